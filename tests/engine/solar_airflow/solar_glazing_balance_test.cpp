@@ -1,0 +1,243 @@
+// Glazing layer heat balance: U-values against an independently solved pane balance, the solar
+// terms against the resistance network, and the edge cases of curtains, frames and convergence.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+#include "engine/core/state.h"
+#include "engine/solar_airflow/glazing_balance.h"
+#include "engine/solar_airflow/solar_messages.h"
+
+namespace engine {
+namespace {
+
+constexpr double kFourSigma = 2.26788e-7;
+constexpr double kPaneResistance = 0.004; // 4 mm of glass at 1 W/mK
+
+// A single clear pane: transmittance 0.85 falling to 0 at grazing, absorptance 0.08 rising to 0.1.
+GlazingSystem singlePane(double hoL, double hiL) {
+    GlazingSystem g;
+    g.n = 1;
+    g.hoL = hoL;
+    g.hiL = hiL;
+    g.Ug = 1.0 / (1.0 / hoL + kPaneResistance + 1.0 / hiL);
+    g.Uf = 3.0;
+    g.fg = 1.0;
+    g.eo = 0.84;
+    g.ei = 0.84;
+    g.af = 0.5;
+    g.sref = 0.87;
+    g.tau = {0.85, 0.85, 0.84, 0.83, 0.81, 0.77, 0.70, 0.57, 0.35, 0.0};
+    g.abs[0] = {0.08, 0.08, 0.08, 0.085, 0.09, 0.09, 0.1, 0.1, 0.1, 0.0};
+    g.Rp = {kPaneResistance, 0.0, 0.0};
+    g.Rg = {1.0 / hoL + 0.5 * kPaneResistance, 0.5 * kPaneResistance + 1.0 / hiL, 0.0, 0.0};
+    return g;
+}
+
+// Films of a pane at temperature T between outdoor air To (wind V) and still zone air Ti.
+double outsideFilm(double T, double To, double V) {
+    const double Tm = (T + To) / 2.0 + 273.15;
+    const double hoc =
+        std::max(std::sqrt(5.6644 * std::pow(V, 1.78) + 0.7056 * std::pow(std::abs(To - T), 0.666667)), 2.0);
+    return kFourSigma * 0.84 * Tm * Tm * Tm + hoc;
+}
+double insideFilm(double T, double Ti) {
+    const double Tm = (T + Ti) / 2.0 + 273.15;
+    return 1.2 * kFourSigma * 0.84 * Tm * Tm * Tm + std::max(2.3 * std::pow(std::abs(Ti - T), 0.24), 2.0);
+}
+
+// The pane temperature at which the heat from outside equals the heat to the room, by bisection.
+double paneTemperature(double To, double Ti, double V) {
+    const auto residual = [&](double T) {
+        const double in = (To - T) / (0.5 * kPaneResistance + 1.0 / outsideFilm(T, To, V));
+        const double out = (T - Ti) / (0.5 * kPaneResistance + 1.0 / insideFilm(T, Ti));
+        return in - out;
+    };
+    double lo = std::min(To, Ti), hi = std::max(To, Ti);
+    for (int i = 0; i < 200; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        if ((residual(mid) > 0.0) == (residual(lo) > 0.0))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+GlazingConditions dark(double To, double Ti, double V) {
+    GlazingConditions c;
+    c.To = To;
+    c.Ti = Ti;
+    c.V = V;
+    c.tol = 1e-7;
+    return c;
+}
+
+TEST(GlazingBalance, SingleClearPaneInTheDarkGivesTheLibraryUValue) {
+    // Library films taken at the conditions of the run: the dynamic U-value must come back as the
+    // library's U, and the films as the library's films.
+    struct Case {
+        double To, Ti, V;
+    };
+    for (const Case c : {Case{0.0, 20.0, 5.0}, Case{-10.0, 21.0, 2.0}, Case{32.0, 24.0, 0.5}}) {
+        const double T = paneTemperature(c.To, c.Ti, c.V);
+        GlazingSystem g = singlePane(outsideFilm(T, c.To, c.V), insideFilm(T, c.Ti));
+        const double libraryU = g.Ug;
+        const GlazingResult r = solveGlazingBalance(g, dark(c.To, c.Ti, c.V));
+        ASSERT_TRUE(r.settled);
+        EXPECT_NEAR(r.U, libraryU, 1e-4) << c.To;
+        EXPECT_NEAR(r.ho, g.hoL, 1e-4);
+        EXPECT_NEAR(r.hi, g.hiL, 1e-4);
+        EXPECT_GT(libraryU, 4.0); // a single pane: between 4 and 7 W/m2K
+        EXPECT_LT(libraryU, 7.0);
+        EXPECT_EQ(r.taus, 0.0);
+        EXPECT_EQ(r.qf, 0.0);
+        EXPECT_EQ(r.qp, 0.0);
+        EXPECT_EQ(r.qc, 0.0);
+    }
+}
+
+TEST(GlazingBalance, StillAirAtOneTemperatureGivesTheFloorCoefficients) {
+    // No wind, panes at the air temperature: both convective coefficients take their floor of 2.
+    GlazingSystem g = singlePane(20.0, 8.0);
+    const GlazingResult r = solveGlazingBalance(g, dark(15.0, 15.0, 0.0));
+    const double T3 = std::pow(15.0 + 273.15, 3);
+    EXPECT_NEAR(r.ho, kFourSigma * 0.84 * T3 + 2.0, 1e-9);
+    EXPECT_NEAR(r.hic, 2.0, 1e-12);
+    EXPECT_NEAR(r.hir, 1.2 * kFourSigma * 0.84 * T3, 1e-9);
+    GlazingConditions forced = dark(15.0, 15.0, 0.0);
+    forced.forced = 1;
+    EXPECT_NEAR(solveGlazingBalance(g, forced).hic, 4.5, 1e-12);
+}
+
+TEST(GlazingBalance, AbsorbedSunFlowsInwardInTheShareOfTheOutsideResistance) {
+    GlazingSystem g = singlePane(20.0, 8.0);
+    GlazingConditions c = dark(20.0, 20.0, 3.0);
+    c.cb = 1.0; // normal incidence: the 0 degree entries
+    c.Ib = 600.0;
+    c.Id = 100.0;
+    c.cd = 0.5; // 60 degrees: tau 0.70, absorptance 0.1
+    const GlazingResult r = solveGlazingBalance(g, c);
+    // 57.29578 degrees per radian puts acos(0.5) a hair past 60 degrees.
+    EXPECT_NEAR(r.taus, 0.85 * 600.0 + 0.70 * 100.0, 1e-4);
+    const double absorbed = 0.08 * 600.0 + 0.1 * 100.0;
+    const double outside = 0.5 * kPaneResistance + 1.0 / r.ho;
+    const double inside = 0.5 * kPaneResistance + 1.0 / r.hi;
+    EXPECT_NEAR(r.qp, absorbed * outside / (outside + inside), 1e-4);
+    EXPECT_GT(r.qp, 0.0);
+    EXPECT_LT(r.qp, absorbed);
+}
+
+TEST(GlazingBalance, FrameTakesItsInwardShareByItsUValue) {
+    // Normal beam on the frame: the frame curve gives 0.99895 of Ib x absorptance.
+    for (const double Uf : {5.0, 7.0}) {
+        GlazingSystem g = singlePane(20.0, 8.0);
+        g.Uf = Uf;
+        g.fg = 0.8;
+        GlazingConditions c = dark(20.0, 20.0, 3.0);
+        c.Ib = 500.0;
+        const GlazingResult r = solveGlazingBalance(g, c);
+        const double share = Uf <= 6.0 ? Uf / 20.0 : 8.0 / 28.0;
+        EXPECT_NEAR(r.qf, 0.2 * share * 0.99895 * 500.0 * 0.5, 0.01) << Uf;
+    }
+    GlazingSystem g = singlePane(20.0, 8.0);
+    g.fg = 0.8;
+    GlazingConditions grazing = dark(20.0, 20.0, 3.0);
+    grazing.cb = 0.0;
+    grazing.cd = 0.0;
+    grazing.Ib = 500.0;
+    grazing.Id = 100.0;
+    EXPECT_NEAR(solveGlazingBalance(g, grazing).qf, 0.0, 1e-12);
+}
+
+TEST(GlazingBalance, CurtainsInsulateAndShadeUnlessTheyAreNothing) {
+    GlazingSystem g = singlePane(20.0, 8.0);
+    GlazingConditions open = dark(0.0, 20.0, 3.0);
+    open.Ib = 300.0;
+    const GlazingResult bare = solveGlazingBalance(g, open);
+
+    GlazingConditions nothing = open;
+    nothing.cov = 1; // drawn, but R 0, transmittance 1, absorptance 0
+    const GlazingResult same = solveGlazingBalance(g, nothing);
+    EXPECT_DOUBLE_EQ(same.U, bare.U);
+    EXPECT_DOUBLE_EQ(same.taus, bare.taus);
+
+    GlazingConditions drawn = open;
+    drawn.cov = 1;
+    drawn.Rc = 0.15;
+    drawn.Tc = 0.4;
+    drawn.Ac = 0.3;
+    const GlazingResult curtain = solveGlazingBalance(g, drawn);
+    ASSERT_TRUE(curtain.settled);
+    EXPECT_LT(curtain.U, bare.U);
+    // The curtain's resistance adds in series: 1/U grows by about Rc (films change a little too).
+    EXPECT_NEAR(1.0 / curtain.U, 1.0 / bare.U + 0.15, 0.05);
+    EXPECT_NEAR(curtain.taus, bare.taus * 0.4, 1e-9);
+    EXPECT_GT(curtain.qc, 0.0);
+    EXPECT_LT(curtain.qc, bare.taus * 0.3); // at most what the curtain absorbs
+}
+
+TEST(GlazingBalance, ScalingValueScalesTheSolarTermsOnly) {
+    GlazingSystem g = singlePane(20.0, 8.0);
+    g.fg = 0.85;
+    GlazingConditions c = dark(5.0, 20.0, 3.0);
+    c.Ib = 400.0;
+    c.Id = 80.0;
+    const GlazingResult plain = solveGlazingBalance(g, c);
+    c.Sc = 0.5; // against the library reference 0.87
+    const GlazingResult scaled = solveGlazingBalance(g, c);
+    const double ratio = 0.5 / 0.87;
+    EXPECT_NEAR(scaled.taus, plain.taus * ratio, 1e-9);
+    EXPECT_NEAR(scaled.qp, plain.qp * ratio,
+                0.02 * plain.qp); // the pane temperatures shift the films slightly
+    EXPECT_NEAR(scaled.qf, plain.qf, 1e-9);
+    EXPECT_NEAR(scaled.U, plain.U, 0.05);
+}
+
+TEST(GlazingBalance, ScalingValueWithoutALibraryReferenceIsIgnored) {
+    GlazingSystem g = singlePane(20.0, 8.0);
+    g.sref = 0.0;
+    GlazingConditions c = dark(5.0, 20.0, 3.0);
+    c.Ib = 400.0;
+    const GlazingResult plain = solveGlazingBalance(g, c);
+    c.Sc = 0.5;
+    const GlazingResult r = solveGlazingBalance(g, c);
+    EXPECT_TRUE(std::isfinite(r.taus));
+    EXPECT_DOUBLE_EQ(r.taus, plain.taus);
+    EXPECT_DOUBLE_EQ(r.qp, plain.qp);
+}
+
+TEST(GlazingBalance, CardReplacementsStayInTheSystem) {
+    GlazingSystem g = singlePane(20.0, 8.0);
+    GlazingConditions c = dark(0.0, 20.0, 3.0);
+    c.UgOverride = 2.5;
+    c.fgOverride = 0.7;
+    solveGlazingBalance(g, c);
+    EXPECT_EQ(g.Ug, 2.5);
+    EXPECT_EQ(g.fg, 0.7);
+    EXPECT_EQ(g.Uf, 3.0);
+}
+
+TEST(GlazingBalance, UnsettledFilmsStopOpenGlazingButNotACurtain) {
+    auto state = std::make_unique<EngineState>();
+    std::ostringstream report;
+    state->textReport = &report;
+    GlazingSystem g = singlePane(20.0, 8.0);
+    GlazingConditions c = dark(0.0, 20.0, 3.0);
+    c.tol = -1.0; // never settles
+    EXPECT_THROW(uvalsg(*state, g, c), RunStopped);
+    EXPECT_EQ(report.str(), "\nMore than 10 iterations\n");
+    report.str("");
+    c.cov = 1;
+    c.Rc = 0.1;
+    const GlazingResult r = uvalsg(*state, g, c);
+    EXPECT_FALSE(r.settled);
+    EXPECT_EQ(r.passes, 11);
+    EXPECT_EQ(report.str(), "\nMore than 10 iterations\n");
+    EXPECT_TRUE(std::isfinite(r.U));
+}
+
+} // namespace
+} // namespace engine
