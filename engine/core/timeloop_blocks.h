@@ -1,8 +1,145 @@
-// The data blocks of the hourly time loop, the zone heat balance, plant and special zones.
+// The data blocks of the hourly time loop, the zone heat balance, plant and special zones, and the
+// result writer.  Everything the loop touches step by step lives here in fixed storage sized for 150
+// zones and 1440 steps, so that the hourly loop allocates nothing; only the result writer's day store
+// is sized once, from the steps of the day, before the first day.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/arrays.h"
+#include "engine/core/climate_file.h"
+#include "engine/core/input_blocks.h"
+#include "engine/core/result_files.h"
 
 namespace engine {
 
-struct TimeLoopBlocks {};
+inline constexpr int kDayColumns = 601;         // columns of the day store: outdoor, zones, energies
+inline constexpr int kTemperatureColumns = 151; // outdoor and zones 1..150
+inline constexpr int kTemperatureBins = 9;      // eight bins and their total
+inline constexpr int kMaxDaysPerMonth = 31;
+
+// Block `psa`: what the time loop hands to the result writer.
+struct PsaBlock {
+    PerStep<double> toutstep; // outdoor dry bulb of each step of the day, °C
+    int iomode = 0;           // 1 heads, 2 step rows, 3 day summary, 4 month summary, 5 run summary
+    int idaymo = 0;           // days of the current month simulated with output
+    int istep = 0;            // step of the day, 1..24 · nstphr
+    PerStep<double> tzstep;   // final air temperature of the zone handed over, °C
+};
+
+// Block `dates`: first and last day of the run.
+struct DatesBlock {
+    int dday = 0, dmonth = 0;   // day and month of the day last read
+    int dday0 = 0, dmonth0 = 0; // day and month of the first day of the file
+};
+
+// Block `en1`: heating and cooling energies, MJ.
+struct En1Block {
+    PerZone<double> eh, ecs, ecl;          // of the step: heating, sensible and latent cooling
+    PerZone<double> ehsum, ecssum, eclsum; // of the day so far
+    PerZone<double> ehmon, ecsmon, eclmon; // of the month so far (result writer)
+    PerZone<double> ehrun, ecsrun, eclrun; // of the run so far (result writer)
+};
+
+// The peak demands of block `sysb`, kW: set 1 of the day, set 2 of the month, set 3 of the run.
+// (The block's zone air temperatures `tzonea` are declared with the solar blocks.)
+struct PeakBlock {
+    PerZone<double> pkh1, pkh2, pkh3;    // heating
+    PerZone<double> pkcs1, pkcs2, pkcs3; // sensible cooling
+    PerZone<double> pkcl1, pkcl2, pkcl3; // latent cooling
+};
+
+// The plant's state kept for the whole run.
+struct PlantBlock {
+    PerZone<double> wzone; // zone humidity ratio, g/kg
+    PerZone<double> vsup;  // supply air flow of the zone's cooling coil, L/s; only grows
+    PerZone<int> iplant;   // 1 while the zone's plant runs or is being switched on (block `sysa`)
+    // Work space of the demand solution: the listed zones, their targets and the matrix.
+    PerZone<int> listed;
+    PerZone<double> target; // °C
+    PerZone<double> qs, ql; // sensible and latent load of each zone, W (heating positive)
+    PerZone<double> qlist;  // load of each listed zone in list order, W
+};
+
+// The per-zone state of the heat balance step.
+struct ZoneStepBlock {
+    PerZone<std::int16_t> vstate; // natural ventilation: 0 closed, 1 open; kept between steps
+    PerZone<int> kstick;          // steps since vstate last changed
+    PerZone<int> coolreq;         // the comfort test asks for cooling (windows stay shut)
+    PerZone<int> fanon;           // the ceiling fan runs this step
+    PerZone<double> vair;         // indoor air speed from the openings, m/s, at most 1.5
+    PerZone<double> vairraw;      // the same before the cap, m/s
+    PerZone<double> qoutd;        // outdoor air entering through the openings, m³/s
+    PerZone<double> qlouv;        // conduction gain through open opaque louvres, W
+    PerZone<double> tlouv;        // effect of the louvre gains on each zone at lag 1, K
+    PerZone<double> tprev;        // zone temperature of the previous pass, °C
+    PerZone<double> qflow;        // heat gain from the air flows of the step, W
+    PerZone<double> achinf;       // infiltration air changes per hour passed to the plant
+    PerZone<double> latstep;      // latent gain of the step, W
+    // Heat capacity flows of air entering zone i from outdoors (j = 0) and from zone j, W/K.
+    common::FixedArray2<double, 1, kMaxZones, 0, kMaxZones> fcond;
+    // Temperatures of the air-flow network: 0 outdoor of the previous step, 1..150 zones of the
+    // previous step, 151 outdoor of this step, °C.
+    common::FixedArray1<double, 0, kMaxZones + 1> tvec;
+    PerZone<double> xzone; // zone temperatures solved with the air flows this step, °C
+    // Work space of the matrix solutions (leading dimension 150).
+    common::FixedArray2<double, 1, kMaxZones, 1, kMaxZones> amat;
+    common::FixedArray2<double, 1, kMaxZones, 1, 1> bvec;
+};
+
+// What the time loop keeps for the whole run.
+struct LoopBlock {
+    bool ifirst = true;
+    int monthcur = 0;
+    int dayfirst = 0;
+    int nwarm = 0;
+    bool outon = false;
+    double tmaxday = -999.0;                                // highest dry bulb of the day's records, °C
+    PerZone<int> nstepz;                                    // steps simulated so far
+    common::FixedArray1<double, 1, kDriverRows> drvlast;    // driver rows at the last step of the day before
+    common::FixedArray2<int, 1, kMaxZones, 1, 24> vensched; // 1: the zone may be ventilated in hour h
+    PerZone<int> closedw, closeds; // the window or roof-window coverings are closed all day
+    PerZone<int> closew, openw;    // window covering hours with 24 folded to 0 where it applies
+    PerZone<int> closes, opens;    // the same for roof windows and skylights
+    // Driver rows that act on each zone: those with a steady-state response in it and in use.
+    PerZone<int> nactive;
+    common::FixedArray2<int, 1, kDriverRows, 1, kMaxZones> activerow;
+    ClimateDay day;
+};
+
+// The result writer's day store and statistics (block `psb` and the writer's own values).
+struct ResultWriterBlock {
+    // daystore(s, c, d): step s, column c (1 outdoor, 1 + z zone z, 151 + z, 301 + z, 451 + z the
+    // heating, sensible and latent cooling of zone z, MJ), day of month d.
+    common::Array3<double> daystore;
+    common::FixedArray1<double, 1, kTemperatureColumns> tsum, tmax, tmin, rngsum, tsumrun, rngsumrun;
+    common::FixedArray1<int, 1, kTemperatureColumns> tseen; // the day's extremes hold a value
+    common::FixedArray2<int, 1, kTemperatureBins, 1, kMaxZones> nbin, nbinrun;
+    PerZone<double> tstsum, tstsumrun;
+    int ndays = 0, nmonths = 0, ndayrun = 0;
+    ResultFormats formats;
+    fw::Format temHourFields, energyHourFields; // the hour lines as plain fields
+    std::string line;                           // the line being written, reused
+    PerZone<std::string> temname;               // names of the listed zones
+    // The daily summary's lines up to their last field, made once before the first day so that the
+    // day's lines are written without allocating: the blank lines and date line of each month (up to
+    // the day), and per conditioned zone (in list order) each energy and peak line (up to the value).
+    PerMonth<std::vector<std::string>> dateLines;
+    common::FixedArray2<std::string, 1, 6, 1, kMaxZones> dayLines;
+    PerZone<double> temrow;
+};
+
+struct TimeLoopBlocks {
+    PsaBlock psa;
+    DatesBlock dates;
+    En1Block en1;
+    PeakBlock peaks;
+    PlantBlock plant;
+    ZoneStepBlock zonestep;
+    LoopBlock loop;
+    ResultWriterBlock writer;
+};
 
 } // namespace engine
