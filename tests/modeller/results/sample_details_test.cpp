@@ -37,27 +37,35 @@ double summaryFloorArea(const std::vector<std::string>& lines, const std::string
 }
 
 TEST(SampleDetails, TheTwoStoreySamplesFloorsAreReportedAsTheyAreSimulated) {
-    HouseModel model;
-    ReadHouseFile(model, fs::path(PROGRAM_FOLDER) / "house" / "Sample two storey_1.VOR");
-    const int bed2 = 4;
-    ASSERT_EQ(model.Zones(bed2).Name, "Bed 2");
-    ASSERT_EQ(model.Zones(bed2).Level, 2);
-    constexpr int kTwoMetres = 40; // px at magnification 1
-    for (const int corner : {2, 3}) {
-        model.ZoneNodes(bed2, corner).Y += kTwoMetres;
-        model.Walls(bed2, corner).Start = model.ZoneNodes(bed2, corner);
-    }
-    MaterialDatabase database;
-    database.SetAlias(MaterialDatabase::kAlias, fs::path(PROGRAM_FOLDER) / "Data");
-    MaterialTables tables{database};
-    details_test::QuietPlan view;
-    details_test::NoToStairwells question;
-    BuildingDetails details(model, tables, view, question);
-    const std::vector<std::string> lines = details.Display(ReportSwitches{}, 0).plainLines();
+    for (const bool movedUp : {false, true}) {
+        SCOPED_TRACE(movedUp ? "bedroom 2 holding the slab it was moved up with" : "as shipped");
+        HouseModel model;
+        ReadHouseFile(model, fs::path(PROGRAM_FOLDER) / "house" / "Sample two storey_1.VOR");
+        const int bed2 = 4;
+        ASSERT_EQ(model.Zones(bed2).Name, "Bed 2");
+        ASSERT_EQ(model.Zones(bed2).Level, 2);
+        if (movedUp) {
+            // A zone moved up by a level added below it keeps its ground floor's record.
+            model.ZoneExtFloors(bed2).Material = model.ZoneExtFloors(1).Material;
+            model.ZoneExtFloors(bed2).FloorVentilation = model.ZoneExtFloors(1).FloorVentilation;
+        }
+        constexpr int kTwoMetres = 40; // px at magnification 1
+        for (const int corner : {2, 3}) {
+            model.ZoneNodes(bed2, corner).Y += kTwoMetres;
+            model.Walls(bed2, corner).Start = model.ZoneNodes(bed2, corner);
+        }
+        MaterialDatabase database;
+        database.SetAlias(MaterialDatabase::kAlias, fs::path(PROGRAM_FOLDER) / "Data");
+        MaterialTables tables{database};
+        details_test::QuietPlan view;
+        details_test::NoToStairwells question;
+        BuildingDetails details(model, tables, view, question);
+        const std::vector<std::string> lines = details.Display(ReportSwitches{}, 0).plainLines();
 
-    // By hand from the plan: level 1 is 10 m x 7 m; bedroom 2 reaches 5 m x 2 m past it.
-    EXPECT_NEAR(summaryFloorArea(lines, "Concrete Slab on Ground"), 70.0, 0.05);
-    EXPECT_NEAR(summaryFloorArea(lines, "Suspended Concrete Slab"), 10.0, 0.05);
+        // By hand from the plan: level 1 is 10 m x 7 m; bedroom 2 reaches 5 m x 2 m past it.
+        EXPECT_NEAR(summaryFloorArea(lines, "Concrete Slab on Ground"), 70.0, 0.05);
+        EXPECT_NEAR(summaryFloorArea(lines, "Suspended Concrete Slab"), 10.0, 0.05);
+    }
 }
 
 } // namespace
