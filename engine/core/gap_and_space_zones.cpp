@@ -20,6 +20,11 @@ constexpr double kFlowPerConductance = 0.00082850043; // m³/s of air per W/K
 constexpr double kHoursPerSecond = 0.00027777778;
 constexpr std::string_view kGapLimit = "(1X,'Gap zone: ',I3,': more than ',I3,'iterations')";
 
+// c(m→i), as sameStep gives it, inlined for the passes of the corrections.
+inline double sameStepOf(const EngineState& state, int m, int i) {
+    return state.rf.samestep(i, m);
+}
+
 // The three nodes of a space: the surface below the air (ceiling or ground), the air, and the
 // surface above it (roof or floor).
 struct SpaceSurfaces {
@@ -81,30 +86,57 @@ double convection(double ts, double ta, double u, double length, double h0, cons
     return k / length * nu;
 }
 
+// A look at what a space's correction will add, for the step's decisions: worked out from the
+// temperatures `temps` and from nothing injected, its gains added to `gain` and nothing injected.
+// Before the step's air flows the space's air has not yet exchanged the outdoor air that its wind
+// term or supply brings (`outdoorAir`, W/K, with outdoor air at `tout`): that exchange is solved with
+// the correction and its gain added at the air too.
+struct SpaceLook {
+    const PerZone<double>* temps = nullptr;
+    bool beforeAirFlows = false;
+    double outdoorAir = 0.0;
+    double tout = 0.0;
+    PerZone<double>* gain = nullptr;
+};
+
 // Works out the gains of a space at the zones' present temperatures, which hold the gains `done`
 // already injected for it in the step, and adds what they change to the step's gains to inject.
 // A pass moves the three nodes by the same-step responses to the change of the gains, the space's
 // own air exchange included, and measures the gains of every pass against the model's own
 // coefficients, so the gains carry the whole correction however many passes it took.  Returns the
-// largest change of a node's gain (W).
-double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space) {
+// largest change of a node's gain (W).  With a look, the gains go where the look says instead.
+double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const SpaceLook* look = nullptr) {
     ZoneStepBlock& w = state.zonestep;
     const auto& z = s.zone;
     std::array<double, 3> t0{}, t{}, q{}, done{};
     for (int i = 0; i < 3; ++i) {
-        t0[i] = t[i] = state.rf.fut(1, z[i]);
-        done[i] = w.spaceq(i + 1, space);
+        t0[i] = look ? (*look->temps)(z[i]) : state.rf.fut(1, z[i]);
+        done[i] = look ? 0.0 : w.spaceq(i + 1, space);
     }
     // response[m][n]: node n to a gain in node m.  The air of a space ventilated by its wind term or a
     // supply exchanges that air outside its response model: the exchange, f W/K, is taken into the
     // three nodes' responses, as a constant air change is in the model.
-    const double f = w.airinverse ? w.outflow(z[1]) : 0.0;
-    const double air = 1.0 + sameStep(state, z[1], z[1]) * f;
+    const bool before = look && look->beforeAirFlows;
+    const double f = before ? look->outdoorAir : (w.airinverse ? w.outflow(z[1]) : 0.0);
+    const double air = 1.0 + sameStepOf(state, z[1], z[1]) * f;
     std::array<std::array<double, 3>, 3> response{};
     for (int m = 0; m < 3; ++m)
         for (int n = 0; n < 3; ++n)
-            response[m][n] = sameStep(state, z[m], z[n]) -
-                             sameStep(state, z[1], z[n]) * f * sameStep(state, z[m], z[1]) / air;
+            response[m][n] = sameStepOf(state, z[m], z[n]) -
+                             sameStepOf(state, z[1], z[n]) * f * sameStepOf(state, z[m], z[1]) / air;
+    // Before the air flows, the exchange of the space's air with outdoors moves the three nodes first.
+    double exchange = 0.0;
+    if (before && f > 0.0) {
+        exchange = f * (look->tout - t0[1]) / air;
+        for (int n = 0; n < 3; ++n) t0[n] += sameStepOf(state, z[1], z[n]) * exchange;
+    }
+    // The passes start from the gains last worked out for the space, in the step or the one before:
+    // the zones move little between them, so that few passes are left to take.
+    auto& guess = w.spaceguess;
+    for (int n = 0; n < 3; ++n) {
+        t[n] = t0[n];
+        for (int m = 0; m < 3; ++m) t[n] += (guess(m + 1, space) - done[m]) * response[m][n];
+    }
     const double u = s.crossSection > 0.0 ? s.flow / s.crossSection : 0.0;
     const RoofSlope slope = roofSlope(s.slope);
     const int passes = std::max(state.numerics.maxitg, 1);
@@ -128,6 +160,18 @@ double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space) {
             t[n] = next;
         }
         if (change / 3.0 < state.numerics.convg) break;
+    }
+    for (int m = 0; m < 3; ++m)
+        if (std::isfinite(q[m])) guess(m + 1, space) = q[m];
+    if (look) {
+        for (int m = 0; m < 3; ++m) {
+            if (!std::isfinite(q[m])) q[m] = 0.0;
+            (*look->gain)(z[m]) += q[m];
+            // The exchange at the air as the correction's gains leave it.
+            if (before) exchange -= f * q[m] * sameStepOf(state, z[m], z[1]) / air;
+        }
+        (*look->gain)(z[1]) += exchange;
+        return 0.0;
     }
     double largest = 0.0;
     for (int m = 0; m < 3; ++m) {
@@ -176,8 +220,8 @@ void gapadjust_s(EngineState& state, int g, int n) {
     const double um = (u1 + u2) / 2.0;
     const double area = gaps.gaparea(g);
     const double t0g = state.rf.fut(1, g), t0n = state.rf.fut(1, n);
-    const double cgg = sameStep(state, g, g), cgn = sameStep(state, g, n);
-    const double cng = sameStep(state, n, g), cnn = sameStep(state, n, n);
+    const double cgg = sameStepOf(state, g, g), cgn = sameStepOf(state, g, n);
+    const double cng = sameStepOf(state, n, g), cnn = sameStepOf(state, n, n);
     double tg = t0g, tn = t0n, q = 0.0;
     double u = state.sysb.tzonea(g) <= state.sysb.tzonea(n) ? u1 : u2;
     const int passes = state.numerics.maxitg + 1;
@@ -205,8 +249,9 @@ void gapadjust_s(EngineState& state, int g, int n) {
     injectGain(state, n, -q);
 }
 
-double roofspaceadjust_s(EngineState& state, int a, int c, int r, double v) {
-    if (!validZone(state, c) || !validZone(state, r)) return 0.0;
+namespace {
+
+SpaceSurfaces roofSurfaces(const EngineState& state, int a, int c, int r, double v) {
     const auto& rs = state.roofspaces;
     SpaceSurfaces s;
     s.zone = {c, a, r};
@@ -221,11 +266,10 @@ double roofspaceadjust_s(EngineState& state, int a, int c, int r, double v) {
     s.slope = rs.rsslope(a);
     s.crossSection = rs.arsx(a);
     s.flow = v;
-    return adjustSpace(state, s, a);
+    return s;
 }
 
-double subfladjust_s(EngineState& state, int a, int f, int g, double v) {
-    if (!validZone(state, f) || !validZone(state, g)) return 0.0;
+SpaceSurfaces floorSurfaces(const EngineState& state, int a, int f, int g, double v) {
     const auto& sf = state.subflspaces;
     SpaceSurfaces s;
     s.zone = {g, a, f};
@@ -240,29 +284,78 @@ double subfladjust_s(EngineState& state, int a, int f, int g, double v) {
     s.slope = 0.0;
     s.crossSection = sf.asfx(a);
     s.flow = v;
-    return adjustSpace(state, s, a);
+    return s;
 }
 
-double spaceCorrections(EngineState& state, bool first) {
-    ZoneStepBlock& w = state.zonestep;
+// Calls space(z, roof, one, two) for every roof space (roof) and subfloor space of the house,
+// with the two zones it links in the order its routine takes them: ceiling and roof, floor and ground.
+template <class Space> void forEachSpace(const EngineState& state, Space&& space) {
     const auto& links = state.specialzones;
-    if (first)
-        for (int z = 1; z <= state.zones.nzones; ++z) w.addgain(z) = 0.0;
-    double largest = 0.0;
     for (int z = 1; z <= state.zones.nzones; ++z) {
         const std::string& type = state.names.ztype(z);
         const bool roof = type.starts_with("RoofSA"), subfloor = type.starts_with("SubFlA");
         if (!roof && !subfloor) continue;
+        space(z, roof, roof ? links.iceilz(z) : links.iflooz(z), roof ? links.iroofz(z) : links.igrouz(z));
+    }
+}
+
+// The outdoor air through a space (m³/s): its air exchange of the step and its constant air change.
+double spaceFlow(const EngineState& state, int z) {
+    return kFlowPerConductance * state.zonestep.fcond(z, 0) +
+           state.zones.zvol(z) * state.zn.zonea(z) * kHoursPerSecond;
+}
+
+} // namespace
+
+double roofspaceadjust_s(EngineState& state, int a, int c, int r, double v) {
+    if (!validZone(state, c) || !validZone(state, r)) return 0.0;
+    return adjustSpace(state, roofSurfaces(state, a, c, r, v), a);
+}
+
+double subfladjust_s(EngineState& state, int a, int f, int g, double v) {
+    if (!validZone(state, f) || !validZone(state, g)) return 0.0;
+    return adjustSpace(state, floorSurfaces(state, a, f, g, v), a);
+}
+
+double spaceCorrections(EngineState& state, bool first) {
+    ZoneStepBlock& w = state.zonestep;
+    if (first)
+        for (int z = 1; z <= state.zones.nzones; ++z) w.addgain(z) = 0.0;
+    double largest = 0.0;
+    forEachSpace(state, [&](int z, bool roof, int one, int two) {
         if (first)
             for (int m = 1; m <= 3; ++m) w.spaceq(m, z) = 0.0;
-        // The outdoor air through the space: its air exchange of the step and its constant air change.
-        const double v =
-            kFlowPerConductance * w.fcond(z, 0) + state.zones.zvol(z) * state.zn.zonea(z) * kHoursPerSecond;
-        const double change = roof ? roofspaceadjust_s(state, z, links.iceilz(z), links.iroofz(z), v)
-                                   : subfladjust_s(state, z, links.iflooz(z), links.igrouz(z), v);
+        const double v = spaceFlow(state, z);
+        const double change =
+            roof ? roofspaceadjust_s(state, z, one, two, v) : subfladjust_s(state, z, one, two, v);
         largest = std::max(largest, change);
-    }
+    });
     return largest;
+}
+
+bool lookAtSpaces(EngineState& state, const PerZone<double>& temps, bool beforeAirFlows, double tout,
+                  double ws, PerZone<double>& gain) {
+    bool any = false;
+    forEachSpace(state, [&](int z, bool roof, int one, int two) {
+        if (!validZone(state, one) || !validZone(state, two)) return;
+        SpaceLook look;
+        look.temps = &temps;
+        look.gain = &gain;
+        double v = spaceFlow(state, z);
+        if (beforeAirFlows) {
+            look.beforeAirFlows = true;
+            look.outdoorAir = shutOutdoorAir(state, z, ws);
+            look.tout = tout;
+            v = kFlowPerConductance * look.outdoorAir +
+                state.zones.zvol(z) * state.zn.zonea(z) * kHoursPerSecond;
+        }
+        if (!any)
+            for (int i = 1; i <= state.zones.nzones; ++i) gain(i) = 0.0;
+        any = true;
+        adjustSpace(state, roof ? roofSurfaces(state, z, one, two, v) : floorSurfaces(state, z, one, two, v),
+                    z, &look);
+    });
+    return any;
 }
 
 } // namespace engine

@@ -5,6 +5,8 @@
 // space) add to the model's, and adds it to the zones' future temperatures as sensible gains.
 #pragma once
 
+#include "engine/core/input_blocks.h"
+
 namespace engine {
 
 struct EngineState;
@@ -36,5 +38,15 @@ double subfladjust_s(EngineState& state, int a, int f, int g, double v);
 // zones) adds only what the corrections change.  The gains are left in zonestep.addgain for the
 // caller to inject with the air exchange they cause.  Returns the largest change of a gain (W).
 double spaceCorrections(EngineState& state, bool first);
+
+// A look ahead at the corrections of every roof and subfloor space, for the decisions that the step
+// takes before they are made: the gains that the corrections would add, worked out from the zone
+// temperatures `temps`, are left in `gain` (every zone's, in W) and nothing is injected.  After the
+// step's air flows are solved, the look matches the corrections the step then makes.  Before them
+// (`beforeAirFlows`), each space's air also exchanges the outdoor air at `tout` that its wind term or
+// supply brings at wind speed `ws`, and the gain of that exchange is in `gain` too.  Returns false,
+// leaving `gain` as it was, when the house has no space.
+bool lookAtSpaces(EngineState& state, const PerZone<double>& temps, bool beforeAirFlows, double tout,
+                  double ws, PerZone<double>& gain);
 
 } // namespace engine

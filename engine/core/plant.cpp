@@ -18,7 +18,7 @@ constexpr double kMJPerWattHour = 0.0036;
 constexpr int kCoilPasses = 100;
 constexpr double kCoilTolerance = 0.01; // g/kg
 constexpr int kSpacePasses = 5;         // looks at the space corrections after the plant, at most
-constexpr double kSpaceSettled = 0.01;  // W: a change of a correction this small ends them
+constexpr double kSpaceSettled = 0.1;   // W: a change of a correction this small ends them
 
 } // namespace
 

@@ -104,13 +104,25 @@ struct ZoneStepBlock {
     int nexchanging = 0;
     bool airinverse = false;
     PerZone<double> outflow; // Σk fcond(j, k), W/K
+    // The air flows between zones of the solved step, zone by zone in ascending order of the zone
+    // the air comes from: zone m takes linkflow(l) W/K from zone linkfrom(l) for l = linkfirst(m) to
+    // linkfirst(m + 1) - 1.
+    common::FixedArray1<int, 1, kMaxZones + 1> linkfirst;
+    common::FixedArray1<int, 1, kMaxZones * kMaxZones> linkfrom;
+    common::FixedArray1<double, 1, kMaxZones * kMaxZones> linkflow;
     // Work space of the gains added after the air flows: gains by zone (W), their same-step effect
     // without and with the air exchange (K), and the change of the air-flow gains they cause (W).
     PerZone<double> addgain, sameeffect, addeffect, addflow;
     common::FixedArray1<double, 1, kMaxZones> reduced;
+    // The temperatures the step's window, throttle and comfort decisions are taken on (°C): the
+    // zones' own, moved by what the roof and subfloor spaces' corrections will do in the step, and
+    // those corrections' gains as the decisions look ahead at them (W).
+    PerZone<double> decidetemp, lookgain;
     // The corrections of each roof and subfloor space injected so far in the step, at the surface
     // below its air, the air and the surface above (W).
     common::FixedArray2<double, 1, 3, 1, kMaxZones> spaceq;
+    // The gains of each space's correction last worked out, where the next one starts from (W).
+    common::FixedArray2<double, 1, 3, 1, kMaxZones> spaceguess;
 };
 
 // What the time loop keeps for the whole run.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/gap_and_space_zones.h"
 #include "engine/core/matrix_routines.h"
 #include "engine/core/plant.h"
 #include "engine/core/response_factors.h"
@@ -66,6 +67,15 @@ __attribute__((target_clones("avx2", "default"))) void addRows(double* __restric
     }
 }
 
+} // namespace
+
+double shutOutdoorAir(const EngineState& s, int z, double ws) {
+    return kAirHeatPerFlow * s.flow.qmsup(z) +
+           s.zones.zvol(z) * (ws * s.wind.wsred(z) * s.zn.zoneb(z)) * kAirHeatPerChange;
+}
+
+namespace {
+
 bool inNetwork(const EngineState& s, int z) {
     return s.ventzones.ivzon(z) == 1;
 }
@@ -89,12 +99,46 @@ double openingArea(const EngineState& s, int z, int o, double factor) {
     return (s.geo.ohigh(z, o) - s.geo.olow(z, o)) * s.geo.owidth(z, o) * s.open1.operc(z, o) * factor;
 }
 
+// The temperatures the decisions of the step see: `temps` moved by what the roof and subfloor
+// spaces' corrections will add, through the same-step responses and, once the air flows are solved,
+// the change of the air exchange they cause.  Before the air flows the spaces' own outdoor air moves
+// them too.
+void decisionTemperatures(EngineState& s, const PerZone<double>& temps, bool beforeAirFlows, double tout,
+                          double ws) {
+    ZoneStepBlock& w = s.zonestep;
+    const int n = s.zones.nzones;
+    if (!lookAtSpaces(s, temps, beforeAirFlows, tout, ws, w.lookgain)) {
+        for (int i = 1; i <= n; ++i) w.decidetemp(i) = temps(i);
+        return;
+    }
+    if (!beforeAirFlows) {
+        airCoupledChange(s, w.lookgain, w.decidetemp);
+        for (int i = 1; i <= n; ++i) w.decidetemp(i) += temps(i);
+        return;
+    }
+    for (int i = 1; i <= n; ++i) w.decidetemp(i) = temps(i);
+    for (int m = 1; m <= n; ++m) {
+        const double q = w.lookgain(m);
+        if (q == 0.0) continue;
+        const double* c = &s.rf.samestep(1, m);
+        for (int i = 1; i <= n; ++i) w.decidetemp(i) += q * c[i - 1];
+    }
+}
+
 // C: natural ventilation state and outdoor air of every zone.
 void ventilationStates(EngineState& s, int t, double tout, double ws) {
     ZoneStepBlock& w = s.zonestep;
     const int hour = (t - 1) / s.time.nstphr + 1;
+    // Windows are decided on the present temperatures moved by the space corrections still to come,
+    // worked out only in an hour when some zone's windows are decided on.
+    bool decides = false;
     for (int z = 1; z <= s.zones.nzones; ++z) {
-        const double temp = s.rf.fut(1, z);
+        w.xzone(z) = s.rf.fut(1, z);
+        decides = decides || (s.loop.vensched(z, hour) != 0 && w.kstick(z) >= s.additionalcontrol.istick);
+    }
+    if (decides) decisionTemperatures(s, w.xzone, true, tout, ws);
+    for (int z = 1; z <= s.zones.nzones; ++z) {
+        const double temp = w.decidetemp(z);
         const double v = ws * s.wind.wsred(z);
         if (s.loop.vensched(z, hour) == 0) {
             w.vstate(z) = 0;
@@ -291,6 +335,17 @@ bool solveZoneTemperatures(EngineState& s, double tout) {
     for (int j = 1; j <= n; ++j) w.outflow(j) = 0.0;
     for (int k = 0; k <= n; ++k)
         for (int j = 1; j <= n; ++j) w.outflow(j) += w.fcond(j, k);
+    int links = 0;
+    for (int m = 1; m <= n; ++m) {
+        w.linkfirst(m) = links + 1;
+        for (int j = 1; j <= n; ++j) {
+            if (w.fcond(m, j) == 0.0) continue;
+            ++links;
+            w.linkfrom(links) = j;
+            w.linkflow(links) = w.fcond(m, j);
+        }
+    }
+    w.linkfirst(n + 1) = links + 1;
     int count = 0;
     for (int j = 1; j <= n; ++j) {
         const double outdoor = w.fcond(j, 0) * tout;
@@ -333,6 +388,15 @@ bool solveZoneTemperatures(EngineState& s, double tout) {
     return false;
 }
 
+// Whether a zone's controlled openings to outdoors are open, for its throttle to decide on.
+bool throttling(const EngineState& s) {
+    for (int i = 1; i <= s.ventzones.nvz; ++i) {
+        const int z = s.ventzones.ivz(i);
+        if (s.zonestep.vstate(z) == 1 && s.ventzones.iventout(z) != 0 && inNetwork(s, z)) return true;
+    }
+    return false;
+}
+
 // Controlled openings to outdoors close down while their zone is too cool.  Returns true when
 // an opening factor changed.
 bool controlOpenings(EngineState& s, int month, int passes) {
@@ -342,7 +406,7 @@ bool controlOpenings(EngineState& s, int month, int passes) {
     for (int i = 1; i <= s.ventzones.nvz; ++i) {
         const int z = s.ventzones.ivz(i);
         if (w.vstate(z) != 1 || s.ventzones.iventout(z) == 0 || !inNetwork(s, z)) continue;
-        const double temp = w.xzone(z);
+        const double temp = w.decidetemp(z);
         const double limit = ac.iacfl1(month) == 0 ? ac.actl1 : ac.actl2;
         double& venfac = s.ventzones.venfac(z);
         if (temp <= limit && (passes == 0 || std::fabs(temp - w.tprev(z)) > kStillAir)) {
@@ -369,10 +433,10 @@ bool comfortTest(EngineState& s, int t, double ws, bool& rerun) {
         const double tc = s.sysa.tcool(t, z);
         const double comfort = (tc > 28.5 && tc < 99.0) ? 28.5 + leeway : (tc >= 99.0 ? tc : tc + leeway);
         int result = 0;
-        checkcondition(w.xzone(z), comfort, tc, w.vair(z), s.plant.wzone(z), result);
+        checkcondition(w.decidetemp(z), comfort, tc, w.vair(z), s.plant.wzone(z), result);
         w.fanon(z) = 0;
         if (result == 0 && fans.ifanon(z) != 0) {
-            checkcondition(w.xzone(z), comfort, tc, fans.fanv(z), s.plant.wzone(z), result);
+            checkcondition(w.decidetemp(z), comfort, tc, fans.fanv(z), s.plant.wzone(z), result);
             if (result != 0) w.fanon(z) = 1;
         }
         w.coolreq(z) = result == 0 ? 1 : 0;
@@ -399,6 +463,26 @@ double sameStep(const EngineState& state, int m, int i) {
     return state.rf.samestep(i, m);
 }
 
+namespace {
+
+// Lists gain q (W) held in zone m over the step for the lags beyond the step.
+void listGain(EngineState& state, int m, double q) {
+    LoopBlock& loop = state.loop;
+    // The gains of one zone in a step act through one row: a later gain adds to the zone's entry.
+    int& at = loop.injectat(m);
+    if (at >= 1 && at <= loop.ninject && loop.injectzone(at) == m) {
+        loop.injectgain(at) += q;
+        return;
+    }
+    if (loop.ninject == loop.injectzone.hi()) superposeBeyondStep(state);
+    ++loop.ninject;
+    at = loop.ninject;
+    loop.injectzone(loop.ninject) = m;
+    loop.injectgain(loop.ninject) = q;
+}
+
+} // namespace
+
 void injectGain(EngineState& state, int m, double q) {
     LoopBlock& loop = state.loop;
     const double* c = &state.rf.samestep(1, m);
@@ -414,17 +498,7 @@ void injectGain(EngineState& state, int m, double q) {
         }
         return;
     }
-    // The gains of one zone in a step act through one row: a later gain adds to the zone's entry.
-    int& at = loop.injectat(m);
-    if (at >= 1 && at <= loop.ninject && loop.injectzone(at) == m) {
-        loop.injectgain(at) += q;
-        return;
-    }
-    if (loop.ninject == loop.injectzone.hi()) superposeBeyondStep(state);
-    ++loop.ninject;
-    at = loop.ninject;
-    loop.injectzone(loop.ninject) = m;
-    loop.injectgain(loop.ninject) = q;
+    listGain(state, m, q);
 }
 
 void airCoupledChange(EngineState& state, const PerZone<double>& gain, PerZone<double>& change) {
@@ -442,22 +516,23 @@ void airCoupledChange(EngineState& state, const PerZone<double>& gain, PerZone<d
         return;
     }
     // M Δ = C g on the zones that exchange air; a zone that exchanges none follows from them.
+    // Both products are taken a column at a time, each row's sum still in ascending b.
     const int k = w.nexchanging;
-    for (int a = 1; a <= k; ++a) {
-        double y = 0.0;
-        for (int b = 1; b <= k; ++b) y += w.ared(a, b) * direct(w.exchanging(b));
-        w.reduced(a) = y;
+    double* reduced = &w.reduced(1);
+    for (int a = 0; a < k; ++a) reduced[a] = 0.0;
+    for (int b = 1; b <= k; ++b) {
+        const double x = direct(w.exchanging(b));
+        const double* column = &w.ared(1, b);
+        for (int a = 0; a < k; ++a) reduced[a] += column[a] * x;
     }
-    for (int i = 1; i <= n; ++i) {
-        const int a = w.exchangepos(i);
-        if (a > 0) {
-            change(i) = w.reduced(a);
-            continue;
-        }
-        double d = direct(i);
-        for (int b = 1; b <= k; ++b) d -= w.amat(i, w.exchanging(b)) * w.reduced(b);
-        change(i) = d;
+    double* out = &change(1);
+    for (int i = 1; i <= n; ++i) change(i) = direct(i);
+    for (int b = 1; b <= k; ++b) {
+        const double r = reduced[b - 1];
+        const double* column = &w.amat(1, w.exchanging(b));
+        for (int i = 0; i < n; ++i) out[i] -= column[i] * r;
     }
+    for (int a = 1; a <= k; ++a) change(w.exchanging(a)) = reduced[a - 1];
 }
 
 void injectWithAirExchange(EngineState& state, PerZone<double>& gain) {
@@ -465,19 +540,33 @@ void injectWithAirExchange(EngineState& state, PerZone<double>& gain) {
     const int n = state.zones.nzones;
     airCoupledChange(state, gain, w.addeffect);
     // The change of each zone's air-flow gain at the changed temperatures, as qflow is worked out.
+    bool finite = true;
     for (int m = 1; m <= n; ++m) {
         double dq = 0.0;
         if (w.airinverse && w.outflow(m) != 0.0) {
             dq = -w.outflow(m) * w.addeffect(m);
-            for (int j = 1; j <= n; ++j)
-                if (w.fcond(m, j) != 0.0) dq += w.fcond(m, j) * w.addeffect(j);
+            for (int l = w.linkfirst(m); l < w.linkfirst(m + 1); ++l)
+                dq += w.linkflow(l) * w.addeffect(w.linkfrom(l));
         }
         w.addflow(m) = dq;
+        finite = finite && std::isfinite(gain(m) + dq) && std::isfinite(w.addeffect(m));
+    }
+    // The gains and the air exchange's change move the step's temperatures by the change just worked
+    // out, Δ = C (g + Δq), so the zones take it at once; each zone's gain is listed for the lags beyond.
+    const bool atOnce = finite && state.loop.injectzone.hi() != 0;
+    for (int m = 1; m <= n; ++m) {
+        const double dq = w.addflow(m);
         w.qflow(m) += dq;
         const double q = gain(m) + dq;
-        if (q != 0.0 && std::isfinite(q)) injectGain(state, m, q);
         gain(m) = 0.0;
+        if (q == 0.0 || !std::isfinite(q)) continue;
+        if (atOnce)
+            listGain(state, m, q);
+        else
+            injectGain(state, m, q);
     }
+    if (atOnce)
+        for (int i = 1; i <= n; ++i) state.rf.fut(1, i) += w.addeffect(i);
 }
 
 void calcopaquelouvres(double tzone, double toutside, double u, double area, double /*opfac1*/,
@@ -694,6 +783,9 @@ void balanceZones(EngineState& state, int t, int month) {
             rerun = false;
         }
         solved = solveZoneTemperatures(s, tout);
+        const bool comfort = s.sysa.iconon != 0 && s.additionalcontrol.iacfl2(month) != 0;
+        if (comfort || (openPasses < s.additionalcontrol.actl4 && throttling(s)))
+            decisionTemperatures(s, w.xzone, false, tout, ws);
         bool changed = false;
         if (openPasses < s.additionalcontrol.actl4) {
             changed = controlOpenings(s, month, openPasses);
@@ -703,7 +795,7 @@ void balanceZones(EngineState& state, int t, int month) {
             }
         }
         bool closed = false;
-        if (s.sysa.iconon != 0 && s.additionalcontrol.iacfl2(month) != 0) {
+        if (comfort) {
             closed = comfortTest(s, t, ws, rerun);
             if (closed) ++comfortPasses;
         }
@@ -721,7 +813,8 @@ void balanceZones(EngineState& state, int t, int month) {
             }
             break;
         }
-        for (int i = 1; i <= s.ventzones.nvz; ++i) w.tprev(s.ventzones.ivz(i)) = w.xzone(s.ventzones.ivz(i));
+        for (int i = 1; i <= s.ventzones.nvz; ++i)
+            w.tprev(s.ventzones.ivz(i)) = w.decidetemp(s.ventzones.ivz(i));
     }
 
     // Ceiling fans.

@@ -14,6 +14,9 @@ struct EngineState;
 // Lags of the response buffers used by a step: the day's steps and the long-term grid.
 int responseLags(const EngineState& state);
 
+// The outdoor air of zone z with its windows shut, W/K: its supply and its wind term at wind speed ws.
+double shutOutdoorAir(const EngineState& state, int z, double ws);
+
 // c(m→i): the rise of zone i's air temperature at the end of a step per watt of sensible gain held in
 // zone m over that step, K/W.
 double sameStep(const EngineState& state, int m, int i);
