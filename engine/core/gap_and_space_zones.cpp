@@ -299,10 +299,9 @@ template <class Space> void forEachSpace(const EngineState& state, Space&& space
     }
 }
 
-// The outdoor air through a space (m³/s): its air exchange of the step and its constant air change.
-double spaceFlow(const EngineState& state, int z) {
-    return kFlowPerConductance * state.zonestep.fcond(z, 0) +
-           state.zones.zvol(z) * state.zn.zonea(z) * kHoursPerSecond;
+// The outdoor air through a space (m³/s): its air exchange (W/K) and its constant air change.
+double spaceFlow(const EngineState& state, int z, double exchange) {
+    return kFlowPerConductance * exchange + state.zones.zvol(z) * state.zn.zonea(z) * kHoursPerSecond;
 }
 
 } // namespace
@@ -325,7 +324,7 @@ double spaceCorrections(EngineState& state, bool first) {
     forEachSpace(state, [&](int z, bool roof, int one, int two) {
         if (first)
             for (int m = 1; m <= 3; ++m) w.spaceq(m, z) = 0.0;
-        const double v = spaceFlow(state, z);
+        const double v = spaceFlow(state, z, w.fcond(z, 0));
         const double change =
             roof ? roofspaceadjust_s(state, z, one, two, v) : subfladjust_s(state, z, one, two, v);
         largest = std::max(largest, change);
@@ -341,14 +340,12 @@ bool lookAtSpaces(EngineState& state, const PerZone<double>& temps, bool beforeA
         SpaceLook look;
         look.temps = &temps;
         look.gain = &gain;
-        double v = spaceFlow(state, z);
         if (beforeAirFlows) {
             look.beforeAirFlows = true;
             look.outdoorAir = shutOutdoorAir(state, z, ws);
             look.tout = tout;
-            v = kFlowPerConductance * look.outdoorAir +
-                state.zones.zvol(z) * state.zn.zonea(z) * kHoursPerSecond;
         }
+        const double v = spaceFlow(state, z, beforeAirFlows ? look.outdoorAir : state.zonestep.fcond(z, 0));
         if (!any)
             for (int i = 1; i <= state.zones.nzones; ++i) gain(i) = 0.0;
         any = true;
