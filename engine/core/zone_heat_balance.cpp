@@ -388,12 +388,15 @@ bool solveZoneTemperatures(EngineState& s, double tout) {
     return false;
 }
 
-// Whether a zone's controlled openings to outdoors are open, for its throttle to decide on.
+// Whether zone z's controlled openings to outdoors are open, for its throttle to decide on.
+bool throttles(const EngineState& s, int z) {
+    return s.zonestep.vstate(z) == 1 && s.ventzones.iventout(z) != 0 && inNetwork(s, z);
+}
+
+// Whether some zone's throttle decides in the step.
 bool throttling(const EngineState& s) {
-    for (int i = 1; i <= s.ventzones.nvz; ++i) {
-        const int z = s.ventzones.ivz(i);
-        if (s.zonestep.vstate(z) == 1 && s.ventzones.iventout(z) != 0 && inNetwork(s, z)) return true;
-    }
+    for (int i = 1; i <= s.ventzones.nvz; ++i)
+        if (throttles(s, s.ventzones.ivz(i))) return true;
     return false;
 }
 
@@ -405,7 +408,7 @@ bool controlOpenings(EngineState& s, int month, int passes) {
     bool changed = false;
     for (int i = 1; i <= s.ventzones.nvz; ++i) {
         const int z = s.ventzones.ivz(i);
-        if (w.vstate(z) != 1 || s.ventzones.iventout(z) == 0 || !inNetwork(s, z)) continue;
+        if (!throttles(s, z)) continue;
         const double temp = w.decidetemp(z);
         const double limit = ac.iacfl1(month) == 0 ? ac.actl1 : ac.actl2;
         double& venfac = s.ventzones.venfac(z);

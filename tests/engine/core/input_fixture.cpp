@@ -14,6 +14,34 @@ std::string card(std::string_view format, std::vector<fw::Value> values) {
     return lines.empty() ? std::string() : lines.front();
 }
 
+namespace {
+
+// Section, five empty layers, the given middle values, the system's code and the seven values.
+std::vector<fw::Value> glazingValues(long long section, std::vector<fw::Value> middle,
+                                     const std::string& code, const std::array<double, 7>& values) {
+    std::vector<fw::Value> v = {std::string(" 2"), section};
+    for (int layer = 0; layer < 5; ++layer) {
+        v.emplace_back(0LL);
+        v.emplace_back(0.0);
+    }
+    v.insert(v.end(), middle.begin(), middle.end());
+    v.emplace_back(code);
+    v.insert(v.end(), values.begin(), values.end());
+    return v;
+}
+
+} // namespace
+
+std::string windowSectionCard(long long section, const std::string& code, const std::array<double, 7>& values,
+                              long long record) {
+    return card("(A2,I3,3X,5(I3,F4.0),I7,A11,7F7.2)", glazingValues(section, {record}, code, values));
+}
+
+std::string skylightSectionCard(long long section, long long kind, const std::string& code,
+                                const std::array<double, 7>& values) {
+    return card("(A2,I3,3X,5(I3,F4.0),I7,I7,A11,7F7.2)", glazingValues(section, {kind, 1LL}, code, values));
+}
+
 void writeMaterialFile(const std::filesystem::path& file, const std::vector<Material>& materials) {
     common::RecordWriter writer(file);
     common::Record header;

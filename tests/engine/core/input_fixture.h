@@ -20,6 +20,14 @@ namespace engine::testing {
 // One card built from a format and its values, e.g. card("(A2,I3,3X,3F6.1)", {" 1", 3LL, -34.5, ...}).
 std::string card(std::string_view format, std::vector<fw::Value> values);
 
+// The construction card of window section `section` without layers: glazing system `code`, record
+// `record` of the window library, then the card's seven values (frame U, frame fraction, ...).
+std::string windowSectionCard(long long section, const std::string& code, const std::array<double, 7>& values,
+                              long long record = 1);
+// The same for a skylight or light-well section of kind `kind`, record 1 of the skylight library.
+std::string skylightSectionCard(long long section, long long kind, const std::string& code,
+                                const std::array<double, 7>& values);
+
 struct Material {
     int code;
     std::string name;

@@ -25,14 +25,10 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 }
 
 std::string windowSection() {
-    return card("(A2,I3,3X,5(I3,F4.0),I7,A11,7F7.2)",
-                {std::string(" 2"),          1LL, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 1LL,
-                 std::string("GGG-05-001a"), 6.0, 0.2, 0.5, 0.0, 0.0, 0.0, 0.0});
+    return windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 0.0, 0.0, 0.0, 0.0});
 }
 std::string skylightSection() {
-    return card("(A2,I3,3X,5(I3,F4.0),I7,I7,A11,7F7.2)",
-                {std::string(" 2"),          11LL, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 1LL, 1LL,
-                 std::string("GEN-04-001a"), 5.0,  0.1, 0.0, 0.0, 0.0, 0.0, 0.0});
+    return skylightSectionCard(11, 1, "GEN-04-001a", {5.0, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0});
 }
 std::string zoneA() {
     return zoneDefinition(1, "A", 50.0, "Normal");
@@ -191,9 +187,7 @@ const std::vector<LimitCase>& limitCases() {
          {card("(A2,I3,I3,A20)", {std::string(" 1"), 4LL, 21LL, std::string("x")})},
          "GLAZING LIBRARY NUMBER OUT OF RANGE (1 TO 20):           21"},
         {"glazing card naming an empty library slot",
-         {card("(A2,I3,3X,5(I3,F4.0),I7,A11,7F7.2)",
-               {std::string(" 2"),          1LL, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 2LL,
-                std::string("GGG-05-001a"), 6.0, 0.2, 0.5, 0.0, 0.0, 0.0, 0.0})},
+         {windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 0.0, 0.0, 0.0, 0.0}, 2)},
          "No glazing library file given for library number            2"},
         {"shading grid of 101",
          {card("(A2,I3,3X,5F6.1)", {std::string(" 1"), 23LL, 10.0, 0.0, -99.0, 101.0, 0.0})},

@@ -366,34 +366,10 @@ TEST_F(GlazingLibrary, GlazingSectionWithFivePairsGetsTheGlazingLayerSixth) {
 // after the input instead of rating a window of more than all glass or a skylight that gains no sun.
 TEST_F(GlazingLibrary, GlazingCardsWithImpossibleFramesOrSkylightTypesAreIllegal) {
     const auto windowCard = [](double frameU, double frameF) {
-        return card(
-            "(A2,I3,3X,5(I3,F4.0),I7,A11,7F7.2)",
-            {std::string(" 2"),          3LL,    0LL,    0.0, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 1LL,
-             std::string("GGG-05-001a"), frameU, frameF, 0.5, 0.0, 0.0, 0.0, 0.0});
+        return windowSectionCard(3, "GGG-05-001a", {frameU, frameF, 0.5, 0.0, 0.0, 0.0, 0.0});
     };
     const auto skylightCard = [](long long type, double frameU, double frameF) {
-        return card("(A2,I3,3X,5(I3,F4.0),I7,I7,A11,7F7.2)", {std::string(" 2"),
-                                                              13LL,
-                                                              0LL,
-                                                              0.0,
-                                                              0LL,
-                                                              0.0,
-                                                              0LL,
-                                                              0.0,
-                                                              0LL,
-                                                              0.0,
-                                                              0LL,
-                                                              0.0,
-                                                              type,
-                                                              1LL,
-                                                              std::string("GEN-04-001a"),
-                                                              frameU,
-                                                              frameF,
-                                                              0.0,
-                                                              0.0,
-                                                              0.0,
-                                                              0.0,
-                                                              0.0});
+        return skylightSectionCard(13, type, "GEN-04-001a", {frameU, frameF, 0.0, 0.0, 0.0, 0.0, 0.0});
     };
     struct Case {
         const char* what;

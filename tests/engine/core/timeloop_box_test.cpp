@@ -139,10 +139,8 @@ TEST_F(BoxRun, LightWellConductsItsUATimesTemperatureDifferenceOnce) {
         setup.outdoor = [](int) { return 5.0; };
         setup.heating = 20.0;
         if (skylight) {
-            setup.constructions = {card(
-                "(A2,I3,3X,5(I3,F4.0),I7,I7,A11,7F7.2)",
-                {std::string(" 2"),          11LL, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 1LL, 1LL,
-                 std::string("GEN-04-001a"), 5.0,  0.1, 0.0, 0.0, 0.0, 0.0, 0.0})};
+            setup.constructions = {
+                skylightSectionCard(11, 1, "GEN-04-001a", {5.0, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0})};
             // Area, azimuth, slope, no blind or curtain, lighting the box itself through a shaft of
             // 0.6 m and 3 m² of wall, reflectance 0.8, insulation R 0.5 m²K/W.
             setup.extra = {zoneCardLine(
@@ -180,31 +178,8 @@ TEST_F(BoxRun, LightWellLightsARoomWithoutAWindowAsOneWithATinyWindow) {
         setup.direct = [](int h) { return h >= 6 && h <= 18 ? 500.0 : 0.0; };
         setup.heating = 40.0;
         setup.constructions = {
-            card("(A2,I3,3X,5(I3,F4.0),I7,A11,7F7.2)",
-                 {std::string(" 2"),          1LL, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 0LL, 0.0, 1LL,
-                  std::string("GGG-05-001a"), 6.0, 0.2, 0.5, 0.0, 0.0, 0.0, 0.0}),
-            card("(A2,I3,3X,5(I3,F4.0),I7,I7,A11,7F7.2)", {std::string(" 2"),
-                                                           11LL,
-                                                           0LL,
-                                                           0.0,
-                                                           0LL,
-                                                           0.0,
-                                                           0LL,
-                                                           0.0,
-                                                           0LL,
-                                                           0.0,
-                                                           0LL,
-                                                           0.0,
-                                                           wellKind,
-                                                           1LL,
-                                                           std::string("GEN-04-001a"),
-                                                           5.0,
-                                                           0.1,
-                                                           0.0,
-                                                           0.0,
-                                                           0.0,
-                                                           0.0,
-                                                           0.0})};
+            windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 0.0, 0.0, 0.0, 0.0}),
+            skylightSectionCard(11, wellKind, "GEN-04-001a", {5.0, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0})};
         // A shaft of 0.6 m and 3 m² of wall, reflectance 0.8, lighting the box itself.
         if (well)
             setup.extra.push_back(
