@@ -120,8 +120,7 @@ void decisionTemperatures(EngineState& s, const PerZone<double>& temps, bool bef
     for (int m = 1; m <= n; ++m) {
         const double q = w.lookgain(m);
         if (q == 0.0) continue;
-        const double* c = &s.rf.samestep(1, m);
-        for (int i = 1; i <= n; ++i) w.decidetemp(i) += q * c[i - 1];
+        addScaled(&w.decidetemp(1), q, &s.rf.samestep(1, m), n);
     }
 }
 
@@ -309,13 +308,10 @@ bool zoneColumn(EngineState& s, int j, double total) {
     ZoneStepBlock& w = s.zonestep;
     const int n = s.zones.nzones;
     double* column = &w.amat(1, j);
-    const double* own = &s.rf.samestep(1, j);
-    for (int i = 1; i <= n; ++i) column[i - 1] = own[i - 1] * total;
+    setScaled(column, total, &s.rf.samestep(1, j), n);
     for (int k = 1; k <= n; ++k) {
         const double f = w.fcond(k, j);
-        if (f == 0.0) continue;
-        const double* from = &s.rf.samestep(1, k);
-        for (int i = 1; i <= n; ++i) column[i - 1] -= f * from[i - 1];
+        if (f != 0.0) addScaled(column, -f, &s.rf.samestep(1, k), n);
     }
     column[j - 1] += 1.0;
     for (int i = 1; i <= n; ++i)
@@ -333,8 +329,7 @@ bool solveZoneTemperatures(EngineState& s, double tout) {
     for (int i = 1; i <= n; ++i) w.bvec(i, 1) = s.rf.fut(1, i) + w.tlouv(i);
     // Every zone's total outflow, Σk fcond(j, k) in ascending k, summed down the columns of fcond.
     for (int j = 1; j <= n; ++j) w.outflow(j) = 0.0;
-    for (int k = 0; k <= n; ++k)
-        for (int j = 1; j <= n; ++j) w.outflow(j) += w.fcond(j, k);
+    for (int k = 0; k <= n; ++k) addVector(&w.outflow(1), &w.fcond(1, k), n);
     int links = 0;
     for (int m = 1; m <= n; ++m) {
         w.linkfirst(m) = links + 1;
@@ -348,9 +343,7 @@ bool solveZoneTemperatures(EngineState& s, double tout) {
     w.linkfirst(n + 1) = links + 1;
     int count = 0;
     for (int j = 1; j <= n; ++j) {
-        const double outdoor = w.fcond(j, 0) * tout;
-        const double* own = &s.rf.samestep(1, j);
-        for (int i = 1; i <= n; ++i) w.bvec(i, 1) += outdoor * own[i - 1];
+        addScaled(&w.bvec(1, 1), w.fcond(j, 0) * tout, &s.rf.samestep(1, j), n);
         if (zoneColumn(s, j, w.outflow(j))) w.exchanging(++count) = j;
     }
     for (int i = 1; i <= n; ++i) w.exchangepos(i) = 0;
@@ -364,22 +357,22 @@ bool solveZoneTemperatures(EngineState& s, double tout) {
     double determ = 0.0;
     int ierr = 0;
     if (count > 0) matinv(RealMatrix(w.ared), count, RealMatrix(w.bred), 0, determ, ierr);
-    for (int a = 1; a <= count && ierr == 0; ++a) {
-        double x = 0.0;
-        for (int b = 1; b <= count; ++b) x += w.ared(a, b) * w.bvec(w.exchanging(b), 1);
-        w.xzone(w.exchanging(a)) = x;
+    // x = M⁻¹ b a column of the inverse at a time, each zone's sum still in ascending b.
+    if (ierr == 0) {
+        double* x = &w.reduced(1);
+        for (int a = 0; a < count; ++a) x[a] = 0.0;
+        for (int b = 1; b <= count; ++b) addScaled(x, w.bvec(w.exchanging(b), 1), &w.ared(1, b), count);
+        for (int a = 1; a <= count; ++a) w.xzone(w.exchanging(a)) = x[a - 1];
     }
     w.nexchanging = count;
-    // A zone outside the solution: x(i) = b(i) - Σ M(i, j) x(j) over the zones j that exchange air.
-    for (int i = 1, a = 1; i <= n; ++i) {
-        if (a <= count && w.exchanging(a) == i) {
-            ++a;
-            continue;
-        }
-        double x = w.bvec(i, 1);
-        for (int b = 1; b <= count; ++b) x -= w.amat(i, w.exchanging(b)) * w.xzone(w.exchanging(b));
-        w.xzone(i) = x;
-    }
+    // A zone outside the solution: x(i) = b(i) - Σ M(i, j) x(j) over the zones j that exchange air,
+    // worked out for every zone a column at a time and kept for those outside.
+    double* outside = &w.sameeffect(1);
+    for (int i = 1; i <= n; ++i) outside[i - 1] = w.bvec(i, 1);
+    for (int b = 1; b <= count; ++b)
+        addScaled(outside, -w.xzone(w.exchanging(b)), &w.amat(1, w.exchanging(b)), n);
+    for (int i = 1; i <= n; ++i)
+        if (w.exchangepos(i) == 0) w.xzone(i) = outside[i - 1];
     bool solved = ierr == 0;
     for (int i = 1; i <= n; ++i) solved = solved && std::isfinite(w.xzone(i));
     w.airinverse = solved && count > 0;
@@ -509,11 +502,8 @@ void airCoupledChange(EngineState& state, const PerZone<double>& gain, PerZone<d
     const int n = state.zones.nzones;
     PerZone<double>& direct = w.sameeffect;
     for (int i = 1; i <= n; ++i) direct(i) = 0.0;
-    for (int m = 1; m <= n; ++m) {
-        if (gain(m) == 0.0) continue;
-        const double* c = &state.rf.samestep(1, m);
-        for (int i = 1; i <= n; ++i) direct(i) += gain(m) * c[i - 1];
-    }
+    for (int m = 1; m <= n; ++m)
+        if (gain(m) != 0.0) addScaled(&direct(1), gain(m), &state.rf.samestep(1, m), n);
     if (!w.airinverse) {
         for (int i = 1; i <= n; ++i) change(i) = direct(i);
         return;
@@ -523,18 +513,9 @@ void airCoupledChange(EngineState& state, const PerZone<double>& gain, PerZone<d
     const int k = w.nexchanging;
     double* reduced = &w.reduced(1);
     for (int a = 0; a < k; ++a) reduced[a] = 0.0;
-    for (int b = 1; b <= k; ++b) {
-        const double x = direct(w.exchanging(b));
-        const double* column = &w.ared(1, b);
-        for (int a = 0; a < k; ++a) reduced[a] += column[a] * x;
-    }
-    double* out = &change(1);
+    for (int b = 1; b <= k; ++b) addScaled(reduced, direct(w.exchanging(b)), &w.ared(1, b), k);
     for (int i = 1; i <= n; ++i) change(i) = direct(i);
-    for (int b = 1; b <= k; ++b) {
-        const double r = reduced[b - 1];
-        const double* column = &w.amat(1, w.exchanging(b));
-        for (int i = 0; i < n; ++i) out[i] -= column[i] * r;
-    }
+    for (int b = 1; b <= k; ++b) addScaled(&change(1), -reduced[b - 1], &w.amat(1, w.exchanging(b)), n);
     for (int a = 1; a <= k; ++a) change(w.exchanging(a)) = reduced[a - 1];
 }
 
