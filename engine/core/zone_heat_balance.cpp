@@ -53,18 +53,7 @@ __attribute__((target_clones("avx2", "default"))) void addRows(double* __restric
         }
         for (int j = whole; j < len; ++j) f[j] = f[j] + a0 * r0[j] + a1 * r1[j] + a2 * r2[j] + a3 * r3[j];
     }
-    for (; i < count; ++i) {
-        const double ai = a[i];
-        const double* ri = r[i];
-        for (int j = 0; j < whole; j += 4) {
-            Lanes sum, x;
-            std::memcpy(&sum, f + j, sizeof sum);
-            std::memcpy(&x, ri + j, sizeof x);
-            sum = sum + ai * x;
-            std::memcpy(f + j, &sum, sizeof sum);
-        }
-        for (int j = whole; j < len; ++j) f[j] += ai * ri[j];
-    }
+    for (; i < count; ++i) addScaled(f, a[i], r[i], len);
 }
 
 } // namespace
