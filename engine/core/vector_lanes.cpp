@@ -17,19 +17,6 @@ __attribute__((target_clones("avx2", "default"))) void addScaled(double* __restr
     for (int i = whole; i < n; ++i) y[i] += a * x[i];
 }
 
-__attribute__((target_clones("avx2", "default"))) void addVector(double* __restrict y, const double* x,
-                                                                 int n) {
-    const int whole = n & ~(kLanes - 1);
-    for (int i = 0; i < whole; i += kLanes) {
-        Lanes sum, v;
-        std::memcpy(&sum, y + i, sizeof sum);
-        std::memcpy(&v, x + i, sizeof v);
-        sum = sum + v;
-        std::memcpy(y + i, &sum, sizeof sum);
-    }
-    for (int i = whole; i < n; ++i) y[i] += x[i];
-}
-
 __attribute__((target_clones("avx2", "default"))) void setScaled(double* __restrict y, double a,
                                                                  const double* x, int n) {
     const int whole = n & ~(kLanes - 1);

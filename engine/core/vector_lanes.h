@@ -13,10 +13,8 @@ inline constexpr int kLanes = 4;
 // The loops over a zone's column that the step's air exchange takes many times a step, in lanes.  Each
 // element gets one multiply and one add in the order a plain loop gives it; y may not overlap x.
 //   addScaled: y(i) += a × x(i); with a = -r it gives, to the bit, y(i) -= r × x(i).
-//   addVector: y(i) += x(i).
 //   setScaled: y(i) = a × x(i).
 void addScaled(double* __restrict y, double a, const double* x, int n);
-void addVector(double* __restrict y, const double* x, int n);
 void setScaled(double* __restrict y, double a, const double* x, int n);
 
 } // namespace engine

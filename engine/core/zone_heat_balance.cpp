@@ -308,6 +308,20 @@ bool zoneColumn(EngineState& s, int j, double total) {
     return false;
 }
 
+// The step's air-exchange system M x = rhs solved for every zone's right-hand side `rhs` once ared
+// holds the inverse of its reduced part: x = M⁻¹ rhs on the zones that exchange air, and every other
+// zone follows from them, x(i) = rhs(i) - Σ M(i, j) x(j).  Both products are taken a column at a
+// time, each zone's sum in ascending order of the zones that exchange air.  rhs and x are distinct.
+void solveExchange(ZoneStepBlock& w, int n, const double* rhs, double* x) {
+    const int k = w.nexchanging;
+    double* reduced = &w.reduced(1);
+    for (int a = 0; a < k; ++a) reduced[a] = 0.0;
+    for (int b = 1; b <= k; ++b) addScaled(reduced, rhs[w.exchanging(b) - 1], &w.ared(1, b), k);
+    for (int i = 0; i < n; ++i) x[i] = rhs[i];
+    for (int b = 1; b <= k; ++b) addScaled(x, -reduced[b - 1], &w.amat(1, w.exchanging(b)), n);
+    for (int a = 1; a <= k; ++a) x[w.exchanging(a) - 1] = reduced[a - 1];
+}
+
 // Every zone's temperature with the air-flow exchange of the step solved at lag 1.  Only the
 // zones that exchange air enter the solution; the temperature of every other zone follows from
 // theirs.  Returns false when the system is singular or its solution not finite: every zone then
@@ -318,7 +332,7 @@ bool solveZoneTemperatures(EngineState& s, double tout) {
     for (int i = 1; i <= n; ++i) w.bvec(i, 1) = s.rf.fut(1, i) + w.tlouv(i);
     // Every zone's total outflow, Σk fcond(j, k) in ascending k, summed down the columns of fcond.
     for (int j = 1; j <= n; ++j) w.outflow(j) = 0.0;
-    for (int k = 0; k <= n; ++k) addVector(&w.outflow(1), &w.fcond(1, k), n);
+    for (int k = 0; k <= n; ++k) addScaled(&w.outflow(1), 1.0, &w.fcond(1, k), n);
     int links = 0;
     for (int m = 1; m <= n; ++m) {
         w.linkfirst(m) = links + 1;
@@ -346,22 +360,8 @@ bool solveZoneTemperatures(EngineState& s, double tout) {
     double determ = 0.0;
     int ierr = 0;
     if (count > 0) matinv(RealMatrix(w.ared), count, RealMatrix(w.bred), 0, determ, ierr);
-    // x = M⁻¹ b a column of the inverse at a time, each zone's sum still in ascending b.
-    if (ierr == 0) {
-        double* x = &w.reduced(1);
-        for (int a = 0; a < count; ++a) x[a] = 0.0;
-        for (int b = 1; b <= count; ++b) addScaled(x, w.bvec(w.exchanging(b), 1), &w.ared(1, b), count);
-        for (int a = 1; a <= count; ++a) w.xzone(w.exchanging(a)) = x[a - 1];
-    }
     w.nexchanging = count;
-    // A zone outside the solution: x(i) = b(i) - Σ M(i, j) x(j) over the zones j that exchange air,
-    // worked out for every zone a column at a time and kept for those outside.
-    double* outside = &w.sameeffect(1);
-    for (int i = 1; i <= n; ++i) outside[i - 1] = w.bvec(i, 1);
-    for (int b = 1; b <= count; ++b)
-        addScaled(outside, -w.xzone(w.exchanging(b)), &w.amat(1, w.exchanging(b)), n);
-    for (int i = 1; i <= n; ++i)
-        if (w.exchangepos(i) == 0) w.xzone(i) = outside[i - 1];
+    if (ierr == 0) solveExchange(w, n, &w.bvec(1, 1), &w.xzone(1));
     bool solved = ierr == 0;
     for (int i = 1; i <= n; ++i) solved = solved && std::isfinite(w.xzone(i));
     w.airinverse = solved && count > 0;
@@ -497,15 +497,8 @@ void airCoupledChange(EngineState& state, const PerZone<double>& gain, PerZone<d
         for (int i = 1; i <= n; ++i) change(i) = direct(i);
         return;
     }
-    // M Δ = C g on the zones that exchange air; a zone that exchanges none follows from them.
-    // Both products are taken a column at a time, each row's sum still in ascending b.
-    const int k = w.nexchanging;
-    double* reduced = &w.reduced(1);
-    for (int a = 0; a < k; ++a) reduced[a] = 0.0;
-    for (int b = 1; b <= k; ++b) addScaled(reduced, direct(w.exchanging(b)), &w.ared(1, b), k);
-    for (int i = 1; i <= n; ++i) change(i) = direct(i);
-    for (int b = 1; b <= k; ++b) addScaled(&change(1), -reduced[b - 1], &w.amat(1, w.exchanging(b)), n);
-    for (int a = 1; a <= k; ++a) change(w.exchanging(a)) = reduced[a - 1];
+    // M Δ = C g.
+    solveExchange(w, n, &direct(1), &change(1));
 }
 
 void injectWithAirExchange(EngineState& state, PerZone<double>& gain) {
