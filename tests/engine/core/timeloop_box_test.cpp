@@ -113,6 +113,20 @@ class BoxRun : public EngineRun {
         return g;
     }
 
+    // The phases of a run between its input (read by runInput) and its time loop: the responses of
+    // the zones, for a test that changes what the input left before the loop runs.
+    void respond() {
+        engine::EngineState& s = state();
+        int ierr = 0;
+        engine::rewindWorkFile(s);
+        engine::calgrc(s, ierr);
+        engine::harmnc(s, ierr);
+        engine::removeWorkFile(s);
+        ASSERT_EQ(ierr, 0);
+        engine::clbehv(s);
+        s.textReport = &s.units.report;
+    }
+
     // Hour h (1..24) of the last day in the result writer's day store: column 1 outdoor, 2 the zone,
     // 152 heating, 302 sensible cooling (MJ).
     double lastDay(int h, int column) { return state().writer.daystore(h, column, state().tim.iday); }
@@ -354,15 +368,9 @@ TEST_F(BoxRun, WeatherRecordTheLoopCannotUseIsNamedOnTheConsoleAndInTheReport) {
         writeBox(setup);
         ASSERT_EQ(engine::runInput(state()), 0) << console();
         writeText("climat01.TXT", c.lines); // the same file, open for the loop, now damaged
+        ASSERT_NO_FATAL_FAILURE(respond());
         engine::EngineState& s = state();
         int ierr = 0;
-        engine::rewindWorkFile(s);
-        engine::calgrc(s, ierr);
-        engine::harmnc(s, ierr);
-        engine::removeWorkFile(s);
-        ASSERT_EQ(ierr, 0);
-        engine::clbehv(s);
-        s.textReport = &s.units.report;
         engine::perfrm(s, ierr);
         EXPECT_EQ(ierr, 1);
         std::string message = std::string(20, ' ') + c.message;
@@ -385,14 +393,8 @@ TEST_F(BoxRun, TemperatureThatIsNotANumberStopsTheRunNamingZoneAndStep) {
     ASSERT_EQ(engine::runInput(state()), 0) << console();
     engine::EngineState& s = state();
     s.blank.drive(452, 5) = std::numeric_limits<double>::quiet_NaN(); // the box's gain at step 5
+    ASSERT_NO_FATAL_FAILURE(respond());
     int ierr = 0;
-    engine::rewindWorkFile(s);
-    engine::calgrc(s, ierr);
-    engine::harmnc(s, ierr);
-    engine::removeWorkFile(s);
-    ASSERT_EQ(ierr, 0);
-    engine::clbehv(s);
-    s.textReport = &s.units.report;
     EXPECT_THROW(engine::perfrm(s, ierr), engine::RunStopped);
     EXPECT_NE(console().find(" ZONE           1 AIR TEMPERATURE IS NOT A NUMBER AT STEP           5 OF DAY"
                              "           1 OF MONTH           1. CALCULATION STOPPED\n"),
