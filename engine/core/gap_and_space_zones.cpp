@@ -105,6 +105,17 @@ struct SpaceLook {
 // own air exchange included, and measures the gains of every pass against the model's own
 // coefficients, so the gains carry the whole correction however many passes it took.  Returns the
 // largest change of a node's gain (W).  With a look, the gains go where the look says instead.
+//
+// The gains are held over the whole step, while the model's own coefficients act on the differences
+// between the nodes all through it.  Within a step those differences can move far: at the first
+// sunlit hour a bare roof warms from the space's air to several kelvin above it.  Gains worked from
+// the differences at the step's end alone would take off, over the whole step, what the model's
+// coefficients only reached at its end: where the actual coefficient is well below the model's (the
+// air under a roof warmer than it, a ceiling under warmer air) more heat is taken than the model
+// gave, and the heat runs against the gradient, out of a ceiling and the room below it.  So each
+// coefficient's change multiplies the step's mean difference, the mean of the difference at the
+// step's start (the temperatures the last step ended with) and at its end; in a steady state the
+// two are one.
 double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const SpaceLook* look = nullptr) {
     ZoneStepBlock& w = state.zonestep;
     const auto& z = s.zone;
@@ -137,6 +148,11 @@ double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const 
         t[n] = t0[n];
         for (int m = 0; m < 3; ++m) t[n] += (guess(m + 1, space) - done[m]) * response[m][n];
     }
+    // The differences at the step's start: bottom less air, top less air, top less bottom.
+    const double startBottom = state.sysb.tzonea(z[0]), startAir = state.sysb.tzonea(z[1]),
+                 startTop = state.sysb.tzonea(z[2]);
+    const double startBA = startBottom - startAir, startTA = startTop - startAir,
+                 startTB = startTop - startBottom;
     const double u = s.crossSection > 0.0 ? s.flow / s.crossSection : 0.0;
     const RoofSlope slope = roofSlope(s.slope);
     const int passes = std::max(state.numerics.maxitg, 1);
@@ -149,9 +165,12 @@ double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const 
         const double db = s.hBottom0 > 0.0 ? hb - s.hBottom0 : 0.0;
         const double dt = s.hTop0 > 0.0 ? ht - s.hTop0 : 0.0;
         const double dr = s.hRad0 > 0.0 ? hrad - s.hRad0 : 0.0;
-        q[2] = (ta - tt) * s.areaTop * dt + (tb - tt) * s.areaBottom * dr;
-        q[1] = (tb - ta) * s.areaBottom * db + (tt - ta) * s.areaTop * dt;
-        q[0] = (ta - tb) * s.areaBottom * db + (tt - tb) * s.areaBottom * dr;
+        // The step's mean differences.
+        const double meanBA = ((tb - ta) + startBA) / 2.0, meanTA = ((tt - ta) + startTA) / 2.0,
+                     meanTB = ((tt - tb) + startTB) / 2.0;
+        q[2] = -meanTA * s.areaTop * dt - meanTB * s.areaBottom * dr;
+        q[1] = meanBA * s.areaBottom * db + meanTA * s.areaTop * dt;
+        q[0] = -meanBA * s.areaBottom * db + meanTB * s.areaBottom * dr;
         double change = 0.0;
         for (int n = 0; n < 3; ++n) {
             double next = t0[n];

@@ -29,7 +29,9 @@ void gapadjust_s(EngineState& state, int g, int n);
 // Roof space a over ceiling zone c under roof zone r, with outdoor air flow v (m³/s), and subfloor
 // space a under floor zone f over ground zone g: the gains of the space's correction at the zones'
 // present temperatures, less those injected for it earlier in the step, are added to the step's
-// gains to inject (zonestep.addgain).  Returns the largest change of a gain (W).
+// gains to inject (zonestep.addgain).  The gains are held over the step: each coefficient's change
+// takes the step's mean difference between the nodes, from the temperatures the last step ended
+// with (sysb.tzonea) to the present ones.  Returns the largest change of a gain (W).
 double roofspaceadjust_s(EngineState& state, int a, int c, int r, double v);
 double subfladjust_s(EngineState& state, int a, int f, int g, double v);
 

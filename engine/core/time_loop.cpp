@@ -1,6 +1,7 @@
 #include "engine/core/time_loop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ constexpr std::string_view kGlazingRange = "(1X,'U-max = ',F8.4,' U-min = ',F8.4
 constexpr std::string_view kFutureTemperatures = "(10X,'FUTURE TEMPERATURES',/,1X,36F5.1)";
 constexpr std::string_view kIllegalWeather = "ILLEGAL DATA IN FIELD WHEN READING WEATHER DATA FILE";
 constexpr std::string_view kWeatherEnded = "WEATHER DATA FILE ENDED BEFORE THE YEAR";
+constexpr std::string_view kZone = "ZONE";
+constexpr std::string_view kNotANumber = " AIR TEMPERATURE IS NOT A NUMBER AT STEP";
+constexpr std::string_view kOfDay = " OF DAY";
+constexpr std::string_view kOfMonth = " OF MONTH";
+constexpr std::string_view kCalculationStopped = ". CALCULATION STOPPED";
 constexpr int kWeatherIndent = 20;
 constexpr double kSolarFactor = 0.01;
 constexpr double kStartHumidity = 8.0;               // g/kg
@@ -239,6 +245,18 @@ void specialZones(EngineState& s) {
     injectWithAirExchange(s, s.zonestep.addgain);
 }
 
+// A zone whose air temperature at the end of step t is not a finite number ends the run: nothing of
+// the step reaches the result files, so no hour of it is written as asterisks and no rating is made
+// from it.
+void checkZoneTemperatures(EngineState& s, int t) {
+    for (int z = 1; z <= s.zones.nzones; ++z) {
+        if (std::isfinite(s.sysb.tzonea(z))) continue;
+        stopRun(s, {kZone, static_cast<long long>(z), kNotANumber, static_cast<long long>(t), kOfDay,
+                    static_cast<long long>(s.tim.iday), kOfMonth, static_cast<long long>(s.tim.imonth),
+                    kCalculationStopped});
+    }
+}
+
 void simulateDay(EngineState& s) {
     // The workers finish the day's last step before anything outside the day's steps reads the
     // futures, and before the day is left by a run stop.
@@ -260,6 +278,7 @@ void simulateDay(EngineState& s) {
         specialZones(s);
         hvacsystem(s, s.clim.wmoist(t), s.clim.tair(t), kSupplyTemperature, s.loop.tmaxday, s.tim.imonth, t);
         finishStep(s);
+        checkZoneTemperatures(s, t);
         s.psa.toutstep(t) = s.blank.drive(1, t);
         for (int z = 1; z <= s.zones.nzones; ++z) {
             s.psa.tzstep(t) = s.sysb.tzonea(z);

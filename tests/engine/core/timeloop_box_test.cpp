@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <string>
 
 #include "engine/core/harmonic_conduction.h"
 #include "engine/core/main_program.h"
 #include "engine/core/response_factors.h"
+#include "engine/core/run_stop.h"
 #include "engine/core/state.h"
 #include "engine/core/time_loop.h"
 #include "engine/core/work_file_reading.h"
@@ -109,6 +111,20 @@ class BoxRun : public EngineRun {
         for (int p = 1; p <= s.blank.npath(1); ++p)
             g += s.bss.usec(s.bss.isectp(1, p)) * s.bss.patharea(1, p);
         return g;
+    }
+
+    // The phases of a run between its input (read by runInput) and its time loop: the responses of
+    // the zones, for a test that changes what the input left before the loop runs.
+    void respond() {
+        engine::EngineState& s = state();
+        int ierr = 0;
+        engine::rewindWorkFile(s);
+        engine::calgrc(s, ierr);
+        engine::harmnc(s, ierr);
+        engine::removeWorkFile(s);
+        ASSERT_EQ(ierr, 0);
+        engine::clbehv(s);
+        s.textReport = &s.units.report;
     }
 
     // Hour h (1..24) of the last day in the result writer's day store: column 1 outdoor, 2 the zone,
@@ -352,15 +368,9 @@ TEST_F(BoxRun, WeatherRecordTheLoopCannotUseIsNamedOnTheConsoleAndInTheReport) {
         writeBox(setup);
         ASSERT_EQ(engine::runInput(state()), 0) << console();
         writeText("climat01.TXT", c.lines); // the same file, open for the loop, now damaged
+        ASSERT_NO_FATAL_FAILURE(respond());
         engine::EngineState& s = state();
         int ierr = 0;
-        engine::rewindWorkFile(s);
-        engine::calgrc(s, ierr);
-        engine::harmnc(s, ierr);
-        engine::removeWorkFile(s);
-        ASSERT_EQ(ierr, 0);
-        engine::clbehv(s);
-        s.textReport = &s.units.report;
         engine::perfrm(s, ierr);
         EXPECT_EQ(ierr, 1);
         std::string message = std::string(20, ' ') + c.message;
@@ -369,6 +379,30 @@ TEST_F(BoxRun, WeatherRecordTheLoopCannotUseIsNamedOnTheConsoleAndInTheReport) {
         s.units.report.flush();
         EXPECT_NE(fileText("output.txt").find(message), std::string::npos);
     }
+}
+
+// A zone temperature that stops being a number ends the run at that step, naming the zone and the
+// step, before any hour of it reaches the hourly file: here a gain of the box at step 5 of the day
+// that is not a number, set in the engine's gain table once the input is read.
+TEST_F(BoxRun, TemperatureThatIsNotANumberStopsTheRunNamingZoneAndStep) {
+    Setup setup;
+    setup.outdoor = [](int) { return 5.0; };
+    setup.gain = 500.0;
+    setup.heating = 20.0;
+    writeBox(setup);
+    ASSERT_EQ(engine::runInput(state()), 0) << console();
+    engine::EngineState& s = state();
+    s.blank.drive(452, 5) = std::numeric_limits<double>::quiet_NaN(); // the box's gain at step 5
+    ASSERT_NO_FATAL_FAILURE(respond());
+    int ierr = 0;
+    EXPECT_THROW(engine::perfrm(s, ierr), engine::RunStopped);
+    EXPECT_NE(console().find(" ZONE           1 AIR TEMPERATURE IS NOT A NUMBER AT STEP           5 OF DAY"
+                             "           1 OF MONTH           1. CALCULATION STOPPED\n"),
+              std::string::npos)
+        << console();
+    EXPECT_EQ(console().find("CALCULATIONS COMPLETED"), std::string::npos) << console();
+    s.units.temperature.flush();
+    EXPECT_EQ(fileText("test1.TEM").find('*'), std::string::npos);
 }
 
 } // namespace

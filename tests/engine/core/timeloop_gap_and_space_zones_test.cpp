@@ -1,7 +1,9 @@
 // Correlations of the special zones and the arithmetic of the loop's schedules.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/gap_and_space_zones.h"
 #include "engine/core/response_factors.h"
@@ -133,10 +135,12 @@ TEST_F(SpecialZoneStep, AirGapColderThanItsNeighbourTakesItsOwnResistance) {
 }
 
 // The correction injected by a space is the whole one at its settled temperatures: with those
-// temperatures the gains worked from the model's coefficients reproduce them, however many passes
-// the iteration took.
+// temperatures, and the temperatures the step started from, the gains worked from the model's
+// coefficients over the step's mean differences reproduce them, however many passes it took.
 TEST_F(SpecialZoneStep, RoofSpaceInjectsTheWholeCorrectionAtItsSettledTemperatures) {
     temperatures(20.0, 30.0, 45.0); // ceiling, roof-space air, roof
+    const double start[] = {19.0, 24.0, 26.0};
+    for (int z = 1; z <= 3; ++z) s.sysb.tzonea(z) = start[z - 1];
     auto& rs = s.roofspaces;
     rs.arsc(2) = 100.0;
     rs.lrsc(2) = 10.0;
@@ -165,13 +169,139 @@ TEST_F(SpecialZoneStep, RoofSpaceInjectsTheWholeCorrectionAtItsSettledTemperatur
     };
     const double hr = coefficient(tr, 10.0, true), hc = coefficient(tc, 10.0, false);
     const double hrad = 0.8 * 4.0 * 5.6697e-8 * std::pow((tc + tr) / 2.0 + 273.15, 3);
-    const double qr = (ta - tr) * 120.0 * (hr - 2.0) + (tc - tr) * 100.0 * (hrad - 5.0);
-    const double qa = (tc - ta) * 100.0 * (hc - 2.0) + (tr - ta) * 120.0 * (hr - 2.0);
-    const double qc = (ta - tc) * 100.0 * (hc - 2.0) + (tr - tc) * 100.0 * (hrad - 5.0);
+    // The mean over the step of each difference: of its value at the start and at the end.
+    const double ac = ((ta - tc) + (start[1] - start[0])) / 2.0;
+    const double ar = ((ta - tr) + (start[1] - start[2])) / 2.0;
+    const double cr = ((tc - tr) + (start[0] - start[2])) / 2.0;
+    const double qr = ar * 120.0 * (hr - 2.0) + cr * 100.0 * (hrad - 5.0);
+    const double qa = -ac * 100.0 * (hc - 2.0) - ar * 120.0 * (hr - 2.0);
+    const double qc = ac * 100.0 * (hc - 2.0) - cr * 100.0 * (hrad - 5.0);
     EXPECT_GT(std::fabs(qr) + std::fabs(qa) + std::fabs(qc), 100.0);
     EXPECT_NEAR(tc, 20.0 + qc * c(1, 1) + qa * c(2, 1) + qr * c(3, 1), 0.005);
     EXPECT_NEAR(ta, 30.0 + qc * c(1, 2) + qa * c(2, 2) + qr * c(3, 2), 0.005);
     EXPECT_NEAR(tr, 45.0 + qc * c(1, 3) + qa * c(2, 3) + qr * c(3, 3), 0.005);
+}
+
+// A roof space whose three nodes are a steady network: the ceiling's top joined to a room at 20 °C,
+// the air ventilated with outdoor air at 20 °C, the roof's underside joined to a sun-warmed outer
+// face at 60 °C, and the model's films between them.  Step after step, each step's correction
+// starting from the temperatures the one before ended with, the space settles where the network
+// with the actual coefficients stands, solved here by hand: convection from the correlations and
+// radiation ε 4σT³ between ceiling and roof, for a foil-lined and a dark space.
+TEST(SpecialZoneNetwork, RoofSpaceSettlesOnTheHandSolvedNetwork) {
+    enum { C, A, R }; // ceiling top, air, roof underside
+    constexpr double kAreaC = 50.0, kAreaR = 54.0, kSlope = 22.5, kSection = 2.0; // m², degrees
+    constexpr double kFlow = 0.01;                                                // m³/s of outdoor air
+    const double lengthC = std::sqrt(kAreaC), lengthR = 0.5 * lengthC / std::cos(kSlope * 0.017453292);
+    // Each node's conductance to its boundary (W/K): the room, the outdoor air, the roof's outer face.
+    const std::array<double, 3> toBoundary{25.0, 1207.0 * kFlow, 300.0};
+    const std::array<double, 3> boundary{20.0, 20.0, 60.0}; // °C
+
+    // The steady temperatures of the nodes, joined by films hc and hr (convection at the ceiling and
+    // the roof) and hrad (radiation between them), W/m²K, with `in` W entering each node from outside
+    // the three films.
+    using Nodes = std::array<double, 3>;
+    auto network = [&](double hc, double hr, double hrad, const Nodes& in) {
+        double g[3][4] = {};
+        auto join = [&g](int i, int j, double v) {
+            g[i][i] += v;
+            g[j][j] += v;
+            g[i][j] -= v;
+            g[j][i] -= v;
+        };
+        join(C, A, hc * kAreaC);
+        join(R, A, hr * kAreaR);
+        join(C, R, hrad * kAreaC);
+        for (int i = 0; i < 3; ++i) {
+            g[i][i] += toBoundary[static_cast<std::size_t>(i)];
+            g[i][3] = in[static_cast<std::size_t>(i)];
+        }
+        for (int c = 0; c < 3; ++c)
+            for (int r = c + 1; r < 3; ++r) {
+                const double f = g[r][c] / g[c][c];
+                for (int j = c; j < 4; ++j) g[r][j] -= f * g[c][j];
+            }
+        Nodes t{};
+        for (int r = 2; r >= 0; --r) {
+            double v = g[r][3];
+            for (int j = r + 1; j < 3; ++j) v -= g[r][j] * t[static_cast<std::size_t>(j)];
+            t[static_cast<std::size_t>(r)] = v / g[r][r];
+        }
+        return t;
+    };
+    Nodes fromBoundary{};
+    for (std::size_t i = 0; i < 3; ++i) fromBoundary[i] = toBoundary[i] * boundary[i];
+    // Film of a surface at ts over air at ta: free convection with the forced flow along it.
+    auto film = [&](double ts, double ta, double length, bool roof) {
+        const double tm = (ts + ta) / 2.0 + 273.15;
+        double pr, mu, rho, k;
+        engine::airproperties(tm, pr, mu, rho, k);
+        const double gr = std::pow(length, 3) * std::fabs(ts - ta) * rho * rho * 9.8 / (mu * mu * tm);
+        const double free = roof ? engine::roofUndersideFree(gr * pr, gr, pr, kSlope, ts > ta)
+                                 : engine::horizontalFree(gr * pr, ts >= ta);
+        const double forced = engine::forcedConvection(kFlow / kSection * length * rho / mu, pr);
+        return k / length * std::cbrt(std::pow(forced, 3) + std::pow(free, 3));
+    };
+
+    constexpr double kCeilingFilm = 2.5, kRoofFilm = 3.03; // W/m²K, the model's
+    for (const auto& [emissivity, radiationFilm] :
+         {std::pair{0.05, 1.0 / 3.5}, std::pair{0.82, 1.0 / 0.21}}) {
+        SCOPED_TRACE(emissivity);
+        // The model: the network with its own films, and each node's rise per watt held at another.
+        const Nodes model = network(kCeilingFilm, kRoofFilm, radiationFilm, fromBoundary);
+        engine::EngineState s;
+        s.zones.nzones = 3;
+        s.rf.nd = 24;
+        s.rf.rfac.allocate(1, 24 + engine::kLongTermPoints, 1, engine::kResponseDriverRows, 1, 3, 0.0);
+        s.rf.fut.allocate(1, 24 + engine::kFuturePoints, 1, 3, 0.0);
+        for (int m = 0; m < 3; ++m) {
+            Nodes watt{};
+            watt[static_cast<std::size_t>(m)] = 1.0;
+            const Nodes rise = network(kCeilingFilm, kRoofFilm, radiationFilm, watt);
+            for (int n = 0; n < 3; ++n) s.rf.rfac(1, 452 + m, n + 1) = rise[static_cast<std::size_t>(n)];
+        }
+        s.hz.nzc = 3;
+        engine::tabulateSameStep(s);
+        s.numerics.maxitg = 100;
+        s.numerics.convg = 0.001;
+        s.names.ztype(2) = "RoofSA";
+        s.specialzones.iceilz(2) = C + 1;
+        s.specialzones.iroofz(2) = R + 1;
+        s.zones.zvol(2) = 10.0;
+        s.zn.zonea(2) = kFlow * 3600.0 / 10.0; // the flow, as the space's constant air changes
+        auto& rs = s.roofspaces;
+        rs.arsc(2) = kAreaC;
+        rs.lrsc(2) = lengthC;
+        rs.hrsc0(2) = kCeilingFilm;
+        rs.arsr(2) = kAreaR;
+        rs.lrsr(2) = lengthR;
+        rs.hrsr0(2) = kRoofFilm;
+        rs.hrsrad0(2) = radiationFilm;
+        rs.remisr(2) = emissivity;
+        rs.rsslope(2) = kSlope;
+        rs.arsx(2) = kSection;
+
+        Nodes t = model;
+        for (int step = 0; step < 100; ++step) {
+            for (int n = 1; n <= 3; ++n) {
+                s.rf.fut(1, n) = model[static_cast<std::size_t>(n - 1)];
+                s.sysb.tzonea(n) = t[static_cast<std::size_t>(n - 1)];
+            }
+            engine::spaceCorrections(s, true);
+            engine::injectWithAirExchange(s, s.zonestep.addgain);
+            for (int n = 1; n <= 3; ++n) t[static_cast<std::size_t>(n - 1)] = s.rf.fut(1, n);
+        }
+
+        Nodes hand = model;
+        for (int pass = 0; pass < 200; ++pass) {
+            const double tr = (hand[C] + hand[R]) / 2.0 + 273.15;
+            hand = network(film(hand[C], hand[A], lengthC, false), film(hand[R], hand[A], lengthR, true),
+                           emissivity * 4.0 * 5.6697e-8 * tr * tr * tr, fromBoundary);
+        }
+        EXPECT_GT(hand[R] - hand[A], 3.0);             // a sun-warmed roof over cooler air
+        EXPECT_GT(std::fabs(hand[A] - model[A]), 1.0); // a correction that moves the air
+        for (std::size_t n = 0; n < 3; ++n) EXPECT_NEAR(t[n], hand[n], 0.01) << "node " << n;
+    }
 }
 
 TEST_F(SpecialZoneStep, SubfloorWithoutFilmsOrLengthsChangesNothing) {

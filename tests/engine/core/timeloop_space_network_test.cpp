@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -46,12 +47,15 @@ struct SpaceCase {
     const char* name = "";
     // The zone model's radiation film across the space (m²K/W); 0: that of a dark or a foil-lined pair.
     float radiationFilm = 0.0f;
+    double roofAbsorptance = 0.6; // of the roof's outer face, to the sun
+    bool bareRoof = false;        // the roof a sheet of timber, without its insulation
+    double roofSpaceDepth = 0.4;  // m: the roof space's volume per m² of plan
 };
 
 class SpaceRun : public EngineRun {
   protected:
-    double spaceVolume(Space space) const {
-        return space == Space::Floor ? 2.0 * kPlanArea : 0.4 * kPlanArea;
+    double spaceVolume(const SpaceCase& k) const {
+        return k.space == Space::Floor ? 2.0 * kPlanArea : k.roofSpaceDepth * kPlanArea;
     }
     double slopedArea() const { return kPlanArea / std::cos(kRoofSlope * 0.017453292); }
 
@@ -95,10 +99,10 @@ class SpaceRun : public EngineRun {
                                                          : (dark ? 910 : 911);
         std::vector<std::string> cards = {
             section(21, {{100, 110.0}, {500, 80.0}}), // the room's walls
-            section(31, {{300, 20.0}, {500, 80.0}}),  // a roof to outdoors
-            section(41, {{300, 20.0}, {500, 80.0}}),  // a floor over outdoor air
-            section(floor ? 51 : 91, {{300, 19.0}}),  // the room's side of the floor or ceiling
-            section(floor ? 81 : 61, {{300, 19.0}}),  // the space's side of the same
+            k.bareRoof ? section(31, {{300, 20.0}}) : section(31, {{300, 20.0}, {500, 80.0}}), // a roof
+            section(41, {{300, 20.0}, {500, 80.0}}), // a floor over outdoor air
+            section(floor ? 51 : 91, {{300, 19.0}}), // the room's side of the floor or ceiling
+            section(floor ? 81 : 61, {{300, 19.0}}), // the space's side of the same
             section(floor ? 121 : 125, {{999, 0.0}, {floor ? 912 : 908, 0.0}, {999, 0.0}}),
             section(floor ? 122 : 126, {{999, 0.0}, {floor ? 913 : 909, 0.0}, {999, 0.0}}),
             section(radiation, {{999, 0.0}, {radiationFilm, 0.0}, {999, 0.0}}),
@@ -118,7 +122,7 @@ class SpaceRun : public EngineRun {
                          zoneCardLine(1, 401, gains),
                          zoneCardLine(1, 402, gains),
                          card("(A2,2I3,A15,4F6.2,A6,4F6.2,I6)",
-                              {std::string(" 3"), 2LL, 0LL, std::string("Space"), spaceVolume(k.space), a, b,
+                              {std::string(" 3"), 2LL, 0LL, std::string("Space"), spaceVolume(k), a, b,
                                kWindFactor, type, 1.0, 3.0, 4.0, k.emissivity, 0LL}),
                          zoneDefinition(3, floor ? "UnderSideFl" : "TopOfCeiling", 0.0, "Normal"),
                          zoneDefinition(4, floor ? "TopOfGround" : "UnderSideRf", 0.0, "Normal"),
@@ -137,17 +141,18 @@ class SpaceRun : public EngineRun {
                                       });
         } else {
             // The roof space links its ceiling zone (3) and its roof zone (4).
-            cards.insert(cards.end(),
-                         {
-                             zoneCardLine(2, 126, {slopedArea(), 0.5, 4, 0.0}),
-                             zoneCardLine(2, 125, {kPlanArea, 0.5, 3, 0.0}),
-                             zoneCardLine(4, 126, {slopedArea(), 0.5, 2, 0.0}),
-                             zoneCardLine(4, radiation, {kPlanArea, 0.5, 3, 0.0}),
-                             zoneCardLine(4, 31, {slopedArea(), 0.0, kRoofSlope, 0.6, 0.5, 0.9, 0.0}),
-                             zoneCardLine(3, 61, {kPlanArea, 0.5, 1, 0.0}),
-                             zoneCardLine(3, 125, {kPlanArea, 0.5, 2, 0.0}),
-                             zoneCardLine(3, radiation, {kPlanArea, 0.5, 4, 0.0}),
-                         });
+            cards.insert(
+                cards.end(),
+                {
+                    zoneCardLine(2, 126, {slopedArea(), 0.5, 4, 0.0}),
+                    zoneCardLine(2, 125, {kPlanArea, 0.5, 3, 0.0}),
+                    zoneCardLine(4, 126, {slopedArea(), 0.5, 2, 0.0}),
+                    zoneCardLine(4, radiation, {kPlanArea, 0.5, 3, 0.0}),
+                    zoneCardLine(4, 31, {slopedArea(), 0.0, kRoofSlope, k.roofAbsorptance, 0.5, 0.9, 0.0}),
+                    zoneCardLine(3, 61, {kPlanArea, 0.5, 1, 0.0}),
+                    zoneCardLine(3, 125, {kPlanArea, 0.5, 2, 0.0}),
+                    zoneCardLine(3, radiation, {kPlanArea, 0.5, 4, 0.0}),
+                });
         }
         if (heating > -99.0) {
             cards.push_back(zoneCardLine(1, 501, heat));
@@ -168,7 +173,7 @@ class SpaceRun : public EngineRun {
     std::array<double, 4> handNetwork(const SpaceCase& k, double held = kFreeRunning,
                                       double* load = nullptr) {
         const bool floor = k.space == Space::Floor;
-        const double volume = spaceVolume(k.space);
+        const double volume = spaceVolume(k);
         const double ventilation = volume * k.airChanges * kAirPerChange; // W/K
         const double flow = volume * k.airChanges / 3600.0;               // m³/s
         // The room's losses to outdoors, and the construction between the room and its space.
@@ -316,20 +321,43 @@ TEST_F(SpaceRun, HeatedRoomLandsOnTheCorrectedNetwork) {
     }
 }
 
-// Outdoor air at 20 °C all year, sun on the roof by day: nothing around the room is ever cooler than
-// its 20 °C set-point, so it needs no heating.
+// Outdoor air at 20 °C all year, sun on the roof alone by day: nothing around the room is ever
+// cooler than its 20 °C set-point, so it needs no heating, and no node of the roof space, between a
+// ceiling over the room and a roof the sun warms, is ever cooler than the room.  The roof is a bare
+// sheet over a shallow space, as over many houses: at the first sunlit hour its underside warms from
+// the space's air to well above it within the hour.  A dark space and a foil-lined one, under a pale
+// and a dark roof.
 TEST_F(SpaceRun, RoomUnderASunlitRoofSpaceInWarmAirNeedsNoHeating) {
     const auto sunny = [](int m, int d, int h) {
         const bool day = h >= 8 && h <= 16;
         return climateLine(m, d, h, 20.0, 8.0, kWind, 4, 9, day ? 90.0 : 0.0, day ? 600.0 : 0.0);
     };
+    constexpr double kSetPoint = 20.0;
     for (const double emissivity : {0.82, 0.05}) {
-        TearDown();
-        SetUp();
-        writeHouse({Space::Roof, emissivity, Route::Constant, 2.0}, 0.0, 20.0, sunny);
-        ASSERT_EQ(engine::runEngine(state()), 0) << console();
-        EXPECT_GT(state().sysb.tzonea(2), 20.0);                         // the sun warmed the roof space
-        EXPECT_LT(state().en1.ehrun(1), 0.05) << "REmis " << emissivity; // MJ in the year
+        for (const double absorptance : {0.3, 0.7, 0.9}) {
+            TearDown();
+            SetUp();
+            SpaceCase k{Space::Roof, emissivity, Route::Constant, 2.0};
+            k.roofAbsorptance = absorptance;
+            k.bareRoof = true;
+            k.roofSpaceDepth = 0.3;
+            writeHouse(k, 0.0, kSetPoint, sunny);
+            ASSERT_EQ(engine::runEngine(state()), 0) << console();
+            const std::string name =
+                "REmis " + std::to_string(emissivity) + ", roof absorptance " + std::to_string(absorptance);
+            EXPECT_LT(state().en1.ehrun(1), 0.05) << name; // MJ in the year
+            // Every hour of the last month, kept by the result writer.
+            double coolest = 99.0, warmest = -99.0;
+            for (int d = 1; d <= 31; ++d)
+                for (int h = 1; h <= 24; ++h)
+                    for (const Node n : {Room, Bottom, Air, Top}) {
+                        const double t = state().writer.daystore(h, 1 + zoneOf(k.space, n), d);
+                        coolest = std::min(coolest, t);
+                        warmest = std::max(warmest, t);
+                    }
+            EXPECT_GT(coolest, kSetPoint - 0.005) << name;
+            EXPECT_GT(warmest, kSetPoint + 5.0) << name; // the sun warmed the roof
+        }
     }
 }
 
