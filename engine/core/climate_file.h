@@ -34,7 +34,7 @@ enum class ClimateRead { Record, EndOfFile, IllegalData };
 // month, day or hour that no calendar has, or a measured value outside what weather can bring.  A
 // whole year (readClimateYear) also refuses a date that is not the hour after the record before, the
 // first being 1 January, hour 0 (Calendar).
-// A record that lacks a reading (cut short, a blank line, a blank dry bulb or moisture) is NoReading.
+// A record that lacks a reading (cut short, a blank line, a blank field) is NoReading.
 enum class ClimateFault { None, IllegalField, NoReading, Month, Day, Hour, Range, Calendar };
 
 // Days of month 1..12 in a year that has 29 February.
