@@ -18,6 +18,10 @@ inline constexpr std::string_view kClimateRecordLayout = "(4X,3I2,F4.1,F3.1,4X,F
 // Characters of a record: its last field, the direct irradiance, ends in column 44.
 inline constexpr std::size_t kClimateRecordWidth = 44;
 
+// Records of a year of 365 days, and of one that holds 29 February.
+inline constexpr long kYearRecords = 8760;
+inline constexpr long kLeapYearRecords = 8784;
+
 // The values of one record, as written in the file.
 struct ClimateRecordFields {
     int month = 0;

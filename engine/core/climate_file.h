@@ -80,9 +80,8 @@ class ClimateFile {
     common::ClimateField faultField_ = common::ClimateField::None;
 };
 
-// Records of a year of 365 days, and of one that holds 29 February.
-inline constexpr long kYearRecords = 8760;
-inline constexpr long kLeapYearRecords = 8784;
+using common::kLeapYearRecords;
+using common::kYearRecords;
 
 // The whole file as the input reads it before the time loop: one year of records, 8760, or 8784 when
 // it holds 29 February, every one readable and within the ranges of weather, running hour by hour

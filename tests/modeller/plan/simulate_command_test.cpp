@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -44,6 +45,20 @@ class StandInEngine : public EngineRunner {
     bool writesEnergy = true;
 };
 
+// A climate file of a year's 8760 hourly records: 20.0 °C, 8.0 g/kg, 3.5 m/s from the north, no sun.
+void writeClimateYear(const std::filesystem::path& file) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::ofstream out(file, std::ios::binary);
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= kDays[month - 1]; ++day)
+            for (int hour = 0; hour < 24; ++hour) {
+                char record[64];
+                std::snprintf(record, sizeof record, "    %02d%02d%02d 200 80     35164            0   0\r\n",
+                              month, day, hour);
+                out << record;
+            }
+}
+
 class SimulateTest : public MainWindowTest {
   protected:
     void SetUp() override {
@@ -57,6 +72,7 @@ class SimulateTest : public MainWindowTest {
         model().ProjectName = "Cottage";
         model().ClimateFileName = "climat05.TXT";
         model().ClimateZone = 5;
+        writeClimateYear(std::filesystem::path(model().RootDir) / "Data/Climate/climat05.TXT");
         model().Latitude = -37.8;
         model().Longitude = 145.0;
         // 200 x 160 px at 40 px/m: 5 m x 4 m, heated and cooled, walls 2.4 m high.
