@@ -3,6 +3,7 @@
 #include "modeller/engine_input/simulation_run.h"
 
 #include "simulation_fixture.h"
+#include "tests/support/climate_year.h"
 
 #include <gtest/gtest.h>
 
@@ -200,7 +201,7 @@ TEST(SimulationChecks, ShowingTheInputFileChecksTheProject) {
 // which the engine runs, or of another length, or none, is refused before anything is written, naming
 // the file.  Showing the input file is no run, and goes on.
 TEST(SimulationChecks, AClimateFileThatIsNotAYearOf8760RecordsStopsTheRun) {
-    const std::vector<std::string> leap = climateYearRecords(true);
+    const std::vector<std::string> leap = test_support::climateYearRecords(true);
     const struct {
         const char* what;
         std::vector<std::string> records;

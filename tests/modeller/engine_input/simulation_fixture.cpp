@@ -1,9 +1,9 @@
 #include "simulation_fixture.h"
 
 #include "modeller/model/plan_geometry.h"
+#include "tests/support/climate_year.h"
 
 #include <atomic>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -64,23 +64,6 @@ int addRectangle(HouseModel& model, int level, int x0, int y0, int x1, int y1, d
     return z;
 }
 
-std::vector<std::string> climateYearRecords(bool leapYear) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    std::vector<std::string> records;
-    for (int month = 1; month <= 12; ++month) {
-        const int days = kDays[month - 1] + (leapYear && month == 2 ? 1 : 0);
-        for (int day = 1; day <= days; ++day)
-            for (int hour = 0; hour < 24; ++hour) {
-                // 20.0 °C, 8.0 g/kg, 3.5 m/s from the north, 4 oktas, no sun.
-                char text[64];
-                std::snprintf(text, sizeof text, "    %02d%02d%02d 200 80     35164            0   0", month,
-                              day, hour);
-                records.emplace_back(text);
-            }
-    }
-    return records;
-}
-
 void writeClimateFile(const fs::path& file, const std::vector<std::string>& records) {
     fs::create_directories(file.parent_path());
     std::string text;
@@ -99,7 +82,7 @@ std::unique_ptr<HouseModel> passingHouse(const fs::path& programFolder) {
     model->ClimateFileName = "climat21.TXT";
     model->ClimateZone = 21;
     if (!fs::exists(programFolder / "Data/Climate/climat21.TXT"))
-        writeClimateFile(programFolder / "Data/Climate/climat21.TXT", climateYearRecords());
+        writeClimateFile(programFolder / "Data/Climate/climat21.TXT", test_support::climateYearRecords());
     model->Latitude = -33.9;
     model->Longitude = 151.2;
     const int z = addRectangle(*model, 1, 100, 100, 200, 180);

@@ -31,8 +31,6 @@ class ProgramFolder {
 std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, const std::string& text);
 
-// The hourly records of a climate year from 1 January, hour 0: 8760, or 8784 with 29 February.
-std::vector<std::string> climateYearRecords(bool leapYear = false);
 // Writes `records` as a climate file, CR LF line ends.
 void writeClimateFile(const std::filesystem::path& file, const std::vector<std::string>& records);
 

@@ -7,6 +7,7 @@
 #include "modeller/results/simulation_records.h"
 
 #include "plan_fixture.h"
+#include "tests/support/climate_year.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -45,18 +45,10 @@ class StandInEngine : public EngineRunner {
     bool writesEnergy = true;
 };
 
-// A climate file of a year's 8760 hourly records: 20.0 °C, 8.0 g/kg, 3.5 m/s from the north, no sun.
+// Writes a climate file of a year's 8760 hourly records.
 void writeClimateYear(const std::filesystem::path& file) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     std::ofstream out(file, std::ios::binary);
-    for (int month = 1; month <= 12; ++month)
-        for (int day = 1; day <= kDays[month - 1]; ++day)
-            for (int hour = 0; hour < 24; ++hour) {
-                char record[64];
-                std::snprintf(record, sizeof record, "    %02d%02d%02d 200 80     35164            0   0\r\n",
-                              month, day, hour);
-                out << record;
-            }
+    for (const std::string& record : test_support::climateYearRecords()) out << record << "\r\n";
 }
 
 class SimulateTest : public MainWindowTest {
