@@ -6,6 +6,8 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace common {
 
@@ -39,19 +41,51 @@ int readNumbers(std::string_view line, const fw::Format& format, std::array<doub
     return 0;
 }
 
-// The fields that hold a reading in every record: blank, they would read as 0 °C and dry air.
-struct ReadingField {
-    int first, width;
-    std::string_view name;
+// What each field of the layout is called in a message, in the layout's order.
+constexpr std::array<std::string_view, kRecordValues> kFieldNames{"month",
+                                                                  "day",
+                                                                  "hour",
+                                                                  "dry bulb",
+                                                                  "moisture",
+                                                                  "wind speed",
+                                                                  "wind direction code",
+                                                                  "cloud cover",
+                                                                  "diffuse irradiance",
+                                                                  "direct irradiance"};
+
+// The columns of a field: its first (1-based) and its width.
+struct FieldColumns {
+    int first = 0, width = 0;
 };
-constexpr std::array<ReadingField, 2> kReadings{{{11, 4, "dry bulb"}, {15, 3, "moisture"}}};
+
+// The columns of every field of the layout, in its order.
+const std::array<FieldColumns, kRecordValues> kFieldColumns = [] {
+    std::array<FieldColumns, kRecordValues> fields{};
+    std::size_t next = 0;
+    int column = 1;
+    for (const fw::Descriptor& d : kRecordFormat) {
+        if (d.edit != fw::Edit::X) fields[next++] = {column, d.width};
+        column += d.width;
+    }
+    assert(next == kRecordValues);
+    return fields;
+}();
 
 bool isBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-std::string_view fieldText(std::string_view line, const ReadingField& field) {
-    return line.substr(static_cast<std::size_t>(field.first - 1), static_cast<std::size_t>(field.width));
+// A field of blanks is no reading: read as zero it would be a calm, a cloudless night or a dark sky
+// (a July without its irradiance nearly doubles a house's heating), never the weather of the hour.
+bool fieldBlank(std::string_view line, const FieldColumns& field) {
+    return isBlank(
+        line.substr(static_cast<std::size_t>(field.first - 1), static_cast<std::size_t>(field.width)));
+}
+
+std::string columnsText(const FieldColumns& field) {
+    if (field.width == 1) return "(column " + std::to_string(field.first) + ")";
+    return "(columns " + std::to_string(field.first) + "-" + std::to_string(field.first + field.width - 1) +
+           ")";
 }
 
 } // namespace
@@ -61,8 +95,8 @@ int readClimateRecord(std::string_view line, ClimateRecordFields& record) {
     if (line.size() < kClimateRecordWidth) return static_cast<int>(line.size()) + 1;
     std::array<double, kRecordValues> v{};
     if (const int column = readNumbers(line, kRecordFormat, v); column != 0) return column;
-    for (const ReadingField& field : kReadings)
-        if (isBlank(fieldText(line, field))) return field.first;
+    for (const FieldColumns& field : kFieldColumns)
+        if (fieldBlank(line, field)) return field.first;
     record.month = static_cast<int>(v[0]);
     record.day = static_cast<int>(v[1]);
     record.hour = static_cast<int>(v[2]);
@@ -78,8 +112,8 @@ int readClimateRecord(std::string_view line, ClimateRecordFields& record) {
 
 bool climateReadingMissing(std::string_view line, int column) {
     if (line.size() < kClimateRecordWidth) return true;
-    for (const ReadingField& field : kReadings)
-        if (column == field.first && isBlank(fieldText(line, field))) return true;
+    for (const FieldColumns& field : kFieldColumns)
+        if (column == field.first && fieldBlank(line, field)) return true;
     return false;
 }
 
@@ -88,12 +122,17 @@ std::string climateRecordFaultText(std::string_view line, int column) {
     if (static_cast<std::size_t>(column) == line.size() + 1)
         return "the record ends after column " + std::to_string(line.size()) + "; its fields run to column " +
                std::to_string(kClimateRecordWidth);
-    for (const ReadingField& field : kReadings) {
-        if (column != field.first || !isBlank(fieldText(line, field))) continue;
-        return "the " + std::string(field.name) + " (columns " + std::to_string(field.first) + "-" +
-               std::to_string(field.first + field.width - 1) + ") is blank: no reading";
-    }
-    return "illegal data in field, column " + std::to_string(column);
+    if (!climateReadingMissing(line, column))
+        return "illegal data in field, column " + std::to_string(column);
+    // Every blank field of the record, so that one message shows how much of it is missing.
+    std::vector<std::string> blank;
+    for (std::size_t i = 0; i < kRecordValues; ++i)
+        if (fieldBlank(line, kFieldColumns[i]))
+            blank.push_back("the " + std::string(kFieldNames[i]) + " " + columnsText(kFieldColumns[i]));
+    std::string text = blank.front();
+    for (std::size_t i = 1; i < blank.size(); ++i)
+        text += (i + 1 == blank.size() ? " and " : ", ") + blank[i];
+    return text + (blank.size() == 1 ? " is" : " are") + " blank: no reading";
 }
 
 int daysInMonth(int month) {

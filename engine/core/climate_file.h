@@ -34,7 +34,7 @@ enum class ClimateRead { Record, EndOfFile, IllegalData };
 // month, day or hour that no calendar has, or a measured value outside what weather can bring.  A
 // whole year (readClimateYear) also refuses a date that is not the hour after the record before, the
 // first being 1 January, hour 0 (Calendar).
-// A record that lacks a reading (cut short, a blank line, a blank dry bulb or moisture) is NoReading.
+// A record that lacks a reading (cut short, a blank line, a blank field) is NoReading.
 enum class ClimateFault { None, IllegalField, NoReading, Month, Day, Hour, Range, Calendar };
 
 // Days of month 1..12 in a year that has 29 February.
@@ -80,9 +80,8 @@ class ClimateFile {
     common::ClimateField faultField_ = common::ClimateField::None;
 };
 
-// Records of a year of 365 days, and of one that holds 29 February.
-inline constexpr long kYearRecords = 8760;
-inline constexpr long kLeapYearRecords = 8784;
+using common::kLeapYearRecords;
+using common::kYearRecords;
 
 // The whole file as the input reads it before the time loop: one year of records, 8760, or 8784 when
 // it holds 29 February, every one readable and within the ranges of weather, running hour by hour

@@ -1,6 +1,8 @@
 #include "modeller/engine_input/simulation_run.h"
 
+#include "common/climate_record.h"
 #include "common/file_lookup.h"
+#include "common/text_values.h"
 #include "modeller/platform/message_service.h"
 
 #include <cmath>
@@ -116,6 +118,14 @@ std::string tooLongMessage(std::string_view opening, std::string_view what, cons
            std::string(simulation_text::kPathLimit);
 }
 
+// The climate file the card file names: the file of the climate folder in any letter case, or the
+// path it would have.
+std::filesystem::path climateFilePath(const HouseModel& model) {
+    const std::string relative = std::string(kClimateFolder) + model.ClimateFileName;
+    const auto found = common::findCaseInsensitive(model.RootDir, relative);
+    return found ? *found : std::filesystem::path(inFolder(model.RootDir, relative));
+}
+
 } // namespace
 
 ModelFaults CheckForErrors(const HouseModel& model) {
@@ -184,6 +194,21 @@ std::vector<std::string> PathLengthMessages(const HouseModel& model) {
         messages.push_back(
             tooLongMessage(simulation_text::kProjectNameTooLong, model.ProjectName, ofProject->path));
     return messages;
+}
+
+std::vector<std::string> ClimateYearMessages(const HouseModel& model) {
+    using namespace simulation_text;
+    const std::filesystem::path file = climateFilePath(model);
+    std::size_t records = 0;
+    try {
+        records = common::readTextLines(file).size();
+    } catch (const std::exception&) {
+        return {std::string(kClimateFile) + file.string() + std::string(kClimateFileMissing)};
+    }
+    if (records == static_cast<std::size_t>(common::kYearRecords)) return {};
+    return {std::string(kClimateFile) + file.string() + std::string(kClimateFileHolds) +
+            std::to_string(records) + std::string(kClimateYearNeeded) + std::to_string(common::kYearRecords) +
+            std::string(kHourlyRecords)};
 }
 
 bool RunCompleted(const EngineResult& result, bool anyZoneConditioned, bool energyFileWritten) {
@@ -269,6 +294,7 @@ void SimulationCommands::SimulateSBClick() {
     for (std::string& text : ElementFaultMessages(Faults)) messages.push_back(std::move(text));
     if (reportFaults(messages)) return;
     if (reportFaults(PathLengthMessages(s_.model))) return;
+    if (reportFaults(ClimateYearMessages(s_.model))) return;
     if (!prepareCardFile()) return;
 
     DeleteEnergyFile(programFolder());

@@ -49,6 +49,12 @@ inline constexpr std::string_view kProjectNameTooLong =
     "The project name is too long for the simulation engine: ";
 inline constexpr std::string_view kPathTakes = " takes ";
 inline constexpr std::string_view kPathLimit = " characters, and the engine reads at most 120.";
+inline constexpr std::string_view kClimateFile = "The climate file ";
+inline constexpr std::string_view kClimateFileMissing = " cannot be read.";
+inline constexpr std::string_view kClimateFileHolds = " holds ";
+// Followed by the records of a year (8760) and kHourlyRecords.
+inline constexpr std::string_view kClimateYearNeeded = " hourly records; a rating needs one year of ";
+inline constexpr std::string_view kHourlyRecords = " hourly records.";
 } // namespace simulation_text
 
 // The program the simulate command starts in the program folder, and the files it deals with there.
@@ -94,6 +100,11 @@ std::vector<EngineFilePath> EngineFilePaths(const HouseModel& model);
 // One box for every path that does not fit the engine's path field, saying which it is and how long.
 // Lengths count bytes, as the engine counts columns.
 std::vector<std::string> PathLengthMessages(const HouseModel& model);
+
+// The box for a climate file that does not hold one year of 8760 hourly records (a leap year's 8784
+// included: the energy file of such a year is not a year that the star bands rate), or that cannot
+// be read; none when it holds the year.
+std::vector<std::string> ClimateYearMessages(const HouseModel& model);
 
 // The end of one engine run.
 struct EngineResult {

@@ -19,6 +19,10 @@ namespace pelmora {
 
 namespace {
 
+// What a value of the file may be: the same for the writer, which keeps no other, and the reader,
+// which takes any other for damage.
+enum class Bound { Any, Zones, Climate, Energy, TotalEnergy, HouseArea, ZoneArea, Stars, AreaAdjust };
+
 // One value line: the value rounded to `decimals` and right-aligned in `width` (with no decimal
 // point when `decimals` is 0), then the caption.  A value wider than its field is written whole.
 constexpr int kInteger = -1; // a whole number of the record (a count, a climate, a colour, a month)
@@ -26,31 +30,66 @@ struct ValueLine {
     int width;
     int decimals;
     std::string_view caption;
+    Bound bound;
 };
 
 // Lines 2..10 of a record, in order.
 constexpr std::array<ValueLine, 9> kRecordLines{{
-    {15, kInteger, " Zones"},
-    {15, kInteger, " Climate Number"},
-    {15, 0, " House Heating, MJ"},
-    {15, 0, " House Cooling Sensible, MJ"},
-    {15, 0, " House Cooling Latent, MJ"},
-    {15, 0, " House Energy Total, MJ"},
-    {15, 2, " House Total Area"},
-    {15, 1, " House Star Rating"},
-    {4, 2, " Area Adjustment"},
+    {15, kInteger, " Zones", Bound::Zones},
+    {15, kInteger, " Climate Number", Bound::Climate},
+    {15, 0, " House Heating, MJ", Bound::Energy},
+    {15, 0, " House Cooling Sensible, MJ", Bound::Energy},
+    {15, 0, " House Cooling Latent, MJ", Bound::Energy},
+    {15, 0, " House Energy Total, MJ", Bound::TotalEnergy},
+    {15, 2, " House Total Area", Bound::HouseArea},
+    {15, 1, " House Star Rating", Bound::Stars},
+    {4, 2, " Area Adjustment", Bound::AreaAdjust},
 }};
 
 // Lines 2..8 of a zone, in order.
 constexpr std::array<ValueLine, 7> kZoneLines{{
-    {15, 2, " Zone Area  "},
-    {15, kInteger, " Drawing Colour"},
-    {15, 0, " Zone Heating, MJ"},
-    {15, 0, " Zone Cooling Sensible, MJ"},
-    {15, 0, " Zone Cooling Latent, MJ"},
-    {15, 0, " Zone Energy Total, MJ"},
-    {15, 1, " Zone Star Rating"},
+    {15, 2, " Zone Area  ", Bound::ZoneArea},
+    {15, kInteger, " Drawing Colour", Bound::Any},
+    {15, 0, " Zone Heating, MJ", Bound::Energy},
+    {15, 0, " Zone Cooling Sensible, MJ", Bound::Energy},
+    {15, 0, " Zone Cooling Latent, MJ", Bound::Energy},
+    {15, 0, " Zone Energy Total, MJ", Bound::TotalEnergy},
+    {15, 1, " Zone Star Rating", Bound::Stars},
 }};
+
+std::string rangeFault(const common::ValueRange& range, double value, std::string_view unit) {
+    if (range.contains(value)) return {};
+    return range.refusal(value) + std::string(unit);
+}
+
+// Empty when `value` lies within `bound`; otherwise what is wrong with it.
+std::string boundFault(Bound bound, double value) {
+    namespace rr = record_range;
+    switch (bound) {
+    case Bound::Any:
+        return {};
+    case Bound::Zones:
+        if (value >= 0 && value <= kMaxZones) return {};
+        return "Zone count outside 0..100";
+    case Bound::Climate:
+        return rangeFault(rr::kClimate, value, "");
+    case Bound::Energy:
+        return rangeFault(rr::kEnergy, value, " MJ");
+    case Bound::TotalEnergy:
+        return rangeFault(rr::kTotalEnergy, value, " MJ");
+    case Bound::HouseArea:
+        return rangeFault(rr::kHouseArea, value, " m2");
+    case Bound::ZoneArea:
+        return rangeFault(rr::kZoneArea, value, " m2");
+    case Bound::Stars:
+        if (OnRatingScale(value)) return {};
+        return "the star rating " + common::numberText(value) +
+               " lies off the rating scale (0 to 10 in half stars, or 11 for no rating)";
+    case Bound::AreaAdjust:
+        return rangeFault(rr::kAreaAdjust, value, "");
+    }
+    return {};
+}
 
 constexpr std::string_view kMonthHeading = " CoolL     CoolS      Heat       Month";
 // A month line: latent cooling, sensible cooling and heating (MJ) and the month number.
@@ -76,15 +115,15 @@ std::string fixedText(double value, int decimals) {
     return std::string(text);
 }
 
-// Writes the value right-aligned in its field, or whole when it is wider.  A value that is not a finite
-// number could not be read back, and the rewritten file would lose every kept rating: it stops the
-// writing of the whole file, naming the record and the value.
-void appendWhole(std::string& out, double value, int width, int decimals, const StarType& r,
+// Writes the value right-aligned in its field, or whole when it is wider.  A value outside its bound
+// could not be read back, and the rewritten file would lose every kept rating: it stops the writing
+// of the whole file, naming the record and the value.
+void appendWhole(std::string& out, double value, int width, int decimals, Bound bound, const StarType& r,
                  std::string_view what) {
-    if (!std::isfinite(value)) {
+    if (const std::string fault = boundFault(bound, value); !fault.empty()) {
         while (!what.empty() && what.back() == ' ') what.remove_suffix(1);
         throw ModelError("The rating of \"" + r.Name + "\" cannot be kept in " +
-                         std::string(kPastRatingsFile) + ": its" + std::string(what) + " is not a number");
+                         std::string(kPastRatingsFile) + ": its" + std::string(what) + ": " + fault);
     }
     const std::string text = fixedText(value, decimals);
     if (static_cast<int>(text.size()) < width) out.append(static_cast<std::size_t>(width) - text.size(), ' ');
@@ -93,7 +132,7 @@ void appendWhole(std::string& out, double value, int width, int decimals, const 
 
 std::string valueLine(double value, const ValueLine& format, const StarType& r) {
     std::string text;
-    appendWhole(text, value, format.width, format.decimals, r, format.caption);
+    appendWhole(text, value, format.width, format.decimals, format.bound, r, format.caption);
     text += format.caption;
     return text;
 }
@@ -101,13 +140,13 @@ std::string valueLine(double value, const ValueLine& format, const StarType& r) 
 std::string monthLine(double coolL, double coolS, double heat, int month, const StarType& r) {
     const std::string what = " energy of month " + std::to_string(month);
     std::string text;
-    appendWhole(text, coolL, kMonthValueWidth, kMonthValueDecimals, r, what);
+    appendWhole(text, coolL, kMonthValueWidth, kMonthValueDecimals, Bound::Energy, r, what);
     text += kMonthValueGap;
-    appendWhole(text, coolS, kMonthValueWidth, kMonthValueDecimals, r, what);
+    appendWhole(text, coolS, kMonthValueWidth, kMonthValueDecimals, Bound::Energy, r, what);
     text += kMonthValueGap;
-    appendWhole(text, heat, kMonthValueWidth, kMonthValueDecimals, r, what);
+    appendWhole(text, heat, kMonthValueWidth, kMonthValueDecimals, Bound::Energy, r, what);
     text += kMonthNumberGap;
-    appendWhole(text, month, kMonthNumberWidth, kInteger, r, what);
+    appendWhole(text, month, kMonthNumberWidth, kInteger, Bound::Any, r, what);
     return text;
 }
 
@@ -164,51 +203,19 @@ common::TextFileWriter pastRatingsWriter(SimulationHistory& history) {
     return out;
 }
 
-// The value at the start of a value line; the caption after it is skipped.
-double realLine(TokenReader& in) {
+// The value at the start of a value line, within its bound; the caption after it is skipped.
+double realLine(TokenReader& in, Bound bound) {
     in.requireOnLine();
     const double value = in.real();
+    if (const std::string fault = boundFault(bound, value); !fault.empty()) in.fail(fault);
     in.skipLine();
     return value;
 }
 
-// What a kept rating can hold: an energy of a year or a month of a house is a finite number of MJ,
-// not negative, and far below what any house could use (a million million MJ a year is the output of
-// thirty large power stations); a star rating lies on the rating scale, in half stars from 0 to 10, or
-// is the mark of no rating.  A file that holds anything else is damage, never a rating to show.
-constexpr common::ValueRange kEnergy{"the energy", 0.0, 1.0e12}; // MJ
-
-double energy(TokenReader& in, double value) {
-    if (!kEnergy.contains(value)) in.fail(kEnergy.refusal(value) + " MJ");
-    return value;
-}
-
-double energyLine(TokenReader& in) {
-    in.requireOnLine();
-    const double value = energy(in, in.real());
-    in.skipLine();
-    return value;
-}
-
-bool onRatingScale(double stars) {
-    if (stars == kNoRating) return true;
-    const double halves = stars / kStarStep;
-    return stars >= 0.0 && stars <= kStarStep * kStarBandCount && halves == std::floor(halves);
-}
-
-double starsLine(TokenReader& in) {
-    in.requireOnLine();
-    const double value = in.real();
-    if (!onRatingScale(value))
-        in.fail("the star rating " + common::numberText(value) +
-                " lies off the rating scale (0 to 10 in half stars, or 11 for no rating)");
-    in.skipLine();
-    return value;
-}
-
-int integerLine(TokenReader& in) {
+int integerLine(TokenReader& in, Bound bound) {
     in.requireOnLine();
     const int value = in.integer();
+    if (const std::string fault = boundFault(bound, value); !fault.empty()) in.fail(fault);
     in.skipLine();
     return value;
 }
@@ -220,7 +227,8 @@ template <class Store> void readMonths(TokenReader& in, Store store) {
         std::array<double, 3> values{};
         for (double& v : values) {
             in.requireOnLine();
-            v = energy(in, in.real());
+            v = in.real();
+            if (const std::string fault = boundFault(Bound::Energy, v); !fault.empty()) in.fail(fault);
         }
         store(m, values[0], values[1], values[2]);
         in.skipLine();
@@ -230,13 +238,13 @@ template <class Store> void readMonths(TokenReader& in, Store store) {
 
 void readZone(TokenReader& in, StarType& r, int z) {
     r.ZoneName(z) = in.line();
-    r.ZoneArea(z) = realLine(in);
-    r.ZoneColour(z) = integerLine(in);
-    r.ZoneHeat(z) = energyLine(in);
-    r.ZoneCoolS(z) = energyLine(in);
-    r.ZoneCoolL(z) = energyLine(in);
-    r.ZoneTotal(z) = energyLine(in);
-    r.ZoneStars(z) = starsLine(in);
+    r.ZoneArea(z) = realLine(in, kZoneLines[0].bound);
+    r.ZoneColour(z) = integerLine(in, kZoneLines[1].bound);
+    r.ZoneHeat(z) = realLine(in, kZoneLines[2].bound);
+    r.ZoneCoolS(z) = realLine(in, kZoneLines[3].bound);
+    r.ZoneCoolL(z) = realLine(in, kZoneLines[4].bound);
+    r.ZoneTotal(z) = realLine(in, kZoneLines[5].bound);
+    r.ZoneStars(z) = realLine(in, kZoneLines[6].bound);
     // Any text but these two leaves the flag as it was.
     const std::string& conditioned = in.line();
     if (conditioned == common::formatBoolean(true)) r.ZoneConditioned(z) = true;
@@ -250,16 +258,15 @@ void readZone(TokenReader& in, StarType& r, int z) {
 
 void readRecord(TokenReader& in, StarType& r) {
     r.Name = in.line();
-    r.Zones = integerLine(in);
-    if (r.Zones < 0 || r.Zones > kMaxZones) in.fail("Zone count outside 0..100");
-    r.Climate = integerLine(in);
-    r.Heat = energyLine(in);
-    r.CoolS = energyLine(in);
-    r.CoolL = energyLine(in);
-    r.Total = energyLine(in);
-    r.Area = realLine(in);
-    r.Stars = starsLine(in);
-    r.AreaAdjust = realLine(in);
+    r.Zones = integerLine(in, kRecordLines[0].bound);
+    r.Climate = integerLine(in, kRecordLines[1].bound);
+    r.Heat = realLine(in, kRecordLines[2].bound);
+    r.CoolS = realLine(in, kRecordLines[3].bound);
+    r.CoolL = realLine(in, kRecordLines[4].bound);
+    r.Total = realLine(in, kRecordLines[5].bound);
+    r.Area = realLine(in, kRecordLines[6].bound);
+    r.Stars = realLine(in, kRecordLines[7].bound);
+    r.AreaAdjust = realLine(in, kRecordLines[8].bound);
     readMonths(in, [&](int m, double coolL, double coolS, double heat) {
         r.MonthCoolL(m) = coolL;
         r.MonthCoolS(m) = coolS;
@@ -270,6 +277,18 @@ void readRecord(TokenReader& in, StarType& r) {
 }
 
 } // namespace
+
+std::string KeepingFault(const StarType& record) {
+    // The record as the writer would write it, totals and all.
+    auto copy = std::make_unique<StarType>(record);
+    common::TextFileWriter out;
+    try {
+        writeRecord(out, *copy);
+    } catch (const ModelError& error) {
+        return error.what();
+    }
+    return {};
+}
 
 std::string pastRatingsText(SimulationHistory& history) {
     return pastRatingsWriter(history).text();
@@ -288,7 +307,7 @@ void ReadPastRatings(SimulationHistory& history, const std::filesystem::path& ro
     const std::vector<std::string> lines = readResultFile(rootDir, kPastRatingsFile);
     TokenReader in(lines, (rootDir / std::string(kPastRatingsFile)).string());
     auto loaded = std::make_unique<SimulationHistory>(history);
-    const int count = integerLine(in);
+    const int count = integerLine(in, Bound::Any);
     if (count < 0 || count > kMaxSimulationRecords) in.fail("Record count outside 0..9");
     for (int k = 1; k <= count; ++k) readRecord(in, loaded->SimulationRecords(k));
     loaded->SimulationRecordCount = count;

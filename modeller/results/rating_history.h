@@ -16,13 +16,19 @@ inline constexpr std::string_view kPastRatingsFile = "DATA/PASTRATE.TXT";
 // ZoneTotal from its parts first, as the file's total lines do.
 std::string pastRatingsText(SimulationHistory& history);
 
+// Why the history could not keep `record`: "The rating of "House_3" cannot be kept in
+// DATA/PASTRATE.TXT: its House Total Area: the house area -80 outside 0 to 1.1e+06 m2", naming the
+// first figure (as the writer works it out) outside the ranges of record_range.  Empty when it can.
+std::string KeepingFault(const StarType& record);
+
 // Rewrites the history file in the program folder.  Raises ModelError naming the file when it cannot
-// be written; the old file then stays as it was.
+// be written, or with the KeepingFault of a record it cannot keep; the old file then stays as it was.
 void WritePastRatings(SimulationHistory& history, const std::filesystem::path& rootDir);
 
 // Reads the history file of the program folder.  Raises ModelError naming the file and line when it
-// cannot be read, holds a value that is not a number, a record count outside 0..9 or a zone count
-// outside 0..100; the history in memory is then left as it was.
+// cannot be read, holds a value that is not a number, a record count outside 0..9, a zone count
+// outside 0..100 or a figure outside its range of record_range (or a star rating off the scale); the
+// history in memory is then left as it was.
 void ReadPastRatings(SimulationHistory& history, const std::filesystem::path& rootDir);
 
 // Deletes the history file when it exists; a file that cannot be deleted stays.

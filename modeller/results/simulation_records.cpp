@@ -2,8 +2,10 @@
 
 #include "common/fixed_width.h"
 #include "modeller/model/model_error.h"
+#include "modeller/results/rating_history.h"
 #include "modeller/results/text_tokens.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,18 @@ namespace {
 // "climat" + two digits + ".TXT": the digits are characters 7 and 8.
 constexpr std::size_t kClimateDigitsOffset = 6;
 constexpr std::size_t kClimateDigitsLength = 2;
+
+// The three values of a zone in an hourly row, in order.
+constexpr std::array<std::string_view, 3> kHourColumnNames{"heating", "sensible cooling", "latent cooling"};
+
+// "the hourly energy -5000 outside 0 to 999999.9 MJ".
+std::string hourRefusal(double value) {
+    const common::ValueRange& range = record_range::kHourEnergy;
+    char high[32]; // the bound has one decimal, as the engine writes it
+    std::snprintf(high, sizeof high, "%.1f", range.high);
+    return std::string(range.what) + " " + common::numberText(value) + " outside " +
+           common::numberText(range.low) + " to " + high + " MJ";
+}
 
 void addHour(StarType& r, int zone, int month, double heat, double coolS, double coolL) {
     r.ZoneHeat(zone) += heat;
@@ -37,24 +51,6 @@ double keptFigure(double value, int decimals) {
     char text[400]; // room for any finite double in fixed notation
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return std::strtod(text, nullptr);
-}
-
-// True when every value of the record is a finite number, as the rating history can keep it.
-bool finiteRecord(const StarType& r) {
-    bool finite = std::isfinite(r.Heat) && std::isfinite(r.CoolS) && std::isfinite(r.CoolL) &&
-                  std::isfinite(r.Total) && std::isfinite(r.Area) && std::isfinite(r.Stars) &&
-                  std::isfinite(r.AreaAdjust);
-    for (int m = 1; m <= kMonths; ++m)
-        finite = finite && std::isfinite(r.MonthHeat(m)) && std::isfinite(r.MonthCoolS(m)) &&
-                 std::isfinite(r.MonthCoolL(m));
-    for (int z = 1; z <= r.Zones; ++z) {
-        finite = finite && std::isfinite(r.ZoneTotal(z)) && std::isfinite(r.ZoneArea(z)) &&
-                 std::isfinite(r.ZoneStars(z));
-        for (int m = 1; m <= kMonths; ++m)
-            finite = finite && std::isfinite(r.ZoneMonthHeat(z, m)) &&
-                     std::isfinite(r.ZoneMonthCoolS(z, m)) && std::isfinite(r.ZoneMonthCoolL(z, m));
-    }
-    return finite;
 }
 
 bool anyZoneConditioned(const HouseModel& model) {
@@ -80,9 +76,13 @@ void readEnergyRows(StarType& r, const HouseModel& model, const std::filesystem:
         for (int z = 1; z <= model.ZoneCount; ++z) {
             if (!model.IsConditioned(z)) continue;
             double values[3];
-            for (double& v : values) {
+            for (int k = 0; k < 3; ++k) {
                 reader.requireOnLine();
-                v = reader.real();
+                values[k] = reader.real();
+                // A value the engine cannot have written would rate the house on it.
+                if (!record_range::kHourEnergy.contains(values[k]))
+                    reader.fail("the " + std::string(kHourColumnNames[k]) + " of zone " + std::to_string(z) +
+                                ": " + hourRefusal(values[k]));
             }
             addHour(r, z, month, values[0], values[1], values[2]);
         }
@@ -103,7 +103,14 @@ int climateNumber(std::string_view climateFileName) {
     int climate = 0;
     const auto digits = climateFileName.substr(kClimateDigitsOffset, kClimateDigitsLength);
     if (!fw::readInteger(digits, climate, fw::Blanks::Null)) return 0;
-    return climate;
+    // "-5" reads as a number, but no climate has it.
+    return climate >= 1 && climate <= kMaxClimates ? climate : 0;
+}
+
+bool OnRatingScale(double stars) {
+    if (stars == kNoRating) return true;
+    const double halves = stars / kStarStep;
+    return stars >= 0.0 && stars <= kStarStep * kStarBandCount && halves == std::floor(halves);
 }
 
 void ReadEnergyFile(StarType& r, const HouseModel& model) {
@@ -158,12 +165,9 @@ void StoreSimulationRecord(SimulationHistory& history, const HouseModel& model, 
     if (r.Area == 0.0) r.Stars = kNoRating;
     // A climate that a rating table has no row for gets no rating, never the 0 stars of empty limits.
     if (!RatingTableGap(tables, r.Climate, model.ClimateZone).empty()) r.Stars = kNoRating;
-    // Energies too large to add up would give a rating of nothing and a history file that no longer
-    // reads; the record is refused before it enters the history.
-    if (!finiteRecord(r)) {
-        throw ModelError("The energy file " + (std::filesystem::path(model.RootDir) / kEnergyFile).string() +
-                         " holds energies too large to add up to the year's");
-    }
+    // A record the rating history could not keep would stop every later rewrite of it: it is refused
+    // before it enters the history.
+    if (const std::string fault = KeepingFault(r); !fault.empty()) throw ModelError(fault);
 
     auto& records = history.SimulationRecords;
     for (int k = history.SimulationRecordCount; k >= 1; --k)

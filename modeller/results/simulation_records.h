@@ -4,11 +4,13 @@
 #pragma once
 
 #include "common/arrays.h"
+#include "common/value_range.h"
 #include "modeller/model/house_model.h"
 #include "modeller/results/star_rating.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,35 @@ inline constexpr std::string_view kEnergyFile = "ENERGY.TXT";
 constexpr int kEnergyFileHeaderLines = 5;
 // The energy file holds one row for every hour of the year; the star bands rate a year's energy.
 constexpr int kEnergyFileRows = 8760;
+
+// What a figure of a run can be.  The energy file's hourly values, and every figure a simulation
+// record holds, lie within these ranges; the rating history keeps no other (its writer refuses a
+// record outside them and its reader takes such a figure for damage), so that every record the
+// history holds is written back readable and every rating of an energy file is kept.
+namespace record_range {
+// An hour's heating, sensible or latent cooling of one zone (MJ).  The engine writes each in nine
+// characters with one decimal: 999999.9 is the largest that keeps a blank before it, and one more
+// runs into the value before it.  No hour of the largest zone the plan holds comes near it: 100 m
+// square with walls 100 m high, 60 000 m2 of envelope at 10 W/m2K and a million m3 of air at two air
+// changes an hour, 60 K from its thermostat, needs about 270 000 MJ.  Energies are never negative.
+inline constexpr common::ValueRange kHourEnergy{"the hourly energy", 0.0, 999999.9}; // MJ
+// Any energy of a record, of a zone or the house, a month or the year: at most every hour of a year
+// of 100 zones at the hourly limit, 8.76e11 MJ, and room.
+inline constexpr common::ValueRange kEnergy{"the energy", 0.0, 1.0e12}; // MJ
+// A total of the three energies.
+inline constexpr common::ValueRange kTotalEnergy{"the total energy", 0.0, 3.0e12}; // MJ
+// A zone's floor lies on the plan, 100.1 m each way (10 020 m2), and a house has at most 100 zones.
+inline constexpr common::ValueRange kZoneArea{"the zone area", 0.0, 11000.0};     // m2
+inline constexpr common::ValueRange kHouseArea{"the house area", 0.0, 1100000.0}; // m2
+// The area adjustment is a factor, 1 / area correction: any finite number not below 0.
+inline constexpr common::ValueRange kAreaAdjust{"the area adjustment", 0.0,
+                                                std::numeric_limits<double>::max()};
+// The climate number of the run's climate file, 0 when it has none.
+inline constexpr common::ValueRange kClimate{"the climate number", 0.0, 99.0};
+} // namespace record_range
+
+// True when `stars` lies on the rating scale: 0 to 10 in half stars, or kNoRating.
+bool OnRatingScale(double stars);
 
 // The result of one run.  Only the first `Zones` entries of the zone arrays are meaningful.
 struct StarType {
@@ -64,21 +95,22 @@ struct SimulationHistory {
 };
 
 // The climate number of a climate file name: its characters 7 and 8 ("climat05.TXT" gives 5), 0 when
-// they are not a number.
+// they are not a climate number 1..99.
 int climateNumber(std::string_view climateFileName);
 
 // Fills `record` from the house model and from the energy file in the program folder: names, colours,
 // areas and conditioned flags of the zones, and the hourly heating, sensible and latent cooling of
 // every heated or cooled zone summed per zone, month and house.  A house with no heated or cooled
 // zone has no columns in the file and reads nothing (the engine writes no file for it).  Raises
-// ModelError naming the file (and line) when it is missing, holds a value that is not a number, or
-// holds other than one row for each hour of the year.
+// ModelError naming the file (and line) when it is missing, holds a value that is not a number or
+// lies outside record_range::kHourEnergy, or holds other than one row for each hour of the year.
 void ReadEnergyFile(StarType& record, const HouseModel& model);
 
 // Builds the record of the run that has just ended and puts it in front of the history; the oldest of
 // nine falls out.  A house in a climate that the star band or area correction table has no row for
 // gets no rating (kNoRating).  The history moves down only after the energy file was read completely:
-// when ReadEnergyFile raises, or the energies are too large to add up, the history is left as it was.
+// when ReadEnergyFile raises, or the rating history could not keep the record (KeepingFault), the
+// history is left as it was.
 void StoreSimulationRecord(SimulationHistory& history, const HouseModel& model, const RatingTables& tables);
 
 // Recomputes the house's monthly sums of `record` from its zones' monthly values.

@@ -216,7 +216,6 @@ WeatherFile ReadWeatherFile(const std::filesystem::path& file) {
     if (lines.size() > static_cast<std::size_t>(kMostHourRows))
         throw ModelError("The climate file " + file.string() + " holds " + std::to_string(lines.size()) +
                          " hourly records, more than the " + std::to_string(kMostHourRows) + " of a year.");
-    constexpr std::size_t kDryBulbEnd = 14; // the last column read
     std::vector<common::ClimateRecordFields> records(lines.size());
     WeatherFile weather;
     // The records are placed on the time axis by their dates: they must run hour by hour.
@@ -224,9 +223,15 @@ WeatherFile ReadWeatherFile(const std::filesystem::path& file) {
     for (std::size_t r = 0; r < lines.size(); ++r) {
         auto& record = records[r];
         const int lineNumber = static_cast<int>(r) + 1;
-        if (lines[r].size() < kDryBulbEnd || isBlank(std::string_view(lines[r]).substr(10, 4)) ||
-            common::readClimateRecord(lines[r], record) != 0 ||
-            !validDate(record.month, record.day, record.hour))
+        if (const int column = common::readClimateRecord(lines[r], record); column != 0) {
+            // A record cut short or with a blank field lacks a reading: say which.
+            const bool missing = common::climateReadingMissing(lines[r], column);
+            throw ModelError(where(file, lineNumber) + ": " +
+                             (missing ? common::climateRecordFaultText(lines[r], column)
+                                      : std::string("it is not an hourly climate record")) +
+                             ".");
+        }
+        if (!validDate(record.month, record.day, record.hour))
             throw ModelError(where(file, lineNumber) + ": it is not an hourly climate record.");
         if (const common::ClimateField field = common::fieldOutOfRange(record);
             field != common::ClimateField::None)

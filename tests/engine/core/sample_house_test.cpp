@@ -19,8 +19,7 @@ namespace {
 TEST(SampleHouse, ReadsWithTheShippedData) {
     const std::filesystem::path folder = PROGRAM_FOLDER;
     for (const char* name : {"matdata.bin", "Data/Climate/climat21.TXT", "Data/WindowData/VORTwindows.VWG"})
-        if (!common::findCaseInsensitive(folder, name))
-            GTEST_SKIP() << name << " is not in the program folder yet";
+        ASSERT_TRUE(common::findCaseInsensitive(folder, name)) << name << " is not in the program folder";
     const test_support::TemporaryFolder work("engine_input_sample_house");
     const std::filesystem::path& dir = work.path();
     std::filesystem::copy_file(*common::findCaseInsensitive(folder, "matdata.bin"), dir / "matdata.bin");

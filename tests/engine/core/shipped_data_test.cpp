@@ -454,12 +454,12 @@ TEST_F(ClimateFileTest, ReadsRecordsWithImpliedOrWrittenDecimals) {
                            " 100"
                            " 50"
                            "    "
-                           "   "
+                           "  0"
                            " 1"
                            "0" +
                                skip10 +
-                               "   "
-                               "    ",
+                               "  0"
+                               "   0",
                        });
     ClimateFile f;
     ASSERT_TRUE(f.open(file("c.txt")));
@@ -482,7 +482,7 @@ TEST_F(ClimateFileTest, ReadsRecordsWithImpliedOrWrittenDecimals) {
     EXPECT_NEAR(r.dirrad, 850.0, kTol);
     ASSERT_EQ(f.next(r), ClimateRead::Record);
     EXPECT_NEAR(r.wdir, 22.5, kTol);
-    EXPECT_EQ(r.wspeed, 0.0) << "a blank wind speed is calm";
+    EXPECT_EQ(r.wspeed, 0.0) << "a wind speed of 0 is calm";
     EXPECT_EQ(f.next(r), ClimateRead::EndOfFile);
 }
 
@@ -734,6 +734,10 @@ TEST_F(ClimatePrepass, ClimateRecordsOutsideWeatherOrTheCalendarAreIllegalInput)
     oneShort[19].pop_back();
     std::vector<std::string> blankLineAfter = year;
     blankLineAfter.push_back("");
+    // Every July record without its irradiance: read as zeros, a dark July nearly doubled the heating.
+    std::vector<std::string> julyDark = year;
+    for (std::string& line : julyDark)
+        if (line.substr(4, 2) == " 7") line.replace(37, 7, std::string(7, ' '));
 
     struct Case {
         std::string what;
@@ -776,6 +780,18 @@ TEST_F(ClimatePrepass, ClimateRecordsOutsideWeatherOrTheCalendarAreIllegalInput)
          "record 21: the dry bulb (columns 11-14) is blank: no reading"},
         {"a blank moisture", with(21, 15, "   "),
          "record 22: the moisture (columns 15-17) is blank: no reading"},
+        {"July without its irradiance", julyDark,
+         "record 4345: the diffuse irradiance (columns 38-40) and the direct irradiance (columns 41-44) are "
+         "blank: no reading"},
+        {"a blank wind speed", with(30, 22, "   "),
+         "record 31: the wind speed (columns 22-24) is blank: no reading"},
+        {"a blank wind direction and cloud cover", with(31, 25, "   "),
+         "record 32: the wind direction code (columns 25-26) and the cloud cover (column 27) are blank: no "
+         "reading"},
+        {"a blank month, day and hour", with(32, 5, "      "),
+         "record 33: the month (columns 5-6), the day (columns 7-8) and the hour (columns 9-10) are blank: "
+         "no "
+         "reading"},
         {"a line of blanks among the records", with(100, 1, std::string(44, ' ')),
          "record 101: a blank line"},
         {"a blank line after the year", blankLineAfter, "record 8761: a blank line"},

@@ -3,6 +3,7 @@
 #include "modeller/engine_input/simulation_run.h"
 
 #include "simulation_fixture.h"
+#include "tests/support/climate_year.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,49 @@ TEST(SimulationChecks, ShowingTheInputFileChecksTheProject) {
     EXPECT_EQ(road.messages.beeps, 1);
     EXPECT_EQ(road.writer.calls, 0);
     EXPECT_TRUE(road.viewer.captions.empty());
+}
+
+// The rating rates the energy of one year of 8760 hours: a climate file of a leap year (8784 records),
+// which the engine runs, or of another length, or none, is refused before anything is written, naming
+// the file.  Showing the input file is no run, and goes on.
+TEST(SimulationChecks, AClimateFileThatIsNotAYearOf8760RecordsStopsTheRun) {
+    const std::vector<std::string> leap = test_support::climateYearRecords(true);
+    const struct {
+        const char* what;
+        std::vector<std::string> records;
+        const char* says; // after the file's path
+    } cases[] = {
+        {"a leap year", leap, " holds 8784 hourly records; a rating needs one year of 8760 hourly records."},
+        {"an hour short", {leap.begin(), leap.begin() + 8759}, " holds 8759 hourly records;"},
+        {"an hour more", {leap.begin(), leap.begin() + 8761}, " holds 8761 hourly records;"},
+        {"empty", {}, " holds 0 hourly records;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::path climate;
+        const Checked checked([&](HouseModel& m) {
+            climate = std::filesystem::path(m.RootDir) / "Data/Climate/climat21.TXT";
+            writeClimateFile(climate, c.records);
+        });
+        ASSERT_EQ(checked.road.boxes().size(), 1u);
+        EXPECT_EQ(checked.road.boxes()[0].rfind("The climate file " + climate.string() + c.says, 0), 0u)
+            << checked.road.boxes()[0];
+        EXPECT_EQ(checked.road.messages.beeps, 1);
+        expectNothingRan(checked);
+    }
+    const Checked missing([](HouseModel& m) { m.ClimateFileName = "climat22.TXT"; });
+    EXPECT_EQ(missing.road.boxes(),
+              Boxes{"The climate file " + (missing.folder / "Data/Climate/climat22.TXT").string() +
+                    " cannot be read."});
+    expectNothingRan(missing);
+
+    ProgramFolder folder;
+    CountingEngine engine;
+    Road road(passingHouse(folder.path()), engine);
+    writeClimateFile(folder / "Data/Climate/climat21.TXT", leap);
+    road.commands.ScratchSBClick();
+    EXPECT_TRUE(road.boxes().empty());
+    EXPECT_EQ(road.viewer.captions.size(), 1u);
 }
 
 // A program folder path of `length` characters (only the model's text; nothing is made on disk).

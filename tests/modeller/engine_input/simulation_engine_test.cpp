@@ -99,11 +99,8 @@ TEST(SimulationEngine, ASampleHouseRunsAndHandsOnAFreshEnergyFile) {
     road.commands.SimulateSBClick();
     ASSERT_EQ(road.writer.calls, 0);
     ASSERT_TRUE(road.commands.EngineRan) << (road.boxes().empty() ? "" : road.boxes()[0]);
-    if (!holdsZoneCards(folder / "SCRATCH"))
-        GTEST_SKIP() << "The card file holds no zone cards yet: the zone writers are not on this branch.";
+    ASSERT_TRUE(holdsZoneCards(folder / "SCRATCH")) << "the card file holds no zone cards";
     const EngineResult& run = road.commands.LastRun;
-    if (run.exitCode == 0 && monthsCompleted(run) == 0)
-        GTEST_SKIP() << "The engine does not run the year yet: it ended after its input, finishing no month.";
     EXPECT_TRUE(road.boxes().empty()) << (road.boxes().empty() ? "" : road.boxes()[0]);
     EXPECT_TRUE(road.commands.LastRunCompleted);
     EXPECT_EQ(monthsCompleted(run), 12);

@@ -1,6 +1,7 @@
 #include "simulation_fixture.h"
 
 #include "modeller/model/plan_geometry.h"
+#include "tests/support/climate_year.h"
 
 #include <atomic>
 #include <fstream>
@@ -63,6 +64,13 @@ int addRectangle(HouseModel& model, int level, int x0, int y0, int x1, int y1, d
     return z;
 }
 
+void writeClimateFile(const fs::path& file, const std::vector<std::string>& records) {
+    fs::create_directories(file.parent_path());
+    std::string text;
+    for (const std::string& record : records) text += record + "\r\n";
+    writeFile(file, text);
+}
+
 std::unique_ptr<HouseModel> passingHouse(const fs::path& programFolder) {
     auto model = std::make_unique<HouseModel>();
     model->Magnification = 1.0;
@@ -73,6 +81,8 @@ std::unique_ptr<HouseModel> passingHouse(const fs::path& programFolder) {
     model->RunNumber = 1;
     model->ClimateFileName = "climat21.TXT";
     model->ClimateZone = 21;
+    if (!fs::exists(programFolder / "Data/Climate/climat21.TXT"))
+        writeClimateFile(programFolder / "Data/Climate/climat21.TXT", test_support::climateYearRecords());
     model->Latitude = -33.9;
     model->Longitude = 151.2;
     const int z = addRectangle(*model, 1, 100, 100, 200, 180);

@@ -31,8 +31,12 @@ class ProgramFolder {
 std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, const std::string& text);
 
+// Writes `records` as a climate file, CR LF line ends.
+void writeClimateFile(const std::filesystem::path& file, const std::vector<std::string>& records);
+
 // A house that passes every check: one heated and cooled zone of 5 m by 4 m on level 1, external walls
-// 2.4 m high, a climate file and a site far from the zero meridian and the equator.
+// 2.4 m high, a climate file of a year in the program folder and a site far from the zero meridian and
+// the equator.
 std::unique_ptr<pelmora::HouseModel> passingHouse(const std::filesystem::path& programFolder);
 // Adds a rectangular zone from (x0, y0) to (x1, y1) px on the level, external walls of `height` m.
 int addRectangle(pelmora::HouseModel& model, int level, int x0, int y0, int x1, int y1, double height = 2.4);

@@ -156,6 +156,11 @@ TEST(ClimateStatistics, ADamagedFileIsAnErrorNamingFileAndLine) {
          "line 4: the dry bulb (columns 11-14) is blank: no reading"},
         {dayWith(4, climateLine(1, 1, 4, 100, 80, 0, 0).replace(14, 3, "   ")),
          "line 5: the moisture (columns 15-17) is blank: no reading"},
+        {dayWith(5, climateLine(1, 1, 5, 100, 80, 0, 0).replace(37, 7, "       ")),
+         "line 6: the diffuse irradiance (columns 38-40) and the direct irradiance (columns 41-44) are "
+         "blank"},
+        {dayWith(6, climateLine(1, 1, 6, 100, 80, 0, 0).replace(21, 3, "   ")),
+         "line 7: the wind speed (columns 22-24) is blank: no reading"},
         {dayWith(5, std::string(44, ' ')), "line 6: a blank line"},
         {"", "is empty: it holds no record"},
         {dayWith(4, climateLine(1, 1, 4, 9999, 80, 0, 0)),

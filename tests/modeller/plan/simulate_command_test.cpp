@@ -7,6 +7,7 @@
 #include "modeller/results/simulation_records.h"
 
 #include "plan_fixture.h"
+#include "tests/support/climate_year.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -44,6 +45,12 @@ class StandInEngine : public EngineRunner {
     bool writesEnergy = true;
 };
 
+// Writes a climate file of a year's 8760 hourly records.
+void writeClimateYear(const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& record : test_support::climateYearRecords()) out << record << "\r\n";
+}
+
 class SimulateTest : public MainWindowTest {
   protected:
     void SetUp() override {
@@ -57,6 +64,7 @@ class SimulateTest : public MainWindowTest {
         model().ProjectName = "Cottage";
         model().ClimateFileName = "climat05.TXT";
         model().ClimateZone = 5;
+        writeClimateYear(std::filesystem::path(model().RootDir) / "Data/Climate/climat05.TXT");
         model().Latitude = -37.8;
         model().Longitude = 145.0;
         // 200 x 160 px at 40 px/m: 5 m x 4 m, heated and cooled, walls 2.4 m high.

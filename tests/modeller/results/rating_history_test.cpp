@@ -92,46 +92,30 @@ TEST_F(RatingHistoryTest, RecordHasTwentyFiveLinesAndTwentyThreePerZone) {
     EXPECT_EQ(common::splitLines(pastRatingsText(*history)).size(), 72u);
 }
 
-// A value too wide for its field is written whole, however wide, and reads back: the largest energy
-// a double holds, and one past the range of a 64-bit integer in a field without decimals.
+// A value too wide for its field is written whole and reads back: a month's energy of 1E12 MJ, an
+// area adjustment of 12.5 and a zone name of twenty characters.
 TEST_F(RatingHistoryTest, ValueWiderThanItsFieldIsWrittenWhole) {
     history->SimulationRecordCount = 1;
     StarType& r = history->SimulationRecords(1);
     fillGoldenRecord(r);
     r.AreaAdjust = 12.5;
-    r.Heat = 1e15;
+    r.MonthHeat(1) = 1e12;
     r.ZoneName(1) = "A zone name of twenty";
-    auto lines = common::splitLines(pastRatingsText(*history));
-    EXPECT_EQ(lines[4], "1000000000000000 House Heating, MJ");
+    ASSERT_EQ(modelErrorOf([&] { WritePastRatings(*history, folder.path()); }), "no error");
+    const auto lines = common::splitLines(fileText(folder.path() / "Data" / "PASTRATE.TXT"));
     EXPECT_EQ(lines[10], "12.50 Area Adjustment");
+    EXPECT_EQ(lines[12], "     0.0       0.0  1000000000000.0         1");
     EXPECT_EQ(lines[25], "A zone name of twenty");
-
-    r.Heat = 1e308;
-    r.ZoneHeat(1) = 1e19;
-    r.ZoneMonthCoolS(1, 7) = -2.5e300;
-    ASSERT_EQ(modelErrorOf([&] { WritePastRatings(*history, folder.path()); }), "no error");
-    lines = common::splitLines(fileText(folder.path() / "Data" / "PASTRATE.TXT"));
-    const std::string caption = " House Heating, MJ";
-    EXPECT_EQ(lines[4].size(), 309 + caption.size()) << "309 digits, then the caption";
-    EXPECT_TRUE(lines[4].ends_with(caption));
-    EXPECT_EQ(lines[28], "10000000000000000000 Zone Heating, MJ");
-    // Energies no house can use are written whole, but a file that holds them is no rating.
     auto restored = std::make_unique<SimulationHistory>();
-    EXPECT_NE(read(*restored).find("the energy 1e+308 outside 0 to 1e+12 MJ"), std::string::npos);
-    EXPECT_EQ(restored->SimulationRecordCount, 0);
-
-    r.Heat = 1234.4;
-    r.ZoneHeat(1) = 1234.4;
-    r.ZoneMonthCoolS(1, 7) = 567.5;
-    ASSERT_EQ(modelErrorOf([&] { WritePastRatings(*history, folder.path()); }), "no error");
     ASSERT_EQ(read(*restored), "no error");
+    EXPECT_EQ(restored->SimulationRecords(1).MonthHeat(1), 1e12);
     EXPECT_DOUBLE_EQ(restored->SimulationRecords(1).AreaAdjust, 12.5);
     EXPECT_EQ(restored->SimulationRecords(1).ZoneName(1), "A zone name of twenty");
 }
 
-// A value that is not a number cannot be read back: the whole file is refused before anything is
+// What the reader would refuse is never written: the whole file is refused before anything is
 // replaced, naming the record and the value, and the kept file stays as it was.
-TEST_F(RatingHistoryTest, ValueThatIsNoNumberIsRefusedAndTheOldFileStays) {
+TEST_F(RatingHistoryTest, ValueTheReaderRefusesIsNeverWrittenAndTheOldFileStays) {
     history->SimulationRecordCount = 1;
     fillGoldenRecord(history->SimulationRecords(1));
     ASSERT_EQ(modelErrorOf([&] { WritePastRatings(*history, folder.path()); }), "no error");
@@ -142,20 +126,80 @@ TEST_F(RatingHistoryTest, ValueThatIsNoNumberIsRefusedAndTheOldFileStays) {
         const char* named;
     } cases[] = {
         {"a total past the largest double", [](StarType& r) { r.Heat = r.CoolS = 1e308; },
-         "House Energy Total"},
-        {"a zone's energy", [](StarType& r) { r.ZoneCoolL(1) = std::nan(""); }, "Zone Cooling Latent"},
-        {"a month's energy", [](StarType& r) { r.MonthHeat(3) = HUGE_VAL; }, "energy of month 3"},
+         "its House Heating, MJ: the energy 1e+308 outside 0 to 1e+12 MJ"},
+        {"a zone's energy that is no number", [](StarType& r) { r.ZoneCoolL(1) = std::nan(""); },
+         "its Zone Cooling Latent, MJ: the energy nan outside"},
+        {"a month's energy past the largest double", [](StarType& r) { r.MonthHeat(3) = HUGE_VAL; },
+         "its energy of month 3: the energy inf outside"},
+        {"a month of -870.6 MJ", [](StarType& r) { r.MonthHeat(3) = -870.6; },
+         "its energy of month 3: the energy -870.6 outside 0 to 1e+12 MJ"},
+        {"a zone's energy of 301 digits", [](StarType& r) { r.ZoneHeat(1) = 1e300; },
+         "its Zone Heating, MJ: the energy 1e+300 outside"},
+        {"a house area of -80", [](StarType& r) { r.Area = -80.0; },
+         "its House Total Area: the house area -80 outside 0 to 1.1e+06 m2"},
+        {"a zone area of 1E300", [](StarType& r) { r.ZoneArea(1) = 1e300; },
+         "its Zone Area: the zone area 1e+300 outside 0 to 11000 m2"},
+        {"an adjustment of -5", [](StarType& r) { r.AreaAdjust = -5.0; },
+         "its Area Adjustment: the area adjustment -5 outside"},
+        {"a star rating off the scale", [](StarType& r) { r.ZoneStars(1) = 3.7; },
+         "its Zone Star Rating: the star rating 3.7 lies off the rating scale"},
+        {"a climate number of 100", [](StarType& r) { r.Climate = 100; },
+         "its Climate Number: the climate number 100 outside 0 to 99"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         history->SimulationRecordCount = 2;
+        history->SimulationRecords(1) = StarType{};
         fillGoldenRecord(history->SimulationRecords(1));
         c.spoil(history->SimulationRecords(1));
         const std::string error = modelErrorOf([&] { WritePastRatings(*history, folder.path()); });
-        EXPECT_NE(error.find("The rating of \"House_3\" cannot be kept"), std::string::npos) << error;
+        EXPECT_NE(error.find("The rating of \"House_3\" cannot be kept in DATA/PASTRATE.TXT"),
+                  std::string::npos)
+            << error;
         EXPECT_NE(error.find(c.named), std::string::npos) << error;
+        EXPECT_EQ(KeepingFault(history->SimulationRecords(1)), error) << "the record alone is refused alike";
         EXPECT_EQ(fileText(folder.path() / "Data" / "PASTRATE.TXT"), kept);
     }
+}
+
+// Every record the reader takes is written back readable: a heating of 1E12 MJ with 656 MJ of cooling
+// is written with the total 1000000000656, and figures at the ends of their ranges (each energy 1E12
+// MJ, their total 3E12, the largest areas, an adjustment of 0) read back as they were.
+TEST_F(RatingHistoryTest, EveryRecordTheReaderTakesIsWrittenBackReadable) {
+    const std::string golden = fileText(std::filesystem::path(TEST_SOURCE_DIR) / "one_record_history.txt");
+    std::string text = golden;
+    const auto replace = [&text](std::string_view from, std::string_view to) {
+        text.replace(text.find(from), from.size(), to);
+    };
+    replace("           1234 House Heating", "  1000000000000 House Heating");
+    replace("           1234 Zone Heating", "  1000000000000 Zone Heating");
+    folder.write("Data/PASTRATE.TXT", text);
+    ASSERT_EQ(read(*history), "no error");
+    ASSERT_EQ(modelErrorOf([&] { WritePastRatings(*history, folder.path()); }), "no error");
+    EXPECT_NE(fileText(folder.path() / "Data" / "PASTRATE.TXT").find("  1000000000656 House Energy Total"),
+              std::string::npos);
+    auto restored = std::make_unique<SimulationHistory>();
+    ASSERT_EQ(read(*restored), "no error");
+    EXPECT_EQ(restored->SimulationRecords(1).Total, 1000000000656.0);
+
+    StarType& r = history->SimulationRecords(1);
+    r.Heat = r.CoolS = r.CoolL = 1e12;
+    r.ZoneHeat(1) = r.ZoneCoolS(1) = r.ZoneCoolL(1) = 1e12;
+    r.MonthHeat(1) = r.ZoneMonthCoolL(1, 12) = 1e12;
+    r.Area = 1100000.0;
+    r.ZoneArea(1) = 11000.0;
+    r.AreaAdjust = 0.0;
+    ASSERT_EQ(modelErrorOf([&] { WritePastRatings(*history, folder.path()); }), "no error");
+    ASSERT_EQ(read(*restored), "no error");
+    const StarType& back = restored->SimulationRecords(1);
+    EXPECT_EQ(back.Total, 3e12);
+    EXPECT_EQ(back.ZoneTotal(1), 3e12);
+    EXPECT_EQ(back.MonthHeat(1), 1e12);
+    EXPECT_EQ(back.ZoneMonthCoolL(1, 12), 1e12);
+    EXPECT_EQ(back.Area, 1100000.0);
+    EXPECT_EQ(back.ZoneArea(1), 11000.0);
+    EXPECT_EQ(back.AreaAdjust, 0.0);
+    ASSERT_EQ(modelErrorOf([&] { WritePastRatings(*restored, folder.path()); }), "no error");
 }
 
 TEST_F(RatingHistoryTest, RoundTripKeepsTheFilesRoundedValuesAndNames) {
@@ -254,8 +298,23 @@ TEST_F(RatingHistoryTest, FaultyFileLeavesTheHistoryAsItWas) {
          33},
         {replaced("           1234 House Heating", "          1E308 House Heating"),
          "the energy 1e+308 outside 0 to 1e+12 MJ", 5},
+        {replaced("           1234 House Heating", "  1000000000001 House Heating"), "outside 0 to 1e+12 MJ",
+         5},
         {replaced("           1890 House Energy Total", "          -1890 House Energy Total"),
-         "the energy -1890 outside 0 to 1e+12 MJ", 8},
+         "the total energy -1890 outside 0 to 3e+12 MJ", 8},
+        {replaced("           1890 House Energy Total", "  3000000000001 House Energy Total"),
+         "outside 0 to 3e+12 MJ", 8},
+        {replaced("          80.00 House Total Area", "         -80.00 House Total Area"),
+         "the house area -80 outside 0 to 1.1e+06 m2", 9},
+        {replaced("          80.00 House Total Area", "          1E300 House Total Area"),
+         "the house area 1e+300 outside", 9},
+        {replaced("0.80 Area Adjustment", "-5.00 Area Adjustment"), "the area adjustment -5 outside", 11},
+        {replaced("          80.00 Zone Area", "         -80.00 Zone Area"),
+         "the zone area -80 outside 0 to 11000 m2", 27},
+        {replaced("              5 Climate Number", "            100 Climate Number"),
+         "the climate number 100 outside 0 to 99", 4},
+        {replaced("              5 Climate Number", "             -1 Climate Number"),
+         "the climate number -1 outside 0 to 99", 4},
         {replaced("            568 Zone Cooling Sensible", "           -568 Zone Cooling Sensible"),
          "the energy -568 outside", 30},
         {replaced("    88.5     567.5       0.0         7", "   -88.5     567.5       0.0         7"),

@@ -2,6 +2,7 @@
 // both heated and cooled, and the history of nine records that moves only after a complete read.
 #include "modeller/results/simulation_records.h"
 
+#include "modeller/results/rating_history.h"
 #include "results_fixture.h"
 
 #include <gtest/gtest.h>
@@ -171,14 +172,82 @@ TEST_F(SimulationRecordsTest, ARatingNeedsExactlyTheRowsOfTheYear) {
     EXPECT_EQ(history->SimulationRecords(1).Heat, 8760.0) << "1 MJ in each hour";
 }
 
-// Energies too large to add up give a year of no number: the record is refused before it enters the
-// history, naming the energy file.
-TEST_F(SimulationRecordsTest, EnergiesTooLargeToAddUpAreRefused) {
+// Each value of a row, after a blank: the month, day and hour, then the zones' values as written.
+std::string rowOf(const std::vector<std::string>& values) {
+    std::string row = "    1   1    2";
+    for (const std::string& v : values) row += " " + v;
+    return row;
+}
+
+// The engine writes an hourly value in nine characters with one decimal and never below 0: a value it
+// cannot have written (one hour's heating of -5000 MJ rated a house 1.5 stars instead of 1, one of
+// 1E300 rated it 0) is refused naming its line, and the history stays as it was.
+TEST_F(SimulationRecordsTest, AnHourlyValueTheEngineCannotWriteIsRefusedNamingItsLine) {
+    makeHouse(model, folder.path(), {{"Living", 100.0, true, true}, {"Bed", 50.0, true, true}});
+    const std::vector<std::string> good{"1.0", "0.0", "0.0", "2.0", "0.0", "0.0"};
+    const struct {
+        std::size_t at;
+        const char* value;
+        const char* says;
+    } cases[] = {
+        {0, "-5000.0", "the heating of zone 1: the hourly energy -5000 outside 0 to 999999.9 MJ"},
+        {4, "1E300", "the sensible cooling of zone 2: the hourly energy 1e+300 outside 0 to 999999.9 MJ"},
+        {2, "1000000.0", "the latent cooling of zone 1: the hourly energy 1e+06 outside 0 to 999999.9 MJ"},
+        {5, "-0.1", "the latent cooling of zone 2: the hourly energy -0.1 outside"},
+        {3, "inf", "Invalid numeric format"},
+        {1, "nan", "Invalid numeric format"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::vector<std::string> values = good;
+        values[c.at] = c.value;
+        writeEnergy({rowOf(good), rowOf(values)});
+        const std::string error = store();
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_TRUE(error.ends_with("ENERGY.TXT, line 7")) << "the second hourly row: " << error;
+        EXPECT_EQ(history->SimulationRecordCount, 0);
+    }
+    // The largest value the engine writes is an hour's energy.
+    writeEnergy({rowOf(good), rowOf(std::vector<std::string>(6, "999999.9"))});
+    ASSERT_EQ(store(), "no error");
+    EXPECT_NEAR(history->SimulationRecords(1).Heat, 1.0 + 2.0 + 2 * 999999.9, 1e-6);
+}
+
+// Every rating the energy reader takes can be kept: a year of one zone at the largest hourly value in
+// every column reads back from the rating history; and so does the largest record the reader can give
+// at all, 100 zones at that value every hour, the whole year booked to one month.
+TEST_F(SimulationRecordsTest, TheLargestRatingTheEnergyReaderTakesIsKeptAndReadBack) {
     makeHouse(model, folder.path(), {{"Living", 100.0, true, true}});
-    writeEnergy({"    1   1    1    1E308      0.0      0.0", "    1   1    2    1E308      0.0      0.0"});
-    const std::string error = store();
-    EXPECT_NE(error.find("ENERGY.TXT holds energies too large"), std::string::npos) << error;
-    EXPECT_EQ(history->SimulationRecordCount, 0);
+    folder.write("Data/keep", "");
+    folder.write("energy.txt", energyFileOfRows(std::vector<std::string>(
+                                   8760, energyRow(1, 1, 1, {999999.9, 999999.9, 999999.9}))));
+    ASSERT_EQ(store(), "no error");
+    ASSERT_EQ(modelErrorOf([&] { WritePastRatings(*history, folder.path()); }), "no error");
+    auto restored = std::make_unique<SimulationHistory>();
+    ASSERT_EQ(modelErrorOf([&] { ReadPastRatings(*restored, folder.path()); }), "no error");
+    const double year = 8760 * 999999.9; // 8 759 999 124 MJ
+    EXPECT_NEAR(restored->SimulationRecords(1).Heat, year, 0.5);
+    EXPECT_NEAR(restored->SimulationRecords(1).Total, 3 * year, 1.5);
+    EXPECT_NEAR(restored->SimulationRecords(1).ZoneMonthCoolL(1, 1), year, 0.05);
+
+    StarType& r = pushRecord(*history);
+    r.Name = "Largest_1";
+    r.Zones = kMaxZones;
+    for (int z = 1; z <= kMaxZones; ++z) {
+        r.ZoneHeat(z) = r.ZoneCoolS(z) = r.ZoneCoolL(z) = year;
+        r.ZoneMonthHeat(z, 1) = r.ZoneMonthCoolS(z, 1) = r.ZoneMonthCoolL(z, 1) = year;
+        r.ZoneArea(z) = 10020.01; // the plan's 100.1 m square
+        r.ZoneStars(z) = 0.0;
+    }
+    r.Heat = r.CoolS = r.CoolL = kMaxZones * year;
+    SumMonthlyTotals(r);
+    r.Area = kMaxZones * 10020.01;
+    r.Stars = 0.0;
+    EXPECT_EQ(KeepingFault(r), "");
+    ASSERT_EQ(modelErrorOf([&] { WritePastRatings(*history, folder.path()); }), "no error");
+    ASSERT_EQ(modelErrorOf([&] { ReadPastRatings(*restored, folder.path()); }), "no error");
+    EXPECT_NEAR(restored->SimulationRecords(1).Total, 3 * kMaxZones * year, 3.0);
+    EXPECT_NEAR(restored->SimulationRecords(1).MonthHeat(1), kMaxZones * year, 0.5);
 }
 
 TEST(ClimateNumber, CharactersSevenAndEightOfTheClimateFileName) {
@@ -186,6 +255,7 @@ TEST(ClimateNumber, CharactersSevenAndEightOfTheClimateFileName) {
     EXPECT_EQ(climateNumber("climat69.TXT"), 69);
     EXPECT_EQ(climateNumber(""), 0);
     EXPECT_EQ(climateNumber("climatXY.TXT"), 0);
+    EXPECT_EQ(climateNumber("climat-5.TXT"), 0) << "no climate has a negative number";
 }
 
 } // namespace

@@ -178,6 +178,9 @@ TEST_F(TemperatureFileTest, WeatherFileGivesTheDryBulbAndTheYear) {
         {24, climateRecord(2, 29, 0, 1.0), "line 25: 29 February hour 0 does not follow 29 February hour 23"},
         {24, climateRecord(4, 1, 0, 1.0), "line 25: 1 April hour 0 does not follow 29 February hour 23"},
         {0, climateRecord(2, 29, 1, 1.0), "line 1: the first record is 29 February hour 1, not hour 0"},
+        {5, climateRecord(2, 29, 5, 1.0).replace(37, 7, "       "),
+         "line 6: the diffuse irradiance (columns 38-40) and the direct irradiance (columns 41-44) are "
+         "blank"},
     };
     for (const Case& c : faults) {
         std::vector<std::string> faulty = lines;

@@ -121,13 +121,13 @@ TEST_F(ClimateDetailsTest, AColdClimateAfterAMildOneHasOneValueAxisBelowZero) {
     };
     write("climat20.TXT", 150);
     write("climat39.TXT", -34);
-    // The figures drawn up the axis while the dialog is open, once they are those expected or
-    // after two seconds: the chart lays its axis out after it is shown.
-    const auto shownLabels = [this](int zone, const std::vector<std::string>& expected) {
+    // The figures drawn up the axis while the dialog is open.  The chart lays its axis out on the
+    // layout requests that showing it posts: they are delivered, every one, before the figures are read.
+    const auto shownLabels = [this](int zone) {
         SetClimateZone(model(), zone);
         std::vector<std::string> labels;
         QTimer::singleShot(0, &details(), [&] {
-            QTest::qWaitFor([&] { return drawnValueLabels(*details().TemperatureChart) == expected; }, 2000);
+            QCoreApplication::sendPostedEvents();
             labels = drawnValueLabels(*details().TemperatureChart);
             details().OKSBClick();
         });
@@ -136,12 +136,12 @@ TEST_F(ClimateDetailsTest, AColdClimateAfterAMildOneHasOneValueAxisBelowZero) {
     };
     const std::vector<std::string> mild{"0", "5", "10", "15", "20", "25", "30", "35", "40"};
     const std::vector<std::string> cold{"-5", "0", "5", "10", "15", "20", "25", "30", "35", "40"};
-    EXPECT_EQ(shownLabels(20, mild), mild);
-    EXPECT_EQ(shownLabels(39, cold), cold) << "minimum -3.4 °C";
+    EXPECT_EQ(shownLabels(20), mild);
+    EXPECT_EQ(shownLabels(39), cold) << "minimum -3.4 °C";
     const auto axes = details().TemperatureChart->chart()->axes(Qt::Vertical);
     ASSERT_EQ(axes.size(), 1);
     EXPECT_EQ(qobject_cast<QValueAxis*>(axes[0])->min(), -5.0);
-    EXPECT_EQ(shownLabels(20, mild), mild);
+    EXPECT_EQ(shownLabels(20), mild);
 }
 
 TEST_F(ClimateDetailsTest, AMissingFileIsNamedAndNoOtherClimateIsShownUnderItsName) {
