@@ -30,7 +30,8 @@ inline constexpr std::string_view kCardsAfterEndCard =
 inline constexpr std::string_view kSkylightTypeRange =
     "     **ERROR** Skylight glazing type outside 1 to 3 on above card";
 inline constexpr std::string_view kFrameValueRange =
-    "     **ERROR** Frame U-value outside 0.01 to 20 or frame fraction outside 0 to 1 on above card";
+    "     **ERROR** Frame U-value outside 0.01 to 20 (0 without a frame) or frame fraction outside 0 to 1 on "
+    "above card";
 inline constexpr std::string_view kNoEndCard =
     "     **ERROR** Card file ends without its end card (data type 9): ";
 
