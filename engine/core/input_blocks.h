@@ -588,8 +588,8 @@ struct InputBlocks {
     // the console, and the climate file (unit 10) once the input has opened it for the time loop.
     std::filesystem::path workdir = ".";
     std::ostream* console = &std::cout;
-    // Error lines of the run that the text report has not received yet (written there when the run
-    // ends abnormally).
+    // Warning and error lines of the run that the text report has not received yet: written after
+    // its head when the input is complete, or when the run ends abnormally.
     std::vector<std::string> errorLines;
     std::ifstream unit60; // the card file while the input is read
     ClimateFile unit10;

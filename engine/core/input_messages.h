@@ -114,6 +114,15 @@ inline constexpr std::string_view kLitZone = "SKYLIGHT LIGHTS A ZONE WITHOUT ZON
 inline constexpr std::string_view kLitZoneSkylight = ", SKYLIGHT ";
 inline constexpr std::string_view kLitZoneNumber = ", LIT ZONE ";
 
+// Cards whose numbers the input does not use: the card is echoed with one of these lines, followed by
+// where it stands, and the input goes on without it.
+inline constexpr std::string_view kIgnoredCardNumber =
+    "     **WARNING** Card number not used, card ignored: ";
+inline constexpr std::string_view kIgnoredGainZone =
+    "     **WARNING** Gains of a zone outside 1 to 150, card ignored: ";
+inline constexpr std::string_view kIgnoredFlagSet =
+    "     **WARNING** Control flag set other than 1 or 2, card ignored: ";
+
 // Files.
 inline constexpr std::string_view kFileNotFound = "File not found: ";
 inline constexpr std::string_view kFileUnreadable = "File cannot be read: ";

@@ -305,7 +305,10 @@ void additionalControls(EngineState& state, std::string_view card) {
 void controlFlags(EngineState& state, std::string_view card) {
     const CardFields f(card, kFlagsCard);
     const int set = f.integer(1);
-    if (set != 1 && set != 2) return;
+    if (set != 1 && set != 2) {
+        ignoreCard(state, card, std::string(msg::kIgnoredFlagSet) + "card 1/25, set " + std::to_string(set));
+        return;
+    }
     auto& flags = set == 1 ? state.additionalcontrol.iacfl1 : state.additionalcontrol.iacfl2;
     for (int k = 1; k <= 12; ++k) {
         const int whole = f.integerFromReal(1 + k);
@@ -410,7 +413,8 @@ CardResult projectCard(EngineState& state, std::string_view card) {
         openingControl(state, card);
         break;
     default:
-        break; // numbers outside 1..26 are ignored
+        ignoreCard(state, card, std::string(msg::kIgnoredCardNumber) + "card 1/" + std::to_string(number));
+        break;
     }
     return CardResult::Next;
 }

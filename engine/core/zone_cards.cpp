@@ -24,13 +24,14 @@ constexpr std::string_view kAirGap = "AirGpT";
 constexpr std::string_view kRoofSpace = "RoofSA";
 constexpr std::string_view kSubfloorSpace = "SubFlA";
 
-enum class CardKind { Zone, Surface, Control, Gain, Unhandled };
+enum class CardKind { Zone, Surface, Control, Gain, Ignored, Unhandled };
 
 CardKind kindOf(int c) {
     if (c == 0) return CardKind::Zone;
     if (c >= 1 && c <= kMaxSections) return CardKind::Surface;
     if (c >= 401 && c <= 404) return CardKind::Gain;
-    if ((c >= 300 && c <= 700) || c == 701 || c == 801) return CardKind::Control;
+    if ((c >= 405 && c <= 500) || (c >= 505 && c <= 600) || (c >= 606 && c <= 700)) return CardKind::Ignored;
+    if ((c >= 300 && c <= 605) || c == 701 || c == 801) return CardKind::Control;
     return CardKind::Unhandled;
 }
 
@@ -49,6 +50,11 @@ void requireRange(EngineState& state, int value, int lo, int hi, int z, int c) {
     if (value < lo || value > hi)
         stopRun(state,
                 {msg::kIndexRange, static_cast<long long>(z), msg::kOnCard, static_cast<long long>(c)});
+}
+
+// Where a card of zone z with card number c stands, as the warnings name it.
+std::string placeText(int z, int c) {
+    return "zone " + std::to_string(z) + ", card " + std::to_string(c);
 }
 
 int zoneLink(EngineState& state, const CardFields& f, int field, int z) {
@@ -288,9 +294,14 @@ CardResult zoneDataCard(EngineState& state, std::string_view card) {
     const int c = header.integer(2);
     const CardKind kind = kindOf(c);
     if (kind == CardKind::Unhandled) return CardResult::Unknown;
+    if (kind == CardKind::Ignored) {
+        ignoreCard(state, card, std::string(msg::kIgnoredCardNumber) + placeText(z, c));
+        return CardResult::Next;
+    }
     if (z < 1 || z > kMaxZones) {
-        if (kind == CardKind::Gain) return CardResult::Next; // gain cards of other zones are ignored
-        stopRun(state, {msg::kZoneNumberRange, static_cast<long long>(z)});
+        if (kind != CardKind::Gain) stopRun(state, {msg::kZoneNumberRange, static_cast<long long>(z)});
+        ignoreCard(state, card, std::string(msg::kIgnoredGainZone) + placeText(z, c));
+        return CardResult::Next;
     }
     // A card of a zone without its zone card would make the zone, and every zone numbered below it,
     // exist without volume, type or name.

@@ -175,8 +175,6 @@ void scheduleCard(EngineState& state, int z, int c, const CardFields& f) {
         }
         return;
     }
-    default:
-        return; // 606..700 are not used
     }
 }
 
@@ -234,13 +232,13 @@ CardResult zoneControlCard(EngineState& state, int z, int c, std::string_view ca
         gainCard(state, z, c, f);
     else if (c >= 501 && c <= 504)
         thermostatCard(state, z, c, f);
-    else if (c >= 601 && c <= 700)
+    else if (c >= 601 && c <= 605)
         scheduleCard(state, z, c, f);
     else if (c == 701)
         fanCard(state, z, f);
     else if (c == 801)
         statedHoursCard(state, z, f);
-    return CardResult::Next; // 405..500 and 505..600 are not used
+    return CardResult::Next;
 }
 
 void endOfInputChecks(EngineState& state) {

@@ -575,12 +575,42 @@ TEST_F(InputReader, CardFileWithoutItsEndCardIsIllegalInput) {
     EXPECT_NE(fileText("output.txt").find(expected), std::string::npos) << fileText("output.txt");
 }
 
-TEST_F(InputReader, GainCardsOfZonesPastTheTableAreIgnored) {
+// Cards whose numbers the input does not use (zone cards 405-500, 505-600 and 606-700, gain cards of
+// zones past the table, project cards outside 1-26, control flags of a set other than 1 and 2) are
+// ignored, but never without a word: each is echoed with a warning that names it, on the console and
+// in the text report, and the run goes on as if the card were not there.
+TEST_F(InputReader, CardsOfUnusedNumbersAreIgnoredWithAWarningNamingThem) {
+    const struct {
+        std::string card;
+        std::string warning;
+    } ignored[] = {
+        {zoneCardLine(1, 411, {900.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 411"},
+        {zoneCardLine(1, 511, {30.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 511"},
+        {zoneCardLine(1, 606, {1.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 606"},
+        {zoneCardLine(1, 700, {1.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 700"},
+        {zoneCardLine(151, 401, {100.0}), std::string(msg::kIgnoredGainZone) + "zone 151, card 401"},
+        {card("(A2,I3,3X,5F6.1)", {std::string(" 1"), 93LL, 400.0, 0.0, 40.0, 0.0, 0.0}),
+         std::string(msg::kIgnoredCardNumber) + "card 1/93"},
+        {card("(A2,I3,I3,3F6.1)", {std::string(" 1"), 25LL, 3LL, 0.0, 0.0, 0.0}),
+         std::string(msg::kIgnoredFlagSet) + "card 1/25, set 3"},
+    };
+    std::vector<std::string> zone = {zoneDefinition(1, "A", 50.0, "Normal"),
+                                     zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0})};
+    for (const auto& c : ignored) zone.push_back(c.card);
     writeStandardData();
-    writeScratch(house({zoneDefinition(1, "A", 50.0, "Normal"), zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}),
-                        zoneCardLine(151, 401, {100.0}), zoneCardLine(1, 405, {100.0})}));
-    EXPECT_EQ(run(), 0) << console();
+    writeScratch(house(zone));
+    ASSERT_EQ(run(), 0) << console();
+    state().units.report.flush();
+    for (const auto& c : ignored) {
+        const std::string echoed = " " + c.card + "\n" + c.warning + "\n";
+        EXPECT_NE(console().find(echoed), std::string::npos) << console();
+        EXPECT_NE(fileText("output.txt").find(echoed), std::string::npos) << fileText("output.txt");
+    }
     EXPECT_EQ(state().bss.igains(1), 0);
+    EXPECT_EQ(state().sysa.iheat(1), 0);
+    EXPECT_EQ(state().zn.ndrep, 10) << "the run control of card 1/23 stands";
+    EXPECT_EQ(state().additionalcontrol.iacfl1(1), 1);
+    EXPECT_EQ(state().additionalcontrol.iacfl2(1), 1);
 }
 
 TEST_F(InputReader, ProjectCardValuesAndDefaults) {
