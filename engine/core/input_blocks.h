@@ -529,6 +529,8 @@ struct ReaderState {
     PerZone<double> sfloor; // floor solar sum of the zone's cards
     PerZone<double> sceil;  // ceiling solar sum
     int nroofcards = 0;     // roof cards read so far
+    // Curtains and blinds whose cards 1/16, 1/17, 1/18 and 1/19 have been read.
+    PerCurtain<int> icurtw, icurtrw, iblindw, iblinds;
     // Louvre walls of each zone in card order: wall sol-air path and section.
     PerZone<int> nlouvw;
     PerZonePath<int> louvwq, louvwc;

@@ -114,6 +114,21 @@ inline constexpr std::string_view kLitZone = "SKYLIGHT LIGHTS A ZONE WITHOUT ZON
 inline constexpr std::string_view kLitZoneSkylight = ", SKYLIGHT ";
 inline constexpr std::string_view kLitZoneNumber = ", LIT ZONE ";
 
+// References of the cards that name something the input does not hold, found at the end card: each
+// text, the zone, kOnCard and the card, then what is named.
+inline constexpr std::string_view kSectionMissing = "GLAZING SECTION WITHOUT SECTION CARD: ZONE ";
+inline constexpr std::string_view kWindowCurtainMissing = "WINDOW NAMES A CURTAIN WITHOUT CARD 1/16: ZONE ";
+inline constexpr std::string_view kWindowBlindMissing = "WINDOW NAMES A BLIND WITHOUT CARD 1/18: ZONE ";
+inline constexpr std::string_view kSkylightCurtainMissing =
+    "SKYLIGHT NAMES A ROOF-WINDOW CURTAIN WITHOUT CARD 1/17: ZONE ";
+inline constexpr std::string_view kSkylightBlindMissing = "SKYLIGHT NAMES A BLIND WITHOUT CARD 1/19: ZONE ";
+inline constexpr std::string_view kCurtainOrBlindNumber = ", NUMBER ";
+inline constexpr std::string_view kLinkedZoneMissing = "LINKED ZONE WITHOUT ZONE CARD: ZONE ";
+inline constexpr std::string_view kLinkedZoneNumber = ", LINKED ZONE ";
+inline constexpr std::string_view kSurfaceZoneMissing = "SURFACE FACES A ZONE WITHOUT ZONE CARD: ZONE ";
+inline constexpr std::string_view kOpeningZoneMissing = "OPENING LEADS TO A ZONE WITHOUT ZONE CARD: ZONE ";
+inline constexpr std::string_view kZoneBeyond = ", ZONE ";
+
 // Cards whose numbers the input does not use: the card is echoed with one of these lines, followed by
 // where it stands, and the input goes on without it.
 inline constexpr std::string_view kIgnoredCardNumber =

@@ -33,6 +33,11 @@ std::vector<std::string> constructionCards() {
 
 std::vector<std::string> oneZoneCards() {
     return {
+        "C Curtain and blind 1 of windows, and of skylights and roof windows",
+        card("(A2,I3,I3,3F6.2)", {std::string(" 1"), 16LL, 1LL, 0.2, 0.5, 0.3}),
+        card("(A2,I3,I3,3F6.2)", {std::string(" 1"), 17LL, 1LL, 0.2, 0.5, 0.3}),
+        card("(A2,I3,I3,F6.2)", {std::string(" 1"), 18LL, 1LL, 0.5}),
+        card("(A2,I3,I3,F6.2)", {std::string(" 1"), 19LL, 1LL, 0.5}),
         "c Zone 1",
         zoneDefinition(1, "Living", 125.0, "Normal", 1.0),
         zoneCardLine(1, 1, {1.2, 0.9, 0.0, 3, 0, 0, 0, 0, 0, 1, 1}),
@@ -217,6 +222,8 @@ std::vector<std::string> threeZoneCards() {
         zoneCardLine(4, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 1, 1, 0.0, 1, 0}),
         zoneCardLine(4, 503, {26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26}),
         zoneCardLine(2, 300, {0.0, 0.6, 0.0, 0.0}),
+        zoneDefinition(5, "Top of ground", 0.0, "Normal"),
+        zoneCardLine(5, 121, {40.0, 0.5, 2, 0.0}),
     };
 }
 
@@ -225,7 +232,7 @@ TEST_F(InputReader, ThreeZoneHouseLinksItsSpecialZonesAndNetwork) {
     writeScratch(house(threeZoneCards()));
     ASSERT_EQ(run(), 0) << console();
     const EngineState& s = state();
-    EXPECT_EQ(s.zones.nzones, 4);
+    EXPECT_EQ(s.zones.nzones, 5);
     EXPECT_EQ(s.specialzones.iflooz(2), 1);
     EXPECT_EQ(s.specialzones.igrouz(2), 5);
     EXPECT_NEAR(s.subflspaces.remisf(2), 0.9, kTol);
@@ -243,7 +250,7 @@ TEST_F(InputReader, ThreeZoneHouseLinksItsSpecialZonesAndNetwork) {
     EXPECT_EQ(s.bss.ispath(3, 3), 2);
     EXPECT_EQ(s.bss.iadjp(1, 3), 4);
     // Zone 4 asked to be left out of the hourly temperature output.
-    EXPECT_EQ(s.prin2.ntemp, 3);
+    EXPECT_EQ(s.prin2.ntemp, 4);
     EXPECT_DOUBLE_EQ(s.prin2.tempz(3), 3.0);
     EXPECT_NEAR(s.wind.hmax, 0.5, kTol);
     // The subfloor space's mid-height (0.3 m) is below that of zones 1 and 4 (1.8 m).
