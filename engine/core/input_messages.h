@@ -94,7 +94,8 @@ inline constexpr std::string_view kConflictingVentilation = "CONFLICTING VENTILA
 
 // Limits that keep every card inside the engine's tables.
 inline constexpr std::string_view kZoneNumberRange = "ZONE NUMBER OUT OF RANGE (1 TO 150): ";
-inline constexpr std::string_view kTooManyPaths = "TOO MANY SURFACES (MAX = 200) IN ZONE ";
+// Followed by the zone, kTooManyOpeningsMax and the capacity.
+inline constexpr std::string_view kTooManyPaths = "TOO MANY SURFACES IN ZONE ";
 inline constexpr std::string_view kZoneLinkRange = "LINKED ZONE NUMBER OUT OF RANGE (0 TO 150) IN ZONE ";
 inline constexpr std::string_view kIndexRange = "INDEX OUT OF RANGE ON CARD OF ZONE ";
 inline constexpr std::string_view kOnCard = ", CARD ";
