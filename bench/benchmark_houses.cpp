@@ -255,6 +255,8 @@ void addDoor(HouseModel& model, int zone, int wall, double position) {
     door.Material = d.DefDoorMaterial;
 }
 
+} // namespace
+
 std::unique_ptr<HouseModel> newHouse(const fs::path& folder, MaterialTables& tables,
                                      const std::string& name) {
     auto model = std::make_unique<HouseModel>();
@@ -298,8 +300,6 @@ void passAndWrite(HouseModel& model, MaterialTables& tables) {
     scratch.Today = [] { return std::string("10/12/2026"); };
     WriteScratchFile(scratch);
 }
-
-} // namespace
 
 fs::path programFolder() {
     return PROGRAM_FOLDER;

@@ -12,12 +12,17 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 struct EngineState;
 }
+namespace pelmora {
+class HouseModel;
+struct MaterialTables;
+} // namespace pelmora
 
 namespace bench_houses {
 
@@ -40,6 +45,16 @@ void writeRowHouse(const std::filesystem::path& folder, int rooms);
 // windows, an outside door and doors between neighbours, and writes it into `folder` (a folder made
 // by prepareFolder for climate 21) through the pre-simulation pass and the card writer.
 void writeModellerHouse(const std::filesystem::path& folder, int rooms);
+
+// A house of the modeller without zones, its program folder `folder` (made by prepareFolder for
+// climate 21): the factory defaults with wall and ceiling batts, the folder's product libraries, a
+// site in Melbourne.
+std::unique_ptr<pelmora::HouseModel> newHouse(const std::filesystem::path& folder,
+                                              pelmora::MaterialTables& tables, const std::string& name);
+
+// The pre-simulation pass and the card writer, as the simulate command runs them (stairwells that two
+// zones cannot share are deleted).  The card writer's refusal (ScratchError) passes through.
+void passAndWrite(pelmora::HouseModel& model, pelmora::MaterialTables& tables);
 
 // Reads the program folder's house file `houseFile` (a name in its house folder) and writes it into
 // `folder` (made by prepareFolder for the house's climate) through the pass and the card writer.

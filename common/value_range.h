@@ -25,9 +25,14 @@ struct ValueRange {
 // A number as a message shows it: as few digits as say it exactly enough ("0.3", "1e+308").
 std::string numberText(double value);
 
+// The largest U-value of any glazing, frame or whole window: single glass in still air is below 6
+// W/m2K and a bare metal frame below 12.  The product libraries of the modeller and the glazing
+// libraries and cards of the engine are all held to it.
+inline constexpr double kMostGlazingU = 20.0; // W/m2K
+
 // The frame of a window, roof window or skylight product: no frame insulates perfectly, none passes
-// more than a bare metal frame (below 12 W/m2K).  The low end is the least U-value that the card's
-// two decimals carry, so the product library and the card reader refuse the same frames.
-inline constexpr ValueRange kFrameURange{"frame U-value", 0.01, 20.0, true}; // W/m2K
+// more than a bare metal frame.  The low end is the least U-value that the card's two decimals carry,
+// so the product library and the card reader refuse the same frames.
+inline constexpr ValueRange kFrameURange{"frame U-value", 0.01, kMostGlazingU, true}; // W/m2K
 
 } // namespace common

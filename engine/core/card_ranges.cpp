@@ -18,8 +18,9 @@ using common::ValueRange;
 // they mean.  The codes that mean "never" (-99 °C heating, 99 °C cooling and drawing temperatures,
 // 9999 W/m2 drawing solar) are ends of their ranges.
 constexpr double kMostLength = 1000.0;        // m: no house, shade or opening reaches a kilometre
-constexpr double kMostArea = 999999.0;        // m2: more than any house; the widest six-column field
-constexpr double kMostVolume = 999999.0;      // m3
+constexpr double kWidestField = 999999.0;     // the most a six-column field holds
+constexpr double kMostArea = kWidestField;    // m2: more than any house
+constexpr double kMostVolume = kWidestField;  // m3
 constexpr double kMostThickness = 9999.0;     // mm: the widest layer field
 constexpr double kMostResistance = 20.0;      // m2K/W: more than a metre of the best insulation
 constexpr double kMostAirChanges = 1000.0;    // per hour: a gale through the house
@@ -42,14 +43,6 @@ constexpr ValueRange kHour{"hour", 0.0, 24.0};
 constexpr ValueRange kControlTemperature{"temperature", kNeverHeat, kNeverCool};
 constexpr ValueRange kDrawingSolar{"solar radiation", 0.0, 9999.0};
 
-// The values of one card kind that share a range: fields first..last of its layout, every `step`-th.
-struct FieldRange {
-    RangedCard card;
-    int first, last, step;
-    ValueRange range;
-    std::string_view unit;
-};
-
 constexpr std::array kRanges{
     FieldRange{RangedCard::PressureSet, 2, 9, 1, {"pressure coefficient", -10.0, 10.0}, ""},
     FieldRange{RangedCard::Shielding, 1, 1, 1, {"shielding factor", 0.0, 10.0}, ""},
@@ -69,7 +62,8 @@ constexpr std::array kRanges{
     FieldRange{RangedCard::Screen, 2, 2, 1, kPosition, "m"},
     FieldRange{RangedCard::Screen, 3, 3, 1, {"width", 0.0, kMostLength}, "m"},
     FieldRange{RangedCard::Screen, 4, 6, 1, kPosition, "m"},
-    FieldRange{RangedCard::RunControl, 1, 1, 1, {"repeats of day 1", 0.0, 366.0}, ""},
+    // A warm-up as long as the field can ask for: a longer one changes nothing but the run's time.
+    FieldRange{RangedCard::RunControl, 1, 1, 1, {"repeats of day 1", 0.0, kWidestField}, ""},
     FieldRange{
         RangedCard::RunControl, 3, 3, 1, {"starting temperature", kNeverHeat, kMostRoomTemperature}, "°C"},
     FieldRange{RangedCard::RunControl, 5, 5, 1, {"solar cut-off", 0.0, 9999.0}, ""},
@@ -78,7 +72,9 @@ constexpr std::array kRanges{
     FieldRange{RangedCard::Controls, 4, 4, 1, {"opening passes", 0.0, 1000.0}, ""},
     FieldRange{RangedCard::Controls, 5, 6, 1, kControlTemperature, "°C"},
     FieldRange{RangedCard::OpeningControl, 1, 1, 1, {"stickiness", 0.0, 24.0}, "steps"},
-    FieldRange{RangedCard::OpeningControl, 2, 2, 1, {"cooling leeway", 0.0, 20.0}, "K"},
+    // An offset of the comfort test of cooled zones, either way: one well below 0 makes the cooling
+    // thermostat ideal, as comparisons with published test cases need.
+    FieldRange{RangedCard::OpeningControl, 2, 2, 1, {"cooling leeway", -20.0, 20.0}, "K"},
 
     FieldRange{RangedCard::MaterialChange, 2, 2, 1, {"heat capacity", 0.0, 10000.0}, "kJ/m3K"},
     FieldRange{RangedCard::MaterialChange, 3, 4, 1, {"resistivity", 0.0, 1000.0}, "m K/W"},
@@ -169,6 +165,10 @@ std::string placeText(const CardPlace& place) {
 }
 
 } // namespace
+
+std::span<const FieldRange> cardRangeTable() {
+    return kRanges;
+}
 
 void requireCardRanges(RangedCard kind, const CardPlace& place, const CardFields& f,
                        const fw::Format& layout) {

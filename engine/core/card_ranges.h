@@ -5,7 +5,11 @@
 // it before it stores anything of the card, so a refused card leaves no trace.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "common/fixed_width.h"
+#include "common/value_range.h"
 
 namespace engine {
 
@@ -55,6 +59,18 @@ struct CardPlace {
     int zone;     // data type 3 only
     int card;     // the card number (the section for data type 2)
 };
+
+// The values of one card kind that share a range: fields first..last of its layout (1-based, X
+// descriptors not counted), every `step`-th.
+struct FieldRange {
+    RangedCard card;
+    int first, last, step;
+    common::ValueRange range;
+    std::string_view unit;
+};
+
+// Every row of the range table.
+std::span<const FieldRange> cardRangeTable();
 
 // Throws IllegalCard when a value of `f`, read under `layout`, lies outside its range.  The error
 // line names the zone (data type 3), the card, the field and its columns, the value and the range.

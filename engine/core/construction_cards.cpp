@@ -127,9 +127,11 @@ void checkGlazingCodes(EngineState& state, const CardFields& f, int s) {
 }
 
 // A frame outside what a frame can be gives a window or skylight a U-value that is no window's: the
-// card is illegal.  The product libraries of the modeller hold frames to the same rule.
+// card is illegal.  The product libraries of the modeller hold frames to the same rule.  A pane
+// without a frame (frame fraction 0) may give its frame no U-value: it counts for nothing.
 void checkFrame(double frameU, double frameF) {
-    if (!common::kFrameURange.contains(frameU) || !(frameF >= 0.0 && frameF <= 1.0))
+    const bool noFrame = frameF == 0.0 && frameU == 0.0;
+    if (!(common::kFrameURange.contains(frameU) || noFrame) || !(frameF >= 0.0 && frameF <= 1.0))
         throw IllegalCard(std::string(msg::kFrameValueRange));
 }
 

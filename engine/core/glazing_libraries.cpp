@@ -29,18 +29,17 @@ struct LibraryFault {
 // The physically possible range of each kind of library value.  A value outside it is damage, and a
 // system rated with it would give a wrong rating that looks like a good one.
 using common::ValueRange;
-constexpr double kMaxU = 20.0;       // W/m2K: single glass with still air on both sides is below 6
 constexpr double kMaxFilm = 100.0;   // W/m2K: a surface film coefficient in a gale
 constexpr double kMaxNodeGap = 10.0; // m2K/W between two nodes of a glazing
 constexpr double kMaxPaneR = 1.0;    // m2K/W through one pane
-constexpr ValueRange kCentreU{"centre-of-glass U-value", 0.0, kMaxU, false};
+constexpr ValueRange kCentreU{"centre-of-glass U-value", 0.0, common::kMostGlazingU, false};
 constexpr ValueRange kEmittance{"emittance", 0.0, 1.0, true};
 constexpr ValueRange kFilm{"film coefficient", 0.0, kMaxFilm, false};
 constexpr ValueRange kSolarReference{"solar heat gain coefficient", 0.0, 1.0, false};
 constexpr ValueRange kNodeResistance{"resistance between nodes", 0.0, kMaxNodeGap, false};
 constexpr ValueRange kPaneResistance{"pane resistance", 0.0, kMaxPaneR, true};
 constexpr ValueRange kFraction{"transmittance or absorptance", 0.0, 1.0, true};
-constexpr ValueRange kDiffuserU{"diffuser U-value", 0.0, kMaxU, false};
+constexpr ValueRange kDiffuserU{"diffuser U-value", 0.0, common::kMostGlazingU, false};
 
 std::string systemName(const std::string& code) {
     return "system " + std::string(trimRight(code));

@@ -23,20 +23,32 @@
 #include <vector>
 
 #include "common/arrays.h"
+#include "common/engine_capacities.h"
 #include "engine/core/climate_file.h"
 
 namespace engine {
 
-// Capacities of the engine's tables.
-inline constexpr int kMaxZones = 150;
-inline constexpr int kMaxPathsPerZone = 200;
+// Capacities of the engine's tables.  Those that a house the modeller holds can fill are sized for
+// the most that the card writer can write (up to 100 zones of 51 walls, 10 windows and 10 doors a wall,
+// 6 skylights and 10 internal walls a zone, 6 levels), where the card file can carry it.
+inline constexpr int kMaxZones = common::kEngineZones;
+// The surfaces of a zone: one card for each of its 51 walls (outside, to a neighbour or to another
+// zone), its windows and outside doors (each also a ventilation opening, so at most 100), two for each
+// of its 6 skylights (a clerestory window and its wall), 10 internal walls, its floor and its ceiling or
+// roof, and one floor or ceiling for each of the 99 other zones on the levels below and above it.
+inline constexpr int kMaxPathsPerZone = 51 + common::kEngineOpeningsPerZone + 2 * 6 + 10 + 2 + 99;
 inline constexpr int kMaxSections = 200;
 inline constexpr int kMaxLayers = 10;
 inline constexpr int kMaxMaterials = 999;
-inline constexpr int kMaxWindowsPerZone = 30;
+// The windows of a zone: each window of a wall is a ventilation opening too, and each of the 6
+// skylights may be a clerestory window.
+inline constexpr int kMaxWindowsPerZone = common::kEngineOpeningsPerZone + 6;
 inline constexpr int kMaxSkylightsPerZone = 10;
-inline constexpr int kMaxOpeningsPerZone = 50;
-inline constexpr int kMaxWallPaths = 200;
+inline constexpr int kMaxOpeningsPerZone = common::kEngineOpeningsPerZone;
+// Walls that share their size, orientation, absorptance, emittance and shading share one path.
+inline constexpr int kMaxWallPaths = common::kEngineWallPaths;
+// Roof sol-air paths: every roof card of the card writer stands for one zone, its own roof or the roof
+// of the roof space that the zone founds, so no house has more than its 100 zones.
 inline constexpr int kMaxRoofPaths = 100;
 inline constexpr int kMaxSchemes = 999;
 inline constexpr int kMaxPressureSets = 999;
@@ -529,6 +541,8 @@ struct ReaderState {
     PerZone<double> sfloor; // floor solar sum of the zone's cards
     PerZone<double> sceil;  // ceiling solar sum
     int nroofcards = 0;     // roof cards read so far
+    // Curtains and blinds whose cards 1/16, 1/17, 1/18 and 1/19 have been read.
+    PerCurtain<int> icurtw, icurtrw, iblindw, iblinds;
     // Louvre walls of each zone in card order: wall sol-air path and section.
     PerZone<int> nlouvw;
     PerZonePath<int> louvwq, louvwc;
@@ -588,8 +602,8 @@ struct InputBlocks {
     // the console, and the climate file (unit 10) once the input has opened it for the time loop.
     std::filesystem::path workdir = ".";
     std::ostream* console = &std::cout;
-    // Error lines of the run that the text report has not received yet (written there when the run
-    // ends abnormally).
+    // Warning and error lines of the run that the text report has not received yet: written after
+    // its head when the input is complete, or when the run ends abnormally.
     std::vector<std::string> errorLines;
     std::ifstream unit60; // the card file while the input is read
     ClimateFile unit10;

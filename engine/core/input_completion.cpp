@@ -263,6 +263,9 @@ void openResultFiles(EngineState& state) {
     if (trimmed(state.prin2.c8file) != "None") openUnit(state, u.card8, state.prin2.c8file);
     if (state.flowfile.iflowf == 1) openUnit(state, u.airflow, r.flowfname);
     writeLines(u.report, reportHeadLines(state));
+    // The input is complete, so the lines kept for the report are the warnings of ignored cards.
+    writeLines(u.report, state.errorLines);
+    state.errorLines.clear();
 }
 
 void zoneSurfaceSums(EngineState& state) {

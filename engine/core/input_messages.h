@@ -30,7 +30,8 @@ inline constexpr std::string_view kCardsAfterEndCard =
 inline constexpr std::string_view kSkylightTypeRange =
     "     **ERROR** Skylight glazing type outside 1 to 3 on above card";
 inline constexpr std::string_view kFrameValueRange =
-    "     **ERROR** Frame U-value outside 0.01 to 20 or frame fraction outside 0 to 1 on above card";
+    "     **ERROR** Frame U-value outside 0.01 to 20 (0 without a frame) or frame fraction outside 0 to 1 on "
+    "above card";
 inline constexpr std::string_view kNoEndCard =
     "     **ERROR** Card file ends without its end card (data type 9): ";
 
@@ -93,7 +94,8 @@ inline constexpr std::string_view kConflictingVentilation = "CONFLICTING VENTILA
 
 // Limits that keep every card inside the engine's tables.
 inline constexpr std::string_view kZoneNumberRange = "ZONE NUMBER OUT OF RANGE (1 TO 150): ";
-inline constexpr std::string_view kTooManyPaths = "TOO MANY SURFACES (MAX = 200) IN ZONE ";
+// Followed by the zone, kTooManyOpeningsMax and the capacity.
+inline constexpr std::string_view kTooManyPaths = "TOO MANY SURFACES IN ZONE ";
 inline constexpr std::string_view kZoneLinkRange = "LINKED ZONE NUMBER OUT OF RANGE (0 TO 150) IN ZONE ";
 inline constexpr std::string_view kIndexRange = "INDEX OUT OF RANGE ON CARD OF ZONE ";
 inline constexpr std::string_view kOnCard = ", CARD ";
@@ -112,6 +114,30 @@ inline constexpr std::string_view kNoClimateFile = "NO WEATHER DATA FILE NAMED I
 inline constexpr std::string_view kLitZone = "SKYLIGHT LIGHTS A ZONE WITHOUT ZONE CARD: ZONE ";
 inline constexpr std::string_view kLitZoneSkylight = ", SKYLIGHT ";
 inline constexpr std::string_view kLitZoneNumber = ", LIT ZONE ";
+
+// References of the cards that name something the input does not hold, found at the end card: each
+// text, the zone, kOnCard and the card, then what is named.
+inline constexpr std::string_view kSectionMissing = "GLAZING SECTION WITHOUT SECTION CARD: ZONE ";
+inline constexpr std::string_view kWindowCurtainMissing = "WINDOW NAMES A CURTAIN WITHOUT CARD 1/16: ZONE ";
+inline constexpr std::string_view kWindowBlindMissing = "WINDOW NAMES A BLIND WITHOUT CARD 1/18: ZONE ";
+inline constexpr std::string_view kSkylightCurtainMissing =
+    "SKYLIGHT NAMES A ROOF-WINDOW CURTAIN WITHOUT CARD 1/17: ZONE ";
+inline constexpr std::string_view kSkylightBlindMissing = "SKYLIGHT NAMES A BLIND WITHOUT CARD 1/19: ZONE ";
+inline constexpr std::string_view kCurtainOrBlindNumber = ", NUMBER ";
+inline constexpr std::string_view kLinkedZoneMissing = "LINKED ZONE WITHOUT ZONE CARD: ZONE ";
+inline constexpr std::string_view kLinkedZoneNumber = ", LINKED ZONE ";
+inline constexpr std::string_view kSurfaceZoneMissing = "SURFACE FACES A ZONE WITHOUT ZONE CARD: ZONE ";
+inline constexpr std::string_view kOpeningZoneMissing = "OPENING LEADS TO A ZONE WITHOUT ZONE CARD: ZONE ";
+inline constexpr std::string_view kZoneBeyond = ", ZONE ";
+
+// Cards whose numbers the input does not use: the card is echoed with one of these lines, followed by
+// where it stands, and the input goes on without it.
+inline constexpr std::string_view kIgnoredCardNumber =
+    "     **WARNING** Card number not used, card ignored: ";
+inline constexpr std::string_view kIgnoredGainZone =
+    "     **WARNING** Gains of a zone outside 1 to 150, card ignored: ";
+inline constexpr std::string_view kIgnoredFlagSet =
+    "     **WARNING** Control flag set other than 1 or 2, card ignored: ";
 
 // Files.
 inline constexpr std::string_view kFileNotFound = "File not found: ";

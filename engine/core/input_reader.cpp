@@ -36,9 +36,13 @@ std::string framed(std::string_view inside) {
     return line;
 }
 
+std::string echoed(std::string_view card) {
+    return " " + std::string(card.substr(0, std::min(card.size(), kEchoWidth)));
+}
+
 // Echoes a card the input cannot take with the line that says why, and marks the input as faulty.
 void echoIllegalCard(EngineState& state, std::string_view card, std::string_view why) {
-    errorLine(state, " " + std::string(card.substr(0, std::min(card.size(), kEchoWidth))));
+    errorLine(state, echoed(card));
     errorLine(state, why);
     state.bss.ierrin = 1;
 }
@@ -144,6 +148,11 @@ void finishCards(EngineState& state) {
 }
 
 } // namespace
+
+void ignoreCard(EngineState& state, std::string_view card, std::string_view why) {
+    errorLine(state, echoed(card));
+    errorLine(state, why);
+}
 
 void setInputDefaults(EngineState& state) {
     allocateInputBlocks(state);

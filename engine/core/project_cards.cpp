@@ -196,6 +196,7 @@ struct CurtainTable {
     PerCurtain<double>& r;
     PerCurtain<double>& t;
     PerCurtain<double>& a;
+    PerCurtain<int>& read; // the curtain's card has been read
     std::string_view unphysical;
 };
 
@@ -210,10 +211,11 @@ void curtain(EngineState& state, std::string_view card, int cardNumber, const Cu
     table.r(k) = addedR;
     table.t(k) = (addedR == 0.0 && trans == 0.0 && abs == 0.0) ? 1.0 : trans;
     table.a(k) = abs;
+    table.read(k) = 1;
 }
 
 void blind(EngineState& state, std::string_view card, int cardNumber, PerCurtain<double>& factors,
-           std::string_view tooMany, std::string_view unphysical) {
+           PerCurtain<int>& read, std::string_view tooMany, std::string_view unphysical) {
     const CardFields f(card, kBlindCard);
     const int k = f.integer(1);
     requirePositiveIndex(state, k, cardNumber);
@@ -221,6 +223,7 @@ void blind(EngineState& state, std::string_view card, int cardNumber, PerCurtain
     const double factor = f.real(2);
     if (factor < 0.0 || factor > 1.0) stopRun(state, {unphysical});
     factors(k) = factor;
+    read(k) = 1;
 }
 
 // Twelve monthly blocking factors from field `first` on, stored as 1 - f.
@@ -305,7 +308,10 @@ void additionalControls(EngineState& state, std::string_view card) {
 void controlFlags(EngineState& state, std::string_view card) {
     const CardFields f(card, kFlagsCard);
     const int set = f.integer(1);
-    if (set != 1 && set != 2) return;
+    if (set != 1 && set != 2) {
+        ignoreCard(state, card, std::string(msg::kIgnoredFlagSet) + "card 1/25, set " + std::to_string(set));
+        return;
+    }
     auto& flags = set == 1 ? state.additionalcontrol.iacfl1 : state.additionalcontrol.iacfl2;
     for (int k = 1; k <= 12; ++k) {
         const int whole = f.integerFromReal(1 + k);
@@ -374,18 +380,20 @@ CardResult projectCard(EngineState& state, std::string_view card) {
         break;
     case 16:
         curtain(state, card, 16,
-                {state.wind41.curtr, state.wind41.curtt, state.wind41.curta, msg::kWindowCurtainUnphysical});
+                {state.wind41.curtr, state.wind41.curtt, state.wind41.curta, r.icurtw,
+                 msg::kWindowCurtainUnphysical});
         break;
     case 17:
         curtain(state, card, 17,
-                {state.skylight.rcurtr, state.skylight.rcurtt, state.skylight.rcurta,
+                {state.skylight.rcurtr, state.skylight.rcurtt, state.skylight.rcurta, r.icurtrw,
                  msg::kRoofWindowCurtainUnphysical});
         break;
     case 18:
-        blind(state, card, 18, state.wind41.blindw, msg::kTooManyWindowBlinds, msg::kWindowBlindUnphysical);
+        blind(state, card, 18, state.wind41.blindw, r.iblindw, msg::kTooManyWindowBlinds,
+              msg::kWindowBlindUnphysical);
         break;
     case 19:
-        blind(state, card, 19, state.wind41.blinds, msg::kTooManySkylightBlinds,
+        blind(state, card, 19, state.wind41.blinds, r.iblinds, msg::kTooManySkylightBlinds,
               msg::kSkylightBlindUnphysical);
         break;
     case 20:
@@ -410,7 +418,8 @@ CardResult projectCard(EngineState& state, std::string_view card) {
         openingControl(state, card);
         break;
     default:
-        break; // numbers outside 1..26 are ignored
+        ignoreCard(state, card, std::string(msg::kIgnoredCardNumber) + "card 1/" + std::to_string(number));
+        break;
     }
     return CardResult::Next;
 }

@@ -24,13 +24,14 @@ constexpr std::string_view kAirGap = "AirGpT";
 constexpr std::string_view kRoofSpace = "RoofSA";
 constexpr std::string_view kSubfloorSpace = "SubFlA";
 
-enum class CardKind { Zone, Surface, Control, Gain, Unhandled };
+enum class CardKind { Zone, Surface, Control, Gain, Ignored, Unhandled };
 
 CardKind kindOf(int c) {
     if (c == 0) return CardKind::Zone;
     if (c >= 1 && c <= kMaxSections) return CardKind::Surface;
     if (c >= 401 && c <= 404) return CardKind::Gain;
-    if ((c >= 300 && c <= 700) || c == 701 || c == 801) return CardKind::Control;
+    if ((c >= 405 && c <= 500) || (c >= 505 && c <= 600) || (c >= 606 && c <= 700)) return CardKind::Ignored;
+    if ((c >= 300 && c <= 605) || c == 701 || c == 801) return CardKind::Control;
     return CardKind::Unhandled;
 }
 
@@ -49,6 +50,11 @@ void requireRange(EngineState& state, int value, int lo, int hi, int z, int c) {
     if (value < lo || value > hi)
         stopRun(state,
                 {msg::kIndexRange, static_cast<long long>(z), msg::kOnCard, static_cast<long long>(c)});
+}
+
+// Where a card of zone z with card number c stands, as the warnings name it.
+std::string placeText(int z, int c) {
+    return "zone " + std::to_string(z) + ", card " + std::to_string(c);
 }
 
 int zoneLink(EngineState& state, const CardFields& f, int field, int z) {
@@ -163,27 +169,43 @@ void skylightPath(EngineState& state, int z, int c, int p, const CardFields& f) 
     s.svtype(z, k) = f.integerFromReal(13);
 }
 
-void wallPath(EngineState& state, int z, int c, int p, const CardFields& f) {
+// The wall sol-air path of a wall card: the first path whose sun and shade are the wall's, or a new one.
+// Two walls of the same size, orientation, outside absorptance and emittance under the same shading
+// schemes have the same sol-air temperature every step, so they share one path (one driver row), as
+// roofs do.
+int wallPathOf(EngineState& state, const CardFields& f, const int (&schemes)[5]) {
     auto& s = state.shad;
-    if (s.nwpath >= kMaxWallPaths) stopRun(state, {msg::kTooManyWallPaths});
-    int schemes[5];
-    for (int i = 0; i < 5; ++i) {
-        schemes[i] = f.integerFromReal(8 + i);
-        requireRange(state, schemes[i], 0, kMaxSchemes, z, c);
+    const double height = f.real(1), width = f.real(2), azim = f.real(4), abso = f.real(5), emis = f.real(7);
+    for (int q = 1; q <= s.nwpath; ++q) {
+        if (s.wphgt(q) == height && s.wpwid(q) == width && s.wpazim(q) == azim && s.wpabso(q) == abso &&
+            s.wpemis(q) == emis && s.wphs(q) == schemes[0] && s.wpvs(q) == schemes[1] &&
+            s.wpsc1(q) == schemes[2] && s.wpsc2(q) == schemes[3] && s.wpsc3(q) == schemes[4])
+            return q;
     }
+    if (s.nwpath >= kMaxWallPaths) stopRun(state, {msg::kTooManyWallPaths});
     const int q = ++s.nwpath;
-    s.wphgt(q) = f.real(1);
-    s.wpwid(q) = f.real(2);
-    state.bss.patharea(z, p) = f.real(3);
-    s.wpazim(q) = f.real(4);
-    s.wpabso(q) = f.real(5);
-    state.bss.absin(z, p) = f.real(6);
-    s.wpemis(q) = f.real(7);
+    s.wphgt(q) = height;
+    s.wpwid(q) = width;
+    s.wpazim(q) = azim;
+    s.wpabso(q) = abso;
+    s.wpemis(q) = emis;
     s.wphs(q) = schemes[0];
     s.wpvs(q) = schemes[1];
     s.wpsc1(q) = schemes[2];
     s.wpsc2(q) = schemes[3];
     s.wpsc3(q) = schemes[4];
+    return q;
+}
+
+void wallPath(EngineState& state, int z, int c, int p, const CardFields& f) {
+    int schemes[5];
+    for (int i = 0; i < 5; ++i) {
+        schemes[i] = f.integerFromReal(8 + i);
+        requireRange(state, schemes[i], 0, kMaxSchemes, z, c);
+    }
+    const int q = wallPathOf(state, f, schemes);
+    state.bss.patharea(z, p) = f.real(3);
+    state.bss.absin(z, p) = f.real(6);
     state.bss.shgf(z, p) = f.real(13);
     state.bss.ispath(z, p) = q;
     if (f.integerFromReal(14) == 1) {
@@ -250,7 +272,9 @@ void otherPath(EngineState& state, int z, int c, int p, const CardFields& f) {
 void surfaceCard(EngineState& state, int z, int c, std::string_view card) {
     const CardFields f(card, kSurfaceCard);
     auto& npath = state.blank.npath(z);
-    if (npath >= kMaxPathsPerZone) stopRun(state, {msg::kTooManyPaths, static_cast<long long>(z)});
+    if (npath >= kMaxPathsPerZone)
+        stopRun(state, {msg::kTooManyPaths, static_cast<long long>(z), msg::kTooManyOpeningsMax,
+                        static_cast<long long>(kMaxPathsPerZone)});
     requireCardRanges(surfaceKind(c), {3, z, c}, f, kSurfaceCard);
     const int p = npath + 1;
     // The path is counted only once its card has passed its checks.
@@ -288,9 +312,14 @@ CardResult zoneDataCard(EngineState& state, std::string_view card) {
     const int c = header.integer(2);
     const CardKind kind = kindOf(c);
     if (kind == CardKind::Unhandled) return CardResult::Unknown;
+    if (kind == CardKind::Ignored) {
+        ignoreCard(state, card, std::string(msg::kIgnoredCardNumber) + placeText(z, c));
+        return CardResult::Next;
+    }
     if (z < 1 || z > kMaxZones) {
-        if (kind == CardKind::Gain) return CardResult::Next; // gain cards of other zones are ignored
-        stopRun(state, {msg::kZoneNumberRange, static_cast<long long>(z)});
+        if (kind != CardKind::Gain) stopRun(state, {msg::kZoneNumberRange, static_cast<long long>(z)});
+        ignoreCard(state, card, std::string(msg::kIgnoredGainZone) + placeText(z, c));
+        return CardResult::Next;
     }
     // A card of a zone without its zone card would make the zone, and every zone numbered below it,
     // exist without volume, type or name.

@@ -175,8 +175,6 @@ void scheduleCard(EngineState& state, int z, int c, const CardFields& f) {
         }
         return;
     }
-    default:
-        return; // 606..700 are not used
     }
 }
 
@@ -234,29 +232,103 @@ CardResult zoneControlCard(EngineState& state, int z, int c, std::string_view ca
         gainCard(state, z, c, f);
     else if (c >= 501 && c <= 504)
         thermostatCard(state, z, c, f);
-    else if (c >= 601 && c <= 700)
+    else if (c >= 601 && c <= 605)
         scheduleCard(state, z, c, f);
     else if (c == 701)
         fanCard(state, z, f);
     else if (c == 801)
         statedHoursCard(state, z, f);
-    return CardResult::Next; // 405..500 and 505..600 are not used
+    return CardResult::Next;
 }
+
+namespace {
+
+long long item(int n) {
+    return n;
+}
+
+// A zone the input holds: one with its zone card, among the zones simulated.
+bool heldZone(const EngineState& state, int m) {
+    return m >= 1 && m <= state.zones.nzones && state.reader.izcard(m) != 0;
+}
+
+// A window's or skylight's curtain or blind k (0 for none) names a card that has been read.
+void requireCurtainCard(EngineState& state, int k, const PerCurtain<int>& read, std::string_view what, int z,
+                        int c) {
+    if (k != 0 && read(k) == 0)
+        stopRun(state, {what, item(z), msg::kOnCard, item(c), msg::kCurtainOrBlindNumber, item(k)});
+}
+
+// The links of a special zone name zones the input holds.
+void requireLinks(EngineState& state, int z) {
+    const std::string& type = state.names.ztype(z);
+    const auto& links = state.specialzones;
+    int linked[2] = {0, 0};
+    int count = 2;
+    if (type == "AirGpT") {
+        linked[0] = links.igapz(z);
+        count = 1;
+    } else if (type == "RoofSA") {
+        linked[0] = links.iceilz(z);
+        linked[1] = links.iroofz(z);
+    } else if (type == "SubFlA") {
+        linked[0] = links.iflooz(z);
+        linked[1] = links.igrouz(z);
+    } else {
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        if (!heldZone(state, linked[i]))
+            stopRun(state, {msg::kLinkedZoneMissing, item(z), msg::kLinkedZoneNumber, item(linked[i])});
+}
+
+// Every card names what the input holds: a window or skylight its glazing section, curtain and blind,
+// a light well the zone it lights, a surface or an opening the zone beyond it, a special zone its
+// linked zones.  Cards may come in any order, so this is known only at the end of the input.
+void requireReferences(EngineState& state) {
+    const auto& s = state.shad;
+    const auto& bss = state.bss;
+    const auto& r = state.reader;
+    for (int z = 1; z <= state.zones.nzones; ++z) {
+        for (int p = 1; p <= state.blank.npath(z); ++p) {
+            const int c = bss.isectp(z, p);
+            if (c <= kMaxGlazings && bss.isecdef(c) != 1)
+                stopRun(state, {msg::kSectionMissing, item(z), msg::kOnCard, item(c)});
+            const int beyond = bss.iadjp(z, p);
+            if (c >= 51 && c <= 140 && beyond != 0 && !heldZone(state, beyond))
+                stopRun(state, {msg::kSurfaceZoneMissing, item(z), msg::kOnCard, item(c), msg::kZoneBeyond,
+                                item(beyond)});
+        }
+        for (int w = 1; w <= s.nwin(z); ++w) {
+            requireCurtainCard(state, s.wcurt(z, w), r.icurtw, msg::kWindowCurtainMissing, z, s.iwsys(z, w));
+            requireCurtainCard(state, s.wblind(z, w), r.iblindw, msg::kWindowBlindMissing, z, s.iwsys(z, w));
+        }
+        for (int k = 1; k <= s.nsky(z); ++k) {
+            requireCurtainCard(state, s.sshadi(z, k), r.icurtrw, msg::kSkylightCurtainMissing, z,
+                               s.issys(z, k));
+            requireCurtainCard(state, s.sshade(z, k), r.iblinds, msg::kSkylightBlindMissing, z,
+                               s.issys(z, k));
+            if (s.igltyp(s.issys(z, k) - 10) == kRoofWindowType) continue;
+            const int lit = s.szonlit(z, k);
+            if (!heldZone(state, lit))
+                stopRun(state, {msg::kLitZone, item(z), msg::kLitZoneSkylight, item(k), msg::kLitZoneNumber,
+                                item(lit)});
+        }
+        for (int k = 1; k <= kMaxOpeningsPerZone; ++k) {
+            const int beyond = state.type.iadjz(z, k);
+            if (state.type.iopen(z, k) != 0 && beyond != 0 && !heldZone(state, beyond))
+                stopRun(state, {msg::kOpeningZoneMissing, item(z), msg::kOnCard, item(kFirstOpeningCard + k),
+                                msg::kZoneBeyond, item(beyond)});
+        }
+        requireLinks(state, z);
+    }
+}
+
+} // namespace
 
 void endOfInputChecks(EngineState& state) {
     if (state.prin2.ntemp == 0) stopRun(state, {msg::kNoTemperatureOutput});
-    // Every light well lights a zone the input has: a zone whose card comes after the skylight's is
-    // known only now.
-    const auto& s = state.shad;
-    for (int z = 1; z <= state.zones.nzones; ++z) {
-        for (int k = 1; k <= s.nsky(z); ++k) {
-            const int lit = s.szonlit(z, k);
-            if (s.igltyp(s.issys(z, k) - 10) == kRoofWindowType) continue;
-            if (lit < 1 || lit > state.zones.nzones || state.reader.izcard(lit) == 0)
-                stopRun(state, {msg::kLitZone, static_cast<long long>(z), msg::kLitZoneSkylight,
-                                static_cast<long long>(k), msg::kLitZoneNumber, static_cast<long long>(lit)});
-        }
-    }
+    requireReferences(state);
     auto& sysa = state.sysa;
     sysa.ncond = 0;
     for (int z = 1; z <= state.zones.nzones; ++z) {

@@ -142,6 +142,15 @@ void WriteRunAndFileCards(Scratch& s) {
     s.Card(std::string(kCommentLine));
 }
 
+// The cards of a list carry the entry's number in three columns, and the engine's tables hold 999.
+void RequireListFits(const NumberedList& list, std::string_view what, std::string_view change) {
+    constexpr int kMostEntries = 999;
+    if (list.Count() <= kMostEntries) return;
+    throw ScratchError("The house needs " + std::to_string(list.Count()) + " different " + std::string(what) +
+                       ", and the simulation engine holds at most " + std::to_string(kMostEntries) + ". " +
+                       std::string(change));
+}
+
 void WriteNumericsAndCpCards(Scratch& s) {
     s.Card("C Basic data for ventilation modelling and numerics");
     s.Card(
@@ -149,6 +158,8 @@ void WriteNumericsAndCpCards(Scratch& s) {
     s.Card(std::string(kNumericsCard));
     s.Card("C Cp data");
     BuildCpSets(s);
+    RequireListFits(s.CpSets, "sets of wind pressure coefficients (one for each way its outside walls face)",
+                    "Let more outside walls face the same way.");
     for (int n = 1; n <= s.CpSets.Count(); ++n)
         s.Card(CardText("pressure coefficient set " + std::to_string(n), " 1 13")
                    .integer(n, 3)
@@ -201,13 +212,22 @@ void WriteShadingCards(Scratch& s) {
     s.Card("C Scheme no., eave proj., eave offset, pergola proj, pergola offset, pergola shading factors");
     s.Card("C        EaveP EaveO PergP PergO");
     BuildHorizontalSchemes(s);
+    RequireListFits(
+        s.HorizontalSchemes,
+        "horizontal shading schemes (the eaves, pergolas and monthly shading over its windows and "
+        "walls)",
+        "Give more windows and walls the same eaves and shading.");
     WriteSchemeCards(s, s.HorizontalSchemes, " 1 20", "horizontal shading scheme");
     s.Card("C Vertical shading schemes. 999 maximum");
     s.Card("C Left proj., left offset, right proj., right offset");
     s.Card("C        LeftP LeftORightPRightO");
     BuildVerticalSchemes(s);
+    RequireListFits(s.VerticalSchemes, "vertical shading schemes (the fins beside its windows and walls)",
+                    "Give more windows and walls the same fins.");
     WriteSchemeCards(s, s.VerticalSchemes, " 1 21", "vertical shading scheme");
     BuildScreens(s);
+    RequireListFits(s.Screens, "screen schemes (the obstructions in front of its windows and walls)",
+                    "Give more windows and walls the same obstructions.");
     s.Card("C Screen schemes. 1-999 maximum");
     s.Card("C Scheme no., screen height, width, dist, offset horiz, offset vert, shading factors");
     s.Card("C       Height Width  Dist  OffH  OffV");

@@ -112,6 +112,7 @@ void WriteScratchFile(Scratch& scratch) {
         WriteFloorSpaces(scratch);
         GroupRoofSpaces(scratch);
         WriteRoofSpaces(scratch);
+        CheckEngineWallPaths(scratch);
         scratch.Card(std::string(kEndCard));
     }
     const std::filesystem::path file = common::resolveForWriting(scratch.model.RootDir, kScratchFileName);

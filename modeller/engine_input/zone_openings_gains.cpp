@@ -1,6 +1,7 @@
 // Air leakage, ventilation openings, internal gains, thermostats, controls and ceiling fans.
 #include "modeller/engine_input/zone_openings_gains.h"
 
+#include "common/engine_capacities.h"
 #include "common/rounding.h"
 
 #include <algorithm>
@@ -59,6 +60,16 @@ class OpeningCards {
     OpeningCards(ZoneWriterRun& run, int zone) : run_(run), zone_(zone) {}
 
     void Write(const Opening& o, const std::string& element) {
+        // Opening k is card 300 + k: a 101st would be read as the zone's internal gains.
+        if (card_ == kFirstCard + common::kEngineOpeningsPerZone) {
+            throw ScratchError("Cannot write " + Label(run_.model, zone_) + ": it has more than " +
+                               std::to_string(common::kEngineOpeningsPerZone) +
+                               " ventilation openings (its windows, outside and inside doors and stair "
+                               "voids), and the simulation engine holds at most " +
+                               std::to_string(common::kEngineOpeningsPerZone) +
+                               " a zone. Remove windows or doors of the zone, or divide it into smaller "
+                               "zones.");
+        }
         ++card_;
         run_.Card(ZoneCard(zone_, card_, element)
                       .R(o.Width, 6, 2)
@@ -75,9 +86,10 @@ class OpeningCards {
     }
 
   private:
+    static constexpr int kFirstCard = 300; // opening k is card 300 + k
     ZoneWriterRun& run_;
     int zone_;
-    int card_ = 300;
+    int card_ = kFirstCard;
 };
 
 void WriteOpeningCards(ZoneWriterRun& run, int zone) {

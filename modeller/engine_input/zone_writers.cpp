@@ -6,6 +6,12 @@
 #include "modeller/engine_input/layer_texts.h"
 #include "modeller/engine_input/simulated_floor.h"
 
+#include "common/fixed_width.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
 namespace pelmora {
 namespace {
 
@@ -176,6 +182,37 @@ void GroupRoofSpaces(Scratch& scratch) {
 
 void WriteRoofSpaces(Scratch& scratch) {
     WriteRoofSpaces(Run(scratch));
+}
+
+void CheckEngineWallPaths(const Scratch& scratch) {
+    constexpr std::string_view kZoneData = " 3";
+    constexpr int kFirstWallSection = 21, kLastWallSection = 30;
+    // What the engine compares of two wall cards, by their columns (0-based first column, width):
+    // height and width, azimuth and outside absorptance, and emittance with the five shading schemes.
+    constexpr std::pair<std::size_t, std::size_t> kSunAndShade[] = {{8, 12}, {26, 12}, {44, 36}};
+    std::set<std::string> paths;
+    for (const std::string& line : scratch.Lines) {
+        if (!line.starts_with(kZoneData) || line.size() < 8) continue;
+        int section = 0;
+        if (!fw::readInteger(std::string_view(line).substr(5, 3), section) || section < kFirstWallSection ||
+            section > kLastWallSection)
+            continue;
+        std::string padded = line;
+        padded.resize(std::max<std::size_t>(padded.size(), 80), ' ');
+        std::string key;
+        for (const auto& [first, width] : kSunAndShade) key += padded.substr(first, width);
+        paths.insert(key);
+    }
+    const int needed = static_cast<int>(paths.size());
+    if (needed <= common::kEngineWallPaths) return;
+    throw ScratchError("The house needs " + std::to_string(needed) +
+                       " different sunlit walls in the simulation engine (its outside walls, doors and "
+                       "clerestory walls and the walls around enclosed spaces under its floors, one for each "
+                       "height, length, orientation, colour and shading among them), and the engine holds at "
+                       "most " +
+                       std::to_string(common::kEngineWallPaths) +
+                       ". Give more walls and doors that face one way the same height, length, colour and "
+                       "shading, or join zones.");
 }
 
 } // namespace pelmora

@@ -9,6 +9,7 @@
 // membership by the same exposed-area rule.
 #pragma once
 
+#include "common/engine_capacities.h"
 #include "modeller/engine_input/scratch_writer.h"
 #include "modeller/engine_input/zone_card_text.h"
 #include "modeller/model/house_model.h"
@@ -95,12 +96,18 @@ void ReadOccupancyFile(ZoneWriterRun& run);
 void WriteZoneData(ZoneWriterRun& run);
 
 // The engine holds at most this many zones, real and pseudo together.
-inline constexpr int kEngineZoneLimit = 150;
+inline constexpr int kEngineZoneLimit = common::kEngineZones;
 
 // Raises ScratchError, before any zone is written, when the house needs more zones in the engine than
 // it holds: the real zones, the floor-space pseudo zones (one under a slab, three under a suspended
 // floor) and three for each roof space.  The text says how many the house needs and the limit.
 void CheckEngineZoneCount(ZoneWriterRun& run);
+
+// Raises ScratchError when the written cards need more wall sol-air paths than the engine holds: the
+// external-wall cards (walls, doors, clerestory walls and the walls around enclosed floor spaces),
+// counted once for each height, width, azimuth, outside absorptance, emittance and shading schemes,
+// as the engine shares its paths.  The text says how many the house needs and what to change.
+void CheckEngineWallPaths(const Scratch& scratch);
 
 // The floor-space and roof-space pseudo zones (groups rebuilt from the model each time).
 void GroupFloorSpaces(ZoneWriterRun& run);

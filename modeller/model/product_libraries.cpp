@@ -103,10 +103,9 @@ class LineReader {
     std::size_t next_ = 0;
 };
 
-constexpr double kMaxU = 20.0; // W/m2K: single glass in still air is below 6, a bare metal frame below 12
 // The shading coefficient compares with clear 3 mm glass of solar heat gain coefficient 0.87.
 constexpr double kMaxShadingCoefficient = 1.0 / 0.87;
-constexpr ValueRange kGlassU{"the glass U-value", 0.0, kMaxU, false};
+constexpr ValueRange kGlassU{"the glass U-value", 0.0, common::kMostGlazingU, false};
 // The card reader of the engine takes the frame U-value by the same rule.
 constexpr ValueRange kFrameU{"the frame U-value", common::kFrameURange.low, common::kFrameURange.high,
                              common::kFrameURange.lowIncluded};

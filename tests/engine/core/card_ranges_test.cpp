@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 
+#include "engine/core/card_ranges.h"
 #include "engine/core/input_messages.h"
+#include "engine/core/main_program.h"
 #include "input_fixture.h"
 
 namespace engine::testing {
@@ -116,12 +124,350 @@ TEST_F(CardRanges, ValuesOutsideTheirPhysicalRangeAreIllegalInputNamingZoneCardA
     }
 }
 
+// ---- Every row of the range table in force at the reader ------------------------------------------
+
+// A card of one ranged kind as the Parts lay it out, its fields at values inside their ranges, with
+// the fields it reads that no range bounds and the card it needs before it (a glazing section or the
+// zone's heights; zone 1's card always stands first).
+struct RangedCardCase {
+    RangedCard kind;
+    std::string layout;     // the card's format
+    int used;               // fields 1..used are read
+    std::set<int> unranged; // reals read that the table does not bound (flags, numbers, links)
+    std::string card;       // the card with every field set
+    std::string place;      // where the error line says the card stands
+    std::string before = {};
+};
+
+// A card of `count` six-column fields of `value` after `head`.
+std::string values(std::string head, int count, double value) {
+    char text[32];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(text, sizeof text, "%6.2f", value);
+        head += text;
+    }
+    return head;
+}
+
+std::string hourly(int c, double value) {
+    return zoneCardLine(1, c, std::vector<double>(12, value));
+}
+
+const std::string kSurface = "(8X,15F6.0)";
+const std::string kValues = "(8X,13F6.0)";
+
+std::vector<RangedCardCase> rangedCards() {
+    const std::string window = windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 0.0, 0.0, 0.0, 0.0});
+    const std::string skylight =
+        skylightSectionCard(11, 1, "GEN-04-001a", {5.0, 0.1, 0.5, 0.0, 0.0, 0.0, 0.0});
+    std::string layers = " 2 21   ";
+    for (int k = 0; k < 10; ++k) layers += "100  10"; // material 100, 10 mm
+    return {
+        {RangedCard::PressureSet, "(5X,I3,8F6.0)", 9, {}, values(" 1 13  7", 8, 0.5), "card 1/13"},
+        // Field 2 is the control value, an integer.
+        {RangedCard::Shielding, "(8X,2F6.0)", 2, {2}, values(" 1 14   ", 2, 0.8), "card 1/14"},
+        // Fields 9 and 10 are read and used nowhere.
+        {RangedCard::Ground, "(8X,10F6.0)", 10, {9, 10}, values(" 1 15   ", 10, 0.2), "card 1/15"},
+        {RangedCard::Curtain, "(5X,I3,3F6.0)", 4, {}, values(" 1 16  1", 3, 0.2), "card 1/16"},
+        {RangedCard::Curtain, "(5X,I3,3F6.0)", 4, {}, values(" 1 17  1", 3, 0.2), "card 1/17"},
+        // The monthly blocking factors are held to 0..1 by a stop of their own.
+        {RangedCard::HorizontalShade,
+         "(5X,I3,16F6.0)",
+         17,
+         {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17},
+         values(" 1 20  1", 16, 0.5),
+         "card 1/20"},
+        {RangedCard::VerticalShade, "(5X,I3,4F6.0)", 5, {}, values(" 1 21  1", 4, 0.5), "card 1/21"},
+        {RangedCard::Screen,
+         "(5X,I3,17F6.0)",
+         18,
+         {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18},
+         values(" 1 22  1", 17, 0.5),
+         "card 1/22"},
+        // The repeat flag, and the shading grid held to 1..100 by a stop of its own.
+        {RangedCard::RunControl, "(8X,5F6.0)", 5, {2, 4}, values(" 1 23   ", 5, 1.0), "card 1/23"},
+        {RangedCard::Controls, "(8X,6F6.0)", 6, {}, values(" 1 24   ", 6, 0.5), "card 1/24"},
+        {RangedCard::OpeningControl, "(8X,2F6.0)", 2, {}, values(" 1 26   ", 2, 2.0), "card 1/26"},
+        {RangedCard::MaterialChange,
+         "(8X,I6,3F6.0,I6,A60)",
+         6,
+         {},
+         values(" 2  0      100", 3, 0.5) + "     1 Stone",
+         "card 2/0"},
+        // The frame U-value and fraction are held to what a frame can be by a test of their own, and the
+        // four further values belong to the glazing balance.
+        {RangedCard::WindowSystem,
+         "(8X,5(I3,F4.0),I7,A11,7F7.0)",
+         19,
+         {13, 14, 16, 17, 18, 19},
+         window,
+         "card 2/1"},
+        {RangedCard::SkylightLayers, "(8X,5(I3,F4.0),I7)", 11, {}, skylight, "card 2/11"},
+        {RangedCard::SkylightSystem, "(50X,I7,A11,7F7.0)", 9, {3, 4, 6, 7, 8, 9}, skylight, "card 2/11"},
+        {RangedCard::Layers, "(8X,10(I3,F4.0))", 20, {}, layers, "card 2/21"},
+        // The solar distribution flag and the links of a special zone.
+        {RangedCard::Zone,
+         "(8X,A15,4F6.0,A6,4F6.0,I6)",
+         11,
+         {7, 8, 9},
+         zoneDefinition(2, "B", 50.0, "Normal"),
+         "zone 2, card 0"},
+        // Shading scheme, curtain and blind numbers are held to their tables, zone numbers to the
+        // zones; the rest are flags.
+        {RangedCard::WindowPath,
+         kSurface,
+         11,
+         {4, 5, 6, 7, 8, 9, 10, 11},
+         zoneCardLine(1, 1, {1.2, 0.9, 90.0}),
+         "zone 1, card 1",
+         window},
+        {RangedCard::SkylightPath,
+         kSurface,
+         13,
+         {4, 5, 6, 11, 13},
+         zoneCardLine(1, 11, {1.0, 90.0, 20.0, 0, 0, 1, 0.5, 1.0, 0.6, 0.5, 0, 0.0, 0}),
+         "zone 1, card 11",
+         skylight},
+        {RangedCard::WallPath,
+         kSurface,
+         14,
+         {8, 9, 10, 11, 12, 14},
+         zoneCardLine(1, 21, {2.4, 5.0, 12.0, 90.0, 0.6, 0.5, 0.9, 0, 0, 0, 0, 0, 0.1, 0}),
+         "zone 1, card 21"},
+        {RangedCard::RoofPath,
+         kSurface,
+         7,
+         {},
+         zoneCardLine(1, 31, {50.0, 0.0, 22.5, 0.7, 0.5, 0.9, 0.1}),
+         "zone 1, card 31"},
+        {RangedCard::OuterFloorPath,
+         kSurface,
+         3,
+         {},
+         zoneCardLine(1, 41, {50.0, 0.5, 0.1}),
+         "zone 1, card 41"},
+        {RangedCard::AdjacentPath,
+         kSurface,
+         4,
+         {3},
+         zoneCardLine(1, 51, {50.0, 0.5, 0, 0.1}),
+         "zone 1, card 51"},
+        {RangedCard::OtherPath, kSurface, 3, {}, zoneCardLine(1, 141, {20.0, 0.5, 0.1}), "zone 1, card 141"},
+        {RangedCard::Heights, kValues, 4, {}, zoneCardLine(1, 300, {0.5, 2.4, 0.1, 0.1}), "zone 1, card 300"},
+        // An opening of type 0, so that its top is not held to the ceiling.
+        {RangedCard::Opening,
+         kValues,
+         13,
+         {6, 7, 9, 10, 12, 13},
+         zoneCardLine(1, 301, {0.9, 0.6, 50.0, 0.0, 2.1, 7, 0, 0.5, 0, 1, 1.0, 0, 0}),
+         "zone 1, card 301",
+         zoneCardLine(1, 300, {0.0, 2.4})},
+        {RangedCard::SensibleGains, kValues, 12, {}, hourly(401, 100.0), "zone 1, card 401"},
+        {RangedCard::SensibleGains, kValues, 12, {}, hourly(402, 100.0), "zone 1, card 402"},
+        {RangedCard::LatentGains, kValues, 12, {}, hourly(403, 10.0), "zone 1, card 403"},
+        {RangedCard::Heating, kValues, 12, {}, hourly(501, 20.0), "zone 1, card 501"},
+        {RangedCard::Cooling, kValues, 12, {}, hourly(504, 25.0), "zone 1, card 504"},
+        {RangedCard::Coverings,
+         kValues,
+         4,
+         {},
+         zoneCardLine(1, 601, {22, 7, 20.0, 300.0}),
+         "zone 1, card 601"},
+        {RangedCard::Coverings,
+         kValues,
+         4,
+         {},
+         zoneCardLine(1, 602, {22, 7, 20.0, 300.0}),
+         "zone 1, card 602"},
+        {RangedCard::Blinds, kValues, 2, {}, zoneCardLine(1, 603, {28.0, 500.0}), "zone 1, card 603"},
+        {RangedCard::Blinds, kValues, 2, {}, zoneCardLine(1, 604, {28.0, 500.0}), "zone 1, card 604"},
+        {RangedCard::Ventilation,
+         kValues,
+         6,
+         {},
+         zoneCardLine(1, 605, {8, 22, 24.0, 21.0, 0.5, 0.5}),
+         "zone 1, card 605"},
+        // The cooling benefit flag.
+        {RangedCard::Fan, kValues, 3, {3}, zoneCardLine(1, 701, {1.0, 60.0, 0.0}), "zone 1, card 701"},
+        {RangedCard::StatedHours, kValues, 2, {}, zoneCardLine(1, 801, {9, 24}), "zone 1, card 801"},
+    };
+}
+
+// First column (1-based) and width of field i of a layout, X descriptors not counted.
+std::pair<int, int> columnsOf(const std::string& layout, int i) {
+    int column = 1, field = 0;
+    for (const fw::Descriptor& d : fw::parseFormat(layout)) {
+        if (d.edit != fw::Edit::X && ++field == i) return {column, d.width};
+        column += d.width;
+    }
+    return {0, 0};
+}
+
+// The real fields 1..used of a layout.
+std::set<int> realFields(const std::string& layout, int used) {
+    std::set<int> fields;
+    int field = 0;
+    for (const fw::Descriptor& d : fw::parseFormat(layout)) {
+        if (d.edit == fw::Edit::X) continue;
+        ++field;
+        if (d.edit == fw::Edit::F && field <= used) fields.insert(field);
+    }
+    return fields;
+}
+
+double readBack(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
+
+// `value` written right-aligned in `width` columns so that it reads back exactly, or nothing when the
+// field cannot hold it.
+std::optional<std::string> exactText(double value, int width) {
+    char text[64];
+    for (int decimals = 4; decimals >= 0; --decimals) {
+        std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+        if (static_cast<int>(std::string(text).size()) <= width && readBack(text) == value) return text;
+    }
+    return std::nullopt;
+}
+
+// The value nearest `bound` on its far side (direction +1 or -1) that `width` columns hold, as text.
+std::optional<std::string> beyondText(double bound, int direction, int width) {
+    char text[64];
+    for (int decimals = 4; decimals >= 0; --decimals) {
+        const double value = bound + direction * std::pow(10.0, -decimals);
+        std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+        if (static_cast<int>(std::string(text).size()) <= width && (readBack(text) - bound) * direction > 0.0)
+            return text;
+    }
+    // A round number beyond a bound as wide as its field: 1E6 beyond 999999.
+    for (int power = 1; power <= 9; ++power) {
+        const double value = bound + direction * std::pow(10.0, power);
+        std::snprintf(text, sizeof text, "%.0E", value);
+        std::string compact(text);
+        const auto e = compact.find('E');
+        const int exponent = std::atoi(compact.c_str() + e + 1);
+        compact = compact.substr(0, e) + ".E" + std::to_string(exponent);
+        if (static_cast<int>(compact.size()) > width || (readBack(compact) - bound) * direction <= 0.0)
+            continue;
+        return std::string(static_cast<std::size_t>(width) - compact.size(), ' ') + compact;
+    }
+    return std::nullopt;
+}
+
+std::string withField(std::string card, int column, int width, const std::string& text) {
+    card.resize(std::max(card.size(), static_cast<std::size_t>(column - 1 + width)), ' ');
+    return card.replace(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width), text);
+}
+
+class RangeTable : public CardRanges {
+  protected:
+    // Reads a card file of the glazing libraries, zone 1, `cards` (an empty one left out) and the end
+    // card in a fresh run.  A card file without a climate file reads to its end and then stops for want
+    // of one.
+    void readCards(const std::vector<std::string>& cards) {
+        const std::string folder = dir_.string() + "/";
+        std::vector<std::string> all = {
+            card("(A2,I3,I3,A120)", {std::string(" 1"), 4LL, 1LL, folder + "WINDOWS.VWG"}),
+            card("(A2,I3,I3,A120)", {std::string(" 1"), 6LL, 1LL, folder + "SKY.VSG"}),
+            zoneDefinition(1, "A", 50.0, "Normal")};
+        for (const std::string& c : cards)
+            if (!c.empty()) all.push_back(c);
+        all.push_back(" 9");
+        writeScratch(all);
+        console_.str("");
+        state_ = std::make_unique<EngineState>();
+        state_->workdir = dir_;
+        state_->console = &console_;
+        setTimeConstants(*state_);
+        run();
+    }
+    bool readToTheEnd() const {
+        return console().find(msg::kNoClimateFile) != std::string::npos &&
+               console().find("**ERROR**") == std::string::npos;
+    }
+};
+
+// Where the Parts give a value beyond its range a stop of its own, that stop comes first: a curtain's
+// transmittance or absorptance above 1, a fan faster than 1.5 m/s.
+std::optional<std::string_view> stopBeyondHigh(const std::string& place, int field) {
+    if (place == "card 1/16" && (field == 3 || field == 4)) return msg::kWindowCurtainUnphysical;
+    if (place == "card 1/17" && (field == 3 || field == 4)) return msg::kRoofWindowCurtainUnphysical;
+    if (place == "zone 1, card 701" && field == 1) return msg::kFanSpeed;
+    return std::nullopt;
+}
+
+// Every row of the table is in force at the reader: for every field of every card it bounds, a card
+// with the field at either end of the range is read, and one with the field just beyond an end is
+// refused with the line that names that field and its columns.  And every real value a card reads is
+// bounded by a row, unless it is a flag, a number of a table entry or a link to a zone (held to those),
+// so a row dropped from the table, or one given the wrong card or field, fails here.
+TEST_F(RangeTable, EveryRowKeepsTheEndsOfItsRangeAndRefusesJustBeyondThem) {
+    writeStandardData();
+    const std::vector<RangedCardCase> cases = rangedCards();
+    std::map<RangedCard, std::set<int>> bounded;
+    for (const FieldRange& row : cardRangeTable())
+        for (int i = row.first; i <= row.last; i += row.step) bounded[row.card].insert(i);
+
+    std::set<RangedCard> tried;
+    for (const RangedCardCase& c : cases) {
+        SCOPED_TRACE(c.place);
+        tried.insert(c.kind);
+        std::set<int> expected = realFields(c.layout, c.used);
+        for (int i : c.unranged) expected.erase(i);
+        EXPECT_EQ(bounded[c.kind], expected) << "the fields the table bounds";
+
+        readCards({c.before, c.card});
+        ASSERT_TRUE(readToTheEnd()) << "the card as it stands: " << console();
+
+        for (const FieldRange& row : cardRangeTable()) {
+            if (row.card != c.kind) continue;
+            for (int i = row.first; i <= row.last; i += row.step) {
+                const auto [column, width] = columnsOf(c.layout, i);
+                for (const auto& [bound, direction] :
+                     {std::pair{row.range.low, -1}, std::pair{row.range.high, 1}}) {
+                    SCOPED_TRACE("field " + std::to_string(i) + ", " + std::string(row.range.what) + " " +
+                                 std::to_string(bound));
+                    // A bound that its field cannot hold is the field's own.
+                    const std::optional<std::string> inside = exactText(bound, width);
+                    if (!inside) continue;
+                    std::vector<std::string> cards = {c.before, withField(c.card, column, width, *inside)};
+                    readCards(cards);
+                    EXPECT_TRUE(readToTheEnd()) << cards.back() << "\n" << console();
+
+                    const std::optional<std::string> outside = beyondText(bound, direction, width);
+                    ASSERT_TRUE(outside);
+                    cards.back() = withField(c.card, column, width, *outside);
+                    readCards(cards);
+                    const std::string echo = " " + cards.back().substr(0, 80) + "\n";
+                    const auto stop = direction > 0 ? stopBeyondHigh(c.place, i) : std::nullopt;
+                    const std::string why = stop ? " " + std::string(*stop)
+                                                 : std::string(msg::kValueRange) + c.place + ", field " +
+                                                       std::to_string(i) + " (columns " +
+                                                       std::to_string(column) + "-" +
+                                                       std::to_string(column + width - 1) + "): ";
+                    EXPECT_NE(console().find(stop ? why : echo + why), std::string::npos)
+                        << cards.back() << "\n"
+                        << console();
+                }
+            }
+        }
+    }
+    for (const FieldRange& row : cardRangeTable())
+        EXPECT_TRUE(tried.count(row.card)) << "a row of a card kind that no case reads: " << row.range.what;
+}
+
 // The ends of the ranges are values a house can have: the codes for no heating and no cooling, an
-// open window of discharge coefficient 1 and percent 100, a covering closed at hour 24; and a zone
-// may take up moisture (a latent gain below zero, as the modeller writes for a small kitchen zone).
+// open window of discharge coefficient 1 and percent 100, a covering closed at hour 24; a zone may take
+// up moisture (a latent gain below zero, as the modeller writes for a small kitchen zone).  Unusual is
+// not impossible: the comfort test of cooled zones may be offset 20 K down (an ideal cooling
+// thermostat), the warm-up repeat day 1 as often as its field can say, and a pane without a frame
+// need not give its frame a U-value, which then counts for nothing.
 TEST_F(CardRanges, ValuesAtTheEndsOfTheirRangesAreAccepted) {
     writeStandardData();
     writeScratch(house({
+        card("(A2,I3,3X,2F6.1)", {std::string(" 1"), 26LL, 3.0, -20.0}),
+        card("(A2,I3,3X,I6,4F6.1)", {std::string(" 1"), 23LL, 999999LL, 0.0, -99.0, 0.0, 0.0}),
+        windowSectionCard(2, "GGG-05-001a", {0.0, 0.0, 0.5, 0.0, 0.0, 0.0, 0.0}),
         zoneCardLine(1, 501, hours(-99.0, 60.0)),
         zoneCardLine(1, 503, hours(99.0, 0.0)),
         zoneCardLine(1, 301, {0.9, 1.0, 100.0, 0.0, 2.1, 7, 1, 1.0, 0, 1}),
@@ -135,6 +481,10 @@ TEST_F(CardRanges, ValuesAtTheEndsOfTheirRangesAreAccepted) {
     EXPECT_EQ(state().sysa.tcool(4, 1), 99.0);
     EXPECT_EQ(state().var.covclw(1), 24);
     EXPECT_EQ(state().latent.latgain(1, 4), -26.0);
+    EXPECT_EQ(state().additionalcontrol.cleeway, -20.0);
+    EXPECT_EQ(state().zn.ndrep, 999999);
+    // The whole window is glass: its U-value is the centre-of-glass value of the library, 5.8 W/m2K.
+    EXPECT_NEAR(state().wind41.uwin(2), 5.8, 1e-6);
 }
 
 } // namespace

@@ -67,11 +67,29 @@ std::vector<std::string> distinctRoofs(int count) {
     return cards;
 }
 
+// Walls of zone z facing azimuths first, first + 1, ...: each needs a sol-air path of its own.
+std::vector<std::string> distinctWalls(int z, int count, int first) {
+    std::vector<std::string> cards;
+    for (int i = 0; i < count; ++i)
+        cards.push_back(zoneCardLine(z, 21, {2.4, 1.0, 2.4, static_cast<double>(first + i), 0.6, 0.5, 0.9}));
+    return cards;
+}
+
+// Openings 1..count of zone z, cards 301 on.
+std::vector<std::string> openings(int z, int count) {
+    std::vector<std::string> cards;
+    for (int k = 1; k <= count; ++k) cards.push_back(opening(z, 300 + k, 2.4));
+    return cards;
+}
+
+std::string window(int z) {
+    return zoneCardLine(z, 1, {1.0, 1.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
 const std::vector<LimitCase>& limitCases() {
     static const std::vector<LimitCase> cases = {
-        {"31st window of a zone",
-         std::vector<std::string>{windowSection(), zoneA()} +
-             repeat(zoneCardLine(1, 1, {1.0, 1.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0}), 31),
+        {"107th window of a zone",
+         std::vector<std::string>{windowSection(), zoneA()} + repeat(window(1), 107),
          "TOO MANY WINDOWS IN ZONE            1"},
         {"11th skylight of a zone",
          std::vector<std::string>{skylightSection(), zoneA()} +
@@ -85,8 +103,8 @@ const std::vector<LimitCase>& limitCases() {
          "SKYLIGHT LIGHTS A ZONE WITHOUT ZONE CARD: ZONE            1, SKYLIGHT            1, LIT ZONE       "
          "     2"},
         {"201st wall path of the building",
-         std::vector<std::string>{zoneA()} + repeat(wallCard(1), 150) +
-             std::vector<std::string>{zoneDefinition(2, "B", 50.0, "Normal")} + repeat(wallCard(2), 51),
+         std::vector<std::string>{zoneA()} + distinctWalls(1, 150, 0) +
+             std::vector<std::string>{zoneDefinition(2, "B", 50.0, "Normal")} + distinctWalls(2, 51, 150),
          "TOO MANY WALL SOL-AIR PATHS"},
         {"101st roof path of the building", std::vector<std::string>{zoneA()} + distinctRoofs(101),
          "TOO MANY ROOF SOL-AIR PATHS"},
@@ -125,13 +143,10 @@ const std::vector<LimitCase>& limitCases() {
         {"screen factor below 0",
          {projectCard(22, 1, withMonthly({0, 0, 0, 0, 0}, -0.5))},
          "* ERROR: SCREEN SCHEME BLOCKING FACTOR NOT BETWEEN 0 AND 1*"},
-        {"51st opening of a zone",
-         [] {
-             std::vector<std::string> c = {zoneA(), zoneCardLine(1, 300, {0.0, 2.4})};
-             for (int k = 1; k <= 51; ++k) c.push_back(opening(1, 300 + (k - 1) % 50 + 1));
-             return c;
-         }(),
-         "TOO MANY VENTILATION OPENINGS IN ZONE            1, MAX. =           50"},
+        {"101st opening of a zone",
+         std::vector<std::string>{zoneA(), zoneCardLine(1, 300, {0.0, 2.4})} + openings(1, 100) +
+             std::vector<std::string>{opening(1, 301)},
+         "TOO MANY VENTILATION OPENINGS IN ZONE            1, MAX. =          100"},
         {"opening top above the ceiling",
          {zoneA(), zoneCardLine(1, 300, {0.0, 2.4}), opening(1, 301, 2.5)},
          "TOP OF OPENING            1 IN ZONE            1 IS HIGHER THAN CEILING HEIGHT"},
@@ -155,11 +170,8 @@ const std::vector<LimitCase>& limitCases() {
         {"surface of zone 0",
          {zoneCardLine(0, 51, {10.0})},
          "ZONE NUMBER OUT OF RANGE (1 TO 150):            0"},
-        {"201st surface of a zone", std::vector<std::string>{zoneA()} + repeat(floorOf(1), 201),
-         "TOO MANY SURFACES (MAX = 200) IN ZONE            1"},
-        {"opening card 351",
-         {zoneA(), zoneCardLine(1, 300, {0.0, 2.4}), opening(1, 351)},
-         "TOO MANY VENTILATION OPENINGS IN ZONE            1, MAX. =           50"},
+        {"275th surface of a zone", std::vector<std::string>{zoneA()} + repeat(floorOf(1), 275),
+         "TOO MANY SURFACES IN ZONE            1, MAX. =          274"},
         {"zone beyond an opening past the table",
          {zoneA(), zoneCardLine(1, 300, {0.0, 2.4}),
           zoneCardLine(1, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 151, 1, 0.0, 0, 0})},
@@ -199,6 +211,53 @@ const std::vector<LimitCase>& limitCases() {
          {zoneA(), zoneCardLine(1, 300, {0.0, 2.4}),
           zoneCardLine(1, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 0, 1, 0.0, 0, 1})},
          "NO LOUVRE WALL LEFT FOR LOUVRE OPENING            1 IN ZONE            1"},
+        // Every card names what the input holds: a window or skylight its glazing section, curtain
+        // and blind; a special zone, a surface and an opening the zones they link.
+        {"window of a glazing section without its card (a gain card 404 read as 004)",
+         {zoneA(), floorOf(1), zoneCardLine(1, 4, {0.0, 0.0, 0.0, 0.0})},
+         "GLAZING SECTION WITHOUT SECTION CARD: ZONE            1, CARD            4"},
+        {"skylight of a glazing section without its card",
+         {zoneA(), floorOf(1), zoneCardLine(1, 12, {1.0, 0, 0, 0, 0, 1})},
+         "GLAZING SECTION WITHOUT SECTION CARD: ZONE            1, CARD           12"},
+        {"window curtain without its card",
+         {windowSection(), zoneA(), floorOf(1), zoneCardLine(1, 1, {1.0, 1.0, 0.0, 0, 0, 0, 0, 0, 0, 3, 0})},
+         "WINDOW NAMES A CURTAIN WITHOUT CARD 1/16: ZONE            1, CARD            1, NUMBER            "
+         "3"},
+        {"window blind without its card",
+         {windowSection(), zoneA(), floorOf(1), zoneCardLine(1, 1, {1.0, 1.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 2})},
+         "WINDOW NAMES A BLIND WITHOUT CARD 1/18: ZONE            1, CARD            1, NUMBER            2"},
+        {"skylight curtain without its card",
+         {skylightSection(), zoneA(), floorOf(1), zoneCardLine(1, 11, {1.0, 0, 0, 4, 0, 1})},
+         "SKYLIGHT NAMES A ROOF-WINDOW CURTAIN WITHOUT CARD 1/17: ZONE            1, CARD           11, "
+         "NUMBER            4"},
+        {"skylight blind without its card",
+         {skylightSection(), zoneA(), floorOf(1), zoneCardLine(1, 11, {1.0, 0, 0, 0, 5, 1})},
+         "SKYLIGHT NAMES A BLIND WITHOUT CARD 1/19: ZONE            1, CARD           11, NUMBER            "
+         "5"},
+        {"roof space over zone 99",
+         {zoneA(), floorOf(1), zoneDefinition(2, "Roof", 50.0, "RoofSA", 0.0, {1, 99, 1, 0.9}),
+          zoneCardLine(2, 125, {10.0, 0.5, 1})},
+         "LINKED ZONE WITHOUT ZONE CARD: ZONE            2, LINKED ZONE           99"},
+        {"roof space over zone 0",
+         {zoneA(), floorOf(1), zoneDefinition(2, "Roof", 50.0, "RoofSA", 0.0, {1, 0, 1, 0.9}),
+          zoneCardLine(2, 125, {10.0, 0.5, 1})},
+         "LINKED ZONE WITHOUT ZONE CARD: ZONE            2, LINKED ZONE            0"},
+        {"subfloor space over ground zone 5 without its card",
+         {zoneA(), floorOf(1), zoneDefinition(2, "Floor", 50.0, "SubFlA", 0.0, {1, 1, 5, 0.82}),
+          zoneCardLine(2, 122, {10.0, 0.5, 1})},
+         "LINKED ZONE WITHOUT ZONE CARD: ZONE            2, LINKED ZONE            5"},
+        {"air gap beside zone 7 without its card",
+         {zoneA(), floorOf(1), zoneDefinition(2, "Gap", 5.0, "AirGpT", 0.0, {1, 7, 0, 0}),
+          zoneCardLine(2, 111, {10.0, 0.5, 1})},
+         "LINKED ZONE WITHOUT ZONE CARD: ZONE            2, LINKED ZONE            7"},
+        {"surface facing zone 4 without its card",
+         {zoneA(), zoneCardLine(1, 111, {10.0, 0.5, 4})},
+         "SURFACE FACES A ZONE WITHOUT ZONE CARD: ZONE            1, CARD          111, ZONE            4"},
+        {"opening leading to zone 6 without its card",
+         {zoneA(), floorOf(1), zoneCardLine(1, 300, {0.0, 2.4}),
+          zoneCardLine(1, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 6, 1, 0.0, 0, 0})},
+         "OPENING LEADS TO A ZONE WITHOUT ZONE CARD: ZONE            1, CARD          301, ZONE            "
+         "6"},
         {"air gap surface on a section without a second layer",
          {card("(A2,I3,3X,2(I3,F4.0))", {std::string(" 2"), 111LL, 100LL, 10.0, 0LL, 0.0}),
           zoneDefinition(1, "Gap", 5.0, "AirGpT", 0.0, {0, 2, 0, 0}), zoneCardLine(1, 111, {10.0, 0.5, 2})},
@@ -226,28 +285,35 @@ TEST_F(InputLimits, EachLimitStopsTheRunWithItsMessage) {
     }
 }
 
+// The tables hold what the card writer can write for a house the modeller holds: a zone of 100
+// ventilation openings (cards 301 to 400), 106 windows and 274 surfaces, and 200 different walls in
+// the sun; walls alike in their sun and shade share a sol-air path however many there are.
 TEST_F(InputLimits, ValuesAtTheLimitsAreAccepted) {
     writeStandardData();
     std::vector<std::string> cards =
         projectCards() + std::vector<std::string>{windowSection(), zoneA(), floorOf(1)} +
-        repeat(zoneCardLine(1, 1, {1.0, 1.0, 0.0, 999, 0, 0, 0, 0, 0, 20, 20}), 30) +
-        repeat(projectCard(13, 1, {0.5}), 998) +
+        repeat(zoneCardLine(1, 1, {1.0, 1.0, 0.0, 999, 0, 0, 0, 0, 0, 20, 20}), 106) +
+        repeat(floorOf(1), 167) + repeat(projectCard(13, 1, {0.5}), 998) +
         std::vector<std::string>{
             projectCard(16, 20, {0.1, 1.0, 1.0}),
             projectCard(18, 20, {1.0}),
             projectCard(20, 999, withMonthly({0, 0, 0, 0}, 1.0)),
             projectCard(22, 999, withMonthly({0, 0, 0, 0, 0}, 0.0)),
             zoneCardLine(1, 300, {0.0, 2.4}),
-            opening(1, 301, 2.4),
-            opening(1, 350, 2.4, 2),
-            zoneCardLine(1, 701, {1.5, 50.0}),
-            " 9",
-        };
+        } +
+        openings(1, 99) +
+        std::vector<std::string>{opening(1, 400, 2.4, 2), zoneCardLine(1, 701, {1.5, 50.0})} +
+        std::vector<std::string>{zoneDefinition(2, "B", 50.0, "Normal"), floorOf(2)} +
+        repeat(wallCard(2), 250) +
+        std::vector<std::string>{zoneDefinition(3, "C", 50.0, "Normal"), floorOf(3)} +
+        distinctWalls(3, 199, 1) + std::vector<std::string>{" 9"};
     writeScratch(cards);
     ASSERT_EQ(run(), 0) << console();
-    EXPECT_EQ(state().shad.nwin(1), 30);
+    EXPECT_EQ(state().shad.nwin(1), 106);
+    EXPECT_EQ(state().blank.npath(1), 274);
     EXPECT_EQ(state().wind.ncpset, 999);
-    EXPECT_EQ(state().open1.nopen(1), 2);
+    EXPECT_EQ(state().open1.nopen(1), 100);
+    EXPECT_EQ(state().shad.nwpath, 200);
     EXPECT_EQ(state().horizontalopenings.ihoriz, 1);
     EXPECT_NEAR(state().ceilingfans.fandt(1), 6.0 * 1.3 - 1.6 * 1.69, 1e-6);
     EXPECT_NEAR(state().shad.scrf(999, 7), 1.0, 1e-12);
@@ -256,17 +322,15 @@ TEST_F(InputLimits, ValuesAtTheLimitsAreAccepted) {
 TEST_F(InputLimits, OpaqueLouvresAreBoundToTheZonesLouvreWallsInCardOrder) {
     writeStandardData();
     auto cards =
-        projectCards() + std::vector<std::string>{
-                             card("(A2,I3,3X,2(I3,F4.0))", {std::string(" 2"), 22LL, 100LL, 10.0, 0LL, 0.0}),
-                             zoneA(),
-                             wallCard(1),
-                             wallCard(1, 1),
-                             zoneCardLine(1, 22, {2.4, 1.0, 2.4, 0.0, 0.6, 0.5, 0.9, 0, 0, 0, 0, 0, 0.0, 1}),
-                             zoneCardLine(1, 300, {0.0, 2.4}),
-                             opening(1, 301),
-                             zoneCardLine(1, 302, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 0, 1, 0.0, 0, 1}),
-                             zoneCardLine(1, 303, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 0, 1, 0.0, 0, 1}),
-                             " 9"};
+        projectCards() +
+        std::vector<std::string>{
+            card("(A2,I3,3X,2(I3,F4.0))", {std::string(" 2"), 22LL, 100LL, 10.0, 0LL, 0.0}), zoneA(),
+            // Three walls facing three ways: each a sol-air path of its own.
+            wallCard(1), zoneCardLine(1, 21, {2.4, 1.0, 2.4, 90.0, 0.6, 0.5, 0.9, 0, 0, 0, 0, 0, 0.0, 1}),
+            zoneCardLine(1, 22, {2.4, 1.0, 2.4, 180.0, 0.6, 0.5, 0.9, 0, 0, 0, 0, 0, 0.0, 1}),
+            zoneCardLine(1, 300, {0.0, 2.4}), opening(1, 301),
+            zoneCardLine(1, 302, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 0, 1, 0.0, 0, 1}),
+            zoneCardLine(1, 303, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 0, 1, 0.0, 0, 1}), " 9"};
     writeScratch(cards);
     ASSERT_EQ(run(), 0) << console();
     const auto& t = state().type;

@@ -33,6 +33,11 @@ std::vector<std::string> constructionCards() {
 
 std::vector<std::string> oneZoneCards() {
     return {
+        "C Curtain and blind 1 of windows, and of skylights and roof windows",
+        card("(A2,I3,I3,3F6.2)", {std::string(" 1"), 16LL, 1LL, 0.2, 0.5, 0.3}),
+        card("(A2,I3,I3,3F6.2)", {std::string(" 1"), 17LL, 1LL, 0.2, 0.5, 0.3}),
+        card("(A2,I3,I3,F6.2)", {std::string(" 1"), 18LL, 1LL, 0.5}),
+        card("(A2,I3,I3,F6.2)", {std::string(" 1"), 19LL, 1LL, 0.5}),
         "c Zone 1",
         zoneDefinition(1, "Living", 125.0, "Normal", 1.0),
         zoneCardLine(1, 1, {1.2, 0.9, 0.0, 3, 0, 0, 0, 0, 0, 1, 1}),
@@ -217,6 +222,8 @@ std::vector<std::string> threeZoneCards() {
         zoneCardLine(4, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 1, 1, 0.0, 1, 0}),
         zoneCardLine(4, 503, {26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26}),
         zoneCardLine(2, 300, {0.0, 0.6, 0.0, 0.0}),
+        zoneDefinition(5, "Top of ground", 0.0, "Normal"),
+        zoneCardLine(5, 121, {40.0, 0.5, 2, 0.0}),
     };
 }
 
@@ -225,7 +232,7 @@ TEST_F(InputReader, ThreeZoneHouseLinksItsSpecialZonesAndNetwork) {
     writeScratch(house(threeZoneCards()));
     ASSERT_EQ(run(), 0) << console();
     const EngineState& s = state();
-    EXPECT_EQ(s.zones.nzones, 4);
+    EXPECT_EQ(s.zones.nzones, 5);
     EXPECT_EQ(s.specialzones.iflooz(2), 1);
     EXPECT_EQ(s.specialzones.igrouz(2), 5);
     EXPECT_NEAR(s.subflspaces.remisf(2), 0.9, kTol);
@@ -243,7 +250,7 @@ TEST_F(InputReader, ThreeZoneHouseLinksItsSpecialZonesAndNetwork) {
     EXPECT_EQ(s.bss.ispath(3, 3), 2);
     EXPECT_EQ(s.bss.iadjp(1, 3), 4);
     // Zone 4 asked to be left out of the hourly temperature output.
-    EXPECT_EQ(s.prin2.ntemp, 3);
+    EXPECT_EQ(s.prin2.ntemp, 4);
     EXPECT_DOUBLE_EQ(s.prin2.tempz(3), 3.0);
     EXPECT_NEAR(s.wind.hmax, 0.5, kTol);
     // The subfloor space's mid-height (0.3 m) is below that of zones 1 and 4 (1.8 m).
@@ -575,12 +582,42 @@ TEST_F(InputReader, CardFileWithoutItsEndCardIsIllegalInput) {
     EXPECT_NE(fileText("output.txt").find(expected), std::string::npos) << fileText("output.txt");
 }
 
-TEST_F(InputReader, GainCardsOfZonesPastTheTableAreIgnored) {
+// Cards whose numbers the input does not use (zone cards 405-500, 505-600 and 606-700, gain cards of
+// zones past the table, project cards outside 1-26, control flags of a set other than 1 and 2) are
+// ignored, but never without a word: each is echoed with a warning that names it, on the console and
+// in the text report, and the run goes on as if the card were not there.
+TEST_F(InputReader, CardsOfUnusedNumbersAreIgnoredWithAWarningNamingThem) {
+    const struct {
+        std::string card;
+        std::string warning;
+    } ignored[] = {
+        {zoneCardLine(1, 411, {900.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 411"},
+        {zoneCardLine(1, 511, {30.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 511"},
+        {zoneCardLine(1, 606, {1.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 606"},
+        {zoneCardLine(1, 700, {1.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 700"},
+        {zoneCardLine(151, 401, {100.0}), std::string(msg::kIgnoredGainZone) + "zone 151, card 401"},
+        {card("(A2,I3,3X,5F6.1)", {std::string(" 1"), 93LL, 400.0, 0.0, 40.0, 0.0, 0.0}),
+         std::string(msg::kIgnoredCardNumber) + "card 1/93"},
+        {card("(A2,I3,I3,3F6.1)", {std::string(" 1"), 25LL, 3LL, 0.0, 0.0, 0.0}),
+         std::string(msg::kIgnoredFlagSet) + "card 1/25, set 3"},
+    };
+    std::vector<std::string> zone = {zoneDefinition(1, "A", 50.0, "Normal"),
+                                     zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0})};
+    for (const auto& c : ignored) zone.push_back(c.card);
     writeStandardData();
-    writeScratch(house({zoneDefinition(1, "A", 50.0, "Normal"), zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}),
-                        zoneCardLine(151, 401, {100.0}), zoneCardLine(1, 405, {100.0})}));
-    EXPECT_EQ(run(), 0) << console();
+    writeScratch(house(zone));
+    ASSERT_EQ(run(), 0) << console();
+    state().units.report.flush();
+    for (const auto& c : ignored) {
+        const std::string echoed = " " + c.card + "\n" + c.warning + "\n";
+        EXPECT_NE(console().find(echoed), std::string::npos) << console();
+        EXPECT_NE(fileText("output.txt").find(echoed), std::string::npos) << fileText("output.txt");
+    }
     EXPECT_EQ(state().bss.igains(1), 0);
+    EXPECT_EQ(state().sysa.iheat(1), 0);
+    EXPECT_EQ(state().zn.ndrep, 10) << "the run control of card 1/23 stands";
+    EXPECT_EQ(state().additionalcontrol.iacfl1(1), 1);
+    EXPECT_EQ(state().additionalcontrol.iacfl2(1), 1);
 }
 
 TEST_F(InputReader, ProjectCardValuesAndDefaults) {

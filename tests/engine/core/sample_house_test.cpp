@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "common/file_lookup.h"
@@ -16,21 +17,28 @@
 namespace engine {
 namespace {
 
+// Writes the sample card file into `dir` with the shipped material file.  The sample names the
+// program folder's temperature folder for the hourly temperature file; the run writes it into the
+// test's own folder instead, leaving the program folder as built.  `edit` may change any line.
+void writeSample(const std::filesystem::path& dir, const std::function<void(std::string&)>& edit = {}) {
+    const std::filesystem::path folder = PROGRAM_FOLDER;
+    std::filesystem::copy_file(*common::findCaseInsensitive(folder, "matdata.bin"), dir / "matdata.bin");
+    std::string card;
+    for (std::string line : common::readTextLines(folder.parent_path() / "sample" / "SCRATCH")) {
+        if (line.starts_with(" 1  9 ")) line = " 1  9   " + (dir / "Sample1.TEM").string();
+        if (edit) edit(line);
+        card += line + "\r\n";
+    }
+    common::writeFileAtomically(dir / "SCRATCH", card);
+}
+
 TEST(SampleHouse, ReadsWithTheShippedData) {
     const std::filesystem::path folder = PROGRAM_FOLDER;
     for (const char* name : {"matdata.bin", "Data/Climate/climat21.TXT", "Data/WindowData/VORTwindows.VWG"})
         ASSERT_TRUE(common::findCaseInsensitive(folder, name)) << name << " is not in the program folder";
     const test_support::TemporaryFolder work("engine_input_sample_house");
     const std::filesystem::path& dir = work.path();
-    std::filesystem::copy_file(*common::findCaseInsensitive(folder, "matdata.bin"), dir / "matdata.bin");
-    // The sample card file names the program folder's temperature folder for the hourly temperature
-    // file; the run writes it into the test's own folder instead, leaving the program folder as built.
-    std::string card;
-    for (const std::string& line : common::readTextLines(folder.parent_path() / "sample" / "SCRATCH")) {
-        card += line.starts_with(" 1  9 ") ? " 1  9   " + (dir / "Sample1.TEM").string() : line;
-        card += "\r\n";
-    }
-    common::writeFileAtomically(dir / "SCRATCH", card);
+    writeSample(dir);
 
     auto state = std::make_unique<EngineState>();
     std::ostringstream console;
@@ -50,6 +58,33 @@ TEST(SampleHouse, ReadsWithTheShippedData) {
     EXPECT_GT(s.reader.tmean, 5.0);
     EXPECT_LT(s.reader.tmean, 25.0);
     EXPECT_NEAR(s.zn.tstart, 0.7 * s.reader.tmean + 7.2, 1e-9);
+}
+
+// One changed digit of a latent gain card (" 3  1404" to " 3  1004") makes a window of glazing
+// section 4, which the sample does not hold: the input stops, naming the zone and the card, before any
+// result file is written.
+TEST(SampleHouse, AWindowOfAGlazingSectionTheFileDoesNotHoldIsRefused) {
+    const test_support::TemporaryFolder work("engine_input_sample_window");
+    const std::filesystem::path& dir = work.path();
+    int changed = 0;
+    writeSample(dir, [&changed](std::string& line) {
+        if (line.starts_with(" 3  1404")) {
+            line.replace(5, 3, "004");
+            ++changed;
+        }
+    });
+    ASSERT_EQ(changed, 1);
+    auto state = std::make_unique<EngineState>();
+    std::ostringstream console;
+    state->workdir = dir;
+    state->console = &console;
+    EXPECT_NE(runEngine(*state), 0);
+    EXPECT_NE(
+        console.str().find(" GLAZING SECTION WITHOUT SECTION CARD: ZONE            1, CARD            4\n"),
+        std::string::npos)
+        << console.str();
+    EXPECT_FALSE(std::filesystem::exists(dir / "energy.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Sample1.TEM"));
 }
 
 } // namespace
