@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "engine/core/gap_and_space_zones.h"
@@ -249,7 +250,9 @@ TEST(SpecialZoneNetwork, RoofSpaceSettlesOnTheHandSolvedNetwork) {
         SCOPED_TRACE(emissivity);
         // The model: the network with its own films, and each node's rise per watt held at another.
         const Nodes model = network(kCeilingFilm, kRoofFilm, radiationFilm, fromBoundary);
-        engine::EngineState s;
+        // The state is too large for a thread's stack.
+        const auto state = std::make_unique<engine::EngineState>();
+        engine::EngineState& s = *state;
         s.zones.nzones = 3;
         s.rf.nd = 24;
         s.rf.rfac.allocate(1, 24 + engine::kLongTermPoints, 1, engine::kResponseDriverRows, 1, 3, 0.0);
