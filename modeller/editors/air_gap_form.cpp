@@ -19,7 +19,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace pelmora {
 
@@ -28,26 +27,11 @@ namespace {
 constexpr std::array<double, 4> kEmittancePresets{0.05, 0.1, 0.3, 0.9};
 constexpr std::array<double, 4> kGapPresets{13.0, 20.0, 40.0, 90.0};       // mm
 constexpr std::array<double, 5> kTiltPresets{90.0, 67.0, 45.0, 22.0, 0.0}; // degrees
-// What the coefficient table covers.
+// What the coefficient table covers, and so what the boxes take.
 constexpr double kLeastEmittance = 0.05, kMostEmittance = 0.9;
 constexpr double kNarrowestGap = 13.0, kWidestGap = 90.0; // mm
-
-bool within(double value, double least, double most) {
-    return value >= least && value <= most;
-}
-
-// A value as its box shows it: with `decimals` places, or with all its own when it has more.
-QString boxText(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    if (std::round(value * scale) == value * scale) return QString::number(value, 'f', decimals);
-    return QString::number(value, 'g', 10);
-}
-
-QString formatted(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return QString::fromLatin1(text);
-}
+constexpr platform::NumberLimits kEmittanceLimits{kLeastEmittance, kMostEmittance, false, false, ""};
+constexpr platform::NumberLimits kGapLimits{kNarrowestGap, kWidestGap, false, false, " mm"};
 
 QScrollBar* scrollBar(QWidget* parent, const char* name, int small, int large) {
     auto* s = new QScrollBar(Qt::Horizontal, parent);
@@ -60,7 +44,7 @@ QScrollBar* scrollBar(QWidget* parent, const char* name, int small, int large) {
 }
 
 platform::EditBox* editBox(QWidget* parent, const char* name, bool readOnly = false) {
-    auto* b = new platform::EditBox(parent);
+    auto* b = readOnly ? new platform::EditBox(parent) : new platform::NumberBox(parent);
     b->setObjectName(name);
     b->setReadOnly(readOnly);
     b->setFixedWidth(60);
@@ -191,11 +175,6 @@ TAirGapForm::TAirGapForm(const std::filesystem::path& programFolder, platform::S
     connect(E1RG, &platform::RadioGroup::clicked, this, platform::guarded(m, [this] { E1RGClick(); }));
     connect(E2RG, &platform::RadioGroup::clicked, this, platform::guarded(m, [this] { E2RGClick(); }));
     connect(GEdit, &platform::EditBox::changed, this, platform::guarded(m, [this] { GEditChange(); }));
-    connect(E1edit, &platform::EditBox::typingEnded, this,
-            platform::guarded(m, [this] { E1editTypingEnd(); }));
-    connect(E2edit, &platform::EditBox::typingEnded, this,
-            platform::guarded(m, [this] { E2editTypingEnd(); }));
-    connect(GEdit, &platform::EditBox::typingEnded, this, platform::guarded(m, [this] { GEditTypingEnd(); }));
     connect(GapScroll, &QScrollBar::valueChanged, this, platform::guarded(m, [this] { GapScrollChange(); }));
     connect(GapRG, &platform::RadioGroup::clicked, this, platform::guarded(m, [this] { GapRGClick(); }));
     connect(AngleEdit, &platform::EditBox::changed, this,
@@ -233,10 +212,10 @@ void TAirGapForm::FormShow() {
     GEdit->setText("90");
     setQuietly(GapScroll, 90);
     e1_ = 0.05;
-    E1edit->setText(formatted("%.2f", e1_));
+    E1edit->setText(FixedBoxText(e1_, 0, 2));
     setQuietly(E1scroll, 5);
     e2_ = 0.9;
-    E2edit->setText(formatted("%.2f", e2_));
+    E2edit->setText(FixedBoxText(e2_, 0, 2));
     setQuietly(E2scroll, 90);
     {
         const QSignalBlocker quiet(RadioGroup2);
@@ -251,14 +230,9 @@ void TAirGapForm::emittanceEditChange(int surface) {
     platform::EditBox* box = surface == 1 ? E1edit : E2edit;
     QScrollBar* bar = surface == 1 ? E1scroll : E2scroll;
     platform::RadioGroup* presets = surface == 1 ? E1RG : E2RG;
-    const std::optional<double> value = ReadNumber(box->text().toStdString());
-    if (!value) {
-        messages_.beep();
-        box->setText(QString());
-        return;
-    }
-    // A value outside the table is not computed with; the end of the typing refuses it.
-    if (!within(*value, kLeastEmittance, kMostEmittance)) return;
+    // A value outside the table is refused: the calculator keeps computing with the last one.
+    const std::optional<double> value = platform::takeNumber(box, kEmittanceLimits, messages_);
+    if (!value) return;
     bool& editing = emittanceEditing_[surface - 1];
     const bool wasEditing = editing;
     editing = true;
@@ -283,7 +257,7 @@ void TAirGapForm::emittanceScrollChange(int surface) {
         box->setText("0.05");
         return;
     }
-    box->setText(formatted("%.2f", emittance(surface)));
+    box->setText(FixedBoxText(emittance(surface), 0, 2));
 }
 
 void TAirGapForm::emittancePresetClick(int surface) {
@@ -292,20 +266,15 @@ void TAirGapForm::emittancePresetClick(int surface) {
     if (item < 0) return;
     emittance(surface) = kEmittancePresets[static_cast<std::size_t>(item)];
     platform::EditBox* box = surface == 1 ? E1edit : E2edit;
-    box->setText(formatted("%4.2f", emittance(surface)));
+    box->setText(FixedBoxText(emittance(surface), 4, 2));
     setQuietly(surface == 1 ? E1scroll : E2scroll,
                static_cast<int>(common::roundHalfEvenToInt(emittance(surface) * 100.0)));
 }
 
 void TAirGapForm::GEditChange() {
-    const std::optional<double> value = ReadNumber(GEdit->text().toStdString());
-    if (!value) {
-        messages_.beep();
-        GEdit->setText(QString());
-        return;
-    }
-    // A gap outside the table is not computed with; the end of the typing refuses it.
-    if (!within(*value, kNarrowestGap, kWidestGap)) return;
+    // A gap outside the table is refused: the calculator keeps computing with the last one.
+    const std::optional<double> value = platform::takeNumber(GEdit, kGapLimits, messages_);
+    if (!value) return;
     const bool wasEditing = gapEditing_;
     gapEditing_ = true;
     g_ = *value;
@@ -327,30 +296,15 @@ void TAirGapForm::GapScrollChange() {
         GEdit->setText("13");
         return;
     }
-    GEdit->setText(formatted("%.0f", g_));
+    GEdit->setText(FixedBoxText(g_, 0, 0));
 }
 
 void TAirGapForm::GapRGClick() {
     const int item = GapRG->itemIndex();
     if (item < 0) return;
     g_ = kGapPresets[static_cast<std::size_t>(item)];
-    GEdit->setText(formatted("%3.0f", g_));
+    GEdit->setText(FixedBoxText(g_, 3, 0));
     setQuietly(GapScroll, static_cast<int>(g_));
-}
-
-void TAirGapForm::emittanceTypingEnd(int surface) {
-    platform::EditBox* box = surface == 1 ? E1edit : E2edit;
-    const std::optional<double> value = ReadNumber(box->text().toStdString());
-    if (value && *value == emittance(surface)) return;
-    if (value) messages_.warn(kEmittanceOutOfRange);
-    box->setText(boxText(emittance(surface), 2));
-}
-
-void TAirGapForm::GEditTypingEnd() {
-    const std::optional<double> value = ReadNumber(GEdit->text().toStdString());
-    if (value && *value == g_) return;
-    if (value) messages_.warn(kGapOutOfRange);
-    GEdit->setText(boxText(g_, 0));
 }
 
 void TAirGapForm::tiltRedrawn() {
@@ -367,9 +321,11 @@ void TAirGapForm::tiltRedrawn() {
 }
 
 void TAirGapForm::AngleEditChange() {
-    // The tilt box takes the typing: a text that is not a number beeps, empties the box and takes
-    // 0.0001; a number is kept within 0..90 and drawn.
+    // The tilt box takes the typing: a number within 0..90 is drawn; anything else is refused and the
+    // box shows the tilt again.
     tilt_.AngleEdit.SetText(AngleEdit->text().toStdString());
+    const QSignalBlocker quiet(AngleEdit);
+    AngleEdit->setText(QString::fromStdString(tilt_.AngleEdit.Text()));
 }
 
 void TAirGapForm::RadioGroup2Click() {
@@ -380,12 +336,12 @@ void TAirGapForm::RadioGroup2Click() {
 }
 
 void TAirGapForm::Recalculate() {
-    // Every box takes only values within the table; these limits only keep the table's range.
+    // Every box takes only values within the table; these limits keep the scroll bars' within it.
     e1_ = std::clamp(e1_, kLeastEmittance, kMostEmittance);
     e2_ = std::clamp(e2_, kLeastEmittance, kMostEmittance);
     g_ = std::clamp(g_, kNarrowestGap, kWidestGap);
     E_ = 1.0 / (1.0 / e1_ + 1.0 / e2_ - 1.0);
-    EffEmit->setText(formatted("%4.2f", E_));
+    EffEmit->setText(FixedBoxText(E_, 4, 2));
     if (!tableRead_) {
         Edit1->setText(QString());
         Edit2->setText(QString());
@@ -395,8 +351,8 @@ void TAirGapForm::Recalculate() {
     AirGapResistance(*model_, RadioGroup3->itemIndex() == 1 ? 1 : 0, g_, e1_, e2_, t_);
     Ru_ = model_->AirGapResistanceUp;
     Rd_ = model_->AirGapResistanceDown;
-    Edit1->setText(formatted("%4.3f", Ru_));
-    Edit2->setText(formatted("%4.3f", Rd_));
+    Edit1->setText(FixedBoxText(Ru_, 4, 3));
+    Edit2->setText(FixedBoxText(Rd_, 4, 3));
     PaintBox1->setLengths(static_cast<int>(std::trunc(Ru_ * 100.0)),
                           static_cast<int>(std::trunc(Rd_ * 100.0)));
 }

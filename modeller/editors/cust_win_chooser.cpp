@@ -149,26 +149,33 @@ void CustWinChooser::SetSearchMode(SearchMode mode) {
 }
 
 void CustWinChooser::LimitChange(ChooserLimit limit, const std::string& text) {
-    const auto value = ReadNumber(text);
-    if (!value) {
-        messages_.error(QString::fromStdString(NotANumberText(text)));
+    // A U-value limit lies within the chooser's widest U range, an SHGC limit within 0..1; a refused
+    // limit leaves the limit, its box and the list as they were.
+    const bool u = limit == ChooserLimit::UMax || limit == ChooserLimit::UMin;
+    const platform::NumberLimits limits =
+        u ? platform::NumberLimits{kChooserUMin, kChooserUMax, false, false, " W/m²K"}
+          : platform::NumberLimits{kChooserSMin, kChooserSMax, false, false, ""};
+    const platform::JudgedNumber judged = platform::judgeNumber(text, limits);
+    if (!judged.value) {
+        messages_.warn(platform::Utf8(judged.refusal));
         return;
     }
+    const double value = *judged.value;
     switch (limit) {
     case ChooserLimit::UMax:
-        UMax = *value;
+        UMax = value;
         UMaxCB = text;
         break;
     case ChooserLimit::UMin:
-        UMin = *value;
+        UMin = value;
         UMinCB = text;
         break;
     case ChooserLimit::SMax:
-        SMax = *value;
+        SMax = value;
         SMaxCB = text;
         break;
     case ChooserLimit::SMin:
-        SMin = *value;
+        SMin = value;
         SMinCB = text;
         break;
     }

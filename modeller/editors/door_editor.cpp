@@ -138,7 +138,7 @@ void DoorEditor::HeightRGClick() {
 }
 
 void DoorEditor::HEditChange() {
-    const auto height = TypedNumber(HEdit, kDoorSizeRange, messages_);
+    const auto height = TakeNumber(HEdit, kDoorSizeLimits, messages_);
     if (!height) return;
     buffers_.EditDoorHeight = *height;
     AlterRadioButtons1();
@@ -163,7 +163,7 @@ void DoorEditor::WidthRGClick() {
 
 void DoorEditor::WEditChange() {
     ClosePalette();
-    const auto width = TypedNumber(WEdit, kDoorSizeRange, messages_);
+    const auto width = TakeNumber(WEdit, kDoorSizeLimits, messages_);
     if (!width) return;
     if (*width > MaxDoorWidth()) {
         buffers_.EditDoorWidth = MaxDoorWidth();

@@ -25,8 +25,10 @@ inline constexpr std::string_view kWidthAboveWallLength = "Door Width can not be
 inline constexpr std::string_view kWidthAboveWallWidth = "Door Width can not be greater than Wall Width";
 } // namespace door_text
 
-// Limits of the typed door sizes (mm).
-inline constexpr NumberRange kDoorSizeRange{1.0, 100000.0};
+// Limits of the typed door sizes (mm): above 0; the wall limits them further.
+inline constexpr NumberLimits kDoorSizeLimits{0.0, 100000.0, true, false, " mm"};
+// The narrowest door the editor makes to fit a wall (mm).
+inline constexpr double kLeastDoorWidth = 1.0;
 // The air gap between the two leaves of a door whose row has a second leaf, m2K/W.
 inline constexpr double kDoorLeafGapR = 0.17;
 
@@ -52,7 +54,7 @@ class DoorEditor : public ElementEditor {
     // True while the editor inserts a new door (the main window's "New Door" is down).
     bool Inserting() const;
     // The widest door the wall takes (mm): the wall's length less 1 mm (a door at least 1 mm wide).
-    double MaxDoorWidth() const { return std::max(buffers_.EditWallLength - 1.0, kDoorSizeRange.min); }
+    double MaxDoorWidth() const { return std::max(buffers_.EditWallLength - 1.0, kLeastDoorWidth); }
 
     // ---- Handlers ------------------------------------------------------------------------------
     void DoorDataDataChange() { CalcRvalue(); }

@@ -14,8 +14,8 @@ TDoorForm::TDoorForm(EditorContext& context, platform::Services& services, QWidg
     dbDoorpic = new PicturePanel(kPictureWidth, kPictureHeight, this);
     DBDoorText = new QLabel(this);
     DBDoorText->setWordWrap(true);
-    HEdit = new platform::EditBox(this);
-    WEdit = new platform::EditBox(this);
+    HEdit = new platform::NumberBox(this);
+    WEdit = new platform::NumberBox(this);
     HeightRG = new platform::RadioGroup("", {"2040", "2400", "2700", "3000"}, this);
     WidthRG =
         new platform::RadioGroup("", {"720", "820", "1200", "1500", "1800", "2100", "2400", "2700"}, this);

@@ -4,12 +4,13 @@
 #include "modeller/platform/message_service.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace pelmora {
 
 void EditText::SetText(std::string text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    previous_ = std::exchange(text_, std::move(text));
     if (onChange_) onChange_();
 }
 
@@ -30,24 +31,26 @@ std::optional<double> ReadNumber(std::string_view text) {
     return common::parseReal(text);
 }
 
-std::optional<double> TypedNumber(EditText& box, NumberRange range, platform::MessageService& messages) {
-    const std::optional<double> value = ReadNumber(box.Text());
-    if (!value) {
-        messages.beep();
-        box.Clear();
-        return std::nullopt;
-    }
-    return range.limit(*value);
+std::optional<double> TakeNumber(EditText& box, const NumberLimits& limits,
+                                 platform::MessageService& messages) {
+    const platform::JudgedNumber judged = platform::judgeNumber(box.Text(), limits);
+    if (!judged.value) RefuseTyping(box, judged.refusal, messages);
+    return judged.value;
 }
 
-std::string NotANumberText(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+void RefuseTyping(EditText& box, std::string_view message, platform::MessageService& messages) {
+    box.Restore();
+    messages.warn(platform::Utf8(message));
 }
 
-std::string FixedText(double value, int decimals) {
+std::string FixedWidthText(double value, int width, int decimals) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
     return text;
+}
+
+QString FixedBoxText(double value, int width, int decimals) {
+    return QString::fromStdString(FixedWidthText(value, width, decimals));
 }
 
 } // namespace pelmora

@@ -3,8 +3,14 @@
 // rule of the size boxes.  They keep the two behaviours the editors rely on: writing a text into an
 // edit box runs the box's change handler only when the text really changes, and setting a radio
 // group's selection from code runs the group's click handler just as a user's click does.  The
-// dialog's widgets only mirror these values and hand the user's typing and clicks to them.
+// dialog's widgets only mirror these values and hand the user's typing and clicks to them: a number
+// box hands its text over when the typing ends, and the editor judges it by the shared rule of the
+// platform's controls (TakeNumber).
 #pragma once
+
+#include "modeller/platform/typed_numbers.h"
+
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -22,11 +28,6 @@ namespace pelmora {
 class EditText {
   public:
     void OnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
-    // The handler of the end of the user's typing in the box (Enter, leaving the box).
-    void OnTypingEnd(std::function<void()> handler) { onTypingEnd_ = std::move(handler); }
-    void EndTyping() {
-        if (onTypingEnd_) onTypingEnd_();
-    }
     const std::string& Text() const { return text_; }
     // Writes a text, as the user's typing or the editor's code does: the change handler runs when
     // the text really changes.
@@ -34,13 +35,13 @@ class EditText {
     // Shows a buffer's value in the box without running the change handler: the buffer already
     // holds the value.
     void Show(std::string text) { text_ = std::move(text); }
-    // Empties the box without running the change handler (the numeric rule's own emptying).
-    void Clear() { text_.clear(); }
+    // Shows again the text the box held before the last text written (a refused typing).
+    void Restore() { text_ = previous_; }
 
   private:
     std::string text_;
+    std::string previous_;
     std::function<void()> onChange_;
-    std::function<void()> onTypingEnd_;
 };
 
 // A radio group: item 0..count-1 or -1 for none.
@@ -75,26 +76,35 @@ class PresetChoice : public RadioChoice {
     std::vector<double> values_;
 };
 
-// The values a size box accepts; a typed value outside them is limited silently.
-struct NumberRange {
-    double min;
-    double max;
-    double limit(double value) const { return value < min ? min : (value > max ? max : value); }
-};
+using platform::NumberLimits;
 
 // A number in the text of an edit box (blanks around it allowed), or nothing for an empty text or
 // one that is not a number.
 std::optional<double> ReadNumber(std::string_view text);
 
-// The numeric rule of the editors' size boxes: a text that is empty or not a number gives a beep and
-// empties the box, with no message box, and nothing is returned (the buffer keeps its last good
-// value); a number is returned limited to the range.
-std::optional<double> TypedNumber(EditText& box, NumberRange range, platform::MessageService& messages);
+// The number typed into `box`, judged by the shared rule of typed numbers (platform::judgeNumber): a
+// text that is not a number or a number outside the limits is refused with a beep and a message, the
+// box shows again the text it held before, and nothing is returned (the buffer keeps its value).
+std::optional<double> TakeNumber(EditText& box, const NumberLimits& limits,
+                                 platform::MessageService& messages);
+// Refuses a typed number for a reason of the editor's own, the same way.
+void RefuseTyping(EditText& box, std::string_view message, platform::MessageService& messages);
 
-// The message of a text that cannot be converted to a number (a thickness box reports it).
-std::string NotANumberText(std::string_view text);
+// The limits of the lengths the card file holds in fields of six characters with two decimals, in
+// the unit the editors type them: -99.99 to 999.99 m.
+inline constexpr double kMostCardMetres = 999.99;        // m
+inline constexpr double kLeastCardMetres = -99.99;       // m
+inline constexpr double kMostCardMillimetres = 999990.0; // mm
 
-// A value in fixed notation with `decimals` places ("2.40"); halves of the exact value go to even.
-std::string FixedText(double value, int decimals);
+// A value in fixed notation with `decimals` places, right-aligned in `width` characters (" 10.00"
+// for 10 in 6 with 2; 0: as wide as it needs); halves of the exact value go to even.  Every box and
+// label of the editors and tools writes its numbers through it.
+std::string FixedWidthText(double value, int width, int decimals);
+// A value in fixed notation with `decimals` places, as wide as it needs ("2.40").
+inline std::string FixedText(double value, int decimals) {
+    return FixedWidthText(value, 0, decimals);
+}
+// FixedWidthText as a widget's text, for the tools' boxes.
+QString FixedBoxText(double value, int width, int decimals);
 
 } // namespace pelmora

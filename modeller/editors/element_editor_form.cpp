@@ -135,8 +135,6 @@ QWidget* ElementEditorForm::buttonRow() {
 void ElementEditorForm::bindEdit(platform::EditBox* box, EditText& text) {
     connect(box, &platform::EditBox::changed, this,
             [this, box, &text] { run([box, &text] { text.SetText(box->text().toStdString()); }); });
-    connect(box, &platform::EditBox::typingEnded, this,
-            [this, &text] { run([&text] { text.EndTyping(); }); });
 }
 
 void ElementEditorForm::bindRadio(platform::RadioGroup* group, RadioChoice& choice) {
@@ -156,6 +154,9 @@ void ElementEditorForm::showRadio(platform::RadioGroup* group, const RadioChoice
 
 void ElementEditorForm::run(const std::function<void()>& handler) {
     try {
+        // Another control's action ends the typing in a box first, as leaving the box does: the
+        // number typed is judged before the action, and the action's refresh cannot overwrite it.
+        platform::endTyping(this);
         handler();
     } catch (...) {
         platform::showEscapedError(&messages_, std::current_exception());
@@ -203,6 +204,8 @@ void ElementEditorForm::done(int result) {
 }
 
 void ElementEditorForm::okClicked() {
+    // The typing in a box ends first; a refused or corrected number keeps the dialog open to show it.
+    if (!platform::endTyping(this)) return;
     bool close = false;
     run([this, &close] { close = editor_.OKSBClick(); });
     if (close) accept();

@@ -221,7 +221,7 @@ void ExtFloorEditor::HeightRGClick() {
 
 void ExtFloorEditor::HEditChange() {
     ClosePalette();
-    const auto height = TypedNumber(HEdit, kUnderFloorHeightRange, messages_);
+    const auto height = TakeNumber(HEdit, kUnderFloorHeightLimits, messages_);
     if (!height) return;
     buffers_.EditUnderFloorHeight = *height;
     AlterRadioButtons();

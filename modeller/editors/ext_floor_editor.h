@@ -35,7 +35,7 @@ inline constexpr std::array<std::string_view, 6> kZoneTypes = {"Living",   "Livi
 // The items of "Ventilation".
 inline constexpr int kVeryOpen = 0;
 // Limits of the typed under-floor height (mm).
-inline constexpr NumberRange kUnderFloorHeightRange{0.0, 100000.0};
+inline constexpr NumberLimits kUnderFloorHeightLimits{0.0, kMostCardMillimetres, false, false, " mm"};
 // The form's width with and without the under-floor panel (px).
 inline constexpr int kWidthWithUnderFloor = 458;
 inline constexpr int kWidthWithoutUnderFloor = 318;

@@ -57,7 +57,7 @@ TExtFloorForm::TExtFloorForm(EditorContext& context, platform::Services& service
     VentPanel = new QWidget(UFPanel);
     VentAreaRG =
         new platform::RadioGroup("Vent Area mm²/m", Items(ext_floor_text::kVentAreaItems), VentPanel);
-    HEdit = new platform::EditBox(VentPanel);
+    HEdit = new platform::NumberBox(VentPanel);
     HEdit->setMaximumWidth(70);
     HeightRG = new platform::RadioGroup("", {"2000", "1500", "1000", "600"}, VentPanel);
     ReflectRG = new platform::RadioGroup("", Items(ext_floor_text::kReflectItems), UFPanel);

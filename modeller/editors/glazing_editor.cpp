@@ -360,16 +360,14 @@ void GlazingEditor::OffsetRGClick() {
     DeleteAndDrawArea();
 }
 
+// A typed height above the head height, or width above the wall, is refused: the window keeps the
+// size it had and the box shows it again.
 void GlazingEditor::HEditChange() {
     ClosePalette();
-    const auto height = TypedNumber(HEdit, kWindowSizeRange, messages_);
+    const auto height = TakeNumber(HEdit, kWindowSizeLimits, messages_);
     if (!height) return;
     if (*height > buffers_.EditWinHeadHeight) {
-        warn(messages_, glazing_text::kHeightAboveHead);
-        HEdit.Clear();
-        selecting_ = true;
-        HeightRG.SetItemIndex(-1);
-        selecting_ = false;
+        RefuseTyping(HEdit, glazing_text::kHeightAboveHead, messages_);
         return;
     }
     buffers_.EditWinHeight = *height;
@@ -379,16 +377,10 @@ void GlazingEditor::HEditChange() {
 
 void GlazingEditor::WEditChange() {
     ClosePalette();
-    const auto width = TypedNumber(WEdit, kWindowSizeRange, messages_);
+    const auto width = TakeNumber(WEdit, kWindowSizeLimits, messages_);
     if (!width) return;
     if (*width > buffers_.EditWallLength) {
-        warn(messages_, glazing_text::kWidthAboveWallWidth);
-        buffers_.EditWinWidth = buffers_.EditWallLength;
-        WEdit.Show(FixedText(buffers_.EditWinWidth, 0));
-        selecting_ = true;
-        WidthRG.SetItemIndex(-1);
-        selecting_ = false;
-        DeleteAndDrawArea();
+        RefuseTyping(WEdit, glazing_text::kWidthAboveWallWidth, messages_);
         return;
     }
     buffers_.EditWinWidth = *width;
@@ -398,7 +390,7 @@ void GlazingEditor::WEditChange() {
 
 void GlazingEditor::OEditChange() {
     ClosePalette();
-    const auto offset = TypedNumber(OEdit, kWindowOffsetRange, messages_);
+    const auto offset = TakeNumber(OEdit, kWindowOffsetLimits, messages_);
     if (!offset) return;
     buffers_.EditWinOffset = *offset;
     AlterRadioButtons3();
@@ -407,7 +399,7 @@ void GlazingEditor::OEditChange() {
 
 void GlazingEditor::HHEditChange() {
     ClosePalette();
-    const auto head = TypedNumber(HHEdit, kWindowHeadRange, messages_);
+    const auto head = TakeNumber(HHEdit, kWindowHeadLimits, messages_);
     if (!head) return;
     buffers_.EditWinHeadHeight = *head;
     DeleteAndDrawArea();
@@ -415,7 +407,7 @@ void GlazingEditor::HHEditChange() {
 
 void GlazingEditor::EAEditChange() {
     ClosePalette();
-    const auto eaves = TypedNumber(EAEdit, kWindowHeadRange, messages_);
+    const auto eaves = TakeNumber(EAEdit, kWindowEavesLimits, messages_);
     if (!eaves) return;
     buffers_.EditWin2ndEaves = *eaves;
 }

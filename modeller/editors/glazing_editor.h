@@ -34,10 +34,13 @@ inline constexpr std::string_view kNoGenericProduct =
     "The window library has no product for this glass and frame; the choice is not taken";
 } // namespace glazing_text
 
-// Limits of the typed window sizes (mm).
-inline constexpr NumberRange kWindowSizeRange{1.0, 100000.0};
-inline constexpr NumberRange kWindowOffsetRange{-100000.0, 100000.0};
-inline constexpr NumberRange kWindowHeadRange{0.0, 100000.0};
+// Limits of the typed window sizes (mm): a height and width above 0, an eaves offset, head height and
+// second eaves that the card file's metre fields hold.  The wall limits them further.
+inline constexpr NumberLimits kWindowSizeLimits{0.0, 100000.0, true, false, " mm"};
+inline constexpr NumberLimits kWindowOffsetLimits{kLeastCardMetres * 1000.0, kMostCardMillimetres, false,
+                                                  false, " mm"};
+inline constexpr NumberLimits kWindowHeadLimits{0.0, kMostCardMillimetres, true, false, " mm"};
+inline constexpr NumberLimits kWindowEavesLimits{0.0, kMostCardMillimetres, false, false, " mm"};
 
 // The pages of the window editor.
 enum class GlazingPage { Generic = 0, CustomWindows = 1 };

@@ -109,11 +109,11 @@ TGlazingForm::TGlazingForm(EditorContext& context, platform::Services& services,
     top->addLayout(others, 1);
 
     // Sizes.
-    HEdit = new platform::EditBox(this);
-    WEdit = new platform::EditBox(this);
-    OEdit = new platform::EditBox(this);
-    HHEdit = new platform::EditBox(this);
-    EAEdit = new platform::EditBox(this);
+    HEdit = new platform::NumberBox(this);
+    WEdit = new platform::NumberBox(this);
+    OEdit = new platform::NumberBox(this);
+    HHEdit = new platform::NumberBox(this);
+    EAEdit = new platform::NumberBox(this);
     HeightRG = new platform::RadioGroup("Height  mm", kSizeItems, this);
     WidthRG = new platform::RadioGroup("Width  mm", kSizeItems, this);
     OffsetRG = new platform::RadioGroup("Offset  mm", kOffsetItems, this);

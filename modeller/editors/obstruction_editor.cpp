@@ -8,6 +8,14 @@
 
 namespace pelmora {
 
+namespace {
+
+constexpr platform::NumberLimits kAlongSide{kLeastCardMetres, kMostCardMetres, false, false, " m"};
+constexpr platform::NumberLimits kDistance{0.0, kMostCardMetres, true, false, " m"};
+constexpr platform::NumberLimits kHeight{0.0, kMostCardMetres, false, false, " m"};
+
+} // namespace
+
 std::string obstruction_text::DistanceRefused(double d) {
     return "D is the distance of the obstruction from the house and must be more than 0 m: at " +
            FixedText(d, 2) + " m the obstruction would stand inside or behind the walls that face it.";
@@ -26,7 +34,6 @@ void ObstructionEditor::Select(int side, int obstruction) {
     assert(side >= 1 && side <= 4 && obstruction >= 1 && obstruction <= 3);
     side_ = side;
     obstruction_ = obstruction;
-    distanceBeforeTyping_.reset();
 }
 
 double& ObstructionEditor::field(Value value) {
@@ -56,21 +63,29 @@ std::string ObstructionEditor::Text(Value value) const {
     return FixedText(Shown(value), 2);
 }
 
-ObstructionEditor::Typed ObstructionEditor::Type(Value value, std::string_view text) {
-    if (value == Value::D && !distanceBeforeTyping_) distanceBeforeTyping_ = field(value);
-    const std::optional<double> number = ReadNumber(text);
-    if (!number) return Typed::Refused;
-    field(value) = *number;
-    return Typed::Stored;
+const platform::NumberLimits& ObstructionEditor::Limits(Value value) {
+    switch (value) {
+    case Value::L1:
+    case Value::L2:
+        return kAlongSide;
+    case Value::D:
+        return kDistance;
+    case Value::H:
+        break;
+    }
+    return kHeight;
 }
 
-std::string ObstructionEditor::EndTyping(Value value) {
-    if (value != Value::D) return {};
-    const std::optional<double> before = std::exchange(distanceBeforeTyping_, std::nullopt);
-    const double typed = field(value); // m
-    if (!before || typed > 0.0) return {};
-    field(value) = *before;
-    return obstruction_text::DistanceRefused(typed);
+std::string ObstructionEditor::Type(Value value, std::string_view text) {
+    platform::JudgedNumber judged = platform::judgeNumber(text, Limits(value));
+    if (judged.value) {
+        field(value) = *judged.value;
+        return {};
+    }
+    // A distance at or behind the house is told why.
+    const std::optional<double> number = ReadNumber(text);
+    if (value == Value::D && number && *number <= 0.0) return obstruction_text::DistanceRefused(*number);
+    return std::move(judged.refusal);
 }
 
 void ObstructionEditor::SetShading(const MonthlyShading& shading) {
@@ -90,12 +105,10 @@ void ObstructionEditor::clear(TObstructionRec& obstruction) const {
 }
 
 void ObstructionEditor::Delete() {
-    distanceBeforeTyping_.reset();
     clear(selected());
 }
 
 void ObstructionEditor::DeleteAll() {
-    distanceBeforeTyping_.reset();
     for (int k = 1; k <= 3; ++k) clear(model_.SiteObstructions(side_)(k));
 }
 
@@ -118,7 +131,6 @@ void ObstructionEditor::Copy() {
 }
 
 void ObstructionEditor::Paste() {
-    distanceBeforeTyping_.reset();
     if (!CanPaste()) return;
     const ObstructionCopy& c = clipboard_.Obstruction;
     TObstructionRec& ob = selected();

@@ -6,6 +6,7 @@
 
 #include "modeller/editors/element_clipboard.h"
 #include "modeller/model/house_model.h"
+#include "modeller/platform/typed_numbers.h"
 
 #include <optional>
 #include <string>
@@ -25,11 +26,6 @@ class ObstructionEditor {
 
     // The four values of an obstruction, as the dialog shows them.
     enum class Value { L1, L2, D, H };
-    // What became of a typed text.
-    enum class Typed {
-        Stored,  // a number: it is the obstruction's value now
-        Refused, // not a number: the obstruction keeps its value
-    };
 
     ObstructionEditor(HouseModel& model, ElementClipboard& clipboard)
         : model_(model), clipboard_(clipboard) {}
@@ -48,14 +44,14 @@ class ObstructionEditor {
     double Shown(Value value) const;
     // The text a value box shows: fixed notation with 2 decimals.
     std::string Text(Value value) const;
-    // A text typed into a value box.  A number is taken at once, negative ones too: L1 and L2 are
-    // measured along the side from the house's end, and an obstruction may start before it.
-    Typed Type(Value value, std::string_view text);
-    // Judges the value of a box when its typing ends.  D is the distance of the obstruction from the
-    // house: at 0 m or less the obstruction would stand inside or behind the walls facing it, so it is
-    // refused and D is again what it was before the typing.  Returns the refusal's message, empty
-    // when the value stands.
-    std::string EndTyping(Value value);
+    // What a value box takes (m), within what the card file's fields hold: L1 and L2 are measured
+    // along the side from the house's end, and an obstruction may start before it, so they may be
+    // negative; D is the distance from the house, above 0 (nearer, the obstruction would stand inside
+    // or behind the walls facing it); the height H is not negative.
+    static const platform::NumberLimits& Limits(Value value);
+    // A text typed into a value box, when its typing ends: a number within the limits becomes the
+    // obstruction's value.  Returns the refusal's message, empty when the value is taken.
+    std::string Type(Value value, std::string_view text);
 
     // The selected obstruction's monthly shading (the schedule buffer).
     const MonthlyShading& Shading() const { return selected().Shading; }
@@ -89,8 +85,6 @@ class ObstructionEditor {
     decltype(HouseModel::SiteObstructions) started_{}; // as they were at Start
     int side_ = 1;
     int obstruction_ = 1;
-    // D of the selected obstruction before the typing under way, while D is being typed.
-    std::optional<double> distanceBeforeTyping_;
 };
 
 } // namespace pelmora

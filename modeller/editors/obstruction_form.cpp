@@ -92,7 +92,7 @@ QString unseenObstructionsQuestion(const std::vector<int>& unseen) {
 }
 
 platform::EditBox* valueBox(QWidget* parent, const char* name) {
-    auto* box = new platform::EditBox(parent);
+    auto* box = new platform::NumberBox(parent);
     box->setObjectName(name);
     box->setFixedWidth(70);
     return box;
@@ -215,7 +215,6 @@ TObstructionForm::TObstructionForm(HouseModel& model, ElementClipboard& clipboar
     connect(L2Edit, &platform::EditBox::changed, this, platform::guarded(m, [this] { L2EditChange(); }));
     connect(DEdit, &platform::EditBox::changed, this, platform::guarded(m, [this] { DEditChange(); }));
     connect(HEdit, &platform::EditBox::changed, this, platform::guarded(m, [this] { HEditChange(); }));
-    connect(DEdit, &platform::EditBox::typingEnded, this, platform::guarded(m, [this] { DEditEndTyping(); }));
     connect(SchedButton, &QAbstractButton::clicked, this,
             platform::guarded(m, [this] { SchedButtonClick(); }));
     connect(SBDelete, &QAbstractButton::clicked, this, platform::guarded(m, [this] { SBDeleteClick(); }));
@@ -235,7 +234,7 @@ void TObstructionForm::showEvent(QShowEvent* event) {
 }
 
 void TObstructionForm::keyPressEvent(QKeyEvent* event) {
-    // Enter and Escape both close the dialog; every typed value is already in the model.
+    // Enter and Escape both close the dialog; every typed value is in the model once its typing ends.
     if (platform::isEnterOrEscape(*event)) {
         OKSBClick();
         return;
@@ -290,23 +289,14 @@ void TObstructionForm::ChangeValues() {
 }
 
 void TObstructionForm::valueChange(ObstructionEditor::Value value, platform::EditBox* box) {
-    if (editor_.Type(value, box->text().toStdString()) == ObstructionEditor::Typed::Stored) return;
-    // Not a number: the box is emptied and the obstruction keeps its value.
-    messages_.beep();
-    box->setText(QString());
-}
-
-void TObstructionForm::DEditEndTyping() {
-    const std::string refusal = editor_.EndTyping(ObstructionEditor::Value::D);
-    if (refusal.empty()) return;
-    messages_.warn(QString::fromStdString(refusal));
-    ChangeValues();
+    const std::string refusal = editor_.Type(value, box->text().toStdString());
+    // A refused text: the obstruction keeps its value and the box shows it again.
+    if (!refusal.empty()) platform::refuseTyping(box, QString::fromStdString(refusal), messages_);
 }
 
 void TObstructionForm::OKSBClick() {
-    const QString before = DEdit->text();
-    for (platform::EditBox* box : {L1Edit, L2Edit, DEdit, HEdit}) box->endTyping();
-    if (DEdit->text() != before) return; // the typed distance was refused and is shown as it was
+    // A refused value keeps the dialog open to show what the obstruction holds.
+    if (!platform::endTyping(this)) return;
     accept();
 }
 

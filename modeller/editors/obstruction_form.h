@@ -55,9 +55,6 @@ class TObstructionForm : public platform::Dialog {
     void SBDeleteAllClick();
     void CopyButtonClick();
     void PasteButtonClick();
-    // D is judged when its typing ends (Enter, leaving the box, OK); a refused D is shown again as it
-    // was, with a message.
-    void DEditEndTyping();
     // Ends the typing in the value boxes; closes the dialog unless a value was refused.
     void OKSBClick();
     void CancelSBClick();

@@ -94,6 +94,11 @@ int ClampedReflectance(int reflectance) {
 
 } // namespace
 
+std::string skylight_text::LargerThanCeiling(int zone, double skylightsArea, double ceilingArea) {
+    return "The skylights of Zone " + std::to_string(zone) + " would cover " + FixedText(skylightsArea, 2) +
+           " m², more than its ceiling of " + FixedText(ceilingArea, 2) + " m².";
+}
+
 std::string SkylightCaption(int skylight, int zone) {
     return "Skylight " + std::to_string(skylight) + " for Zone " + std::to_string(zone);
 }
@@ -128,8 +133,6 @@ SkylightEditor::SkylightEditor(EditorContext& context)
     WEdit.OnChange([this] { WEditChange(); });
     WHEdit.OnChange([this] { WHEditChange(); });
     WWEdit.OnChange([this] { WWEditChange(); });
-    WHEdit.OnTypingEnd([this] { WallBoxTypingEnd(); });
-    WWEdit.OnTypingEnd([this] { WallBoxTypingEnd(); });
     EOEdit.OnChange([this] { EOEditChange(); });
     EWEdit.OnChange([this] { EWEditChange(); });
     AngleEdit.OnChange([this] { AngleEditChange(); });
@@ -436,33 +439,55 @@ void SkylightEditor::OrientationButtonClick(int k) {
     SelectOrientionButton();
 }
 
+// A preset or a typed size that the skylight cannot take is refused: the size stays and its box and
+// preset show it again.
 void SkylightEditor::HeightRGClick() {
     if (HeightRG.ItemIndex() < 0) return;
-    buffers_.EditSkyHeight = HeightRG.Value(HeightRG.ItemIndex());
+    const double height = HeightRG.Value(HeightRG.ItemIndex()); // mm
+    if (const std::string refusal = SizeRefusal(buffers_.EditSkyWidth, height); !refusal.empty()) {
+        messages_.warn(platform::Utf8(refusal));
+        HeightRG.SelectValue(buffers_.EditSkyHeight);
+        return;
+    }
+    buffers_.EditSkyHeight = height;
     HEdit.Show(FixedText(buffers_.EditSkyHeight, 0));
     DeleteAndDrawArea();
 }
 
 void SkylightEditor::WidthRGClick() {
     if (WidthRG.ItemIndex() < 0) return;
-    buffers_.EditSkyWidth = WidthRG.Value(WidthRG.ItemIndex());
+    const double width = WidthRG.Value(WidthRG.ItemIndex()); // mm
+    if (const std::string refusal = SizeRefusal(width, buffers_.EditSkyHeight); !refusal.empty()) {
+        messages_.warn(platform::Utf8(refusal));
+        WidthRG.SelectValue(buffers_.EditSkyWidth);
+        return;
+    }
+    buffers_.EditSkyWidth = width;
     WEdit.Show(FixedText(buffers_.EditSkyWidth, 0));
     DeleteAndDrawArea();
 }
 
 void SkylightEditor::HEditChange() {
-    if (const auto height = TypedNumber(HEdit, kSkylightSizeRange, messages_)) {
-        buffers_.EditSkyHeight = *height;
-        AlterHeight();
+    if (const auto height = TakeNumber(HEdit, kSkylightSizeLimits, messages_)) {
+        if (const std::string refusal = SizeRefusal(buffers_.EditSkyWidth, *height); !refusal.empty()) {
+            RefuseTyping(HEdit, refusal, messages_);
+        } else {
+            buffers_.EditSkyHeight = *height;
+            AlterHeight();
+        }
     }
     ClosePalette();
     DisplayFigures();
 }
 
 void SkylightEditor::WEditChange() {
-    if (const auto width = TypedNumber(WEdit, kSkylightSizeRange, messages_)) {
-        buffers_.EditSkyWidth = *width;
-        AlterWidth();
+    if (const auto width = TakeNumber(WEdit, kSkylightSizeLimits, messages_)) {
+        if (const std::string refusal = SizeRefusal(*width, buffers_.EditSkyHeight); !refusal.empty()) {
+            RefuseTyping(WEdit, refusal, messages_);
+        } else {
+            buffers_.EditSkyWidth = *width;
+            AlterWidth();
+        }
     }
     ClosePalette();
     DisplayFigures();
@@ -478,45 +503,63 @@ void SkylightEditor::AlterWidth() {
     DeleteAndDrawArea();
 }
 
-std::optional<double> SkylightEditor::WallBoxNumber(const EditText& box) const {
-    if (box.Text().find_first_not_of(' ') == std::string::npos) return std::nullopt;
-    const auto value = ReadNumber(box.Text());
-    if (!value) {
-        messages_.error(QString::fromStdString(NotANumberText(box.Text())));
-        return std::nullopt;
+double SkylightEditor::OtherSkylightsArea() const {
+    double area = 0.0; // m2
+    if (DefaultsMode() || !ZoneValid()) return area;
+    const int z = Zone();
+    for (int i = 1; i <= model_.Zones(z).SkylightCount; ++i) {
+        if (i == CurrentSkylight) continue;
+        const TSkylightRec& sky = model_.ZoneSkylights(z, i);
+        if (!sky.Clerestory) area += sky.Width * sky.Height / 1.0e6;
     }
-    return kSkylightSizeRange.limit(*value);
+    return area;
 }
 
-// The wall's size is compared with its window only when its typing ends: the first digits of a
-// wall height are lower than the window they are meant to hold.
-void SkylightEditor::WHEditChange() {
-    if (const auto value = WallBoxNumber(WHEdit)) {
-        EditClereWallHeight = *value;
-        DrawArea();
+std::string SkylightEditor::SizeRefusal(double width, double height) const {
+    if (RoofWindowCB) {
+        if (height > EditClereWallHeight) return std::string(t::kWindowTooHigh);
+        if (width > EditClereWallWidth) return std::string(t::kWindowTooWide);
+        return {};
     }
+    // Defaults have no zone, and a zone without skylights shows the defaults without storing them.
+    if (DefaultsMode() || !ZoneValid() || CurrentSkylight < 1) return {};
+    const double ceiling = model_.Zones(Zone()).FloorArea;                // m2
+    const double covered = OtherSkylightsArea() + width * height / 1.0e6; // m2
+    if (covered <= ceiling) return {};
+    return t::LargerThanCeiling(Zone(), covered, ceiling);
+}
+
+void SkylightEditor::WHEditChange() {
+    const auto value = TakeNumber(WHEdit, kClereWallLimits, messages_);
+    if (!value) return;
+    if (*value < buffers_.EditSkyHeight) {
+        RefuseTyping(WHEdit, t::kWindowTooHigh, messages_);
+        return;
+    }
+    EditClereWallHeight = *value;
+    DrawArea();
 }
 
 void SkylightEditor::WWEditChange() {
-    if (const auto value = WallBoxNumber(WWEdit)) {
-        EditClereWallWidth = *value;
-        DrawArea();
+    const auto value = TakeNumber(WWEdit, kClereWallLimits, messages_);
+    if (!value) return;
+    if (*value < buffers_.EditSkyWidth) {
+        RefuseTyping(WWEdit, t::kWindowTooWide, messages_);
+        return;
     }
-}
-
-void SkylightEditor::WallBoxTypingEnd() {
-    DeleteAndDrawArea();
+    EditClereWallWidth = *value;
+    DrawArea();
 }
 
 void SkylightEditor::EOEditChange() {
-    if (const auto value = WallBoxNumber(EOEdit)) {
+    if (const auto value = TakeNumber(EOEdit, kClereOffsetLimits, messages_)) {
         EditClereEavesOffset = *value;
         DeleteAndDrawArea();
     }
 }
 
 void SkylightEditor::EWEditChange() {
-    if (const auto value = WallBoxNumber(EWEdit)) EditClereEavesWidth = *value;
+    if (const auto value = TakeNumber(EWEdit, kClereEavesLimits, messages_)) EditClereEavesWidth = *value;
 }
 
 void SkylightEditor::RscrollChange(int position) {
@@ -693,13 +736,13 @@ void SkylightEditor::DeleteAndDrawArea() {
 bool SkylightEditor::FitWallToWindow() {
     bool fitted = false;
     if (EditClereWallHeight < buffers_.EditSkyHeight) {
-        messages_.warn(platform::Utf8(t::kWindowTooHigh));
+        messages_.warn(platform::Utf8(t::kWallRaised));
         EditClereWallHeight = buffers_.EditSkyHeight;
         WHEdit.Show(FixedText(EditClereWallHeight, 0));
         fitted = true;
     }
     if (EditClereWallWidth < buffers_.EditSkyWidth) {
-        messages_.warn(platform::Utf8(t::kWindowTooWide));
+        messages_.warn(platform::Utf8(t::kWallWidened));
         EditClereWallWidth = buffers_.EditSkyWidth;
         WWEdit.Show(FixedText(EditClereWallWidth, 0));
         fitted = true;
@@ -761,15 +804,10 @@ void SkylightEditor::EraseOld() {
 
 void SkylightEditor::AngleEditChange() {
     ClosePalette();
-    const auto slope = ReadNumber(AngleEdit.Text());
-    if (!slope) {
-        AngleEdit.Clear();
-        buffers_.EditSlope = 0.0001;
-        messages_.beep();
-        return;
-    }
+    const auto slope = TakeNumber(AngleEdit, kSkylightSlopeLimits, messages_);
+    if (!slope) return;
     EraseOld();
-    buffers_.EditSlope = *slope <= 0.0 ? 0.0001 : std::min(*slope, 90.0);
+    buffers_.EditSlope = *slope <= 0.0 ? 0.0001 : *slope;
     PaintBoxTilt.TiltPoint = TiltPointOf(buffers_.EditSlope);
     DrawNew();
 }
@@ -784,7 +822,9 @@ void SkylightEditor::PaintBoxTiltMouseMove(int x, int y) {
     if (!PaintBoxTilt.Dragging || x < 0) return;
     EraseOld();
     PaintBoxTilt.TiltPoint = {x, y};
-    buffers_.EditSlope = DraggedSlope(x, y);
+    // Dragged below the horizontal the slope is the flattest one; past upright, upright.
+    const double slope = DraggedSlope(x, y); // degrees
+    buffers_.EditSlope = slope <= 0.0 ? 0.0001 : std::min(slope, kSkylightSlopeLimits.max);
     DrawNew();
 }
 

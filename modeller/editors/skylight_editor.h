@@ -45,6 +45,11 @@ inline constexpr std::string_view kGenericPage = "Generic";
 inline constexpr std::string_view kCustomPage = "Custom";
 inline constexpr std::string_view kWindowTooHigh = "Window height can not be greater than wall height.";
 inline constexpr std::string_view kWindowTooWide = "Window width can not be greater than wall width.";
+inline constexpr std::string_view kWallRaised = "Wall height has been increased to Window height.";
+inline constexpr std::string_view kWallWidened = "Wall width has been increased to Window width.";
+// The refusal of a size whose skylights would cover more than the zone's ceiling (the zone's floor
+// area in plan): "The skylights of Zone 3 would cover 120.00 m², more than its ceiling of 35.00 m²."
+std::string LargerThanCeiling(int zone, double skylightsArea, double ceilingArea);
 } // namespace skylight_text
 
 // "Skylight 2 for Zone 3".
@@ -58,8 +63,20 @@ inline constexpr int kMinShaftReflectance = 5;
 inline constexpr int kMaxShaftReflectance = 95;
 inline constexpr int kShaftReflectanceStep = 5;
 inline constexpr int kMaxShaftRscroll = 150;
-// The sizes a skylight's width and height boxes take (mm); a value outside is limited silently.
-inline constexpr NumberRange kSkylightSizeRange{0.0, 100000.0};
+// The sizes a skylight's width and height boxes take (mm), and those of the clerestory wall: above 0,
+// and what the card file's metre fields hold.  A roof skylight is further bounded by its zone's
+// ceiling, a clerestory window by its wall.
+inline constexpr NumberLimits kSkylightSizeLimits{0.0, 100000.0, true, false, " mm"};
+inline constexpr NumberLimits kClereWallLimits{0.0, kMostCardMillimetres, true, false, " mm"};
+inline constexpr NumberLimits kClereEavesLimits{0.0, kMostCardMillimetres, false, false, " mm"};
+inline constexpr NumberLimits kClereOffsetLimits{kLeastCardMetres * 1000.0, kMostCardMillimetres, false,
+                                                 false, " mm"};
+// The slope a skylight's box takes (degrees); 0 is kept as the flattest slope, 0.0001.
+inline constexpr NumberLimits kSkylightSlopeLimits{0.0, 90.0, false, false, "°"};
+// What the shaft's spin boxes take: whole millimetres and percentages within their ranges.
+inline constexpr NumberLimits kShaftLengthLimits{0.0, kMaxShaftLength, false, true, " mm"};
+inline constexpr NumberLimits kShaftReflectanceLimits{kMinShaftReflectance, kMaxShaftReflectance, false, true,
+                                                      " %"};
 
 // The paint box of the skylight or clerestory wall drawing, in pixels.
 inline constexpr int kDrawingWidth = 300;
@@ -176,11 +193,9 @@ class SkylightEditor : public ElementEditor {
     void WidthRGClick();
     void HEditChange();
     void WEditChange();
+    // A typed wall lower or narrower than its window is refused.
     void WHEditChange();
     void WWEditChange();
-    // The typing in the wall height or width box ended (Enter, leaving the box): the wall is checked
-    // against its window.
-    void WallBoxTypingEnd();
     void EOEditChange();
     void EWEditChange();
     void AngleEditChange();
@@ -220,14 +235,17 @@ class SkylightEditor : public ElementEditor {
     void SetClerestory(bool checked);
     void ShowShaftR();
     void IdentifyProducts();
-    // A clerestory wall lower or narrower than its window is raised or widened to it, with the
-    // message of each; true when it was.
+    // A clerestory wall lower or narrower than its window (a skylight read so, or one turned into a
+    // clerestory window) is raised or widened to it, with the message of each; true when it was.
     bool FitWallToWindow();
     // The drawing of the skylight or of the clerestory wall, and the figures, as the values stand.
     void DrawArea();
-    // A number typed into a clerestory wall box: nothing for an empty box (still being typed); a
-    // text that is not a number is told in an error box, and the value keeps its number.
-    std::optional<double> WallBoxNumber(const EditText& box) const;
+    // Why a window or skylight of `width` x `height` mm cannot be built: wider or higher than its
+    // clerestory wall, or a roof skylight that with the zone's others would cover more than the zone's
+    // ceiling.  Empty when it can.
+    std::string SizeRefusal(double width, double height) const;
+    // The zone's skylights other than the one shown (m2).
+    double OtherSkylightsArea() const;
 
     SkylightCopy copy_;
 };

@@ -245,8 +245,8 @@ QWidget* TSkylightForm::sizePanels() {
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* sizes = new QGridLayout;
-    HEdit = new platform::EditBox(this);
-    WEdit = new platform::EditBox(this);
+    HEdit = new platform::NumberBox(this);
+    WEdit = new platform::NumberBox(this);
     HeightRG = new platform::RadioGroup("Height  mm", SizeItems(), this);
     WidthRG = new platform::RadioGroup("Width  mm", SizeItems(), this);
     InTwoColumns(HeightRG);
@@ -259,10 +259,10 @@ QWidget* TSkylightForm::sizePanels() {
 
     DimPanel = new QGroupBox("Clerestory wall  mm", this);
     auto* dims = new QGridLayout(DimPanel);
-    WWEdit = new platform::EditBox(DimPanel);
-    WHEdit = new platform::EditBox(DimPanel);
-    EWEdit = new platform::EditBox(DimPanel);
-    EOEdit = new platform::EditBox(DimPanel);
+    WWEdit = new platform::NumberBox(DimPanel);
+    WHEdit = new platform::NumberBox(DimPanel);
+    EWEdit = new platform::NumberBox(DimPanel);
+    EOEdit = new platform::NumberBox(DimPanel);
     const std::pair<const char*, platform::EditBox*> walls[] = {
         {"Wall W", WWEdit}, {"Wall H", WHEdit}, {"Eaves W", EWEdit}, {"Eaves O", EOEdit}};
     int column = 0;
@@ -274,12 +274,9 @@ QWidget* TSkylightForm::sizePanels() {
 
     ShaftPanel = new QGroupBox(platform::Utf8(t::kShaftCaption), this);
     auto* shaft = new QGridLayout(ShaftPanel);
-    LengthSE = new QSpinBox(ShaftPanel);
-    LengthSE->setRange(0, kMaxShaftLength);
-    LengthSE->setSingleStep(kShaftLengthStep);
-    ReflSE = new QSpinBox(ShaftPanel);
-    ReflSE->setRange(kMinShaftReflectance, kMaxShaftReflectance);
-    ReflSE->setSingleStep(kShaftReflectanceStep);
+    LengthSE = new platform::NumberSpinBox(kShaftLengthLimits, kShaftLengthStep, messages_, ShaftPanel);
+    ReflSE =
+        new platform::NumberSpinBox(kShaftReflectanceLimits, kShaftReflectanceStep, messages_, ShaftPanel);
     Rscroll = new QScrollBar(Qt::Horizontal, ShaftPanel);
     Rscroll->setRange(0, kMaxShaftRscroll);
     Rscroll->setPageStep(10);
@@ -314,7 +311,7 @@ QWidget* TSkylightForm::slopeAndOrientation() {
     PanelTilt = new QGroupBox("Slope", this);
     auto* tilt = new QVBoxLayout(PanelTilt);
     PaintBoxTilt = new TiltBox(editor_.PaintBoxTilt, PanelTilt);
-    AngleEdit = new platform::EditBox(PanelTilt);
+    AngleEdit = new platform::NumberBox(PanelTilt);
     tilt->addWidget(PaintBoxTilt);
     auto* angle = new QHBoxLayout;
     angle->addWidget(AngleEdit);

@@ -12,7 +12,6 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QScrollBar;
-class QSpinBox;
 class QTabWidget;
 
 namespace pelmora {
@@ -81,7 +80,7 @@ class TSkylightForm : public ElementEditorForm {
     platform::EditBox *WWEdit, *WHEdit, *EWEdit, *EOEdit;
     // The light shaft.
     QGroupBox* ShaftPanel;
-    QSpinBox *LengthSE, *ReflSE;
+    platform::NumberSpinBox *LengthSE, *ReflSE;
     QScrollBar* Rscroll;
     QLabel* RLabel;
     // Slope and orientation.

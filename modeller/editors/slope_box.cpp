@@ -75,15 +75,10 @@ SlopePicture SlopeBox::Picture() const {
 
 void SlopeBox::AngleEditChange() {
     if (OnTyping) OnTyping();
-    const std::optional<double> typed = ReadNumber(AngleEdit.Text());
-    if (!typed) {
-        // The box is left empty for the user's typing; the picture follows the slope it now holds.
-        AngleEdit.Clear();
-        slope_ = kMinSlope;
-        messages_.beep();
-        Redraw();
-        return;
-    }
+    // A slope of 0 is kept as the flattest slope the box holds.
+    const NumberLimits limits{0.0, HighSlope, false, false, "°"};
+    const std::optional<double> typed = TakeNumber(AngleEdit, limits, messages_);
+    if (!typed) return; // refused: the slope and its picture stay
     slope_ = LimitSlope(*typed);
     DrawNew();
 }

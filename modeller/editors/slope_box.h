@@ -1,9 +1,10 @@
 // The slope box of the ceiling and roof editors: a line from a pivot at the angle of the slope, over a
 // filled triangle, with a small square handle at its free end that the mouse drags, beside the edit
 // box AngleEdit that shows the slope in whole degrees.  The slope (EditSlope, degrees) stays within
-// 0.0001..60: a typed or dragged value outside is limited silently, and a text that is not a number
-// beeps, empties the box and takes 0.0001.  Whatever changes the slope, the picture is drawn again
-// at the slope held, and the editor's redraw handler recomputes what depends on it.
+// 0.0001..60: a typed 0 becomes 0.0001, a dragged value outside is limited silently, and a typed text
+// that is not a number or lies outside 0..60 is refused with a message, the slope staying as it was.
+// Whatever changes the slope, the picture is drawn again at the slope held, and the editor's redraw
+// handler recomputes what depends on it.
 #pragma once
 
 #include "modeller/editors/editor_controls.h"
@@ -54,7 +55,8 @@ class SlopeBox {
 
     EditText AngleEdit; // the slope in whole degrees
     // The slopes the box keeps (degrees): a slope not above 0 becomes LowSlope, one above HighSlope
-    // becomes HighSlope.  The editors keep 0.0001..60; the air-gap calculator 0..90.
+    // becomes HighSlope (a typed one is refused).  The editors keep 0.0001..60; the air-gap
+    // calculator 0..90.
     double LowSlope = slope_box::kMinSlope;
     double HighSlope = slope_box::kMaxSlope;
     int GrabDistance = slope_box::kGrabDistance; // px

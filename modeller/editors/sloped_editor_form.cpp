@@ -67,7 +67,7 @@ SlopedEditorForm::SlopedEditorForm(SlopedEditor& editor, platform::Services& ser
     // A click beside the handle moves the ceiling's or roof's bulk R by half a unit.
     Rscroll->setPageStep(kSlopedRscrollPageStep);
     RLabel = added.RLabel;
-    AngleEdit = new platform::EditBox(this);
+    AngleEdit = new platform::NumberBox(this);
     AngleEdit->setMaximumWidth(60);
     PaintBoxTilt = new SlopePaintBox(editor.PaintBoxTilt, this);
 

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <vector>
 
@@ -28,20 +27,16 @@ constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 // came back on the other.
 constexpr double kJoinDistance = 80.0; // px
 
-QString formatted(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return QString::fromLatin1(text);
-}
-
-QString wholeNumber(double value, int width) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%*.0f", width, value);
-    return QString::fromLatin1(text);
-}
+// What the input boxes take: a clock time in h.mm of the day, a day and a month of the year, and a
+// place on the globe.
+constexpr platform::NumberLimits kClockLimits{0.0, 24.0, false, false, " h"};
+constexpr platform::NumberLimits kDayLimits{1.0, 31.0, false, true, ""};
+constexpr platform::NumberLimits kMonthLimits{1.0, 12.0, false, true, ""};
+constexpr platform::NumberLimits kLatitudeLimits{-90.0, 90.0, false, false, "°"};
+constexpr platform::NumberLimits kLongitudeLimits{-180.0, 180.0, false, false, "°"};
 
 platform::EditBox* box(QWidget* parent, const char* name, bool readOnly = false) {
-    auto* b = new platform::EditBox(parent);
+    auto* b = readOnly ? new platform::EditBox(parent) : new platform::NumberBox(parent);
     b->setObjectName(name);
     b->setReadOnly(readOnly);
     b->setFixedWidth(90);
@@ -189,12 +184,12 @@ void TSunPosForm::FormShow() {
     {
         // The boxes are filled before anything is computed from them.
         const QSignalBlocker b1(LocalT), b2(Month1), b3(Day1), b4(Longitude), b5(Latitude), b6(TZone);
-        LocalT->setText(formatted("%5.2f", input_.LocalTime));
-        Month1->setText(wholeNumber(input_.Month, 5));
-        Day1->setText(wholeNumber(input_.Day, 5));
-        Longitude->setText(formatted("%5.1f", input_.Longitude));
-        Latitude->setText(formatted("%5.1f", input_.Latitude));
-        TZone->setText(formatted("%5.1f", input_.TimeZone));
+        LocalT->setText(FixedBoxText(input_.LocalTime, 5, 2));
+        Month1->setText(FixedBoxText(input_.Month, 5, 0));
+        Day1->setText(FixedBoxText(input_.Day, 5, 0));
+        Longitude->setText(FixedBoxText(input_.Longitude, 5, 1));
+        Latitude->setText(FixedBoxText(input_.Latitude, 5, 1));
+        TZone->setText(FixedBoxText(input_.TimeZone, 5, 1));
     }
     setPosition(UpDownTime, static_cast<int>(common::roundHalfEvenToInt(input_.LocalTime * 4)));
     setPosition(UpDownDay, static_cast<int>(input_.Day));
@@ -212,10 +207,10 @@ void TSunPosForm::CalcAndDisplay() {
 void TSunPosForm::DisplayResults() {
     const double altitude = position_.Altitude * kDegreesPerRadian;
     const QString dayOrNight = altitude >= 0.0 ? "   " : "Night ";
-    Time1->setText("   " + formatted("%5.2f", HoursToClock(position_.SolarTime)));
-    Declin->setText("   " + formatted("%5.2f", position_.Declination * kDegreesPerRadian));
-    Azimuth->setText(dayOrNight + formatted("%5.2f", position_.Azimuth * kDegreesPerRadian));
-    Altitude->setText(dayOrNight + formatted("%5.2f", altitude));
+    Time1->setText("   " + FixedBoxText(HoursToClock(position_.SolarTime), 5, 2));
+    Declin->setText("   " + FixedBoxText(position_.Declination * kDegreesPerRadian, 5, 2));
+    Azimuth->setText(dayOrNight + FixedBoxText(position_.Azimuth * kDegreesPerRadian, 5, 2));
+    Altitude->setText(dayOrNight + FixedBoxText(altitude, 5, 2));
 }
 
 void TSunPosForm::DrawSun() {
@@ -296,8 +291,8 @@ void TSunPosForm::refreshPaths() {
 }
 
 void TSunPosForm::LocalTChange() {
-    const std::optional<double> value = ReadNumber(LocalT->text().toStdString());
-    if (!value) return; // a text that is not a number keeps the last good time
+    const std::optional<double> value = platform::takeNumber(LocalT, kClockLimits, messages_);
+    if (!value) return; // refused: the last good time stays
     const double whole = std::trunc(*value);
     if (std::fabs(*value - whole) < 0.599999999) {
         input_.LocalTime = ClockToHours(*value);
@@ -306,11 +301,11 @@ void TSunPosForm::LocalTChange() {
         return;
     }
     // Minutes of 60 or more: the whole hour.
-    LocalT->setText(formatted("%8.2f", whole));
+    LocalT->setText(FixedBoxText(whole, 8, 2));
 }
 
 void TSunPosForm::Day1Change() {
-    const std::optional<double> value = ReadNumber(Day1->text().toStdString());
+    const std::optional<double> value = platform::takeNumber(Day1, kDayLimits, messages_);
     if (!value) return;
     input_.Day = *value;
     setPosition(UpDownDay, static_cast<int>(common::roundHalfEvenToInt(*value)));
@@ -318,7 +313,7 @@ void TSunPosForm::Day1Change() {
 }
 
 void TSunPosForm::Month1Change() {
-    const std::optional<double> value = ReadNumber(Month1->text().toStdString());
+    const std::optional<double> value = platform::takeNumber(Month1, kMonthLimits, messages_);
     if (!value) return;
     input_.Month = *value;
     setPosition(UpDownMonth, static_cast<int>(common::roundHalfEvenToInt(*value)));
@@ -326,7 +321,7 @@ void TSunPosForm::Month1Change() {
 }
 
 void TSunPosForm::LatitudeChange() {
-    const std::optional<double> value = ReadNumber(Latitude->text().toStdString());
+    const std::optional<double> value = platform::takeNumber(Latitude, kLatitudeLimits, messages_);
     if (!value) return;
     input_.Latitude = UsableLatitude(*value);
     setPosition(UpDownLat, static_cast<int>(common::roundHalfEvenToInt(input_.Latitude)));
@@ -334,23 +329,15 @@ void TSunPosForm::LatitudeChange() {
 }
 
 void TSunPosForm::LongitudeChange() {
-    const std::optional<double> value = ReadNumber(Longitude->text().toStdString());
-    if (!value) {
-        messages_.beep();
-        Longitude->setText(QString());
-        return;
-    }
+    const std::optional<double> value = platform::takeNumber(Longitude, kLongitudeLimits, messages_);
+    if (!value) return;
     input_.Longitude = *value;
     CalcAndDisplay();
 }
 
 void TSunPosForm::TZoneChange() {
-    const std::optional<double> value = ReadNumber(TZone->text().toStdString());
-    if (!value) {
-        messages_.beep();
-        TZone->setText(QString());
-        return;
-    }
+    const std::optional<double> value = platform::takeNumber(TZone, kLongitudeLimits, messages_);
+    if (!value) return;
     input_.TimeZone = *value;
     CalcAndDisplay();
 }
@@ -359,7 +346,7 @@ void TSunPosForm::UpDownTimeClick() {
     input_.LocalTime = UpDownTime->value() / 4.0;
     {
         const QSignalBlocker quiet(LocalT);
-        LocalT->setText(formatted("%6.2f", HoursToClock(input_.LocalTime)));
+        LocalT->setText(FixedBoxText(HoursToClock(input_.LocalTime), 6, 2));
     }
     CalcAndDisplay();
 }
@@ -383,8 +370,8 @@ void TSunPosForm::UpDownDayClick() {
     setPosition(UpDownMonth, month);
     {
         const QSignalBlocker b1(Day1), b2(Month1);
-        Day1->setText(wholeNumber(day, 6));
-        Month1->setText(wholeNumber(month, 6));
+        Day1->setText(FixedBoxText(day, 6, 0));
+        Month1->setText(FixedBoxText(month, 6, 0));
     }
     refreshPaths();
 }
@@ -399,8 +386,8 @@ void TSunPosForm::UpDownMonthClick() {
     setPosition(UpDownDay, static_cast<int>(input_.Day));
     {
         const QSignalBlocker b1(Day1), b2(Month1);
-        Day1->setText(wholeNumber(input_.Day, 6));
-        Month1->setText(wholeNumber(month, 6));
+        Day1->setText(FixedBoxText(input_.Day, 6, 0));
+        Month1->setText(FixedBoxText(month, 6, 0));
     }
     refreshPaths();
 }
@@ -409,7 +396,7 @@ void TSunPosForm::UpDownLatClick() {
     input_.Latitude = UsableLatitude(UpDownLat->value());
     {
         const QSignalBlocker quiet(Latitude);
-        Latitude->setText(wholeNumber(UpDownLat->value(), 8));
+        Latitude->setText(FixedBoxText(UpDownLat->value(), 8, 0));
     }
     refreshPaths();
 }

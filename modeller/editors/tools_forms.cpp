@@ -13,18 +13,15 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 namespace pelmora {
 
 namespace {
 
-// A value in fixed notation, right-aligned in `width` characters.
-QString fixed(double value, int width, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-    return QString::fromLatin1(text);
-}
+// What the boxes take: a thickness in whole millimetres, an area share in whole percent, and R values
+// of layers and air films, which are not negative.
+constexpr platform::NumberLimits kThicknessLimits{0.0, MaterialRForm::kMostThickness, false, true, " mm"};
+constexpr platform::NumberLimits kPercentLimits{0.0, 100.0, false, true, " %"};
+constexpr platform::NumberLimits kResistanceLimits{0.0, 1000.0, false, false, " m²K/W"};
 
 platform::SpeedButton* speedButton(QWidget* parent, const char* name, const QString& caption,
                                    const QString& hint) {
@@ -34,7 +31,7 @@ platform::SpeedButton* speedButton(QWidget* parent, const char* name, const QStr
 }
 
 platform::EditBox* editBox(QWidget* parent, const char* name, const QString& text, bool readOnly = false) {
-    auto* box = new platform::EditBox(parent);
+    auto* box = readOnly ? new platform::EditBox(parent) : new platform::NumberBox(parent);
     box->setObjectName(name);
     box->setText(text);
     box->setReadOnly(readOnly);
@@ -130,8 +127,6 @@ MaterialRForm::MaterialRForm(const std::filesystem::path& programFolder, platfor
     auto& m = services.messages;
     connect(ProductLB, &QListWidget::itemClicked, this, platform::guarded(m, [this] { ProductLBClick(); }));
     connect(ThickEB, &platform::EditBox::changed, this, platform::guarded(m, [this] { ThickEBChange(); }));
-    connect(ThickEB, &platform::EditBox::typingEnded, this,
-            platform::guarded(m, [this] { ThickEBTypingEnd(); }));
     connect(UpDownThick, &QSpinBox::valueChanged, this, platform::guarded(m, [this] { UpDownThickClick(); }));
     connect(CancelSB, &QAbstractButton::clicked, this, [this] { hide(); });
 }
@@ -179,25 +174,15 @@ void MaterialRForm::ProductLBClick() {
 }
 
 void MaterialRForm::ThickEBChange() {
-    bool ok = false;
-    const int value = ThickEB->text().trimmed().toInt(&ok);
-    // A thickness outside the range is not computed with; the end of the typing refuses it.
-    if (ok && (value < 0 || value > kMostThickness)) return;
-    thickness_ = ok ? value : 0;
+    const std::optional<double> value = platform::takeNumber(ThickEB, kThicknessLimits, messages_);
+    if (!value) return;
+    thickness_ = static_cast<int>(*value);
     ThickEB->setText(QString::number(thickness_));
     {
         const QSignalBlocker quiet(UpDownThick);
         UpDownThick->setValue(thickness_);
     }
     CalcR();
-}
-
-void MaterialRForm::ThickEBTypingEnd() {
-    bool ok = false;
-    const int value = ThickEB->text().trimmed().toInt(&ok);
-    if (ok && value == thickness_) return;
-    if (ok) messages_.warn(kThicknessOutOfRange);
-    ThickEB->setText(QString::number(thickness_));
 }
 
 void MaterialRForm::UpDownThickClick() {
@@ -255,10 +240,10 @@ void TSimpleRForm::CalcR() {
         KLabel->clear();
         return;
     }
-    RvalueEB->setText(fixed(thickness() * m->Resistivity / 1000.0, 9, 4));
-    CvalueEB->setText(fixed(thickness() * m->HeatCapacity / 1000.0, 9, 4));
+    RvalueEB->setText(FixedBoxText(thickness() * m->Resistivity / 1000.0, 9, 4));
+    CvalueEB->setText(FixedBoxText(thickness() * m->HeatCapacity / 1000.0, 9, 4));
     // A material of no resistivity has no finite conductivity to show.
-    KLabel->setText(m->Resistivity == 0.0 ? QString() : fixed(1.0 / m->Resistivity, 8, 4));
+    KLabel->setText(m->Resistivity == 0.0 ? QString() : FixedBoxText(1.0 / m->Resistivity, 8, 4));
 }
 
 // ---- Compound R ------------------------------------------------------------------------------------
@@ -351,32 +336,35 @@ TRValForm::TRValForm(const std::filesystem::path& programFolder, platform::Servi
     connect(Percent1EB, &platform::EditBox::changed, this,
             platform::guarded(m, [this] { Percent1EBChange(); }));
     for (platform::EditBox* box : {R1EB, R2EB, R3EB, AirFilmTop, AirFilmBottom})
-        connect(box, &platform::EditBox::changed, this, platform::guarded(m, [this] { CalcTotR(); }));
+        connect(box, &platform::EditBox::changed, this,
+                platform::guarded(m, [this, box] { RBoxChange(box); }));
 }
 
 void TRValForm::CalcR() {
     const RCMaterial* m = material();
-    RvalueEB->setText(m ? fixed(thickness() * m->Resistivity / 1000.0, 9, 4) : QString());
+    RvalueEB->setText(m ? FixedBoxText(thickness() * m->Resistivity / 1000.0, 9, 4) : QString());
 }
 
 void TRValForm::transfer(int row) {
     QLabel* names[] = {MatName1Label, MatName2Label, MatName3Label};
     QLabel* thicknesses[] = {Thick1Label, Thick2Label, Thick3Label};
     platform::EditBox* values[] = {R1EB, R2EB, R3EB};
+    // Without a material there is no R value to copy.
+    if (!material()) return;
     names[row]->setText(MatNameLabel->text());
     thicknesses[row]->setText(ThickEB->text());
     values[row]->setText(RvalueEB->text().trimmed());
 }
 
 void TRValForm::Percent1EBChange() {
-    bool ok = false;
-    const int p1 = Percent1EB->text().trimmed().toInt(&ok);
-    if (!ok) {
-        messages_.error(QString("'%1' is not a valid integer value").arg(Percent1EB->text()));
-        return;
-    }
-    Percent2Label->setText(QString::number(100 - p1));
+    const std::optional<double> p1 = platform::takeNumber(Percent1EB, kPercentLimits, messages_);
+    if (!p1) return;
+    Percent2Label->setText(QString::number(100 - static_cast<int>(*p1)));
     CalcTotR();
+}
+
+void TRValForm::RBoxChange(platform::EditBox* box) {
+    if (platform::takeNumber(box, kResistanceLimits, messages_)) CalcTotR();
 }
 
 void TRValForm::CalcTotR() {
@@ -389,21 +377,14 @@ void TRValForm::CalcTotR() {
                          {R3EB->text(), layers.R3},          {AirFilmTop->text(), layers.Ft},
                          {AirFilmBottom->text(), layers.Fb}, {Percent1EB->text(), layers.p1},
                          {Percent2Label->text(), layers.p2}};
-    for (const Box& box : boxes) {
-        const std::optional<double> value = ReadNumber(box.text.toStdString());
-        if (!value) {
-            // The results keep what they showed.
-            messages_.error(QString::fromStdString(NotANumberText(box.text.toStdString())));
-            return;
-        }
-        box.value = *value;
-    }
+    // Every box holds a number its typing was judged by.
+    for (const Box& box : boxes) box.value = ReadNumber(box.text.toStdString()).value_or(0.0);
     const std::optional<CompoundR> r = pelmora::CalcTotR(layers);
     // Shares or paths that give a limit no value leave the results blank.
-    UL->setText(r ? fixed(r->Upper, 9, 4) : QString());
-    LL->setText(r ? fixed(r->Lower, 9, 4) : QString());
-    RAllLabel->setText(r ? fixed(r->Total, 9, 4) : QString());
-    RTopLabel->setText(r ? fixed(r->TopLayer, 9, 4) : QString());
+    UL->setText(r ? FixedBoxText(r->Upper, 9, 4) : QString());
+    LL->setText(r ? FixedBoxText(r->Lower, 9, 4) : QString());
+    RAllLabel->setText(r ? FixedBoxText(r->Total, 9, 4) : QString());
+    RTopLabel->setText(r ? FixedBoxText(r->TopLayer, 9, 4) : QString());
 }
 
 } // namespace pelmora

@@ -52,16 +52,14 @@ class MaterialRForm : public platform::Dialog {
   public:
     MaterialRForm(const std::filesystem::path& programFolder, platform::Services& services, QWidget* parent);
 
-    // The thickness the up-down and the box take.
+    // The thickness the up-down and the box take: whole millimetres.
     static constexpr int kMostThickness = 2000; // mm
-    static constexpr const char* kThicknessOutOfRange = "A thickness must be from 0 to 2000 mm.";
 
     void FormShow();
     void ProductLBClick();
+    // A typed thickness is judged when its typing ends: outside 0 to 2000 mm, or not whole, it is
+    // refused with a message and the box shows the thickness computed with.
     void ThickEBChange();
-    // The typing in the thickness box ended (Enter, leaving the box): a thickness outside 0 to 2000
-    // mm is refused with a message, and the box shows the thickness computed with.
-    void ThickEBTypingEnd();
     void UpDownThickClick();
     virtual void CalcR() = 0;
 
@@ -116,7 +114,10 @@ class TRValForm : public MaterialRForm {
     void Transfer1SBClick() { transfer(0); }
     void Transfer2SBClick() { transfer(1); }
     void Transfer3SBClick() { transfer(2); }
+    // A typed area share is a whole percentage of 0 to 100, a typed R or air film not negative; anything
+    // else is refused with a message and the results stay.
     void Percent1EBChange();
+    void RBoxChange(platform::EditBox* box);
     void CalcTotR();
 
     platform::SpeedButton *Transfer1SB, *Transfer2SB, *Transfer3SB;

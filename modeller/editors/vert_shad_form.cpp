@@ -40,7 +40,7 @@ TVertShadForm::TVertShadForm(EditorContext& context, platform::Services& service
     Image1->setPixmap(ShadesPicture());
     Image1->setFixedSize(280, 160);
     const auto box = [](QWidget* parent, int x, int y) {
-        auto* edit = new platform::EditBox(parent);
+        auto* edit = new platform::NumberBox(parent);
         edit->setFixedWidth(50);
         edit->move(x, y);
         return edit;
@@ -50,10 +50,10 @@ TVertShadForm::TVertShadForm(EditorContext& context, platform::Services& service
     RWEdit2 = box(Image1, 180, 2);
     LOEdit2 = box(Image1, 15, 130);
     ROEdit2 = box(Image1, 215, 130);
-    LWEdit = new platform::EditBox(this);
-    LOEdit = new platform::EditBox(this);
-    RWEdit = new platform::EditBox(this);
-    ROEdit = new platform::EditBox(this);
+    LWEdit = new platform::NumberBox(this);
+    LOEdit = new platform::NumberBox(this);
+    RWEdit = new platform::NumberBox(this);
+    ROEdit = new platform::NumberBox(this);
     auto* panel = new QGridLayout;
     int row = 0;
     for (auto [caption, edit] : {std::pair{" lw  Left Width                    m", LWEdit},
@@ -125,6 +125,8 @@ void TVertShadForm::ShowModal() {
 }
 
 void TVertShadForm::OKSBClick() {
+    // A refused value keeps the dialog open to show the value kept.
+    if (!platform::endTyping(this)) return;
     if (shown_) context_.buffers.EditVertShading = editor_.OKSBClick();
     shown_ = false;
     accept();

@@ -51,17 +51,9 @@ void VertShadingEditor::UpdateEditboxes() {
 }
 
 void VertShadingEditor::Typed(int index, EditText& box, EditText& twin) {
-    const auto value = ReadNumber(box.Text());
-    if (!value) {
-        messages_.beep();
-        box.Clear();
-    } else if (*value < 0.0 && (index == kLeftWidth || index == kRightWidth)) {
-        messages_.warn(QString::fromUtf8(vert_shading_text::kNegativeWidth.data(),
-                                         static_cast<qsizetype>(vert_shading_text::kNegativeWidth.size())));
-        box.Show(FixedText(VertShadeWork(index), 2));
-    } else {
+    const bool width = index == kLeftWidth || index == kRightWidth;
+    if (const auto value = TakeNumber(box, width ? kShadeWidthLimits : kShadeOffsetLimits, messages_))
         VertShadeWork(index) = *value;
-    }
     twin.Show(box.Text());
 }
 

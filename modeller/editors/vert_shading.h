@@ -1,8 +1,9 @@
 // The vertical shading dialog's logic: the shades at the two sides of a window, a left and a right
 // width and a left and a right offset in metres, each typed in either of two boxes that always read
 // alike.  The dialog works on a copy and hands it back to the window editor on its only way out (OK,
-// Enter and Escape alike).  A shade cannot stick out a negative width: such a width is refused with
-// a message and the last good width stays.
+// Enter and Escape alike).  A typed value is judged when its typing ends: a shade cannot stick out a
+// negative width, and no value may be larger than the card file's field holds; such a value is refused
+// with a message and the last good value stays.
 #pragma once
 
 #include "modeller/editors/editor_controls.h"
@@ -21,8 +22,11 @@ namespace pelmora {
 namespace vert_shading_text {
 inline constexpr std::string_view kCaption = "Vertical Shading";
 inline constexpr std::string_view kDefaultsCaption = "Default Vertical Shading";
-inline constexpr std::string_view kNegativeWidth = "The width of a vertical shade can not be negative";
 } // namespace vert_shading_text
+
+// What the boxes take (m): a shade's width from 0, an offset that may be negative.
+inline constexpr NumberLimits kShadeWidthLimits{0.0, kMostCardMetres, false, false, " m"};
+inline constexpr NumberLimits kShadeOffsetLimits{kLeastCardMetres, kMostCardMetres, false, false, " m"};
 
 // The four values in the window's order: left width, right width, left offset, right offset (m).
 using VertShadingValues = common::FixedArray1<double, 1, 4>;

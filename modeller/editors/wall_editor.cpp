@@ -142,7 +142,7 @@ void WallEditor::RadioGroup1Click() {
 }
 
 void WallEditor::HEditChange() {
-    if (const auto height = TypedNumber(HEdit, kWallHeightRange, messages_)) {
+    if (const auto height = TakeNumber(HEdit, kWallHeightLimits, messages_)) {
         buffers_.EditWallHeight = *height;
         AlterRadioButtons();
     }
@@ -151,24 +151,19 @@ void WallEditor::HEditChange() {
 }
 
 void WallEditor::ThickEditChange() {
-    if (ThickEdit.Text().empty()) return;
-    const auto thickness = ReadNumber(ThickEdit.Text());
-    if (!thickness) {
-        messages_.error(QString::fromStdString(NotANumberText(ThickEdit.Text())));
-        return;
-    }
+    const auto thickness = TakeNumber(ThickEdit, kWallThicknessLimits, messages_);
+    if (!thickness) return;
     buffers_.EditThickness = *thickness;
     CalcRvalue();
 }
 
 bool WallEditor::TakeThickness() {
-    const auto thickness = ReadNumber(ThickEdit.Text());
-    if (!thickness) {
-        messages_.error(QString::fromStdString(NotANumberText(ThickEdit.Text())));
-        ThickEdit.Show(FixedText(buffers_.EditThickness, 0));
+    const platform::JudgedNumber thickness = platform::judgeNumber(ThickEdit.Text(), kWallThicknessLimits);
+    if (!thickness.value) {
+        messages_.warn(platform::Utf8(thickness.refusal));
         return false;
     }
-    buffers_.EditThickness = *thickness;
+    buffers_.EditThickness = *thickness.value;
     return true;
 }
 

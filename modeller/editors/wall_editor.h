@@ -49,8 +49,10 @@ WallResistances WallRValues(const WallConstructionRow& wall, const WallInsulatio
 
 // ---- The shared editor ------------------------------------------------------------------------------
 
-// Limits of the typed sizes (mm): any positive height up to 100 m.
-inline constexpr NumberRange kWallHeightRange{1.0, 100000.0};
+// Limits of the typed sizes (mm): any positive height up to 100 m; a thickness of whole millimetres
+// above 0 that the card file's four-digit layer field holds.
+inline constexpr NumberLimits kWallHeightLimits{0.0, 100000.0, true, false, " mm"};
+inline constexpr NumberLimits kWallThicknessLimits{0.0, 9999.0, true, true, " mm"};
 // The wall of the preview in defaults mode, which has no real wall: 6 m long.
 inline constexpr double kDefaultsWallLength = 6.0; // m
 // The added bulk R scroll bar: positions 0..150, R = position / 10.
@@ -81,8 +83,7 @@ class WallEditor : public ElementEditor {
     virtual void DeleteAndDrawArea() = 0;
     void RadioGroup1Click();
     void HEditChange();
-    // A thickness that is not a number is told in an error box and EditThickness keeps its value (an
-    // empty box is taken as typing in progress and only refused at OK).
+    // A thickness typed is judged by its limits: a wall of no thickness cannot be built.
     void ThickEditChange();
     void RscrollChange(int position);
     // Selects the height preset equal to EditWallHeight, or none; closes the palette.
@@ -103,8 +104,8 @@ class WallEditor : public ElementEditor {
     // Shows the buffers in the controls (added R label and scroll bar, height, thickness, preset),
     // draws the preview and runs CalcRvalue.
     void ShowBuffers();
-    // OK's conversion of ThickEdit into EditThickness.  A text that is not a number is told in an
-    // error box, the box shows EditThickness again and false keeps the editor open.
+    // OK's check of the thickness shown (a wall read from a file may hold one of 0): outside its limits
+    // it is told and false keeps the editor open.
     bool TakeThickness();
     // The wall itself in the preview: EditWallLength (m) by EditWallHeight (mm).
     void DrawWallRectangle();

@@ -30,8 +30,8 @@ WallEditorForm::WallEditorForm(WallEditor& editor, platform::Services& services,
     DBText1 = new QLabel(this);
     DBText2 = new QLabel(this);
     for (QLabel* label : {DBText1, DBText2}) label->setWordWrap(true);
-    ThickEdit = new platform::EditBox(this);
-    HEdit = new platform::EditBox(this);
+    ThickEdit = new platform::NumberBox(this);
+    HEdit = new platform::NumberBox(this);
     RadioGroup1 = new platform::RadioGroup("", {"3000", "2700", "2550", "2400"}, this);
     const AddedRPanel added = MakeAddedRPanel(this);
     rpanel = added.rpanel;

@@ -78,7 +78,8 @@ std::string ZoneText(const HouseModel& model, int zone) {
 }
 
 std::string WallText(const HouseModel& model, int zone, int wall) {
-    return ZoneText(model, zone) + ", wall " + std::to_string(wall);
+    // Walls are named as the editors and the plan name them, counted from 1.
+    return ZoneText(model, zone) + ", wall " + std::to_string(wall + 1);
 }
 
 std::string TodayText() {

@@ -187,7 +187,8 @@ int SectionNumber(const Scratch& scratch, ConstructionKind kind, std::string_vie
 // the record and the table when the table does not hold that record.
 void SeekElementRecord(MaterialTable& table, int record, const std::string& element);
 
-// Elements in words for messages: "zone 3 (Kitchen)", "zone 3 (Kitchen), wall 2, window 1".
+// Elements in words for messages: "zone 3 (Kitchen)", "zone 3 (Kitchen), wall 2, window 1" (wall
+// index 1, named as the editors name it, counted from 1).
 std::string ZoneText(const HouseModel& model, int zone);
 std::string WallText(const HouseModel& model, int zone, int wall);
 

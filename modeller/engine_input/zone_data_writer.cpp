@@ -38,7 +38,7 @@ std::string Label(const HouseModel& model, int zone) {
 }
 
 std::string WallLabel(const HouseModel& model, int zone, int wall) {
-    return "wall " + std::to_string(wall) + " of " + Label(model, zone);
+    return "wall " + std::to_string(wall + 1) + " of " + Label(model, zone); // counted from 1, as shown
 }
 
 std::string OnesKey(double projection, double offset, const std::string& element) {

@@ -126,7 +126,7 @@ void WriteOpeningCards(ZoneWriterRun& run, int zone) {
         for (int i = 1; i <= wall.WindowCount; ++i) {
             const TWindowRec& window = model.WallWindows(zone, w, i);
             const std::string element =
-                "window " + std::to_string(i) + " of wall " + std::to_string(w) + " of " + label;
+                "window " + std::to_string(i) + " of wall " + std::to_string(w + 1) + " of " + label;
             SeekElementRecord(styles, window.Style, element);
             Opening o;
             o.Width = styles.FieldAsFloat("Opening") * window.Width / 100.0;
@@ -149,7 +149,8 @@ void WriteOpeningCards(ZoneWriterRun& run, int zone) {
             o.Percent = screenedPercent;
             o.High = door.Height;
             o.CpIndex = wall.CpSetIndex;
-            cards.Write(o, "door " + std::to_string(i) + " of wall " + std::to_string(w) + " of " + label);
+            cards.Write(o,
+                        "door " + std::to_string(i) + " of wall " + std::to_string(w + 1) + " of " + label);
         }
     }
 

@@ -147,6 +147,55 @@ void mirrorDoors(HouseModel& model, int i, int w, std::vector<TPlanPoint>& mirro
     }
 }
 
+// The walls and windows of every zone as the user saw them when the pass began, before it split walls
+// where they meet other zones: so that a window it deletes is named by the wall and number the user
+// knows.
+struct ShownWalls {
+    std::vector<std::vector<TPlanPoint>> outlines;              // [zone - 1][node]
+    std::vector<std::vector<std::vector<double>>> windowPlaces; // [zone - 1][wall][window - 1], m
+};
+
+ShownWalls shownWalls(const HouseModel& model) {
+    ShownWalls shown;
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        std::vector<TPlanPoint>& outline = shown.outlines.emplace_back();
+        std::vector<std::vector<double>>& places = shown.windowPlaces.emplace_back();
+        for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
+            outline.push_back(model.ZoneNodes(z, w));
+            std::vector<double>& wall = places.emplace_back();
+            for (int k = 1; k <= model.Walls(z, w).WindowCount; ++k)
+                wall.push_back(model.WallWindows(z, w, k).Position);
+        }
+    }
+    return shown;
+}
+
+// Names a removed window by the wall it stood on as shown, and its number there: the wall of the
+// shown outline that holds the start of its wall now, and the window at the same place along it (a
+// node placed within a few pixels of the wall's line moves the place by far less than this).
+constexpr double kSamePlace = 0.01; // m
+
+void nameAsShown(const HouseModel& model, const ShownWalls& shown, RemovedWindow& removed) {
+    if (removed.Zone < 1 || removed.Zone > static_cast<int>(shown.outlines.size())) return;
+    const std::vector<TPlanPoint>& outline = shown.outlines[static_cast<std::size_t>(removed.Zone - 1)];
+    const TPlanPoint start = model.ZoneNodes(removed.Zone, removed.Wall);
+    const int n = static_cast<int>(outline.size());
+    for (int w = 0; w < n; ++w) {
+        const TPlanPoint a = outline[static_cast<std::size_t>(w)];
+        const TPlanPoint b = outline[static_cast<std::size_t>((w + 1) % n)];
+        if (start != a && !(Colinear(start, a, b) && Distance(a, start) < Distance(a, b))) continue;
+        const double along = removed.Position + Distance(a, start) / PixelsPerMetre(model); // m
+        const std::vector<double>& places =
+            shown.windowPlaces[static_cast<std::size_t>(removed.Zone - 1)][static_cast<std::size_t>(w)];
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            if (std::fabs(places[k] - along) > kSamePlace) continue;
+            removed.Wall = w;
+            removed.Window = static_cast<int>(k) + 1;
+            return;
+        }
+    }
+}
+
 } // namespace
 
 std::string StairwellQuestionText(int upperZone, int lowerZone) {
@@ -182,8 +231,10 @@ bool ScratchCalcs(HouseModel& model, PlanView& view, StairwellQuestion& question
     view.DrawAllOnCurrentLevel();
     view.RestoreAll();
 
+    const ShownWalls shown = shownWalls(model);
     for (int level = 1; level <= model.LevelCount; ++level) CalculateWallValues(model, view, level);
-    const std::vector<RemovedWindow> removed = DelWindowsBnZones(model, view);
+    std::vector<RemovedWindow> removed = DelWindowsBnZones(model, view);
+    for (RemovedWindow& window : removed) nameAsShown(model, shown, window);
     if (!removed.empty()) question.ReportDeletedWindows(DeletedWindowsText(model, removed));
     // Every opening of every level stands where its position puts it at the current scale.
     for (int z = 1; z <= model.ZoneCount; ++z) PlaceOpeningPoints(model, z);

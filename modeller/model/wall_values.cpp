@@ -237,8 +237,10 @@ std::vector<RemovedWindow> DelWindowsBnZones(HouseModel& model, PlanView& view) 
         for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
             TWallRec& wall = model.Walls(z, w);
             if (wall.AdjZone == 0) continue;
-            for (int k = 1; k <= wall.WindowCount; ++k)
-                removed.push_back({z, w, k, model.WallWindows(z, w, k).Width});
+            for (int k = 1; k <= wall.WindowCount; ++k) {
+                const TWindowRec& window = model.WallWindows(z, w, k);
+                removed.push_back({z, w, k, window.Width, window.Position});
+            }
             wall.WindowCount = 0;
         }
     }

@@ -43,7 +43,8 @@ struct RemovedWindow {
     int Zone = 0;
     int Wall = 0;
     int Window = 0;
-    double Width = 0.0; // m
+    double Width = 0.0;    // m
+    double Position = 0.0; // m from the wall's start node to the window's centre
 };
 
 // On the current level, removes the windows of every wall between two zones, and returns them.

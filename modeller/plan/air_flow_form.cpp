@@ -34,6 +34,7 @@ TAirFlowForm::TAirFlowForm(HouseModel& model, platform::Services& services, cons
     ZoneColourPanel->setFixedSize(40, 24);
     Panels = new AirMovementPanels(this);
     Panels->SweptAreaLine->show();
+    Panels->takeTypedCounts(services.messages);
 
     auto* top = new QHBoxLayout;
     top->addWidget(HelpButton);
@@ -125,6 +126,8 @@ void TAirFlowForm::MechVentClick() {
 }
 
 void TAirFlowForm::OKSBClick() {
+    // A refused count keeps the dialog open to show the count kept.
+    if (!platform::endTyping(this)) return;
     Work.InsectScreens = Panels->InsectCB->isChecked();
     Work.DraughtSeals = Panels->DraughtCB->isChecked();
     Work.UnsealedChimney = Panels->ChimneyCB->isChecked();

@@ -1,5 +1,7 @@
 #include "modeller/plan/air_movement_panels.h"
 
+#include "modeller/platform/application.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -12,8 +14,10 @@ namespace {
 constexpr int kMaxCount = 10;        // vents, fans and downlights each
 constexpr int kMaxRatePosition = 50; // the mechanical rate's up-down; the rate is 5 x the position
 
+constexpr platform::NumberLimits kCountLimits{0.0, kMaxCount, false, true, ""};
+
 platform::EditBox* countBox(QWidget* parent, const char* name) {
-    auto* box = new platform::EditBox(parent);
+    auto* box = new platform::NumberBox(parent);
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setFixedWidth(40);
@@ -121,6 +125,20 @@ void AirMovementPanels::showCount(platform::UpDown* upDown, platform::EditBox* b
     const QSignalBlocker blockBox(box);
     upDown->setValue(count);
     box->setText(QString::number(count));
+}
+
+void AirMovementPanels::takeTypedCounts(platform::MessageService& messages) {
+    for (auto [box, upDown] : {std::pair{CVEB, CVUD}, std::pair{ExhaustFanEB, ExFanUD},
+                               std::pair{DownLightEB, DownLightsUD}, std::pair{FanNumEB, FanNumUD}}) {
+        box->setReadOnly(false);
+        const auto typed = [box, upDown, &messages] {
+            const std::optional<double> count = platform::takeNumber(box, kCountLimits, messages);
+            if (!count) return;
+            upDown->setValue(static_cast<int>(*count));
+            box->setText(QString::number(upDown->value())); // "03" shows as the count it is
+        };
+        connect(box, &platform::EditBox::changed, this, platform::guarded(messages, typed));
+    }
 }
 
 void AirMovementPanels::showValues(const AirMovementValues& v) {

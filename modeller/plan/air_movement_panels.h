@@ -11,6 +11,10 @@
 #include <QLabel>
 #include <QWidget>
 
+namespace platform {
+class MessageService;
+}
+
 namespace pelmora {
 
 class AirMovementPanels : public QWidget {
@@ -22,6 +26,10 @@ class AirMovementPanels : public QWidget {
     void showValues(const AirMovementValues& values);
     // Shows a count beside its up-down.
     static void showCount(platform::UpDown* upDown, platform::EditBox* box, int count);
+    // Lets the user type the counts of vents, exhaust fans, downlights and ceiling fans into their
+    // boxes: a count typed is judged when its typing ends (a whole number of 0 to 10, refused with
+    // a message otherwise) and moves its up-down, whose handler takes it as a click does.
+    void takeTypedCounts(platform::MessageService& messages);
 
     QGroupBox *NaturalPanel, *InfiltrationPanel, *ForcedPanel, *MechPanel;
     QCheckBox *InsectCB, *DraughtCB, *ChimneyCB, *GasCB, *MechVent;

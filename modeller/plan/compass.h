@@ -2,10 +2,9 @@
 // the top of the plan) shown as a needle and as the bearings of the plan's four sides.
 #pragma once
 
-#include <QImage>
+#include "modeller/platform/typed_numbers.h"
 
-#include <optional>
-#include <string>
+#include <QImage>
 
 namespace pelmora {
 
@@ -27,9 +26,9 @@ Bearings bearingsFor(double northAngle);
 // straight up) for a bearing below 0 or above 360.
 double northAngleFromTopBearing(int bearing);
 
-// The north angle from the text of the bearing box: an empty box or a lone "-" is bearing 0; none
-// when the text is not a whole number.
-std::optional<double> northAngleFromText(const std::string& text);
+// What the bearing box takes: the bearing of the plan's top side in whole degrees, as the compass
+// shows it.
+inline constexpr platform::NumberLimits kTopBearingLimits{0.0, 360.0, false, true, "°"};
 
 // The compass face: a white image of the given size with the needle pointing to true north, black
 // while the compass is locked and maroon while it follows the pointer.

@@ -147,16 +147,11 @@ void TMainForm::SBdeleteLevelClick() {
 // ---- Compass -----------------------------------------------------------------------------------
 
 void TMainForm::NorthEBChange() {
-    const auto angle = northAngleFromText(NorthEB->text().toStdString());
-    if (!angle) {
-        // Not a whole number: the last good angle stays, and the box shows it again without
-        // storing it anew.
-        Beep();
-        const QSignalBlocker quiet(NorthEB);
-        ChangeBearings();
-        return;
-    }
-    model_.NorthAngle = *angle;
+    // A bearing that is not a whole number of degrees from 0 to 360 is refused: the last good angle
+    // stays and the box shows it again.
+    const auto bearing = platform::takeNumber(NorthEB, kTopBearingLimits, services_.messages);
+    if (!bearing) return;
+    model_.NorthAngle = northAngleFromTopBearing(static_cast<int>(*bearing));
     drawCompass();
     ChangeBearings();
     model_.ResultsCurrent = false;

@@ -362,7 +362,7 @@ QWidget* TMainForm::buildSidePanels(QWidget* parent) {
     lbBearingRight = label(compasspanel, "lbBearingRight", "90");
     lbBearingBottom = label(compasspanel, "lbBearingBottom", "180");
     lbBearingLeft = label(compasspanel, "lbBearingLeft", "270");
-    NorthEB = new platform::EditBox(compasspanel);
+    NorthEB = new platform::NumberBox(compasspanel);
     NorthEB->setObjectName("NorthEB");
     NorthEB->setToolTip("Enter to set North point");
     NorthEB->setFixedWidth(40);

@@ -1,5 +1,7 @@
 #include "modeller/platform/controls.h"
 
+#include "modeller/platform/message_service.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -44,6 +46,14 @@ void SpeedButton::hideEvent(QHideEvent* event) {
     // A hidden button is under no pointer; shown again, it gets an enter event if the pointer is there.
     flat_ = false;
     QToolButton::hideEvent(event);
+}
+
+void SpeedButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !endTyping(window())) {
+        event->accept();
+        return;
+    }
+    QToolButton::mousePressEvent(event);
 }
 
 void SpeedButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -150,7 +160,20 @@ bool isNumberPrefix(const QString& text) {
     return t == "-" || t == "+" || t == "." || t == "-." || t == "+.";
 }
 
-EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
+bool endTyping(QWidget* window) {
+    if (!window) return true;
+    bool asTyped = true;
+    // The boxes of this window only: a dialog of its own keeps its typing.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        auto* box = dynamic_cast<TypedBox*>(w);
+        if (box && w->window() == window && !box->finishTyping()) asTyped = false;
+    }
+    return asTyped;
+}
+
+EditBox::EditBox(QWidget* parent) : EditBox(parent, false) {}
+
+EditBox::EditBox(QWidget* parent, bool holdsTyping) : QLineEdit(parent), holdsTyping_(holdsTyping) {
     // Qt tells a user's edit by textEdited just before the textChanged that every change sends.
     connect(this, &QLineEdit::textEdited, this, [this](const QString&) {
         userEdit_ = true;
@@ -158,6 +181,13 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
     });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         const bool user = std::exchange(userEdit_, false);
+        if (holdsTyping_) {
+            if (user) return;
+            // The text the program writes is judged as well; a refusal puts back the text before it.
+            emit changed();
+            shown_ = QLineEdit::text();
+            return;
+        }
         held_ = user && isNumberPrefix(text);
         if (!held_) emit changed();
     });
@@ -166,20 +196,32 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
 void EditBox::endTyping() {
     if (!typing_) return;
     typing_ = false;
-    if (held_) {
+    if (holdsTyping_) {
+        if (text() != shown_) emit changed();
+        shown_ = text();
+    } else if (held_) {
         held_ = false;
         emit changed();
     }
     emit typingEnded();
 }
 
+bool EditBox::finishTyping() {
+    const QString typed = text();
+    endTyping();
+    return text() == typed;
+}
+
+void EditBox::restoreText() {
+    const QSignalBlocker quiet(this);
+    QLineEdit::setText(shown_);
+}
+
 void EditBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // The typing ends before the key goes on to the dialog, whose Enter runs OK.  A text that
-        // the judgement of the typing corrected stays in view instead: the key goes no further.
-        const QString typed = text();
-        endTyping();
-        if (text() != typed) {
+        // the judgement of the typing changed stays in view instead: the key goes no further.
+        if (!finishTyping()) {
             event->accept();
             return;
         }
@@ -194,8 +236,61 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void EditBox::setText(const QString& text) {
-    if (text == QLineEdit::text()) return;
-    QLineEdit::setText(text);
+    // Text written by the program ends any typing of the user's: it replaces what was typed.
+    if (holdsTyping_) typing_ = false;
+    if (text != QLineEdit::text()) QLineEdit::setText(text);
+    if (holdsTyping_) shown_ = QLineEdit::text();
+}
+
+std::optional<double> takeNumber(EditBox* box, const NumberLimits& limits, MessageService& messages) {
+    const JudgedNumber judged = judgeNumber(box->text().toStdString(), limits);
+    if (!judged.value) refuseTyping(box, QString::fromStdString(judged.refusal), messages);
+    return judged.value;
+}
+
+void refuseTyping(EditBox* box, const QString& message, MessageService& messages) {
+    box->restoreText();
+    messages.warn(message);
+}
+
+NumberSpinBox::NumberSpinBox(const NumberLimits& limits, int step, MessageService& messages, QWidget* parent)
+    : QSpinBox(parent), limits_(limits), messages_(messages) {
+    setRange(static_cast<int>(limits.min), static_cast<int>(limits.max));
+    setSingleStep(step);
+    // A typed number reaches the value only when the typing ends.
+    setKeyboardTracking(false);
+}
+
+QValidator::State NumberSpinBox::validate(QString&, int&) const {
+    // Every keystroke is taken; the whole text is judged when the typing ends.
+    return QValidator::Intermediate;
+}
+
+bool NumberSpinBox::finishTyping() {
+    const QString typed = lineEdit()->text();
+    if (typed == textFromValue(value())) return true;
+    const JudgedNumber judged = judgeNumber(typed.toStdString(), limits_);
+    if (!judged.value) {
+        lineEdit()->setText(textFromValue(value()));
+        messages_.warn(QString::fromStdString(judged.refusal));
+        return false;
+    }
+    setValue(static_cast<int>(*judged.value));
+    return lineEdit()->text() == typed;
+}
+
+void NumberSpinBox::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !finishTyping()) {
+        event->accept();
+        return;
+    }
+    QSpinBox::keyPressEvent(event);
+}
+
+void NumberSpinBox::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        finishTyping();
+    QSpinBox::focusOutEvent(event);
 }
 
 void TableRowLink::moveTo(int record) {

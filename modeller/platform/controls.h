@@ -3,8 +3,13 @@
 // - speed buttons of a group are exclusive, and in a group that allows it all may be up;
 // - setting a radio group's index from code runs its click handler as a user's click does;
 // - an edit box's change handler runs only when its text really changes;
-// - a number being typed into an edit box is judged only once it is one, or when the typing ends.
+// - a number typed into a box is judged when the typing ends (Enter, leaving the box, OK or another
+//   speed button), by one rule for every box: a text that is not a number, or a number outside the
+//   box's limits, is refused with a beep and a message, and the box shows again what it showed before
+//   the typing.  No box ever keeps the value of a keystroke that was only part of a number.
 #pragma once
+
+#include "modeller/platform/typed_numbers.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -13,12 +18,15 @@
 #include <QToolButton>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
 class QRadioButton;
 
 namespace platform {
+
+class MessageService;
 
 class SpeedButton : public QToolButton {
     Q_OBJECT
@@ -34,6 +42,9 @@ class SpeedButton : public QToolButton {
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A press first ends the typing in the boxes of the button's window; a press whose typing was
+    // refused or corrected goes no further, so that the box shows what it holds.
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -90,34 +101,86 @@ class RadioGroup : public QGroupBox {
 // ("-", "+", ".", "-.", "+."), blanks around it allowed.
 bool isNumberPrefix(const QString& text);
 
+// A box whose typing can be ended from outside it: a click on OK or on another speed button ends
+// the typing in the boxes of its window before the click does its work.
+class TypedBox {
+  public:
+    virtual ~TypedBox() = default;
+    // Ends the user's typing as Enter does; false when its judgement changed what was typed (a
+    // refusal or a correction that the dialog should stay open to show).
+    virtual bool finishTyping() = 0;
+};
+
+// Ends the typing in the boxes of `window` (not of the dialogs it owns); false when a judgement changed
+// what was typed.  True when no box was being typed in.
+bool endTyping(QWidget* window);
+
 // A line edit whose `changed` signal follows the text: writing the same text from code is silent.
 //
-// While the user types, a text that is only the start of a number is held back: `changed` waits for
-// the next keystroke, so that "-5", "-1" or ".5" can be typed from the left in a box that judges
-// every change.  The typing ends with Enter or Return, or when the focus leaves for another control of
-// the window (a message box or another window taking the focus does not end it).  Then a text still
-// held back is handed on through `changed`, to be judged as the text it is, and `typingEnded` follows.
-// An Enter whose judgement corrected the text goes no further, so the dialog stays open to show it.
-class EditBox : public QLineEdit {
+// The typing ends with Enter or Return, when the focus leaves for another control of the window (a
+// message box or another window taking the focus does not end it), or by `endTyping`.  A number box
+// (`NumberBox`) reports the user's typing through `changed` only then, as the whole text typed; a
+// text box reports every keystroke, except that a text that is only the start of a number is held
+// back until the next keystroke or the end of the typing.  `typingEnded` follows the end.  An Enter
+// whose judgement changed the text goes no further, so the dialog stays open to show it.
+class EditBox : public QLineEdit, public TypedBox {
     Q_OBJECT
   public:
     explicit EditBox(QWidget* parent = nullptr);
     void setText(const QString& text);
     // Ends the user's typing as Enter does; nothing happens when nothing was typed since the last end.
     void endTyping();
+    bool finishTyping() override;
+    // Shows again the text the box showed before the user's typing, without a change.
+    void restoreText();
 
   signals:
     void changed();
     void typingEnded();
 
   protected:
+    EditBox(QWidget* parent, bool holdsTyping);
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    bool holdsTyping_;      // a number box: the typing is reported when it ends
     bool userEdit_ = false; // the text change under way is the user's
     bool typing_ = false;   // the user has typed since the typing last ended
     bool held_ = false;     // the text is a number's start that `changed` has not reported
+    QString shown_;         // the text before the user's typing
+};
+
+// The edit box of a number: its typing is judged as a whole when it ends.
+class NumberBox : public EditBox {
+    Q_OBJECT
+  public:
+    explicit NumberBox(QWidget* parent = nullptr) : EditBox(parent, true) {}
+};
+
+// The number typed into `box`, by the limits.  A refused text is told (a beep and an information box)
+// and the box shows again what it showed before the typing; nothing is returned then.
+std::optional<double> takeNumber(EditBox* box, const NumberLimits& limits, MessageService& messages);
+// Refuses the typing in `box` for a reason of the dialog's own (a window higher than its head height):
+// the message is told and the box shows again what it showed before the typing.
+void refuseTyping(EditBox* box, const QString& message, MessageService& messages);
+
+// A spin box whose typed text is judged when the typing ends, by the shared rule and its limits; its
+// arrows step within the limits.  `valueChanged` follows an accepted number or a step.
+class NumberSpinBox : public QSpinBox, public TypedBox {
+    Q_OBJECT
+  public:
+    NumberSpinBox(const NumberLimits& limits, int step, MessageService& messages, QWidget* parent = nullptr);
+    bool finishTyping() override;
+
+  protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    NumberLimits limits_;
+    MessageService& messages_;
 };
 
 // The link between a dialog and one of its tables: moving the table to another record runs the

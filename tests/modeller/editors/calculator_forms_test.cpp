@@ -98,15 +98,17 @@ TEST_F(CalculatorFormsTest, TheSimpleCalculatorShowsTheChosenMaterialsValues) {
     EXPECT_EQ(form.RvalueEB->text(), "   0.1429");
     EXPECT_EQ(form.UpDownThick->value(), 110);
     form.ThickEB->setText("abc");
-    EXPECT_EQ(form.ThickEB->text(), "0");
-    EXPECT_EQ(form.RvalueEB->text(), "   0.0000");
+    EXPECT_EQ(messages_.informations().size(), 1u);
+    EXPECT_EQ(form.ThickEB->text(), "110");
+    EXPECT_EQ(form.RvalueEB->text(), "   0.1429");
     form.ProductLB->setCurrentRow(1);
     form.ProductLBClick();
     EXPECT_EQ(form.MatNameLabel->text(), form.ProductLB->item(1)->text());
 }
 
-// A thickness outside 0 to 2000 mm is refused with a message when the typing ends, and the box shows
-// again the thickness whose R and C are shown; conductivity is given per metre and kelvin.
+// A thickness outside 0 to 2000 mm, or not of whole millimetres, is refused with a message when the
+// typing ends, and the box shows again the thickness whose R and C are shown; conductivity is given
+// per metre and kelvin.
 TEST_F(CalculatorFormsTest, TheRValueCalculatorsRefuseAThicknessOutsideTheirRange) {
     TSimpleRForm simple(folder_, services_);
     TRValForm compound(folder_, services_);
@@ -116,20 +118,17 @@ TEST_F(CalculatorFormsTest, TheRValueCalculatorsRefuseAThicknessOutsideTheirRang
     for (const QLabel* label : simple.findChildren<QLabel*>()) units << label->text();
     EXPECT_TRUE(units.contains("W/(m·K)")) << units.join(" | ").toStdString();
     EXPECT_FALSE(units.contains("W/m².K"));
-    // The box computes at every keystroke that leaves a thickness within the range: typing 2500
-    // computes with 250 mm until the last 0.
     struct Case {
         const char* typed;
         int used; // mm
     };
     for (MaterialRForm* form : std::initializer_list<MaterialRForm*>{&simple, &compound}) {
-        for (const Case& c : {Case{"-50", 110}, Case{"2500", 250}}) {
+        for (const Case& c : {Case{"-50", 110}, Case{"2500", 250}, Case{"12.5", 20}}) {
             typeInto(form->ThickEB, QString::number(c.used));
             const QString r = form->RvalueEB->text();
             messages_.clear();
             typeInto(form->ThickEB, c.typed);
-            EXPECT_EQ(messages_.informations(), std::vector<QString>{MaterialRForm::kThicknessOutOfRange})
-                << c.typed;
+            EXPECT_EQ(messages_.informations().size(), 1u) << c.typed;
             EXPECT_EQ(form->ThickEB->text(), QString::number(c.used)) << c.typed;
             EXPECT_EQ(form->thickness(), c.used) << c.typed;
             EXPECT_EQ(form->RvalueEB->text(), r) << c.typed;
@@ -156,10 +155,15 @@ TEST_F(CalculatorFormsTest, TheCompoundCalculatorCombinesItsRowsAndLeavesBlanksW
     EXPECT_EQ(form.RAllLabel->text(), "   1.9837");
     EXPECT_EQ(form.RTopLabel->text(), "   1.6437");
 
-    // A box that is not a number is reported and the results keep what they showed.
-    form.R2EB->setText("x");
-    ASSERT_EQ(messages_.errors().size(), 1u);
-    EXPECT_EQ(form.UL->text(), "   1.9855");
+    // A box that is not a number, or a negative resistance, is refused and the results keep what
+    // they showed.
+    for (const char* refused : {"x", "-0.5"}) {
+        messages_.clear();
+        form.R2EB->setText(refused);
+        EXPECT_EQ(messages_.informations().size(), 1u) << refused;
+        EXPECT_EQ(form.R2EB->text(), "0.5") << refused;
+        EXPECT_EQ(form.UL->text(), "   1.9855") << refused;
+    }
     // Films and layers of no resistance on a row of no share: no limit to show, blanks.
     for (auto* box : {form.R1EB, form.R2EB, form.R3EB, form.AirFilmTop, form.AirFilmBottom})
         box->setText("0");
@@ -204,7 +208,7 @@ TEST_F(CalculatorFormsTest, TheSunPositionToolStartsOnTheTenthOfOctoberAndStepsL
     form.Longitude->setText("165");
     EXPECT_NEAR(form.position().SolarTime - solar, 1.0, 1e-9);
     form.Longitude->setText("east");
-    EXPECT_EQ(form.Longitude->text(), "");
+    EXPECT_EQ(form.Longitude->text(), "165");
     EXPECT_GE(messages_.beeps, 1);
 
     struct Step {
@@ -280,7 +284,6 @@ TEST_F(CalculatorFormsTest, TheAirGapCalculatorRefusesAValueOutsideItsTable) {
     struct Case {
         platform::EditBox* box;
         const char* typed;
-        const char* message;
         const char* shown;
         double (TAirGapForm::*value)() const;
         double used;
@@ -288,19 +291,19 @@ TEST_F(CalculatorFormsTest, TheAirGapCalculatorRefusesAValueOutsideItsTable) {
     form.GEdit->setText("40");
     form.E1edit->setText("0.3");
     const Case cases[] = {
-        {form.GEdit, "0", TAirGapForm::kGapOutOfRange, "40", &TAirGapForm::gap, 40.0},
-        {form.GEdit, "-20", TAirGapForm::kGapOutOfRange, "40", &TAirGapForm::gap, 40.0},
-        {form.GEdit, "8", TAirGapForm::kGapOutOfRange, "40", &TAirGapForm::gap, 40.0},
-        {form.GEdit, "95", TAirGapForm::kGapOutOfRange, "40", &TAirGapForm::gap, 40.0},
-        {form.E1edit, "0", TAirGapForm::kEmittanceOutOfRange, "0.30", &TAirGapForm::emittance1, 0.3},
-        {form.E1edit, "0.01", TAirGapForm::kEmittanceOutOfRange, "0.30", &TAirGapForm::emittance1, 0.3},
-        {form.E2edit, "0.95", TAirGapForm::kEmittanceOutOfRange, "0.90", &TAirGapForm::emittance2, 0.9},
+        {form.GEdit, "0", " 40", &TAirGapForm::gap, 40.0},
+        {form.GEdit, "-20", " 40", &TAirGapForm::gap, 40.0},
+        {form.GEdit, "8", " 40", &TAirGapForm::gap, 40.0},
+        {form.GEdit, "95", " 40", &TAirGapForm::gap, 40.0},
+        {form.E1edit, "0", "0.30", &TAirGapForm::emittance1, 0.3},
+        {form.E1edit, "0.01", "0.30", &TAirGapForm::emittance1, 0.3},
+        {form.E2edit, "0.95", "0.90", &TAirGapForm::emittance2, 0.9},
     };
     const double down = form.resistanceDown();
     for (const Case& c : cases) {
         messages_.clear();
         typeInto(c.box, c.typed);
-        EXPECT_EQ(messages_.informations(), std::vector<QString>{c.message}) << c.typed;
+        EXPECT_EQ(messages_.informations().size(), 1u) << c.typed;
         EXPECT_EQ(messages_.beeps, 1) << c.typed;
         EXPECT_EQ(c.box->text(), c.shown) << c.typed;
         EXPECT_DOUBLE_EQ((form.*c.value)(), c.used) << c.typed;
@@ -352,9 +355,14 @@ TEST_F(CalculatorFormsTest, TheAirGapCalculatorLimitsItsInputsAndMatchesTheModel
     form.GEdit->setText("40");
     EXPECT_EQ(form.GapRG->itemIndex(), 2);
     EXPECT_EQ(form.GEdit->text(), " 40");
-    form.AngleEdit->setText("120");
-    EXPECT_EQ(form.AngleEdit->text(), "90");
+    form.AngleEdit->setText("90");
     EXPECT_EQ(form.RadioGroup2->itemIndex(), 0);
+    // A tilt beyond upright is refused, and the box shows the tilt kept.
+    messages_.clear();
+    form.AngleEdit->setText("120");
+    EXPECT_EQ(messages_.informations().size(), 1u);
+    EXPECT_EQ(form.AngleEdit->text(), "90");
+    EXPECT_DOUBLE_EQ(form.tilt(), 90.0);
     // Dragging the handle from upright to a point as far out as up from the pivot gives 45 degrees.
     QTest::mousePress(form.PaintBoxTilt, Qt::LeftButton, {}, QPoint(5, 25));
     QTest::mouseMove(form.PaintBoxTilt, QPoint(100, 20));

@@ -308,25 +308,25 @@ TEST_F(CeilingEditorTest, ALevelOfMoreThanFiftyZonesListsFiftyAndSaysHowManyAreL
     for (int z : {50, 51, 52, 54, 55}) EXPECT_EQ(listOf(z), std::vector<int>{z}) << z;
 }
 
-TEST_F(CeilingEditorTest, ASlopeThatIsNotANumberRedrawsThePictureAtTheSlopeItTakes) {
+TEST_F(CeilingEditorTest, ASlopeThatIsNotANumberIsRefusedAndThePictureKeepsTheSlope) {
     const int z = AddBoxZone(10.0, 8.0);
     model().ZoneCeilings(z).Slope = 40.0;
     CeilingEditor& e = open(z);
     SlopeBox& box = e.PaintBoxTilt;
     // At 40 degrees the handle stands at (77, 120 - 64).
     EXPECT_EQ(box.TiltPoint, (BoxPoint{77, 56}));
+    const std::string area = e.AreaLabel;
     messages_.clear();
 
     box.AngleEdit.SetText("abc");
     EXPECT_EQ(messages_.beeps, 1);
-    EXPECT_EQ(box.AngleEdit.Text(), "");
-    EXPECT_EQ(buffers_.EditSlope, 0.0001);
-    // The picture, the area and the UA follow the slope held, not the 40 degrees drawn before.
-    EXPECT_EQ(box.TiltPoint, (BoxPoint{100, 120}));
-    EXPECT_EQ(box.Picture().LineTo, (BoxPoint{110, 120}));
-    EXPECT_EQ(e.AreaLabel, "Area   80.00");
+    EXPECT_EQ(messages_.informations().size(), 1u);
+    EXPECT_EQ(box.AngleEdit.Text(), "40");
+    EXPECT_EQ(buffers_.EditSlope, 40.0);
+    EXPECT_EQ(box.TiltPoint, (BoxPoint{77, 56}));
+    EXPECT_EQ(e.AreaLabel, area);
     ASSERT_TRUE(e.OKSBClick());
-    EXPECT_EQ(model().ZoneCeilings(z).Slope, 0.0001);
+    EXPECT_EQ(model().ZoneCeilings(z).Slope, 40.0);
 }
 
 TEST_F(CeilingEditorTest, TypedAndDraggedSlopesStayWithinTheRange) {
@@ -337,12 +337,15 @@ TEST_F(CeilingEditorTest, TypedAndDraggedSlopesStayWithinTheRange) {
         const char* text;
         double slope;
         const char* shown;
-    } cases[] = {{"75", 60.0, "60"}, {"-5", 0.0001, "0"}, {"0", 0.0001, "0"}, {"25", 25.0, "25"}};
+    } cases[] = {
+        {"30", 30.0, "30"}, {"75", 30.0, "30"}, {"-5", 30.0, "30"}, {"0", 0.0001, "0"}, {"25", 25.0, "25"}};
+    // A slope beyond 0..60 is refused and the slope stays; 0 is the flattest slope the box holds.
     for (const Typed& t : cases) {
         box.AngleEdit.SetText(t.text);
         EXPECT_EQ(buffers_.EditSlope, t.slope) << t.text;
         EXPECT_EQ(box.AngleEdit.Text(), t.shown) << t.text;
     }
+    EXPECT_EQ(messages_.informations().size(), 2u);
     messages_.clear();
     // 25 degrees: the handle at (91, 78).  A press 30 px away does not catch it.
     EXPECT_EQ(box.TiltPoint, (BoxPoint{91, 78}));

@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using pelmora::EditText;
 using pelmora::FixedText;
-using pelmora::NumberRange;
+using pelmora::NumberLimits;
 using pelmora::PresetChoice;
 using pelmora::RadioChoice;
-using pelmora::TypedNumber;
+using pelmora::TakeNumber;
 
 TEST(EditorControls, AnEditBoxRunsItsHandlerOnlyWhenItsTextChanges) {
     EditText box;
@@ -20,7 +22,6 @@ TEST(EditorControls, AnEditBoxRunsItsHandlerOnlyWhenItsTextChanges) {
     box.SetText("2400");
     EXPECT_EQ(changes, 1);
     box.Show("2700"); // a buffer shown from code is no typing
-    box.Clear();
     EXPECT_EQ(changes, 1);
     box.SetText("2550");
     EXPECT_EQ(changes, 2);
@@ -39,34 +40,25 @@ TEST(EditorControls, SettingARadioGroupFromCodeRunsItsClickHandler) {
     EXPECT_EQ(beyond.ItemIndex(), -1);
 }
 
-TEST(EditorControls, TypedNumbersFollowTheNumericRule) {
-    struct Case {
-        const char* typed;
-        bool accepted;
-        double value;
-        const char* boxAfter;
-    };
-    const Case cases[] = {
-        {"2400", true, 2400.0, "2400"}, {" 2400 ", true, 2400.0, " 2400 "},
-        {"1e3", true, 1000.0, "1e3"},   {"", false, 0.0, ""},
-        {"abc", false, 0.0, ""},        {"24o0", false, 0.0, ""},
-        {"-", false, 0.0, ""},          {"nan", false, 0.0, ""},
-        {"0", true, 1.0, "0"},          {"250000", true, 100000.0, "250000"},
-    };
-    const NumberRange range{1.0, 100000.0};
-    for (const Case& c : cases) {
-        platform::ScriptedMessageService messages;
-        EditText box;
-        box.Show(c.typed);
-        const auto value = TypedNumber(box, range, messages);
-        EXPECT_EQ(value.has_value(), c.accepted) << c.typed;
-        if (value) {
-            EXPECT_EQ(*value, c.value) << c.typed;
-        }
-        EXPECT_EQ(box.Text(), c.boxAfter) << c.typed;
-        EXPECT_EQ(messages.beeps, c.accepted ? 0 : 1) << c.typed;
-        EXPECT_TRUE(messages.shown.empty()) << c.typed; // a beep, never a box
+// An editor's box judges a typed text by the shared rule: a refused text is told and the box shows
+// again the text it held before.
+TEST(EditorControls, ARefusedNumberIsToldAndTheBoxShowsItsTextAgain) {
+    platform::ScriptedMessageService messages;
+    EditText box;
+    box.Show("1200");
+    std::optional<double> taken;
+    box.OnChange([&] { taken = TakeNumber(box, NumberLimits{0.0, 2100.0, true, false, " mm"}, messages); });
+    for (const char* refused : {"2400", "1,8", "0"}) {
+        box.SetText(refused);
+        EXPECT_FALSE(taken) << refused;
+        EXPECT_EQ(box.Text(), "1200") << refused;
     }
+    EXPECT_EQ(messages.informations().size(), 3u);
+    EXPECT_EQ(messages.beeps, 3);
+    box.SetText("1800");
+    EXPECT_EQ(taken, 1800.0);
+    EXPECT_EQ(box.Text(), "1800");
+    EXPECT_EQ(messages.informations().size(), 3u);
 }
 
 TEST(EditorControls, FixedTextRoundsHalvesOfTheExactValueToEven) {
@@ -75,6 +67,7 @@ TEST(EditorControls, FixedTextRoundsHalvesOfTheExactValueToEven) {
     EXPECT_EQ(FixedText(2400.0, 0), "2400");
     EXPECT_EQ(FixedText(2.5, 0), "2");
     EXPECT_EQ(FixedText(1.05, 1), "1.1"); // 1.05 is stored a little above 1.05
+    EXPECT_EQ(pelmora::FixedWidthText(10.0, 6, 2), " 10.00");
 }
 
 } // namespace

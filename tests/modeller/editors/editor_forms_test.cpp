@@ -47,9 +47,10 @@ TEST_F(EditorFormsTest, TheExternalWallDialogShowsTheDefaultAndTakesTyping) {
 
     form.HEdit->selectAll();
     QTest::keyClicks(form.HEdit, "2700");
+    EXPECT_EQ(buffers_.EditWallHeight, 2400.0) << "the height is taken when its typing ends";
+    QTest::mouseClick(form.Beyond->item(3), Qt::LeftButton); // another control ends the typing
     EXPECT_EQ(buffers_.EditWallHeight, 2700.0);
     EXPECT_TRUE(form.RadioGroup1->item(1)->isChecked());
-    QTest::mouseClick(form.Beyond->item(3), Qt::LeftButton);
     EXPECT_EQ(form.editor().Beyond.ItemIndex(), 3);
     QTest::mouseClick(form.DarkP, Qt::LeftButton);
     EXPECT_EQ(form.ALabel->text(), "0.85");

@@ -307,11 +307,13 @@ TEST_F(ExtFloorEditorTest, TheHeightBoxTakesNumbersAndPresetsAndRefusesText) {
     e.HEdit.SetText("750");
     EXPECT_EQ(e.HeightRG.ItemIndex(), -1);
     EXPECT_EQ(buffers_.EditUnderFloorHeight, 750.0);
-    e.HEdit.SetText("7x");
-    EXPECT_EQ(messages_.beeps, 1);
-    EXPECT_EQ(e.HEdit.Text(), "");
-    EXPECT_EQ(buffers_.EditUnderFloorHeight, 750.0);
-    EXPECT_TRUE(messages_.informations().empty());
+    for (const char* refused : {"7x", "-300"}) {
+        e.HEdit.SetText(refused);
+        EXPECT_EQ(e.HEdit.Text(), "750") << refused;
+        EXPECT_EQ(buffers_.EditUnderFloorHeight, 750.0) << refused;
+    }
+    EXPECT_EQ(messages_.beeps, 2);
+    EXPECT_EQ(messages_.informations().size(), 2u);
 }
 
 TEST_F(ExtFloorEditorTest, DefaultsModeEditsTheLevelDefaultAndShowsU) {

@@ -168,35 +168,43 @@ TEST_F(ExtWallEditorTest, ColourPresetsShowTheirAbsorptance) {
     EXPECT_EQ(buffers_.EditColour, 0x0000FF);
 }
 
-TEST_F(ExtWallEditorTest, AThicknessThatIsNotANumberIsToldAndOKStaysOpenWithTheOldValue) {
+// A wall cannot be built without a thickness: a thickness of no whole millimetres above 0 is refused
+// where it is typed, and a wall read with none is refused at OK, so the editor never stores one.
+TEST_F(ExtWallEditorTest, AThicknessIsAWholeNumberOfMillimetresAboveZero) {
     ExtWallEditor& e = *editor_;
     e.FormShow();
-    e.ThickEdit.SetText("11o");
-    ASSERT_EQ(messages_.errors().size(), 1u);
-    EXPECT_EQ(messages_.errors()[0], "'11o' is not a valid floating point value");
-    EXPECT_EQ(buffers_.EditThickness, 110.0);
-    EXPECT_FALSE(e.OKSBClick());
-    EXPECT_EQ(messages_.errors().size(), 2u);
-    EXPECT_EQ(e.ThickEdit.Text(), "110");
-    EXPECT_EQ(wall().ExtThickness, 110.0);
-    e.ThickEdit.SetText("");
-    EXPECT_EQ(messages_.errors().size(), 2u); // an emptied box is typing in progress
-    EXPECT_FALSE(e.OKSBClick());
-    EXPECT_EQ(messages_.errors().size(), 3u);
+    for (const char* refused : {"0", "-5", "11o", "", "110.5", "10000"}) {
+        messages_.clear();
+        e.ThickEdit.SetText(refused);
+        EXPECT_EQ(messages_.informations().size(), 1u) << refused;
+        EXPECT_EQ(messages_.beeps, 1) << refused;
+        EXPECT_EQ(e.ThickEdit.Text(), "110") << refused;
+        EXPECT_EQ(buffers_.EditThickness, 110.0) << refused;
+    }
     e.ThickEdit.SetText("95");
     ASSERT_TRUE(e.OKSBClick());
     EXPECT_EQ(wall().ExtThickness, 95.0);
+
+    wall().ExtThickness = 0.0; // as an older house file may hold it
+    e.FormShow();
+    messages_.clear();
+    EXPECT_FALSE(e.OKSBClick());
+    EXPECT_EQ(messages_.informations().size(), 1u);
+    EXPECT_EQ(wall().ExtThickness, 0.0);
+    e.ThickEdit.SetText("110");
+    ASSERT_TRUE(e.OKSBClick());
+    EXPECT_EQ(wall().ExtThickness, 110.0);
 }
 
-TEST_F(ExtWallEditorTest, AHeightThatIsNotANumberBeepsAndKeepsTheLastGoodHeight) {
+TEST_F(ExtWallEditorTest, AHeightThatIsNotANumberIsRefusedAndTheLastGoodHeightStays) {
     ExtWallEditor& e = *editor_;
     e.FormShow();
     e.HEdit.SetText("2550");
     EXPECT_EQ(e.RadioGroup1.ItemIndex(), 2);
     e.HEdit.SetText("25x");
     EXPECT_EQ(messages_.beeps, 1);
-    EXPECT_TRUE(messages_.shown.empty());
-    EXPECT_EQ(e.HEdit.Text(), "");
+    EXPECT_EQ(messages_.informations().size(), 1u);
+    EXPECT_EQ(e.HEdit.Text(), "2550");
     EXPECT_EQ(buffers_.EditWallHeight, 2550.0);
     e.HEdit.SetText("2600");
     EXPECT_EQ(e.RadioGroup1.ItemIndex(), -1);

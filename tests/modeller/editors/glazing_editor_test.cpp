@@ -133,21 +133,24 @@ TEST_F(GlazingEditorTest, SizesStayInsideTheWall) {
     insertWindow_ = false;
     messages_.clear();
     Show(shortWall, 0, added.index);
+    // A typed size beyond the wall or the head height is refused: the box shows the size kept.
     editor_->WEdit.SetText("1300");
-    EXPECT_EQ(buffers_.EditWinWidth, 1200.0);
-    EXPECT_EQ(editor_->WEdit.Text(), "1200");
+    EXPECT_EQ(buffers_.EditWinWidth, 1199.0);
+    EXPECT_EQ(editor_->WEdit.Text(), "1199");
     EXPECT_EQ(editor_->WidthRG.ItemIndex(), -1);
     editor_->WidthRG.SetItemIndex(4); // 1800
-    EXPECT_EQ(buffers_.EditWinWidth, 1200.0);
+    EXPECT_EQ(buffers_.EditWinWidth, 1199.0);
     editor_->HEdit.SetText("2200"); // above the head height of 2100
     EXPECT_EQ(buffers_.EditWinHeight, 1200.0);
-    EXPECT_EQ(editor_->HEdit.Text(), "");
+    EXPECT_EQ(editor_->HEdit.Text(), "1200");
     editor_->HEdit.SetText("abc");
     EXPECT_EQ(buffers_.EditWinHeight, 1200.0);
+    EXPECT_EQ(editor_->HEdit.Text(), "1200");
     EXPECT_EQ(Informations(),
               (std::vector<QString>{"Window Width can not be greater than Wall Width",
                                     "Window Width can not be greater than Wall Width",
-                                    "Window Height can not be greater than Window Head Height"}));
+                                    "Window Height can not be greater than Window Head Height",
+                                    "'abc' is not a number."}));
     EXPECT_EQ(messages_.beeps, 4);
     // Cancel writes none of it.
     editor_->CancelSBClick();

@@ -39,25 +39,30 @@ class ObstructionTest : public editor_test::EditorTest {
     }
 };
 
-TEST_F(ObstructionTest, TypedNumbersAreStoredNegativeOnesTooAndEverythingElseIsRefused) {
+// The ends along the side may lie before the house; the distance lies in front of it and the height
+// is not negative; nothing may be larger than the card file's field holds.
+TEST_F(ObstructionTest, TypedNumbersAreStoredWithinTheirLimitsAndEverythingElseIsRefused) {
     ObstructionEditor editor(model(), context().clipboard);
     editor.Select(2, 3);
-    EXPECT_EQ(editor.Type(V::D, "4.567"), ObstructionEditor::Typed::Stored);
-    EXPECT_EQ(editor.Type(V::H, " 0 "), ObstructionEditor::Typed::Stored);
+    EXPECT_EQ(editor.Type(V::D, "4.567"), "");
+    EXPECT_EQ(editor.Type(V::H, " 0 "), "");
     EXPECT_DOUBLE_EQ(obstruction(2, 3).D, 4.567);
-    EXPECT_EQ(editor.Type(V::L1, "-2.5"), ObstructionEditor::Typed::Stored);
+    EXPECT_EQ(editor.Type(V::L1, "-2.5"), "");
     EXPECT_DOUBLE_EQ(obstruction(2, 3).H, 0.0);
     EXPECT_DOUBLE_EQ(obstruction(2, 3).L1, -2.5);
     struct Case {
         V value;
         const char* text;
     };
-    for (const Case& c : {Case{V::H, "1.5m"}, Case{V::L1, "abc"}, Case{V::L2, ""}, Case{V::D, "-"}}) {
+    for (const Case& c :
+         {Case{V::H, "1.5m"}, Case{V::L1, "abc"}, Case{V::L2, ""}, Case{V::D, "-"}, Case{V::H, "-5"},
+          Case{V::H, "2,5"}, Case{V::L2, "1000"}, Case{V::L1, "-100"}, Case{V::D, "0"}}) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(editor.Type(c.value, c.text), ObstructionEditor::Typed::Refused);
+        EXPECT_NE(editor.Type(c.value, c.text), "");
     }
     EXPECT_DOUBLE_EQ(obstruction(2, 3).D, 4.567);
     EXPECT_DOUBLE_EQ(obstruction(2, 3).L1, -2.5);
+    EXPECT_DOUBLE_EQ(obstruction(2, 3).H, 0.0);
     EXPECT_EQ(editor.Text(V::D), "4.57");
 }
 
@@ -198,8 +203,8 @@ TEST_F(ObstructionTest, TheDialogShowsWithoutRewritingAndTakesTypingAtOnce) {
     EXPECT_DOUBLE_EQ(obstruction(3, 2).H, 2.5);
     messages_.clear();
     form.DEdit->setText("3x");
-    EXPECT_EQ(form.DEdit->text(), "");
-    EXPECT_GE(messages_.beeps, 1);
+    EXPECT_EQ(form.DEdit->text(), "0.00");
+    EXPECT_EQ(messages_.beeps, 1);
     EXPECT_DOUBLE_EQ(obstruction(3, 2).D, 0.0);
     form.L1Edit->setText("-3");
     EXPECT_EQ(form.L1Edit->text(), "-3");
@@ -241,7 +246,7 @@ TEST_F(ObstructionTest, ADistanceAtOrBehindTheHouseIsRefusedWhenItsTypingEnds) {
             messages_.informations()[0].startsWith("D is the distance of the obstruction from the house"));
         EXPECT_EQ(messages_.beeps, 1);
         EXPECT_DOUBLE_EQ(obstruction(2, 1).D, 0.5);
-        EXPECT_EQ(form.DEdit->text(), "0.50") << "the box shows the distance that is used";
+        EXPECT_EQ(form.DEdit->text(), "0.5") << "the box shows the distance that is used";
         EXPECT_TRUE(form.isVisible());
     }
     // OK judges a distance still being typed, and stays open when it is refused.

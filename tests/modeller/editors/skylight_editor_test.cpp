@@ -273,27 +273,42 @@ TEST_F(SkylightEditorTest, EveryClerestoryFigureFollowsAPresetSize) {
     EXPECT_EQ(e.TotalAreaLabel, "1.08 m²");
 }
 
-TEST_F(SkylightEditorTest, AClerestoryWallGrowsToItsWindowWithAMessage) {
+TEST_F(SkylightEditorTest, AClerestoryWindowIsNeverLargerThanItsWall) {
+    const QString tooHigh = "Window height can not be greater than wall height.";
+    const QString tooWide = "Window width can not be greater than wall width.";
     AddSkylight(600.0, 600.0);
     model().ZoneSkylights(zone_, 1).Clerestory = true;
     model().ZoneSkylights(zone_, 1).ClereWallHeight = 1000.0;
     Open();
     SkylightEditor& e = *editor_;
     EXPECT_TRUE(messages_.informations().empty());
+    // A window typed or picked larger than its wall is refused, as the message says: the window and
+    // the wall stay as they were.
     e.HEdit.SetText("1200");
-    EXPECT_EQ(messages_.informations(),
-              std::vector<QString>{"Window height can not be greater than wall height."});
-    EXPECT_EQ(e.EditClereWallHeight, 1200.0);
-    EXPECT_EQ(e.WHEdit.Text(), "1200");
+    e.HeightRG.SetItemIndex(2); // 1200
     e.WEdit.SetText("3600");
-    EXPECT_EQ(messages_.informations().back(), "Window width can not be greater than wall width.");
-    EXPECT_EQ(e.WWEdit.Text(), "3600");
-    // A wall box that is not a number is told and keeps its value.
+    EXPECT_EQ(messages_.informations(), (std::vector<QString>{tooHigh, tooHigh, tooWide}));
+    EXPECT_EQ(buffers_.EditSkyHeight, 600.0);
+    EXPECT_EQ(e.HEdit.Text(), "600");
+    EXPECT_EQ(e.HeightRG.ItemIndex(), 0);
+    EXPECT_EQ(e.EditClereWallHeight, 1000.0);
+    EXPECT_EQ(e.WHEdit.Text(), "1000");
+    // So is a wall typed lower than its window, and a wall box that is not a number.
+    e.WHEdit.SetText("500");
     e.WWEdit.SetText("4x");
-    EXPECT_EQ(messages_.errors().size(), 1u);
-    EXPECT_EQ(e.EditClereWallWidth, 3600.0);
+    EXPECT_EQ(messages_.informations().size(), 5u);
+    EXPECT_EQ(e.WHEdit.Text(), "1000");
+    EXPECT_EQ(e.EditClereWallWidth, 3000.0);
     Ok();
-    EXPECT_EQ(model().ZoneSkylights(zone_, 1).ClereWallHeight, 1200.0);
+    EXPECT_EQ(model().ZoneSkylights(zone_, 1).ClereWallHeight, 1000.0);
+    EXPECT_EQ(model().ZoneSkylights(zone_, 1).Height, 600.0);
+    // A wall stored lower than its window is raised to it when it is shown, and told so.
+    model().ZoneSkylights(zone_, 1).ClereWallHeight = 500.0;
+    messages_.clear();
+    Open();
+    EXPECT_EQ(messages_.informations(),
+              std::vector<QString>{"Wall height has been increased to Window height."});
+    EXPECT_EQ(editor_->WHEdit.Text(), "600");
 }
 
 TEST_F(SkylightEditorTest, TheTotalAreaCountsTheSkylightBeingEditedAsTyped) {
@@ -303,8 +318,8 @@ TEST_F(SkylightEditorTest, TheTotalAreaCountsTheSkylightBeingEditedAsTyped) {
     EXPECT_EQ(editor_->TotalAreaLabel, "2.00 m²");
     editor_->WEdit.SetText("2000");
     EXPECT_EQ(editor_->TotalAreaLabel, "3.00 m²");
-    editor_->WEdit.SetText("abc"); // beep and an emptied box; the width stays
-    EXPECT_EQ(editor_->WEdit.Text(), "");
+    editor_->WEdit.SetText("abc"); // refused: the box shows the width that stays
+    EXPECT_EQ(editor_->WEdit.Text(), "2000");
     EXPECT_EQ(buffers_.EditSkyWidth, 2000.0);
     EXPECT_EQ(messages_.beeps, 1);
 }
@@ -380,14 +395,16 @@ TEST_F(SkylightEditorTest, TheSlopeIsTypedOrDraggedAndStaysWithinZeroAndNinety) 
     EXPECT_EQ(e.AngleEdit.Text(), "22");
     EXPECT_EQ(e.PaintBoxTilt.TiltPoint, (PixelPoint{93, 83}));
     EXPECT_TRUE(e.PaintBoxTilt.Drawn);
-    e.AngleEdit.SetText("95");
+    // A slope beyond 0..90 or a text that is not a number is refused, and the slope stays.
+    for (const char* refused : {"95", "x", "-3"}) {
+        e.AngleEdit.SetText(refused);
+        EXPECT_EQ(buffers_.EditSlope, 22.0) << refused;
+        EXPECT_EQ(e.AngleEdit.Text(), "22") << refused;
+    }
+    EXPECT_EQ(messages_.beeps, 3);
+    e.AngleEdit.SetText("90");
     EXPECT_EQ(buffers_.EditSlope, 90.0);
-    EXPECT_EQ(e.AngleEdit.Text(), "90");
     EXPECT_EQ(e.PaintBoxTilt.TiltPoint, (PixelPoint{0, 20}));
-    e.AngleEdit.SetText("x");
-    EXPECT_EQ(buffers_.EditSlope, 0.0001);
-    EXPECT_EQ(e.AngleEdit.Text(), "");
-    EXPECT_EQ(messages_.beeps, 1);
     e.AngleEdit.SetText("30");
     // A press away from the line's end does not drag; one within 30 px of TiltPoint does.
     e.PaintBoxTiltMouseDown(10, 120);

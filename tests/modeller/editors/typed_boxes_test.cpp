@@ -1,6 +1,7 @@
 // Numbers typed key by key into the dialogs' boxes, as the user types them: a sign or a decimal point
-// typed first starts a number in every box that takes one, the clerestory wall is compared with its
-// window only when its typing ends, and the window editor opens with no size box to type over.
+// typed first starts a number in every box that takes one, a box judges its number only when the
+// typing ends (a clerestory wall lower than its window is refused then), and the window editor opens
+// with no size box to type over.
 #include "modeller/editors/glazing_form.h"
 #include "modeller/editors/obstruction_form.h"
 #include "modeller/editors/skylight_form.h"
@@ -111,7 +112,7 @@ TEST_F(TypedBoxesTest, ASignOrAPointTypedFirstStartsTheNumberInEverySignedBox) {
     }
 }
 
-TEST_F(TypedBoxesTest, ASignLeftAloneIsRefusedWhenTheTypingEnds) {
+TEST_F(TypedBoxesTest, ASignLeftAloneIsRefusedWhenTheTypingEndsAndTheBoxShowsItsValueAgain) {
     TVertShadForm shades(context(), services_);
     buffers_.EditVertShading(3) = 0.3;
     shades.SetValues();
@@ -121,19 +122,21 @@ TEST_F(TypedBoxesTest, ASignLeftAloneIsRefusedWhenTheTypingEnds) {
     EXPECT_EQ(messages_.beeps, 0) << "a sign is no fault while the number is being typed";
     Leave(shades.LOEdit);
     EXPECT_EQ(messages_.beeps, 1);
-    EXPECT_EQ(shades.LOEdit->text(), "");
-    EXPECT_EQ(shades.LOEdit2->text(), "");
+    EXPECT_EQ(messages_.informations().size(), 1u);
+    EXPECT_EQ(shades.LOEdit->text(), "0.30");
+    EXPECT_EQ(shades.LOEdit2->text(), "0.30");
     shades.OKSBClick();
     EXPECT_DOUBLE_EQ(buffers_.EditVertShading(3), 0.3) << "the last good offset stays";
 
     TSunPosForm sun(PROGRAM_FOLDER, services_);
     sun.show();
+    const QString shown = sun.TZone->text();
     messages_.clear();
     TypeOver(sun.TZone, "-");
     EXPECT_EQ(messages_.beeps, 0);
     QTest::keyClick(sun.TZone, Qt::Key_Return);
-    EXPECT_GE(messages_.beeps, 1); // emptying the box is one more change that is not a number
-    EXPECT_EQ(sun.TZone->text(), "");
+    EXPECT_EQ(messages_.beeps, 1);
+    EXPECT_EQ(sun.TZone->text(), shown);
     EXPECT_DOUBLE_EQ(sun.input().TimeZone, 150.0);
 }
 
@@ -147,15 +150,15 @@ TEST_F(TypedBoxesTest, TheClerestoryWallIsComparedWithItsWindowOnlyWhenItsTyping
         // How the typing ends: Enter, leaving the box, or OK pressed with the mouse.
         enum class End { Enter, Leave, OK } end;
         double stored; // mm, once the dialog has closed
-        bool told;     // the wall was raised or widened to the 1200 mm window, with its message
+        bool told;     // a wall lower or narrower than the 1200 mm window was refused, with its message
     };
     for (const Case& c :
          {Case{"a higher wall", true, "2400", Case::End::Enter, 2400.0, false},
           Case{"a wider wall", false, "4500", Case::End::Leave, 4500.0, false},
           Case{"a higher wall ended by OK", true, "1500", Case::End::OK, 1500.0, false},
-          Case{"a wall lower than its window", true, "900", Case::End::Leave, 1200.0, true},
-          Case{"a wall narrower than its window", false, "600", Case::End::Enter, 1200.0, true},
-          Case{"a low wall ended by OK", true, "1000", Case::End::OK, 1200.0, true}}) {
+          Case{"a wall lower than its window", true, "900", Case::End::Leave, 2000.0, true},
+          Case{"a wall narrower than its window", false, "600", Case::End::Enter, 3000.0, true},
+          Case{"a low wall ended by OK", true, "1000", Case::End::OK, 2000.0, true}}) {
         SCOPED_TRACE(c.why);
         model().Zones(zone_).SkylightCount = 0;
         messages_.clear();
@@ -174,17 +177,17 @@ TEST_F(TypedBoxesTest, TheClerestoryWallIsComparedWithItsWindowOnlyWhenItsTyping
             Leave(box);
             break;
         case Case::End::OK:
-            form.OKSB->click();
+            QTest::mouseClick(form.OKSB, Qt::LeftButton);
             break;
         }
         const std::vector<QString> told =
             c.told ? std::vector<QString>{c.height ? tooHigh : tooWide} : std::vector<QString>{};
         EXPECT_EQ(messages_.informations(), told);
         if (c.told) {
-            EXPECT_EQ(box->text(), "1200");
+            EXPECT_EQ(box->text(), c.height ? "2000" : "3000") << "the box shows the wall again";
         }
-        // A wall fitted to its window is shown before anything is stored: the dialog stays open for
-        // Enter and OK, and OK is pressed again.
+        // A refused wall is shown before anything is stored: the dialog stays open for Enter and OK,
+        // and OK is pressed again.
         EXPECT_EQ(form.isVisible(), c.told || c.end == Case::End::Leave);
         if (form.isVisible()) form.OKSB->click();
         EXPECT_FALSE(form.isVisible());
@@ -194,16 +197,19 @@ TEST_F(TypedBoxesTest, TheClerestoryWallIsComparedWithItsWindowOnlyWhenItsTyping
     }
 }
 
-TEST_F(TypedBoxesTest, SwitchingSkylightsFitsATypedLowWallBeforeItIsSaved) {
+TEST_F(TypedBoxesTest, ATypedLowWallIsRefusedBeforeAnotherSkylightIsShown) {
     AddClerestory();
     AddSkylight(600.0, 600.0);
     TSkylightForm form(context(), services_);
     OpenClerestory(form);
     TypeOver(form.WHEdit, "800");
-    form.NumberButtons[1]->click();
+    QTest::mouseClick(form.NumberButtons[1], Qt::LeftButton);
     EXPECT_EQ(messages_.informations(),
               std::vector<QString>{"Window height can not be greater than wall height."});
-    EXPECT_DOUBLE_EQ(model().ZoneSkylights(zone_, 1).ClereWallHeight, 1200.0);
+    EXPECT_EQ(form.WHEdit->text(), "2000");
+    EXPECT_DOUBLE_EQ(model().ZoneSkylights(zone_, 1).ClereWallHeight, 2000.0);
+    QTest::mouseClick(form.NumberButtons[1], Qt::LeftButton);
+    EXPECT_TRUE(form.windowTitle().startsWith("Skylight 2")) << form.windowTitle().toStdString();
     form.close();
 }
 

@@ -81,10 +81,16 @@ TEST_F(CustWinChooserTest, LimitsIncludeTheirBounds) {
     EXPECT_EQ(c.ProductLB, std::vector<std::string>{"ZED-02-001a"});
     c.LimitChange(ChooserLimit::SMin, "0.376"); // SHGC 0.375
     EXPECT_TRUE(c.ProductLB.empty());
-    // A limit that is not a number is reported; the limit and the list stay.
-    c.LimitChange(ChooserLimit::UMax, "x");
-    EXPECT_EQ(messages_.errors().size(), 1u);
-    EXPECT_EQ(c.UMax, 2.999);
+    // A limit that is not a number, or outside what a window can have, is refused; the limit and the
+    // list stay.
+    for (const char* refused : {"x", "-1", "31"}) {
+        c.LimitChange(ChooserLimit::UMax, refused);
+        EXPECT_EQ(c.UMax, 2.999) << refused;
+        EXPECT_EQ(c.UMaxCB, "2.999") << refused;
+    }
+    EXPECT_EQ(messages_.informations().size(), 3u);
+    c.LimitChange(ChooserLimit::SMin, "1.5");
+    EXPECT_EQ(c.SMin, 0.376);
     c.ResetButtonClick();
     EXPECT_EQ(c.ProductLB.size(), 2u);
     c.SetSearchMode(SearchMode::All);
@@ -157,21 +163,24 @@ TEST(VertShadingTest, TwinBoxesReadAlikeAndNegativeWidthsAreRefused) {
     e.LOEdit2.SetText("0.5");
     EXPECT_EQ(e.LOEdit.Text(), "0.5");
     EXPECT_EQ(e.VertShadeWork(3), 0.5);
+    // A refused text leaves the value, and both boxes show it again.
     e.LOEdit.SetText("x");
-    EXPECT_EQ(e.LOEdit.Text(), "");
-    EXPECT_EQ(e.LOEdit2.Text(), "");
+    EXPECT_EQ(e.LOEdit.Text(), "0.5");
+    EXPECT_EQ(e.LOEdit2.Text(), "0.5");
     EXPECT_EQ(e.VertShadeWork(3), 0.5);
     EXPECT_EQ(messages.beeps, 1);
     e.ROEdit.SetText("-0.3"); // offsets may be negative
     EXPECT_EQ(e.VertShadeWork(4), -0.3);
+    // A shade of negative width, or one wider than the card file's field, is refused.
     for (EditText* width : {&e.LWEdit2, &e.RWEdit}) {
-        width->SetText("-0.4");
-        EXPECT_EQ(width->Text(), width == &e.RWEdit ? "0.00" : "0.50");
+        for (const char* refused : {"-0.4", "99999"}) {
+            width->SetText(refused);
+            EXPECT_EQ(width->Text(), width == &e.RWEdit ? "0.00" : "0.50") << refused;
+        }
     }
     EXPECT_EQ(e.VertShadeWork(1), 0.5);
     EXPECT_EQ(e.VertShadeWork(2), 0.0);
-    EXPECT_EQ(messages.informations(),
-              (std::vector<QString>(2, QString::fromUtf8(vert_shading_text::kNegativeWidth.data()))));
+    EXPECT_EQ(messages.informations().size(), 5u);
 
     e.CopyButtonClick();
     e.SBDeleteClick();
@@ -341,9 +350,9 @@ TEST_F(WindowFormsTest, TheVerticalShadingDialogHandsItsValuesBackOnEscape) {
     EXPECT_EQ(form.LWEdit2->text(), "0.20");
     form.RWEdit->selectAll();
     QTest::keyClicks(form.RWEdit, "0.6");
-    EXPECT_EQ(form.RWEdit2->text(), "0.6");
-    QTest::keyClick(&form, Qt::Key_Escape);
+    QTest::keyClick(&form, Qt::Key_Escape); // ends the typing, as OK does
     EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.RWEdit2->text(), "0.6");
     EXPECT_EQ(buffers_.EditVertShading(2), 0.6);
     EXPECT_EQ(buffers_.EditVertShading(1), 0.2);
 }

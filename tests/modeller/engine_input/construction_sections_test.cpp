@@ -43,7 +43,7 @@ TEST_F(Sections, InterzoneWallsTakeSections111To120AndAnEleventhIsReported) {
     wall(11).PartAddedR = 9.0;
     EXPECT_EQ(
         ScratchErrorOf([&] { Build(); }),
-        "zone 3 (Zone3), wall 3 (between zones): its wall between zones construction would be the 11th "
+        "zone 3 (Zone3), wall 4 (between zones): its wall between zones construction would be the 11th "
         "different one, but the engine input holds only 10 of that kind (building sections 111 to 120)");
 }
 
@@ -131,7 +131,7 @@ TEST_F(Sections, AWallWithoutAThicknessIsReportedWithItsElement) {
     const int z = AddBoxZone(4.0, 4.0);
     model_->Walls(z, 1).ExtThickness = 0.0;
     EXPECT_EQ(ScratchErrorOf([&] { Build(); }),
-              "zone 1 (Zone1), wall 1: its thickness of 0 mm is not above 0; give the wall its thickness in "
+              "zone 1 (Zone1), wall 2: its thickness of 0 mm is not above 0; give the wall its thickness in "
               "its editor");
     model_->Walls(z, 1).ExtThickness = -50.0;
     EXPECT_NE(ScratchErrorOf([&] { Build(); }).find("its thickness of -50 mm is not above 0"),
@@ -142,7 +142,7 @@ TEST_F(Sections, ARecordTheTableDoesNotHoldIsReportedWithItsElement) {
     const int z = AddBoxZone(4.0, 4.0);
     model_->Walls(z, 1).ExtMaterial = 99;
     EXPECT_EQ(ScratchErrorOf([&] { Build(); }),
-              "zone 1 (Zone1), wall 1: record 99 of the table Wallmaterial does not exist");
+              "zone 1 (Zone1), wall 2: record 99 of the table Wallmaterial does not exist");
 }
 
 TEST_F(Sections, AnOpenDoorwayAddsNoConstruction) {

@@ -204,7 +204,7 @@ TEST_F(WriterTest, AValueTooWideForItsFieldIsReportedWithItsElement) {
     model_->Walls(z, 1).EavesDepth = 1000.0; // "1000.00" needs seven characters of six
     OpenTables();
     EXPECT_EQ(ScratchErrorOf([&] { WriteProjectData(*scratch_); }),
-              "the eaves of zone 1 (Zone1), wall 1: the value 1000 does not fit in its field of 6 characters "
+              "the eaves of zone 1 (Zone1), wall 2: the value 1000 does not fit in its field of 6 characters "
               "of the "
               "engine input file");
 }

@@ -196,7 +196,7 @@ TEST_F(SmallHouse, AFaultLeavesThePreviousCardFileAndClosesTheTables) {
     model_->WallWindows(zone_, 2, 1).ProductCode = "NO-SUCH";
     EXPECT_EQ(
         ScratchErrorOf([&] { WriteScratchFile(*scratch_); }),
-        "zone 1 (Zone1), wall 2, window 1: the product code \"NO-SUCH\" is in no entry of the window product "
+        "zone 1 (Zone1), wall 3, window 1: the product code \"NO-SUCH\" is in no entry of the window product "
         "library");
     EXPECT_EQ(ReadCardLines(root_ / "SCRATCH"), before);
     EXPECT_FALSE(tables_->RoofForm.materialstable.Active());
@@ -215,11 +215,11 @@ TEST_F(SmallHouse, ARecordATableDoesNotHoldNamesTheZoneAndElement) {
     };
     const Case cases[] = {
         {"curtain", [](HouseModel& m, int z) -> std::int32_t& { return m.WallWindows(z, 2, 1).Furnishing; },
-         99, "zone 1 (Zone1), wall 2, window 1: record 99 of the table Windowfurnishing does not exist"},
+         99, "zone 1 (Zone1), wall 3, window 1: record 99 of the table Windowfurnishing does not exist"},
         {"blind", [](HouseModel& m, int z) -> std::int32_t& { return m.WallWindows(z, 2, 1).Shading; }, 0,
-         "zone 1 (Zone1), wall 2, window 1: record 0 of the table Windowshading does not exist"},
+         "zone 1 (Zone1), wall 3, window 1: record 0 of the table Windowshading does not exist"},
         {"opening style", [](HouseModel& m, int z) -> std::int32_t& { return m.WallWindows(z, 2, 1).Style; },
-         99, "window 1 of wall 2 of zone 1 (Zone1): record 99 of the table Windowstyle does not exist"},
+         99, "window 1 of wall 3 of zone 1 (Zone1): record 99 of the table Windowstyle does not exist"},
         {"default floor",
          [](HouseModel& m, int) -> std::int32_t& { return m.LevelDefaults(1).DefFloorMaterial; }, 99,
          "the default floor of level 1: record 99 of the table ExtFloormaterial does not exist"},

@@ -219,7 +219,7 @@ TEST(SimulationEngine, WhatTheEngineCannotTakeNeverReachesIt) {
          [](HouseModel& m) { m.ProjectName = "../../x"; },
          "the project name \"../../x\" cannot name the hourly temperature file"},
         {"a monthly shading of 101 %", [](HouseModel& m) { m.WallWindows(1, 0, 1).MonthlyShading(3) = 101; },
-         "zone 1 (Living), wall 0, window 1: the shading of month 3 is 101 %"},
+         "zone 1 (Living), wall 1, window 1: the shading of month 3 is 101 %"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -190,11 +190,12 @@ TEST(SimulationRun, WindowsDeletedFromSharedWallsAreNamed) {
     addWindow(1, 3.0, {200, 160}); // east, on the shared part
     Road road(std::move(house), engine);
     road.commands.SimulateSBClick();
-    // The first box; the stand-in engine writes no energy file, which a later box reports.
+    // The first box; the stand-in engine writes no energy file, which a later box reports.  The window
+    // is named as the user knew it, window 2 of the east wall, not as the split wall numbers it.
     ASSERT_FALSE(road.boxes().empty());
     EXPECT_EQ(road.boxes().front(),
               "Windows cannot stand on a wall between two zones. These windows were deleted:\n"
-              "Window 1 of Wall 3 of Zone 1 (Living), 1.20 m wide");
+              "Window 2 of Wall 2 of Zone 1 (Living), 1.20 m wide");
     EXPECT_EQ(road.model->Walls(1, 0).WindowCount, 1);
     EXPECT_EQ(road.model->Walls(1, 1).WindowCount, 1);
     EXPECT_EQ(road.model->Walls(1, 2).WindowCount, 0);

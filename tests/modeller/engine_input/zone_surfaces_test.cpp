@@ -203,7 +203,7 @@ TEST_F(ZoneSurfaces, AValueTooWideForItsFieldIsAnErrorNamingTheElement) {
         WriteZoneData(*run_);
         ADD_FAILURE() << "a window 1000 m wide was written";
     } catch (const ScratchError& e) {
-        EXPECT_NE(std::string(e.what()).find("window 1 of wall 2 of zone 1 (Hall)"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("window 1 of wall 3 of zone 1 (Hall)"), std::string::npos)
             << e.what();
     }
     lines_->clear();

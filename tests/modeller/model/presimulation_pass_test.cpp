@@ -114,6 +114,25 @@ TEST(ScratchCalcs, TidiesTheHouseAndRecomputesItsPlan) {
     EXPECT_EQ(m.VoidArea(3, 1), 0.0);
 }
 
+// The pass splits a wall where another zone meets part of it; a window it then deletes from the shared
+// part is named by the wall and number the user knew before the split, as the editors showed them.
+TEST(ScratchCalcs, ADeletedWindowIsNamedAsTheUserKnewItBeforeItsWallWasSplit) {
+    auto model = emptyHouse(1.0, 1);
+    HouseModel& m = *model;
+    addRectangle(m, 1, 100, 100, 300, 180); // zone 1, 10 m by 4 m; wall 1 its top
+    addRectangle(m, 1, 200, 40, 300, 100);  // zone 2 on the right half of that top
+    addWindow(m, 1, 0, 2.0, {140, 100});
+    addWindow(m, 1, 0, 8.0, {260, 100}); // on the part shared with zone 2
+    RecordingView view;
+    ScriptedAnswers yes({true});
+    EXPECT_FALSE(ScratchCalcs(m, view, yes));
+    ASSERT_EQ(m.Zones(1).NodeCount, 5) << "the top wall is split where zone 2 begins";
+    EXPECT_EQ(m.Walls(1, 0).WindowCount, 1);
+    EXPECT_EQ(yes.reports, std::vector<std::string>{"Windows cannot stand on a wall between two zones. These "
+                                                    "windows were deleted:\nWindow 2 of Wall 1 of Zone 1 "
+                                                    "(Zone 1), 1.00 m wide"});
+}
+
 // A zone of no area with a stairwell: the pass removes the zone, and the stairwell's other half in the
 // zone below goes with it, so no stairwell is left leading to a zone that is not there.  The other
 // stairwell of the zone below, from the real zone above, stays with its void.

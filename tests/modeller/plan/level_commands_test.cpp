@@ -94,57 +94,40 @@ TEST_F(LevelCommandsTest, DeletingALevelShowsLevelOneAndTheLastLevelStays) {
     EXPECT_FALSE(model().ResultsCurrent);
 }
 
-TEST_F(LevelCommandsTest, TheTypedBearingSetsNorthAndTextThatIsNoWholeNumberIsRefused) {
+// The bearing of the plan's top is typed in whole degrees from 0 to 360 and judged when the typing
+// ends; anything else is refused with a message, and the last good angle stays.
+TEST_F(LevelCommandsTest, TheTypedBearingSetsNorthAndAnythingButAWholeBearingIsRefused) {
     constexpr double kPi = std::numbers::pi;
+    const auto type = [&](const char* text) {
+        main().NorthEB->selectAll();
+        QTest::keyClick(main().NorthEB, Qt::Key_Delete);
+        QTest::keyClicks(main().NorthEB, text);
+        QTest::keyClick(main().NorthEB, Qt::Key_Return);
+    };
     struct Case {
         const char* typed;
-        // Worked by hand: 360 less the bearing of the plan's top.  A bearing out of range puts north
-        // straight up, and the 0 written back into the box stores that as 360.
+        // Worked by hand: 360 less the bearing of the plan's top (360 is shown as 0, which is stored
+        // again as 360).
         double northDegrees;
-        const char* box; // what the box shows afterwards
-        const char* left;
+        const char* left; // the bearing of the plan's left side
     };
     for (const Case& c :
-         {Case{"90", 270, "90", "0"}, Case{"0", 360, "0", "270"}, Case{"400", 360, "0", "270"},
-          Case{"30", 330, "30", "300"}, Case{"-5", 360, "0", "270"}}) {
-        main().NorthEB->setText("");
-        main().NorthEB->setText(c.typed);
+         {Case{"90", 270, "0"}, Case{"0", 360, "270"}, Case{"360", 360, "270"}, Case{"30", 330, "300"}}) {
+        type(c.typed);
         EXPECT_NEAR(model().NorthAngle, c.northDegrees * kPi / 180, 1e-12) << c.typed;
-        EXPECT_EQ(main().NorthEB->text(), c.box) << c.typed;
         EXPECT_EQ(main().lbBearingLeft->text(), c.left) << c.typed;
     }
-    main().NorthEB->setText("30");
+    EXPECT_TRUE(scripted.messages.shown.empty());
     model().ResultsCurrent = true;
-    for (const char* typed : {"3x", "30.5", "99999999999"}) {
-        main().NorthEB->setText(typed);
+    for (const char* typed : {"3x", "30.5", "22,5", "400", "-5", "-", ""}) {
+        scripted.messages.clear();
+        main().NorthEB->setText("30"); // shown as the last good bearing
+        type(typed);
         EXPECT_NEAR(model().NorthAngle, 330 * kPi / 180, 1e-12) << typed << ": the last good angle stays";
         EXPECT_EQ(main().NorthEB->text(), "30") << typed;
+        EXPECT_EQ(scripted.messages.informations().size(), 1u) << typed;
     }
     EXPECT_TRUE(model().ResultsCurrent) << "a refused text changes nothing";
-    EXPECT_TRUE(scripted.messages.errors().empty());
-}
-
-TEST_F(LevelCommandsTest, ABearingTypedKeyByKeyKeepsItsSign) {
-    constexpr double kPi = std::numbers::pi;
-    main().NorthEB->setText("30");
-    // "-5" typed from the left is a negative bearing, which puts north straight up, not 5 degrees.
-    main().NorthEB->selectAll();
-    QTest::keyClicks(main().NorthEB, "-");
-    EXPECT_EQ(main().NorthEB->text(), "-") << "the sign waits for its digits";
-    EXPECT_NEAR(model().NorthAngle, 330 * kPi / 180, 1e-12);
-    QTest::keyClicks(main().NorthEB, "5");
-    EXPECT_EQ(main().NorthEB->text(), "0");
-    EXPECT_NEAR(model().NorthAngle, 2 * kPi, 1e-12);
-    EXPECT_EQ(main().lbBearingLeft->text(), "270");
-
-    // A sign left alone counts as it stands when the typing ends: north straight up.
-    main().NorthEB->setText("30");
-    main().NorthEB->selectAll();
-    QTest::keyClicks(main().NorthEB, "-");
-    QTest::keyClick(main().NorthEB, Qt::Key_Return);
-    EXPECT_EQ(main().NorthEB->text(), "0");
-    EXPECT_NEAR(model().NorthAngle, 2 * kPi, 1e-12);
-    EXPECT_TRUE(scripted.messages.errors().empty());
 }
 
 TEST_F(LevelCommandsTest, TheCompassFollowsThePointerOnlyWhileUnlocked) {

@@ -1,5 +1,7 @@
 #include "plan_fixture.h"
 
+#include "tests/support/program_folder_mirror.h"
+
 #include <sqlite3.h>
 
 #include <fstream>
@@ -95,6 +97,19 @@ pelmora::HouseFileAccess MemoryHouseFiles::access() {
         model = *it->second;
     };
     return access;
+}
+
+void StartedProgramTest::SetUp() {
+    test_support::mirrorProgramFolder(PROGRAM_FOLDER, root.path());
+    previousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(root.path());
+    forms = std::make_unique<pelmora::ApplicationForms>(workspace, scripted.services, root.path());
+    forms->MainForm->FormShow();
+}
+
+void StartedProgramTest::TearDown() {
+    forms.reset();
+    std::filesystem::current_path(previousFolder);
 }
 
 void MainWindowTest::SetUp() {

@@ -81,6 +81,7 @@ class ClosedWhenShown : public QObject {
 } // namespace plan_test
 
 #include "modeller/plan/application_forms.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,21 @@ class MainWindowTest : public ::testing::Test {
     std::unique_ptr<pelmora::Workspace> workspace = std::make_unique<pelmora::Workspace>();
     ScriptedServices scripted;
     MemoryHouseFiles houseFiles;
+    std::unique_ptr<pelmora::ApplicationForms> forms;
+};
+
+// The program started in a program folder of its own that mirrors the built one (its shipped tables,
+// libraries and climates), as the current directory: every form created and the main window shown,
+// with no house drawn.
+class StartedProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    test_support::TemporaryFolder root{"started_program"};
+    std::filesystem::path previousFolder;
+    pelmora::Workspace workspace;
+    ScriptedServices scripted;
     std::unique_ptr<pelmora::ApplicationForms> forms;
 };
 

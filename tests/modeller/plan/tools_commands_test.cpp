@@ -2,8 +2,6 @@
 // side buttons carry the compass's bearings, the dialog leaves the results behind, and the tools
 // dialog opens beside the plan.
 #include "modeller/plan/application_forms.h"
-#include "tests/support/program_folder_mirror.h"
-#include "tests/support/temporary_folder.h"
 
 #include "plan_fixture.h"
 
@@ -14,28 +12,8 @@
 namespace {
 
 using namespace pelmora;
-namespace fs = std::filesystem;
 
-class ToolsCommandsTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        test_support::mirrorProgramFolder(PROGRAM_FOLDER, root.path());
-        previousFolder = fs::current_path();
-        fs::current_path(root.path());
-        forms = std::make_unique<ApplicationForms>(workspace, scripted.services, root.path());
-        forms->MainForm->FormShow();
-    }
-    void TearDown() override {
-        forms.reset();
-        fs::current_path(previousFolder);
-    }
-
-    test_support::TemporaryFolder root{"tools_commands"};
-    fs::path previousFolder;
-    Workspace workspace;
-    plan_test::ScriptedServices scripted;
-    std::unique_ptr<ApplicationForms> forms;
-};
+using ToolsCommandsTest = plan_test::StartedProgramTest;
 
 TEST_F(ToolsCommandsTest, TheObstructionButtonShowsTheCompassBearingsAndLeavesTheResultsBehind) {
     TMainForm& main = *forms->MainForm;

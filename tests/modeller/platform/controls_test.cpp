@@ -1,12 +1,16 @@
 #include "modeller/platform/controls.h"
+#include "modeller/platform/message_service.h"
 
 #include <QCursor>
 #include <QDialog>
 #include <QEnterEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +152,71 @@ TEST(EditBox, ChangeHandlerRunsOnlyWhenTheTextChanges) {
     QTest::keyClicks(&edit, "3");
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(edit.text(), "123");
+}
+
+// A number box hands its text on only when the typing ends, judged as a whole; a refused text is told
+// and the box shows again what it showed, and a press on a speed button of its window ends the typing
+// first and goes no further when the text was refused.
+TEST(NumberBox, TheTypingIsJudgedAsAWholeWhenItEnds) {
+    QDialog window;
+    auto* box = new platform::NumberBox(&window);
+    auto* ok = new platform::SpeedButton("OK", "", &window);
+    ok->move(0, 40);
+    platform::ScriptedMessageService messages;
+    std::optional<double> taken;
+    QObject::connect(box, &platform::EditBox::changed, &window, [&] {
+        taken = platform::takeNumber(box, {0.0, 2100.0, true, false, " mm"}, messages);
+    });
+    int clicks = 0;
+    QObject::connect(ok, &QToolButton::clicked, &window, [&] { ++clicks; });
+    window.show();
+    box->setText("1200");
+    EXPECT_EQ(taken, 1200.0) << "a text the program writes is handed on at once";
+
+    const struct {
+        const char* typed;
+        std::optional<double> taken; // none: refused
+        QString shownAfter;
+    } cases[] = {{"2400", std::nullopt, "1200"}, {"1,8", std::nullopt, "1200"}, {"1800", 1800.0, "1800"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        taken.reset();
+        messages.clear();
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(box->text(), c.typed);
+        EXPECT_FALSE(taken) << "nothing is taken while the number is typed";
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(messages.informations().size(), c.taken ? 0u : 1u);
+        EXPECT_EQ(messages.beeps, c.taken ? 0 : 1);
+        EXPECT_EQ(box->text(), c.shownAfter);
+        EXPECT_EQ(clicks, c.taken ? 1 : 0) << "a refused typing keeps the press from OK";
+        clicks = 0;
+    }
+}
+
+TEST(NumberSpinBox, ATypedValueOutsideItsLimitsIsRefusedAndTheArrowsStepWithinThem) {
+    platform::ScriptedMessageService messages;
+    platform::NumberSpinBox spin({0.0, 5000.0, false, true, " mm"}, 50, messages);
+    spin.setValue(1000);
+    QSignalSpy values(&spin, &QSpinBox::valueChanged);
+    auto* edit = spin.findChild<QLineEdit*>();
+    edit->selectAll();
+    QTest::keyClicks(&spin, "6000");
+    EXPECT_EQ(edit->text(), "6000") << "every key is taken while the number is typed";
+    QTest::keyClick(&spin, Qt::Key_Return);
+    EXPECT_EQ(messages.informations().size(), 1u);
+    EXPECT_EQ(spin.value(), 1000);
+    EXPECT_EQ(edit->text(), "1000");
+    EXPECT_EQ(values.count(), 0);
+    edit->selectAll();
+    QTest::keyClicks(&spin, "2500");
+    QTest::keyClick(&spin, Qt::Key_Return);
+    EXPECT_EQ(spin.value(), 2500);
+    ASSERT_EQ(values.count(), 1);
+    spin.stepBy(1);
+    EXPECT_EQ(spin.value(), 2550);
 }
 
 } // namespace

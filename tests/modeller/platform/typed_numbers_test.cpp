@@ -1,0 +1,54 @@
+// The one rule every typed number of the modeller is judged by, without widgets.
+#include "modeller/platform/typed_numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using platform::judgeNumber;
+using platform::NumberLimits;
+
+TEST(TypedNumbers, ATextIsTakenOnlyAsAWholeNumberWithinItsLimits) {
+    const NumberLimits size{0.0, 2100.0, true, false, " mm"};      // a size that must be positive
+    const NumberLimits offset{-99.99, 999.99, false, false, " m"}; // may be negative
+    const NumberLimits bearing{0.0, 360.0, false, true, "°"};      // whole degrees
+    struct Case {
+        const char* text;
+        const NumberLimits& limits;
+        std::optional<double> taken; // none: refused
+        const char* refusal;         // the message, where the case is about it
+    };
+    const Case cases[] = {
+        {"1200", size, 1200.0, ""},
+        {" 2100 ", size, 2100.0, ""},
+        {"2100.5", size, std::nullopt, "'2100.5' is too large. Type a number above 0 mm and up to 2100 mm."},
+        {"0", size, std::nullopt, "'0' is too small. Type a number above 0 mm and up to 2100 mm."},
+        {"-600", size, std::nullopt, nullptr},
+        {"1,8", size, std::nullopt, "'1,8' is not a number. Type the decimal mark as a point."},
+        {"", size, std::nullopt, "'' is not a number."},
+        {"-", offset, std::nullopt, "'-' is not a number."},
+        {"12a", size, std::nullopt, nullptr},
+        {"1e3", size, 1000.0, ""},
+        {"-.25", offset, -0.25, ""},
+        {"-99.99", offset, -99.99, ""},
+        {"-100", offset, std::nullopt, "'-100' is too small. Type a number from -99.99 to 999.99 m."},
+        {"22.5", bearing, std::nullopt, "'22.5' is not a whole number. Type a whole number from 0 to 360°."},
+        {"360", bearing, 360.0, ""},
+        {"0", bearing, 0.0, ""},
+        {"inf", offset, std::nullopt, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.text + "'");
+        const platform::JudgedNumber judged = judgeNumber(c.text, c.limits);
+        EXPECT_EQ(judged.value, c.taken);
+        EXPECT_EQ(judged.refusal.empty(), c.taken.has_value());
+        if (c.refusal) {
+            EXPECT_EQ(judged.refusal, c.refusal);
+        }
+    }
+}
+
+} // namespace
