@@ -64,8 +64,13 @@ void RatingPanel::ReadRatingHistory() {
     state_.DelRecSBVisible = false;
     refresh();
     if (!common::findCaseInsensitive(model_.RootDir, kPastRatingsFile)) return;
-    ReadPastRatings(history_, model_.RootDir);
+    // Until the file has been read whole, it holds ratings that this session does not: it is not
+    // written over (ProcessSimulation) unless the user deletes it.
+    historyUnread_ = true;
     state_.DelRecSBVisible = true;
+    refresh();
+    ReadPastRatings(history_, model_.RootDir);
+    historyUnread_ = false;
     if (history_.SimulationRecordCount > 0) {
         // The kept ratings stay reachable even when the newest is a free-running house, whose
         // display shows no buttons of its own.
@@ -107,6 +112,10 @@ void RatingPanel::ProcessSimulation() {
     } else if (const std::string gap = RatingTableGap(tables_, newest.Climate, model_.ClimateZone);
                !gap.empty()) {
         messages_.information(gap);
+    }
+    if (historyUnread_) {
+        messages_.information(star_panel_text::kHistoryNotKept);
+        return;
     }
     WritePastRatings(history_, model_.RootDir);
 }
@@ -216,6 +225,7 @@ void RatingPanel::ForwardSBClick() {
 
 void RatingPanel::DelRecSBClick() {
     DeletePastRatings(model_.RootDir);
+    historyUnread_ = false;
     history_.SimulationRecordCount = 0;
     state_.BackSBCaption = star_panel_text::kFirstOlderRecord;
     showEmptyPanel();

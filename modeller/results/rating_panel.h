@@ -24,6 +24,9 @@ inline constexpr std::string_view kNoConditionedZone =
     "No zone of the house is heated or cooled, so the house gets no star rating.";
 inline constexpr std::string_view kNoRatingArea =
     "No zone of the house is both heated and cooled, so the house gets no star rating.";
+inline constexpr std::string_view kHistoryNotKept =
+    "The rating history Data/PASTRATE.TXT could not be read at start-up and is left as it is, so this "
+    "rating is not kept. Delete the simulation records to start a new history.";
 } // namespace star_panel_text
 
 constexpr int kStarImages = 10;
@@ -146,6 +149,7 @@ class RatingPanel {
     AnalysisLink* analysis_ = nullptr;
     StarPanelState state_;
     AnalysisRatingTexts analysisTexts_;
+    bool historyUnread_ = false; // the history file was found at start-up but could not be read
 };
 
 } // namespace pelmora

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -326,6 +328,44 @@ TEST_F(RatingPanelTest, RunWhoseEnergyFileCannotBeReadChangesNothing) {
     EXPECT_NE(error.find("File not found"), std::string::npos) << error;
     EXPECT_EQ(history->SimulationRecordCount, 1);
     EXPECT_EQ(panel.state().FileLabel, "House_1");
+    auto written = std::make_unique<SimulationHistory>();
+    ReadPastRatings(*written, folder.path());
+    EXPECT_EQ(written->SimulationRecordCount, 1);
+}
+
+// A history file that cannot be read at start-up is reported there and is never overwritten by the
+// ratings of later runs, which would lose every record it keeps: a run is shown and told it is not
+// kept, until the kept ratings are deleted.
+TEST_F(RatingPanelTest, AHistoryThatCannotBeReadIsNeverOverwritten) {
+    addRecord("House_1", 2.0);
+    addRecord("House_2", 3.0);
+    WritePastRatings(*history, folder.path());
+    const auto file = folder.path() / "Data" / "PASTRATE.TXT";
+    auto bytes = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::string damaged = bytes();
+    const auto at = damaged.find("House Heating");
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(damaged.rfind('\n', at) + 1, at - damaged.rfind('\n', at) - 1, "           12x4 ");
+    folder.write("Data/PASTRATE.TXT", damaged);
+
+    auto fresh = std::make_unique<SimulationHistory>();
+    RatingPanel started(model, *fresh, tables, messages);
+    EXPECT_NE(modelErrorOf([&] { started.ReadRatingHistory(); }), "no error");
+    EXPECT_TRUE(started.state().DelRecSBVisible) << "the file can be deleted";
+    folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {2400.0, 0.0, 0.0})}));
+    started.ProcessSimulation();
+    EXPECT_EQ(started.state().StarLabel, "9") << "the run is shown";
+    EXPECT_EQ(bytes(), damaged);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], std::string(text::kHistoryNotKept));
+
+    started.DelRecSBClick();
+    messages.shown.clear();
+    started.ProcessSimulation();
+    EXPECT_TRUE(messages.shown.empty());
     auto written = std::make_unique<SimulationHistory>();
     ReadPastRatings(*written, folder.path());
     EXPECT_EQ(written->SimulationRecordCount, 1);
