@@ -146,6 +146,7 @@ void TMainForm::ResetJob() {
         picture.Present = false;
         SetDefaultDefaults(model_, level);
     }
+    model_.LevelRecordsSetAside.clear();
     model_.LastStairId = 0;
     model_.ZoneCount = 0;
     model_.RoofSpaceGroupCount = 0;

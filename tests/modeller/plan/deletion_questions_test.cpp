@@ -55,8 +55,8 @@ TEST_F(DeletionQuestionsTest, DeletingALevelThatHoldsZonesAsksFirst) {
         scripted.messages.answerNext(answer);
         main().SBdeleteLevel->click();
         EXPECT_EQ(scripted.messages.confirmations(),
-                  std::vector<QString>{"Delete Level 2 and its 2 zones? Every stairwell and void of the "
-                                       "house is deleted with them."});
+                  std::vector<QString>{"Delete Level 2 and its 2 zones? The stairwell or void from Zone 2 "
+                                       "(Kitchen) to Zone 1 is deleted with them."});
         EXPECT_TRUE(scripted.messages.errors().empty());
         if (answer == Answer::No) {
             EXPECT_TRUE(unchanged());
@@ -68,6 +68,22 @@ TEST_F(DeletionQuestionsTest, DeletingALevelThatHoldsZonesAsksFirst) {
         }
         scripted.messages.clear();
     }
+}
+
+// A loft deleted takes no stairwell between the levels that stay, and the question names none.
+TEST_F(DeletionQuestionsTest, DeletingALevelKeepsTheStairwellsBetweenTheLevelsThatStay) {
+    const int loft = plan_test::addRectangle(model(), 3, 200, 40, 80, 120, 0x80FF00);
+    model().Zones(loft).Name = "Loft";
+    main().SBLevel[3]->click();
+    scripted.messages.answerNext(Answer::Yes);
+    main().SBdeleteLevel->click();
+    EXPECT_EQ(scripted.messages.confirmations(), std::vector<QString>{"Delete Level 3 and its 1 zone?"});
+    EXPECT_EQ(model().LevelCount, 2);
+    EXPECT_EQ(model().ZoneCount, 3);
+    ASSERT_EQ(model().Zones(kitchen).StairDownCount, 1);
+    EXPECT_EQ(model().StairsDown(kitchen, 1), (TStairRec{1000.0, 2000.0, ground, 1}));
+    ASSERT_EQ(model().Zones(ground).StairUpCount, 1);
+    EXPECT_EQ(model().StairsUp(ground, 1), (TStairRec{1000.0, 2000.0, kitchen, 1}));
 }
 
 TEST_F(DeletionQuestionsTest, ALevelWithoutZonesIsDeletedWithoutAQuestion) {
