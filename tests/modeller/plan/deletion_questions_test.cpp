@@ -4,6 +4,9 @@
 
 #include "plan_fixture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -13,6 +16,12 @@ namespace {
 using namespace pelmora;
 using plan_test::MainWindowTest;
 using platform::Answer;
+
+void movePointer(QWidget* widget, QPoint at) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
 
 class DeletionQuestionsTest : public MainWindowTest {
   protected:
@@ -99,6 +108,9 @@ TEST_F(DeletionQuestionsTest, DeletingAZoneAsksFirst) {
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
         main().SBLevel[2]->click();
+        // The pointer rests over the bedroom, which the status panel names Zone 3.
+        movePointer(main().PaintBox1, {240, 100});
+        ASSERT_TRUE(main().StatusBar1->panelText(1).startsWith("Zone 3 "));
         workspace->selection.NodeSelected(kitchen, 1) = true;
         scripted.messages.answerNext(answer);
         main().SBDelZone->click();
@@ -113,6 +125,9 @@ TEST_F(DeletionQuestionsTest, DeletingAZoneAsksFirst) {
             EXPECT_EQ(model().Zones(2).Colour, 0x8000FF) << "the bedroom took the kitchen's number";
             EXPECT_EQ(model().Zones(ground).StairUpCount, 0) << "the kitchen's stairwell went with it";
             EXPECT_EQ(main().StatusBar1->panelText(0), "The zone has been deleted");
+            // The bedroom is Zone 2 now: no panel names it by the number it had.
+            for (int panel = 1; panel < main().StatusBar1->panelCount(); ++panel)
+                EXPECT_FALSE(main().StatusBar1->panelText(panel).contains("Zone 3")) << "panel " << panel;
         }
         scripted.messages.clear();
     }
