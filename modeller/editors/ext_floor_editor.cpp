@@ -46,6 +46,19 @@ bool lists(const SharedZoneList& list, int zone) {
     return false;
 }
 
+// What a floor stands over and may share with the zones beside it: the ground under a slab on ground
+// or the air of the space under a suspended floor.  A floor to a neighbour shares nothing.
+enum class Under { Ground, Space, Nothing };
+Under underFloor(int record) {
+    if (record == kSlabOnGroundFloor) return Under::Ground;
+    return isSuspendedFloorRecord(record) ? Under::Space : Under::Nothing;
+}
+
+std::string zoneText(const HouseModel& model, int zone) {
+    const std::string& name = model.Zones(zone).Name;
+    return "Zone " + std::to_string(zone) + (name.empty() ? "" : " (" + name + ")");
+}
+
 } // namespace
 
 GapResistances ExtFloorGap(long long code) {
@@ -276,6 +289,30 @@ std::vector<int> ExtFloorEditor::TickedMembers() const {
     return members;
 }
 
+std::string ExtFloorEditor::floorDescription(int record) const {
+    MaterialTable& table = materialstable.Table();
+    if (record < 1 || record > table.RecordCount()) return "floor record " + std::to_string(record);
+    const int shown = table.RecNo();
+    table.SetRecNo(record);
+    std::string description = table.FieldAsString("Material Description");
+    table.SetRecNo(shown);
+    return description;
+}
+
+std::string ExtFloorEditor::SharingRefusal(int zone) const {
+    const int record = materialstable.RecNo();
+    const Under under = underFloor(record);
+    const int other = FloorAsSimulated(model_, zone).Material;
+    if (under != Under::Nothing && underFloor(other) == under) return {};
+    const int current = selection_.CurrentZone;
+    if (under == Under::Nothing)
+        return "The floor of " + zoneText(model_, current) + ", a " + floorDescription(record) +
+               ", has no under floor space to share";
+    return zoneText(model_, zone) + " has a " + floorDescription(other) + ". " +
+           std::string(under == Under::Space ? ext_floor_text::kOnlySuspendedShare
+                                             : ext_floor_text::kOnlySlabsShare);
+}
+
 void ExtFloorEditor::CheckBoxClick(std::size_t row, bool checked) {
     if (row >= SharedZoneRows.size() || !SharedZoneRows[row].CheckBoxVisible) return;
     SharedZoneRow& r = SharedZoneRows[row];
@@ -284,6 +321,13 @@ void ExtFloorEditor::CheckBoxClick(std::size_t row, bool checked) {
         refresh();
         return;
     }
+    if (checked && !r.Checked) {
+        if (const std::string refusal = SharingRefusal(r.Zone); !refusal.empty()) {
+            warn(messages_, refusal);
+            refresh();
+            return;
+        }
+    }
     r.Checked = checked;
     refresh();
 }
@@ -291,8 +335,13 @@ void ExtFloorEditor::CheckBoxClick(std::size_t row, bool checked) {
 void ExtFloorEditor::CombineButtonClick() {
     std::size_t members = TickedMembers().size();
     bool left = false;
+    std::string refused; // why the first zone that cannot share the space was left out
     for (SharedZoneRow& row : SharedZoneRows) {
         if (!row.CheckBoxVisible || row.Checked) continue;
+        if (const std::string refusal = SharingRefusal(row.Zone); !refusal.empty()) {
+            if (refused.empty()) refused = refusal;
+            continue;
+        }
         if (members >= static_cast<std::size_t>(kSharedZoneSlots)) {
             left = true;
             continue;
@@ -301,6 +350,7 @@ void ExtFloorEditor::CombineButtonClick() {
         ++members;
     }
     if (left) warn(messages_, ext_floor_text::kGroupFull);
+    if (!refused.empty()) warn(messages_, refused);
     refresh();
 }
 
@@ -366,6 +416,14 @@ bool ExtFloorEditor::StoreValues() {
     if (members.size() > static_cast<std::size_t>(kSharedZoneSlots)) {
         warn(messages_, ext_floor_text::kGroupFull);
         return false;
+    }
+    // The floor chosen last decides which zones can stay in its space.
+    for (const int member : members) {
+        if (member == selection_.CurrentZone) continue;
+        if (const std::string refusal = SharingRefusal(member); !refusal.empty()) {
+            warn(messages_, refusal);
+            return false;
+        }
     }
     const int current = selection_.CurrentZone;
     TExtFloorRec& floor = model_.ZoneExtFloors(current);

@@ -25,6 +25,10 @@ inline constexpr std::array<std::string_view, 5> kVentAreaItems = {"1000", "2000
 inline constexpr std::array<std::string_view, 2> kReflectItems = {"Non Reflective", "Reflective"};
 inline constexpr std::string_view kHeightZero = "Under Floor Height can not be zero";
 inline constexpr std::string_view kGroupFull = "Only 50 zones can share one under floor space";
+inline constexpr std::string_view kOnlySuspendedShare =
+    "Only zones whose floor is suspended share an under floor space";
+inline constexpr std::string_view kOnlySlabsShare =
+    "Only zones on a slab on ground share the ground under it";
 inline constexpr std::string_view kCombineHint = "Create a single floor space";
 inline constexpr std::string_view kSeparateHint = "Separate into individual under floor spaces";
 // The zone type texts of the share rows, for types 0..5 (types 6 and 7 show none).
@@ -119,8 +123,13 @@ class ExtFloorEditor : public ElementEditor {
     void InstallCheckbox();
     void InitCB();
     // A tick or untick of row `row` by the user; a tick that would make the group larger than its
-    // list is refused with a beep and a message.
+    // list, or that would put a zone into a space its floor does not stand over, is refused with a
+    // beep and a message.
     void CheckBoxClick(std::size_t row, bool checked);
+    // Why `zone` cannot share the space under the floor chosen for the current zone: only suspended
+    // floors share an under-floor space, and only slabs on ground the ground under them.  Empty when
+    // it can; OK refuses a group that holds such a zone.
+    std::string SharingRefusal(int zone) const;
     void CombineButtonClick();
     void SeparateButtonClick();
     // Frees the share rows (the dialog closes after a zone's opening).
@@ -145,6 +154,8 @@ class ExtFloorEditor : public ElementEditor {
     void ProcessCB(const std::vector<int>& members);
     // Gives a member of the group the dialog's under-floor values; its construction and covering stay.
     void ChangeFloorValues(int zone);
+    // The "Material Description" of a row of the floor table, read around the data-change handler.
+    std::string floorDescription(int record) const;
     // The floor area (m2) of the zone that does not lie over a zone of the level below.
     double ExposedFloorArea(int zone);
     void ShowAddedR();

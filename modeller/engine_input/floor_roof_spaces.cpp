@@ -62,9 +62,8 @@ bool FloorIsAboveNeighbour(const HouseModel& model, MaterialTables& tables, int 
 }
 
 // The members of a new group: the founding zone first, then the zones its element lists as sharing
-// the space that face such a space at all (`faces`: a floor space below, a roof space above) and are
-// in no group yet.  Whether a member's floor is the founder's kind (a slab or a suspended floor) is
-// not asked: a listed zone shares the founder's space whatever its own floor.
+// the space that face such a space at all (`faces`: the founder's kind of floor space below, a roof
+// space above) and are in no group yet.
 template <class Faces, class Listed>
 SharedZoneList Members(const HouseModel& model, int founder, const SharedZoneList& shared, Faces faces,
                        Listed listed) {
@@ -395,9 +394,14 @@ void GroupFloorSpaces(ZoneWriterRun& run) {
         if (!added) throw ScratchError(std::string(added.refusal));
         const TExtFloorRec& floor = model.ZoneExtFloors(z);
         TFloorSpaceGroupRec& g = model.FloorSpaceGroups(added.index);
-        g.Zones = Members(
-            model, z, floor.SharedZones, [&](int m) { return FloorFacesFloorSpace(run, m); },
-            [&](int m) { return ListedInFloorGroup(model, m); });
+        // Only suspended floors share the air under them, and only slabs the ground under them.
+        const bool slab = SimulatedFloorOf(model, z).Material == kSlabOnGroundFloor;
+        const auto sharesSpace = [&](int m) {
+            return FloorFacesFloorSpace(run, m) &&
+                   (SimulatedFloorOf(model, m).Material == kSlabOnGroundFloor) == slab;
+        };
+        g.Zones = Members(model, z, floor.SharedZones, sharesSpace,
+                          [&](int m) { return ListedInFloorGroup(model, m); });
         for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
             if (const int m = g.Zones(slot); m != 0)
                 g.Area += model.Zones(m).FloorArea - FloorAreaBelow(model, m);
@@ -407,7 +411,7 @@ void GroupFloorSpaces(ZoneWriterRun& run) {
         g.FloorVentilation = floor.FloorVentilation;
         g.FloorVentArea = floor.FloorVentArea;
         g.UnderFloorHeight = floor.UnderFloorHeight;
-        g.Kind = SimulatedFloorOf(model, z).Material == kSlabOnGroundFloor ? kSlabKind : kSuspendedKind;
+        g.Kind = slab ? kSlabKind : kSuspendedKind;
     }
 }
 

@@ -39,6 +39,7 @@ void copyKind(TLevelDefaultRec& to, const TLevelDefaultRec& from, DefaultKind ki
         to.DefFloorVentilation = from.DefFloorVentilation;
         to.DefFloorVentArea = from.DefFloorVentArea;
         to.DefFloorCovering = from.DefFloorCovering;
+        to.DefGroundSlabVentilation = -1; // a floor chosen for the level, not one it moved with
         break;
     case DefaultKind::IntCeiling:
         to.DefIntCeilingAddedR = from.DefIntCeilingAddedR;
@@ -276,7 +277,7 @@ void CopyDefaultsToAllLevels(HouseModel& model, const DefaultKindSet& kinds) {
     if (!ticked(kinds, DefaultKind::ExtFloor)) return;
     for (int level = 2; level <= kMaxLevels; ++level) {
         model.LevelDefaults(level).DefFloorVentilation = 0;
-        SuspendSlabAboveGround(model.LevelDefaults(level), level);
+        FitFloorDefaultToLevel(model.LevelDefaults(level), level);
     }
 }
 

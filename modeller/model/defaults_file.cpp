@@ -18,7 +18,10 @@ void readNewZoneOptions(ValueLineReader& in, TNewZoneOptions& options) {
 }
 
 void readLevelDefaults(ValueLineReader& in, LevelDefaultArray& defaults) {
-    for (int level = 1; level <= kMaxLevels; ++level) in.record(defaults(level), storedLevelDefaultFields());
+    for (int level = 1; level <= kMaxLevels; ++level) {
+        in.record(defaults(level), storedLevelDefaultFields());
+        defaults(level).DefGroundSlabVentilation = -1; // the file's floor, not one a level moved with
+    }
 }
 
 void WriteDefaultsFile(const HouseModel& model, const std::filesystem::path& file) {
@@ -38,6 +41,8 @@ void ReadDefaultsFile(HouseModel& model, const std::filesystem::path& file, cons
     if (check) check(options, defaults);
     model.NewZoneOptions = options;
     model.LevelDefaults = defaults;
+    // The file gives all six levels their defaults; none set aside earlier comes back over them.
+    model.LevelRecordsSetAside.clear();
 }
 
 } // namespace pelmora

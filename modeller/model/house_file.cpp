@@ -7,6 +7,8 @@
 #include "modeller/model/level_default_record.h"
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/plan_geometry.h"
+#include "modeller/model/plan_operations.h"
+#include "modeller/model/presimulation_pass.h"
 #include "modeller/model/value_lines.h"
 
 #include <algorithm>
@@ -331,6 +333,18 @@ std::string houseFileText(const HouseModel& model) {
     ValueLineWriter out;
     writeHouse(out, model);
     return out.contents();
+}
+
+std::unique_ptr<HouseModel> HouseAsSaved(const HouseModel& model) {
+    auto saved = std::make_unique<HouseModel>(model);
+    saved->Magnification = 1.0;
+    ScalePlanCoordinates(*saved, 1.0 / model.Magnification);
+    for (int z = 1; z <= saved->ZoneCount; ++z)
+        for (int w = 0; w <= saved->Zones(z).NodeCount && w <= kMaxWallIndex; ++w) {
+            TWallRec& wall = saved->Walls(z, w);
+            wall.PlanAzimuth = PlanAzimuthOnAxis(wall.PlanAzimuth);
+        }
+    return saved;
 }
 
 void WriteHouseFile(const HouseModel& model, const std::filesystem::path& file) {

@@ -10,6 +10,7 @@
 #include "modeller/model/house_model.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace pelmora {
@@ -22,6 +23,12 @@ void WriteHouseFile(const HouseModel& model);
 
 // The file's text as WriteHouseFile writes it.
 std::string houseFileText(const HouseModel& model);
+
+// The house as a save writes it, whatever the magnification it is shown at: a copy at magnification 1
+// (every plan position rescaled and rounded, the openings placed on the rescaled walls), with each
+// wall's plan direction as the plan gives it, not as the eaves pass turned it off the plan's axis.
+// The save writes it, and the question about unsaved work compares it.
+std::unique_ptr<HouseModel> HouseAsSaved(const HouseModel& model);
 
 // Reads `file` over the model, which the caller has reset as a new house; values the file does not
 // hold keep their values from the model.  Besides the stored values it restores what the model needs

@@ -214,6 +214,18 @@ struct TRoofSpaceGroupRec {
 // conductance (W/m2K).  Indexed [block][gap column][coefficient], all from 0.
 using TBestFitCoefficients = std::array<std::array<std::array<double, 6>, 4>, 5>;
 
+// Everything a level owns besides its zones: its eaves outline, background picture, element defaults
+// and default wall thicknesses.  The level commands move it with its level.
+struct TLevelRecords {
+    TEavesOutline Eaves;
+    bool EavesDefined = false;
+    std::array<TPlanPoint, kMaxEavesPoints> EavesNodes{};
+    TLevelPictureRec Picture;
+    TLevelDefaultRec Defaults;
+    std::array<double, kMaxThicknessRecords> ExtThickness{};  // mm, by wall material record
+    std::array<double, kMaxThicknessRecords> PartThickness{}; // mm, by wall material record
+};
+
 class HouseModel {
   public:
     HouseModel();
@@ -257,6 +269,10 @@ class HouseModel {
     // ---- Level defaults ------------------------------------------------------------------------
     common::FixedArray1<TLevelDefaultRec, 1, kMaxLevels> LevelDefaults{};
     TNewZoneOptions NewZoneOptions;
+    // The records of level 6 that inserted levels pushed out, the last pushed last.  Deleting a level
+    // brings the last of them back to level 6, so that a level added and deleted again leaves the
+    // records of all six levels as they were.  Kept only in memory.
+    std::vector<TLevelRecords> LevelRecordsSetAside;
 
     // ---- Main scalars --------------------------------------------------------------------------
     std::int32_t ZoneCount = 0;

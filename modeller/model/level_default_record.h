@@ -97,6 +97,9 @@ struct TLevelDefaultRec {
     double DefVertShadeRightWidth = 0.0;                             // m
     double DefVertShadeLeftOffset = 0.0;                             // m
     double DefVertShadeRightOffset = 0.0;                            // m
+    // While a level stands above level 1 with the slab on ground of its floor default suspended, the
+    // ventilation that slab had on the ground; -1 otherwise.  It moves with the floor default.
+    std::int32_t DefGroundSlabVentilation = -1;
 
     bool operator==(const TLevelDefaultRec&) const = default;
 };

@@ -100,6 +100,7 @@ void SetDefaultDefaults(HouseModel& model, int level) {
     d.DefFloorReflective = 0;
     d.DefWin2ndEaves = 0.0;
     d.DefWinMonthlyShading.fill(100);
+    d.DefGroundSlabVentilation = -1;
 }
 
 void SetDefaultValues(HouseModel& model, MaterialTables& tables) {
@@ -310,7 +311,8 @@ void ChangeDefaults(HouseModel& model, int destination, int source) {
     const TLevelDefaultRec& from = model.LevelDefaults(source);
     for (const auto& field : storedLevelDefaultFields())
         std::visit([&](auto member) { to.*member = from.*member; }, field.member);
-    SuspendSlabAboveGround(to, destination);
+    to.DefGroundSlabVentilation = from.DefGroundSlabVentilation;
+    FitFloorDefaultToLevel(to, destination);
 }
 
 void SuspendSlabAboveGround(TExtFloorRec& floor, int level) {
@@ -319,14 +321,26 @@ void SuspendSlabAboveGround(TExtFloorRec& floor, int level) {
     floor.FloorVentilation = kVeryOpenFloor;
 }
 
-void SuspendSlabAboveGround(TLevelDefaultRec& defaults, int level) {
-    if (level <= 1 || defaults.DefFloorMaterial != kSlabOnGroundFloor) return;
-    defaults.DefFloorMaterial = kSuspendedConcreteFloor;
-    defaults.DefFloorVentilation = kVeryOpenFloor;
+void FitFloorDefaultToLevel(TLevelDefaultRec& defaults, int level) {
+    if (level > 1) {
+        if (defaults.DefFloorMaterial != kSlabOnGroundFloor) return;
+        defaults.DefGroundSlabVentilation = defaults.DefFloorVentilation;
+        defaults.DefFloorMaterial = kSuspendedConcreteFloor;
+        defaults.DefFloorVentilation = kVeryOpenFloor;
+        return;
+    }
+    // A floor default chosen anew while the level stood higher is kept.
+    const bool stillSuspendedSlab = defaults.DefFloorMaterial == kSuspendedConcreteFloor &&
+                                    defaults.DefFloorVentilation == kVeryOpenFloor;
+    if (defaults.DefGroundSlabVentilation >= 0 && stillSuspendedSlab) {
+        defaults.DefFloorMaterial = kSlabOnGroundFloor;
+        defaults.DefFloorVentilation = defaults.DefGroundSlabVentilation;
+    }
+    defaults.DefGroundSlabVentilation = -1;
 }
 
 void SuspendSlabsAboveGround(LevelDefaultArray& defaults) {
-    for (int level = 2; level <= kMaxLevels; ++level) SuspendSlabAboveGround(defaults(level), level);
+    for (int level = 2; level <= kMaxLevels; ++level) FitFloorDefaultToLevel(defaults(level), level);
 }
 
 int StandingLevel(const HouseModel& model, int zone) {

@@ -46,15 +46,20 @@ TIntWallRec DefaultIntWall(const HouseModel& model, int level);
 // in memory stay.
 void ChangeDefaults(HouseModel& model, int destination, int source);
 
-// A slab on ground stands on the earth, so only a floor of level 1 can be one.  A floor record or a
-// floor default of a level above 1 that holds one (copied from level 1, moved up with its level, read
-// from a file) becomes the suspended concrete slab with outside air under it ("Very Open"), which is
-// what is simulated there; its insulation, covering, added R and height stay.  Other floors are left
-// as they are.
+// A slab on ground stands on the earth, so only a floor of level 1 can be one.  A floor record of a
+// level above 1 that holds one (copied from level 1, moved up with its level, read from a file)
+// becomes the suspended concrete slab with outside air under it ("Very Open"), which is what is
+// simulated there; its insulation, covering, added R and height stay.  Other floors are left as they
+// are.
 void SuspendSlabAboveGround(TExtFloorRec& floor, int level);
-void SuspendSlabAboveGround(TLevelDefaultRec& defaults, int level);
-// The same for the floor defaults of levels 2 to 6 and the external floor of every zone above level 1
-// that has a level holding zones under it (an empty level is removed before a run).
+// Fits a level's floor default to the level it now stands on.  Above level 1 a slab on ground is
+// suspended as SuspendSlabAboveGround suspends a floor, and the slab's ventilation is remembered; on
+// level 1 a floor default that is still the slab suspended so gets the slab back, so that a level
+// that was on the ground and comes back to it starts its zones from the floor it had there.
+void FitFloorDefaultToLevel(TLevelDefaultRec& defaults, int level);
+// Suspends the slabs of the floor defaults of levels 2 to 6 as FitFloorDefaultToLevel does, and with
+// the model those of the external floor of every zone above level 1 that has a level holding zones
+// under it (an empty level is removed before a run).
 void SuspendSlabsAboveGround(LevelDefaultArray& defaults);
 void SuspendSlabsAboveGround(HouseModel& model);
 // The level a zone stands on once the levels without zones under it are gone, as the pre-simulation

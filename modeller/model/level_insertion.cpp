@@ -9,6 +9,35 @@ namespace pelmora {
 
 namespace {
 
+TLevelRecords recordsOf(const HouseModel& model, int level) {
+    TLevelRecords records;
+    records.Eaves = model.Eaves(level);
+    records.EavesDefined = model.EavesDefined(level);
+    for (int p = 0; p < kMaxEavesPoints; ++p)
+        records.EavesNodes[static_cast<std::size_t>(p)] = model.EavesNodes(level, p);
+    records.Picture = model.LevelPictures(level);
+    records.Defaults = model.LevelDefaults(level);
+    for (int m = 1; m <= kMaxThicknessRecords; ++m) {
+        records.ExtThickness[static_cast<std::size_t>(m - 1)] = model.ExtThicknessByMaterial(level, m);
+        records.PartThickness[static_cast<std::size_t>(m - 1)] = model.PartThicknessByMaterial(level, m);
+    }
+    return records;
+}
+
+void placeRecords(HouseModel& model, int level, const TLevelRecords& records) {
+    model.Eaves(level) = records.Eaves;
+    model.EavesDefined(level) = records.EavesDefined;
+    for (int p = 0; p < kMaxEavesPoints; ++p)
+        model.EavesNodes(level, p) = records.EavesNodes[static_cast<std::size_t>(p)];
+    model.LevelPictures(level) = records.Picture;
+    model.LevelDefaults(level) = records.Defaults;
+    FitFloorDefaultToLevel(model.LevelDefaults(level), level);
+    for (int m = 1; m <= kMaxThicknessRecords; ++m) {
+        model.ExtThicknessByMaterial(level, m) = records.ExtThickness[static_cast<std::size_t>(m - 1)];
+        model.PartThicknessByMaterial(level, m) = records.PartThickness[static_cast<std::size_t>(m - 1)];
+    }
+}
+
 // Opens an empty level at number `level`: the zones from that level up and the records of the
 // levels from it up move one level higher, and the new level has no eaves, no picture and the
 // factory defaults.
@@ -19,7 +48,7 @@ void openLevel(HouseModel& model, int level) {
     // level 1 it is simulated and reported as FloorAsSimulated gives it.
     for (int z = 1; z <= model.ZoneCount; ++z)
         if (model.Zones(z).Level >= level) ++model.Zones(z).Level;
-    for (int l = model.LevelCount; l >= level; --l) MoveLevelRecords(model, l + 1, l);
+    ShiftLevelRecordsUp(model, level);
     ++model.LevelCount;
     model.EavesDefined(level) = false;
     model.Eaves(level) = TEavesOutline{};
@@ -35,16 +64,19 @@ void openLevel(HouseModel& model, int level) {
 } // namespace
 
 void MoveLevelRecords(HouseModel& model, int destination, int source) {
-    model.Eaves(destination) = model.Eaves(source);
-    model.EavesDefined(destination) = model.EavesDefined(source);
-    for (int p = 0; p < kMaxEavesPoints; ++p) model.EavesNodes(destination, p) = model.EavesNodes(source, p);
-    model.LevelPictures(destination) = model.LevelPictures(source);
-    model.LevelDefaults(destination) = model.LevelDefaults(source);
-    SuspendSlabAboveGround(model.LevelDefaults(destination), destination);
-    for (int m = 1; m <= kMaxThicknessRecords; ++m) {
-        model.ExtThicknessByMaterial(destination, m) = model.ExtThicknessByMaterial(source, m);
-        model.PartThicknessByMaterial(destination, m) = model.PartThicknessByMaterial(source, m);
-    }
+    placeRecords(model, destination, recordsOf(model, source));
+}
+
+void ShiftLevelRecordsUp(HouseModel& model, int level) {
+    model.LevelRecordsSetAside.push_back(recordsOf(model, kMaxLevels));
+    for (int l = kMaxLevels - 1; l >= level; --l) MoveLevelRecords(model, l + 1, l);
+}
+
+void ShiftLevelRecordsDown(HouseModel& model, int level) {
+    for (int l = level; l < kMaxLevels; ++l) MoveLevelRecords(model, l, l + 1);
+    if (model.LevelRecordsSetAside.empty()) return;
+    placeRecords(model, kMaxLevels, model.LevelRecordsSetAside.back());
+    model.LevelRecordsSetAside.pop_back();
 }
 
 void AddLevelAbove(HouseModel& model) {

@@ -81,9 +81,7 @@ void wallEaves(HouseModel& model, int level, int z, int w) {
     const TPlanPoint b = model.ZoneNodes(z, model.NextWall(z, w));
     TWallRec& wall = model.Walls(z, w);
     wall.Length = Distance(a, b) / PixelsPerMetre(model);
-    // A normal exactly along the plan's x axis is turned a little off it.
-    if (wall.PlanAzimuth == 90.0) wall.PlanAzimuth = 89.9;
-    if (wall.PlanAzimuth == 270.0) wall.PlanAzimuth = 269.9;
+    wall.PlanAzimuth = PlanAzimuthOffAxis(wall.PlanAzimuth);
     const double theta = wall.PlanAzimuth * std::numbers::pi / 180.0; // radians
     const TPlanPoint middle{nearestPixel((static_cast<double>(a.X) + b.X) / 2.0),
                             nearestPixel((static_cast<double>(a.Y) + b.Y) / 2.0)};
@@ -197,6 +195,18 @@ void nameAsShown(const HouseModel& model, const ShownWalls& shown, RemovedWindow
 }
 
 } // namespace
+
+double PlanAzimuthOffAxis(double planAzimuth) {
+    if (planAzimuth == 90.0) return 89.9;
+    if (planAzimuth == 270.0) return 269.9;
+    return planAzimuth;
+}
+
+double PlanAzimuthOnAxis(double planAzimuth) {
+    if (planAzimuth == 89.9) return 90.0;
+    if (planAzimuth == 269.9) return 270.0;
+    return planAzimuth;
+}
 
 std::string StairwellQuestionText(int upperZone, int lowerZone) {
     return "Zone " + std::to_string(upperZone) + " and Zone " + std::to_string(lowerZone) +

@@ -55,7 +55,12 @@ void DeleteUnwantedIntWall(HouseModel& model, PlanView& view);
 // Eaves depths (m) of the walls, windows and doors of the level: the distance from the wall's
 // midpoint (the opening's point, placed from its position at the current scale) along the outward
 // normal to the nearest edge of the level's eaves outline crossed within 20 m; a window's second
-// eaves width when it has one.
+// eaves width when it has one.  A wall's normal that lies exactly along the plan's x axis is first
+// turned a little off it, and kept so in its PlanAzimuth (PlanAzimuthOffAxis).
+// PlanAzimuth 90 becomes 89.9 and 270 becomes 269.9; every other direction stays.
+double PlanAzimuthOffAxis(double planAzimuth);
+// The direction the plan gives a wall whose PlanAzimuth the eaves pass turned off the axis.
+double PlanAzimuthOnAxis(double planAzimuth);
 void CalcEaves(HouseModel& model, int level);
 
 // Deletes every level that holds no zone, top down, and makes level 1 current.  The last level stays.

@@ -1,5 +1,6 @@
 #include "modeller/model/zone_removal.h"
 
+#include "modeller/model/level_insertion.h"
 #include "modeller/model/model_error.h"
 #include "modeller/model/wall_values.h"
 
@@ -54,25 +55,6 @@ void moveZoneRecords(HouseModel& model, int j) {
     }
 }
 
-bool levelHoldsZones(const HouseModel& model, int level) {
-    for (int z = 1; z <= model.ZoneCount; ++z)
-        if (model.Zones(z).Level == level) return true;
-    return false;
-}
-
-// Level l takes over everything that belongs to level l + 1.
-void moveLevelRecords(HouseModel& model, int l) {
-    model.Eaves(l) = model.Eaves(l + 1);
-    model.EavesDefined(l) = model.EavesDefined(l + 1);
-    for (int p = 0; p < kMaxEavesPoints; ++p) model.EavesNodes(l, p) = model.EavesNodes(l + 1, p);
-    model.LevelPictures(l) = model.LevelPictures(l + 1);
-    model.LevelDefaults(l) = model.LevelDefaults(l + 1);
-    for (int m = 1; m <= kMaxThicknessRecords; ++m) {
-        model.ExtThicknessByMaterial(l, m) = model.ExtThicknessByMaterial(l + 1, m);
-        model.PartThicknessByMaterial(l, m) = model.PartThicknessByMaterial(l + 1, m);
-    }
-}
-
 } // namespace
 
 void DiscardZone(HouseModel& model, PlanView& view, int d) {
@@ -113,17 +95,27 @@ void DeleteLevel(HouseModel& model, PlanView& view, int level) {
     if (model.LevelCount <= 1) throw ModelError(std::string(limit_text::kAtLeastOneLevel));
     if (level < 1 || level > model.LevelCount)
         throw ModelError("There is no level " + std::to_string(level) + " to remove");
-    if (levelHoldsZones(model, level)) {
-        for (int z = 1; z <= model.ZoneCount; ++z)
-            model.Zones(z).StairDownCount = model.Zones(z).StairUpCount = 0;
-    }
+    // Each zone takes with it the stairwells and voids that lead to it; the others stay.
     for (int z = model.ZoneCount; z >= 1; --z)
         if (model.Zones(z).Level == level) DiscardZone(model, view, z);
     model.EavesDefined(level) = false;
     for (int z = 1; z <= model.ZoneCount; ++z)
         if (model.Zones(z).Level > level) --model.Zones(z).Level;
-    for (int l = level; l < model.LevelCount; ++l) moveLevelRecords(model, l);
+    ShiftLevelRecordsDown(model, level);
     --model.LevelCount;
+}
+
+std::vector<StairLink> StairsOfLevel(const HouseModel& model, int level) {
+    std::vector<StairLink> links;
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        for (int i = 1; i <= model.Zones(z).StairDownCount && i <= kMaxStairsDown; ++i) {
+            const int lower = model.StairsDown(z, i).Zone;
+            if (lower < 1 || lower > model.ZoneCount) continue; // leads nowhere
+            if (model.Zones(z).Level == level || model.Zones(lower).Level == level)
+                links.push_back({z, lower});
+        }
+    }
+    return links;
 }
 
 } // namespace pelmora

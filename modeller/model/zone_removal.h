@@ -5,6 +5,8 @@
 #include "modeller/model/house_model.h"
 #include "modeller/model/plan_view.h"
 
+#include <vector>
+
 namespace pelmora {
 
 // Removes zone `zone` (1..ZoneCount, else ModelError).  Moved with their zones: the zone record,
@@ -17,10 +19,21 @@ namespace pelmora {
 // the old last zone stay beyond the new count.
 void DiscardZone(HouseModel& model, PlanView& view, int zone);
 
-// Removes level `level` (1..LevelCount) with its zones, highest number first.  The zones, eaves
-// outlines, background pictures and level defaults of the higher levels move down one level.  When
-// the level held zones, every stairwell of the house is removed; a level without zones leaves them.
-// The last level is never removed (ModelError "At least one level must be modelled").
+// Removes level `level` (1..LevelCount) with its zones, highest number first, and with them the
+// stairwells and voids that lead to those zones; the others stay, renumbered with their zones.  The
+// zones, eaves outlines, background pictures and level defaults of the higher levels move down one
+// level (ShiftLevelRecordsDown).  The last level is never removed (ModelError "At least one level
+// must be modelled").
 void DeleteLevel(HouseModel& model, PlanView& view, int level);
+
+// A stairwell or void, from zone `Upper` down to zone `Lower`.
+struct StairLink {
+    int Upper = 0;
+    int Lower = 0;
+    bool operator==(const StairLink&) const = default;
+};
+// The stairwells and voids that deleting level `level` removes with its zones: those down from a zone
+// of the level and those down to one, in the order of their upper zones and entries.
+std::vector<StairLink> StairsOfLevel(const HouseModel& model, int level);
 
 } // namespace pelmora

@@ -3,7 +3,6 @@
 #include "common/file_lookup.h"
 #include "modeller/model/house_file.h"
 #include "modeller/model/level_defaults.h"
-#include "modeller/model/plan_operations.h"
 #include "modeller/model/zone_removal.h"
 #include "modeller/plan/main_form.h"
 #include "modeller/plan/project_details_form.h"
@@ -56,17 +55,15 @@ void TMainForm::DiscardZone(int zone) {
 // ---- Save prompt -------------------------------------------------------------------------------
 
 std::string TMainForm::savedForm() const {
-    auto stored = std::make_unique<HouseModel>(model_);
-    ScalePlanCoordinates(*stored, 1.0 / model_.Magnification);
-    stored->Magnification = 1.0;
-    std::string form = houseFileText(*stored);
+    std::string form = houseFileText(*HouseAsSaved(model_));
     for (int level = 1; level <= kMaxLevels; ++level) form += model_.LevelPictures(level).Present ? '1' : '0';
     return form;
 }
 
 bool TMainForm::savePrompt() {
+    if (!hasUnsavedWork()) return true;
     const bool named = !model_.ProjectName.empty() && model_.ProjectName != kNewProject;
-    if (!named) return !hasUnsavedWork() || unnamedSavePrompt();
+    if (!named) return unnamedSavePrompt();
     const auto answer = services_.messages.confirm("Save Changes to " + houseFileName() + " ?", true);
     switch (answer) {
     case platform::Answer::Yes:
@@ -146,6 +143,7 @@ void TMainForm::ResetJob() {
         picture.Present = false;
         SetDefaultDefaults(model_, level);
     }
+    model_.LevelRecordsSetAside.clear();
     model_.LastStairId = 0;
     model_.ZoneCount = 0;
     model_.RoofSpaceGroupCount = 0;
@@ -344,10 +342,7 @@ void TMainForm::SaveAsSBClick() {
 void TMainForm::ChangeScaleAndSave() {
     // The file holds the plan at magnification 1.  A rescaled copy is written, so that the rounding
     // of the rescale never moves the plan on the screen.
-    auto stored = std::make_unique<HouseModel>(model_);
-    stored->Magnification = 1.0;
-    ScalePlanCoordinates(*stored, 1.0 / model_.Magnification);
-    HouseFiles.Write(*stored);
+    HouseFiles.Write(*HouseAsSaved(model_));
     StatusBar1->setPanelText(0, "Saved as " + q(model_.HouseFileSaveName));
     SaveAnswer = 1;
     markSaved();

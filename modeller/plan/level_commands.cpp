@@ -14,6 +14,9 @@
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStringList>
+
+#include <vector>
 
 namespace pelmora {
 
@@ -46,11 +49,25 @@ int zonesOnLevel(const HouseModel& model, int level) {
     return count;
 }
 
-// Deleting a level with zones takes its zones and every stairwell of the house with it.
-QString levelDeletionQuestion(int level, int zones) {
-    return "Delete Level " + QString::number(level) + " and its " + QString::number(zones) +
-           (zones == 1 ? " zone" : " zones") +
-           "? Every stairwell and void of the house is deleted with them.";
+QString zoneText(const HouseModel& model, int zone) {
+    const QString name = QString::fromStdString(model.Zones(zone).Name);
+    return "Zone " + QString::number(zone) + (name.isEmpty() ? QString() : " (" + name + ")");
+}
+
+// Deleting a level with zones takes its zones with it, and the stairwells and voids that lead to them.
+QString levelDeletionQuestion(const HouseModel& model, int level, int zones) {
+    QString question = "Delete Level " + QString::number(level) + " and its " + QString::number(zones) +
+                       (zones == 1 ? " zone" : " zones") + "?";
+    const std::vector<StairLink> stairs = StairsOfLevel(model, level);
+    if (stairs.empty()) return question;
+    QStringList links;
+    for (const StairLink& stair : stairs)
+        links << "from " + zoneText(model, stair.Upper) + " to " + zoneText(model, stair.Lower);
+    const QString last = links.takeLast();
+    const QString all = links.isEmpty() ? last : links.join(", ") + " and " + last;
+    question += stairs.size() == 1 ? " The stairwell or void " + all + " is deleted with them."
+                                   : " The stairwells and voids " + all + " are deleted with them.";
+    return question;
 }
 
 } // namespace
@@ -127,8 +144,8 @@ void TMainForm::SBdeleteLevelClick() {
         return;
     }
     const int zones = zonesOnLevel(model_, model_.CurrentLevel);
-    if (zones > 0 && services_.messages.confirm(levelDeletionQuestion(model_.CurrentLevel, zones), false) !=
-                         platform::Answer::Yes)
+    if (zones > 0 && services_.messages.confirm(levelDeletionQuestion(model_, model_.CurrentLevel, zones),
+                                                false) != platform::Answer::Yes)
         return;
     planEditor_->StopDrawing();
     DeselectAll();

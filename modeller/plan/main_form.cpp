@@ -787,6 +787,10 @@ void TMainForm::NodeDestroyed(int zone, int node) {
 void TMainForm::ZoneDiscarded(int zone) {
     planEditor_->ZoneDiscarded(zone);
     MoveSelectionOfLaterZones(model_, workspace_.selection, zone);
+    // The zone under the pointer and the element picked are named by zone numbers that now change;
+    // the next move of the pointer over the plan names them again.
+    StatusBar1->setPanelText(1, {});
+    StatusBar1->setPanelText(2, {});
 }
 
 void TMainForm::ToggleLevelOutlines() {

@@ -378,8 +378,8 @@ class TMainForm : public QMainWindow, public PlanEditorView {
     void drawRulers();
     void moveRulerMarks(QPoint position);
     void showLevelPicture();
-    // The house file commands' shared parts.  The save prompt asks about a named house always and
-    // about an unnamed one when it holds unsaved work; false when the user kept the house.
+    // The house file commands' shared parts.  The save prompt asks only when the house holds unsaved
+    // work, named or not; false when the user kept the house.
     bool savePrompt();
     bool unnamedSavePrompt();
     // The house as a save would write it, with the levels that have a plan picture: what the last

@@ -21,7 +21,8 @@ constexpr int kRateStep = 5; // air changes per hour per position of the rate's 
 
 TNewZoneForm::TNewZoneForm(HouseModel& model, MaterialPalette& palette, platform::Services& services,
                            const std::int32_t& currentZone, QWidget* parent)
-    : platform::Dialog(services.help, parent), model_(model), palette_(palette), currentZone_(currentZone) {
+    : platform::Dialog(services.help, parent), model_(model), messages_(services.messages), palette_(palette),
+      currentZone_(currentZone) {
     setObjectName("NewZoneForm");
     setModal(true);
     ZoneNameEdit = new QLineEdit(this);
@@ -226,9 +227,15 @@ void TNewZoneForm::ZoneColourPanelClick() {
 }
 
 void TNewZoneForm::OKSBClick() {
+    const std::string typed = cutToLength(ZoneNameEdit->text().toStdString(), kNewZoneNameLength);
+    if (!IsZoneName(cutToLength(typed, kZoneNameLength))) {
+        messages_.warn(platform::Utf8(kEmptyZoneName));
+        ZoneNameEdit->setFocus();
+        return;
+    }
     NewZoneArmed = true;
     model_.WorkZoneType = ZoneTypeCB->currentIndex();
-    NewZoneName = cutToLength(ZoneNameEdit->text().toStdString(), kNewZoneNameLength);
+    NewZoneName = typed;
     TZoneRec& zone = model_.Zones(currentZone_);
     zone.Colour = NewZoneColour;
     zone.Name = cutToLength(NewZoneName, kZoneNameLength);

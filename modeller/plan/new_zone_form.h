@@ -81,6 +81,7 @@ class TNewZoneForm : public platform::Dialog {
     void setExpanded(bool expanded);
 
     HouseModel& model_;
+    platform::MessageService& messages_;
     MaterialPalette& palette_;
     const std::int32_t& currentZone_;
     bool nameEdited_ = false; // the user typed in the name box since the dialog was shown

@@ -189,10 +189,17 @@ void TZoneDetailForm::ZoneColourPanelClick() {
 }
 
 void TZoneDetailForm::OKSBClick() {
+    const std::string name = cutToLength(ZoneNameEdit->text().toStdString(), kZoneNameLength);
+    // A zone that came without a name (an older house file) may be looked at and left so.
+    if (!IsZoneName(name) && IsZoneName(model_.Zones(currentZone_).Name)) {
+        messages_.warn(platform::Utf8(kEmptyZoneName));
+        ZoneNameEdit->setFocus();
+        return;
+    }
     TZoneRec& zone = model_.Zones(currentZone_);
     ZoneDetailColour = panelColour_;
     if (ZoneTypeCB->currentIndex() >= 0) zone.ZoneType = ZoneTypeCB->currentIndex();
-    zone.Name = cutToLength(ZoneNameEdit->text().toStdString(), kZoneNameLength);
+    zone.Name = name;
     zone.Heated = Hcb->isChecked();
     zone.Cooled = Ccb->isChecked();
     accept();

@@ -80,6 +80,10 @@ ZoneProposal ProposeZone(const HouseModel& model, int zoneType) {
     return {cutToLength(prefix + std::to_string(n + 1), kNewZoneNameLength), proposedColour(type, v)};
 }
 
+bool IsZoneName(std::string_view name) {
+    return name.find_first_not_of(" \t") != std::string_view::npos;
+}
+
 std::int32_t ZoneDetailTypeColour(int zoneType) {
     return kDetailColours[static_cast<std::size_t>(clampedType(zoneType))];
 }

@@ -34,6 +34,11 @@ struct ZoneProposal {
 // is named the type's prefix and k, with the type's colour shaded by how many such names are taken.
 ZoneProposal ProposeZone(const HouseModel& model, int zoneType);
 
+// A zone is known by its name on the plan, in the dialogs and in the reports: the zone dialogs refuse
+// to give a zone a name that is empty or only blanks, with this message.
+inline constexpr std::string_view kEmptyZoneName = "Zone name can not be empty";
+bool IsZoneName(std::string_view name);
+
 // The fixed colour the zone details dialog gives a zone whose type is changed there.
 std::int32_t ZoneDetailTypeColour(int zoneType);
 

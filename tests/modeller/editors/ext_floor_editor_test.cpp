@@ -194,6 +194,7 @@ TEST_F(ExtFloorEditorTest, AnUpperZoneOnASlabRecordShowsTheSuspendedSlab) {
 
 TEST_F(ExtFloorEditorTest, OKWritesTheZoneAndGivesTheGroupItsUnderFloorValues) {
     const int a = AddBoxZone(5.0, 4.0), b = AddBoxZone(3.0, 4.0, 5.0), c = AddBoxZone(3.0, 4.0, 8.0);
+    model().ZoneExtFloors(b).Material = 2; // a suspended timber floor, as a's becomes
     model().ZoneExtFloors(b).FloorCovering = 5;
     const TExtFloorRec cBefore = model().ZoneExtFloors(c);
     Open(a);
@@ -220,7 +221,7 @@ TEST_F(ExtFloorEditorTest, OKWritesTheZoneAndGivesTheGroupItsUnderFloorValues) {
     EXPECT_EQ(fa.AddedR, 2.0);
     const TExtFloorRec& fb = model().ZoneExtFloors(b);
     // The group shares the space's values; its construction and covering stay its own.
-    EXPECT_EQ(fb.Material, 1);
+    EXPECT_EQ(fb.Material, 2);
     EXPECT_EQ(fb.FloorCovering, 5);
     EXPECT_EQ(fb.Insulation, 4);
     EXPECT_EQ(fb.FloorVentilation, 1);
@@ -255,6 +256,42 @@ TEST_F(ExtFloorEditorTest, TickingAndUntickingMovesZonesBetweenGroups) {
     EXPECT_EQ(Listed(c), (L{{1, a}, {2, c}}));
     EXPECT_EQ(Listed(b), (L{{1, b}})); // a list of its own
     EXPECT_EQ(Listed(d), (L{{2, d}})); // c's entry emptied where it stood
+}
+
+// Only suspended floors share the air under them and only slabs on ground the ground under them: a
+// tick across the two is refused with a beep and a message that names the zone's floor, and OK
+// refuses a group that the floor chosen last no longer fits, writing nothing.
+TEST_F(ExtFloorEditorTest, OnlyFloorsOfOneKindShareTheSpaceUnderThem) {
+    const int a = AddBoxZone(5.0, 4.0), slab = AddBoxZone(3.0, 4.0, 5.0), timber = AddBoxZone(3.0, 4.0, 8.0);
+    model().ZoneExtFloors(timber).Material = 2;
+    using L = std::vector<std::pair<int, int>>;
+    Open(a);
+    ExtFloorEditor& e = *editor_;
+    e.materialstable.MoveTo(3); // a suspended particleboard floor
+    Tick(slab, true);
+    EXPECT_FALSE(Row(slab).Checked);
+    EXPECT_EQ(messages_.informations(),
+              std::vector<QString>{"Zone 2 (Zone2) has a Concrete Slab on Ground. Only zones whose floor is "
+                                   "suspended share an under floor space"});
+    EXPECT_EQ(messages_.beeps, 1);
+    Tick(timber, true);
+    EXPECT_TRUE(Row(timber).Checked);
+    EXPECT_EQ(messages_.informations().size(), 1u);
+
+    // Back to the slab: the timber floor no longer fits.
+    messages_.clear();
+    e.materialstable.MoveTo(1);
+    const std::vector<std::string> before = HouseFileLines();
+    EXPECT_FALSE(e.OKSBClick());
+    EXPECT_EQ(messages_.informations(),
+              std::vector<QString>{"Zone 3 (Zone3) has a Suspended Timber Floor. Only zones on a slab on "
+                                   "ground share the ground under it"});
+    EXPECT_EQ(HouseFileLines(), before);
+    Tick(timber, false);
+    Tick(slab, true);
+    ASSERT_TRUE(e.OKSBClick());
+    EXPECT_EQ(Listed(a), (L{{1, a}, {2, slab}}));
+    EXPECT_EQ(Listed(timber), (L{{1, timber}}));
 }
 
 TEST_F(ExtFloorEditorTest, OKWithTheZoneAloneChangesOnlyThatZone) {

@@ -50,6 +50,11 @@ TEST_F(FloorFormsTest, TheExternalFloorDialogSharesTheSpaceWithATickedZone) {
     EXPECT_FALSE(form.ShareCheckBoxes[1]->isChecked());
     EXPECT_EQ(form.UAUpLabel->text(), "UAu  46.47");
 
+    // A suspended floor shows its under-floor space, which the neighbour's suspended floor shares.
+    model().ZoneExtFloors(neighbour_).Material = 2;
+    form.editor().materialstable.MoveTo(2);
+    EXPECT_TRUE(form.UFPanel->isVisibleTo(&form));
+    EXPECT_TRUE(form.VentPanel->isVisibleTo(&form));
     QTest::mouseClick(form.ShareCheckBoxes[1], Qt::LeftButton);
     EXPECT_TRUE(form.editor().SharedZoneRows[1].Checked);
     QTest::mouseClick(form.SeparateButton, Qt::LeftButton);
@@ -57,10 +62,7 @@ TEST_F(FloorFormsTest, TheExternalFloorDialogSharesTheSpaceWithATickedZone) {
     QTest::mouseClick(form.CombineButton, Qt::LeftButton);
     EXPECT_TRUE(form.ShareCheckBoxes[1]->isChecked());
 
-    // A suspended floor shows its under-floor space; "Very Open" hides the vent area and height.
-    form.editor().materialstable.MoveTo(2);
-    EXPECT_TRUE(form.UFPanel->isVisibleTo(&form));
-    EXPECT_TRUE(form.VentPanel->isVisibleTo(&form));
+    // "Very Open" hides the vent area and height.
     QTest::mouseClick(form.ExtFloorVent->item(0), Qt::LeftButton);
     EXPECT_FALSE(form.VentPanel->isVisibleTo(&form));
 

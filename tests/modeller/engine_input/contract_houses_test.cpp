@@ -260,11 +260,12 @@ TEST_F(ContractHouses, ASlabAndASuspendedFloorStoredByTheFloorEditor) {
     joinWalls(a, 2, c, 0);
     joinWalls(b, 2, d, 0);
     storeFloor(a, 1, 5, 2, "600", {b});
+    // Only suspended floors share a subfloor: d is given its suspended floor before c takes it in.
+    storeFloor(d, 2, 3, 2, "450", {});
     storeFloor(c, 2, 3, 2, "450", {d});
     ASSERT_EQ(model_->ZoneExtFloors(b).SharedZones(1), a);
-    ASSERT_EQ(model_->ZoneExtFloors(d).UnderFloorHeight, 450.0);
-    ASSERT_EQ(model_->ZoneExtFloors(d).Material, 1); // d keeps its own construction until edited
-    storeFloor(d, 2, 3, 2, "450", {c});
+    ASSERT_EQ(model_->ZoneExtFloors(d).SharedZones(1), c);
+    ASSERT_EQ(model_->ZoneExtFloors(d).SharedZones(2), d);
     expectEngineReadsTheHouse();
     // One under-slab zone, and three zones for the subfloor.
     EXPECT_EQ(model_->FloorSpaceGroupCount, 2);

@@ -141,6 +141,50 @@ TEST_F(ZoneSpaces, AFloorThatMeetsNoFloorSpaceFoundsNone) {
     expectEveryNamedZoneHasACard();
 }
 
+// A slab on ground listed with a suspended floor does not stand over its under-floor space, nor does
+// the suspended floor stand on the slab's ground: each founds a space of its own kind, whichever
+// lists the other first.
+TEST_F(ZoneSpaces, ASlabAndASuspendedFloorListedTogetherKeepSpacesOfTheirOwnKind) {
+    for (const bool suspendedFirst : {true, false}) {
+        SCOPED_TRACE(suspendedFirst ? "the suspended floor founds" : "the slab founds");
+        if (!suspendedFirst) {
+            TearDown();
+            SetUp();
+        }
+        const int first = addZone(0, 0, 5, 4), second = addZone(5, 0, 5, 4);
+        const int suspended = suspendedFirst ? first : second;
+        const int slab = suspendedFirst ? second : first;
+        model_->ZoneExtFloors(suspended).Material = 2; // suspended timber, enclosed space
+        model_->ZoneExtFloors(suspended).FloorVentilation = 2;
+        model_->ZoneExtFloors(suspended).UnderFloorHeight = 600.0;
+        shareFloor({first, second});
+        writeAll();
+        ASSERT_EQ(model_->FloorSpaceGroupCount, 2);
+        EXPECT_EQ(model_->FloorSpacePseudoCount, 4);
+        for (int g = 1; g <= 2; ++g) {
+            const TFloorSpaceGroupRec& group = model_->FloorSpaceGroups(g);
+            EXPECT_EQ(group.Zones(2), 0) << "group " << g << " holds one zone";
+            EXPECT_EQ(group.Kind, group.Zones(1) == slab ? 1 : 2);
+            EXPECT_EQ(group.Area, 20.0);
+        }
+        // The pseudo zones follow the two real ones in the order their groups were founded: an
+        // under-slab zone, and air, underside of floor and top of ground of the suspended floor.
+        // Each floor card (51) names its own space, and each space has the one reversed floor (81)
+        // of its own zone.
+        const int underSlab = suspendedFirst ? 6 : 3;
+        const int underside = suspendedFirst ? 4 : 5;
+        for (const auto& [zone, space] : {std::pair{slab, underSlab}, std::pair{suspended, underside}}) {
+            const auto floor = cards(zone, 51);
+            ASSERT_EQ(floor.size(), 1u) << "zone " << zone;
+            EXPECT_EQ(number(floor[0], 3), space) << "zone " << zone;
+            const auto reverse = cards(space, 81);
+            ASSERT_EQ(reverse.size(), 1u) << "space " << space;
+            EXPECT_EQ(number(reverse[0], 3), zone) << "space " << space;
+        }
+        expectEveryNamedZoneHasACard();
+    }
+}
+
 TEST_F(ZoneSpaces, OpenAndEnclosedSubfloorsTakeTheirVentilation) {
     const int open = addZone(0, 0, 5, 4);
     model_->ZoneExtFloors(open).Material = 2;

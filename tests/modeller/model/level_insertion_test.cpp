@@ -2,6 +2,8 @@
 
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/model_error.h"
+#include "modeller/model/presimulation_pass.h"
+#include "modeller/model/zone_removal.h"
 
 #include "geometry_fixture.h"
 
@@ -15,6 +17,7 @@ namespace {
 using namespace pelmora;
 using geometry_test::addRectangle;
 using geometry_test::emptyHouse;
+using geometry_test::RecordingView;
 
 // Two levels, one zone on each; every level carries its own eaves, picture and defaults, marked with
 // its level number.
@@ -105,6 +108,64 @@ TEST(AddLevel, SixLevelsAreTheLimitAndNothingChanges) {
         EXPECT_EQ(m.CurrentLevel, 3);
         EXPECT_EQ(m.Zones(2), second);
         EXPECT_EQ(m.LevelDefaults(2).DefExtMaterial, 12);
+    }
+}
+
+// An empty level added and removed again, by deleting it or by the pre-simulation pass that removes
+// levels without zones, leaves all six levels' defaults as they were: the ground floor gets back its
+// slab on ground, and the levels above the house keep the defaults held for them.
+TEST(AddLevel, AnEmptyLevelAddedAndRemovedAgainLeavesEveryLevelsDefaultsAsTheyWere) {
+    struct Insertion {
+        const char* name;
+        void (*add)(HouseModel&);
+        int from;  // the current level when it is added
+        int empty; // the number of the new level
+    };
+    const Insertion insertions[] = {{"below the ground floor", &AddLevelBelow, 1, 1},
+                                    {"above the ground floor", &AddLevelAbove, 1, 2},
+                                    {"below the upper floor", &AddLevelBelow, 2, 2},
+                                    {"above the upper floor", &AddLevelAbove, 2, 3}};
+    struct Removal {
+        const char* name;
+        void (*remove)(HouseModel&, RecordingView&, int level);
+    };
+    const Removal removals[] = {
+        {"deleted", [](HouseModel& m, RecordingView& v, int level) { DeleteLevel(m, v, level); }},
+        {"removed by the pass", [](HouseModel& m, RecordingView& v, int) { DeleteUntiedLevels(m, v); }}};
+    for (const Insertion& insertion : insertions) {
+        for (const Removal& removal : removals) {
+            SCOPED_TRACE(std::string(insertion.name) + ", " + removal.name);
+            auto model = twoLevels();
+            HouseModel& m = *model;
+            // The ground floor stands on an open-vented slab; every level keeps defaults of its own.
+            m.LevelDefaults(1).DefFloorMaterial = kSlabOnGroundFloor;
+            m.LevelDefaults(1).DefFloorVentilation = 1;
+            m.LevelDefaults(2).DefFloorMaterial = 2; // suspended timber
+            for (int level = 1; level <= kMaxLevels; ++level) {
+                m.LevelDefaults(level).DefExtMaterial = 10 + level;
+                m.ExtThicknessByMaterial(level, 3) = 100.0 + level;
+            }
+            const auto before = std::make_unique<HouseModel>(m);
+            m.CurrentLevel = insertion.from;
+            insertion.add(m);
+            ASSERT_EQ(m.LevelCount, 3);
+            if (insertion.empty == 1) {
+                // Above the new level the old ground floor's default is simulated over outside air.
+                EXPECT_EQ(m.LevelDefaults(2).DefFloorMaterial, kSuspendedConcreteFloor);
+                EXPECT_EQ(m.LevelDefaults(2).DefFloorVentilation, kVeryOpenFloor);
+            }
+            RecordingView view;
+            removal.remove(m, view, insertion.empty);
+            ASSERT_EQ(m.LevelCount, 2);
+            EXPECT_EQ(m.Zones(1).Level, 1);
+            EXPECT_EQ(m.Zones(2).Level, 2);
+            EXPECT_EQ(m.LevelDefaults(1).DefFloorMaterial, kSlabOnGroundFloor);
+            EXPECT_EQ(m.LevelDefaults(1).DefFloorVentilation, 1);
+            for (int level = 1; level <= kMaxLevels; ++level) {
+                EXPECT_TRUE(m.LevelDefaults(level) == before->LevelDefaults(level)) << "level " << level;
+                EXPECT_EQ(m.ExtThicknessByMaterial(level, 3), 100.0 + level) << "level " << level;
+            }
+        }
     }
 }
 

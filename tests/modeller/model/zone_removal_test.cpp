@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace pelmora;
@@ -169,7 +175,7 @@ std::unique_ptr<HouseModel> threeLevels() {
     return model;
 }
 
-TEST(DeleteLevel, ALevelWithZonesTakesThemAndEveryStairwellAndTheLevelsAboveMoveDown) {
+TEST(DeleteLevel, ALevelWithZonesTakesThemAndTheLevelsAboveMoveDown) {
     auto model = threeLevels();
     HouseModel& m = *model;
     RecordingView view;
@@ -179,8 +185,11 @@ TEST(DeleteLevel, ALevelWithZonesTakesThemAndEveryStairwellAndTheLevelsAboveMove
     EXPECT_EQ(view.discardedZones, std::vector<int>{3});
     EXPECT_EQ(m.Zones(3).Level, 2) << "the old zone 4 of level 3";
     EXPECT_EQ(m.Zones(1).Level, 1);
-    EXPECT_EQ(m.Zones(3).StairDownCount, 0);
-    EXPECT_EQ(m.Zones(1).StairUpCount, 0);
+    // The stairwell down from the old zone 4 to zone 1 touches no zone of level 2: it stays.
+    EXPECT_EQ(m.Zones(3).StairDownCount, 1);
+    EXPECT_EQ(m.StairsDown(3, 1), (TStairRec{1000.0, 2000.0, 1, 1}));
+    EXPECT_EQ(m.Zones(1).StairUpCount, 1);
+    EXPECT_EQ(m.StairsUp(1, 1), (TStairRec{1000.0, 2000.0, 3, 1}));
     EXPECT_EQ(m.Eaves(2).Points(0), (TPlanPoint{3, 3}));
     EXPECT_EQ(m.EavesNodes(2, 0), (TPlanPoint{3, 3}));
     EXPECT_TRUE(m.EavesDefined(2));
@@ -188,6 +197,78 @@ TEST(DeleteLevel, ALevelWithZonesTakesThemAndEveryStairwellAndTheLevelsAboveMove
     EXPECT_EQ(m.LevelDefaults(2).DefExtMaterial, 3);
     EXPECT_EQ(m.ExtThicknessByMaterial(2, 2), 300.0);
     EXPECT_EQ(m.LevelDefaults(1).DefExtMaterial, 1) << "lower levels stay";
+}
+
+// A stairwell, from its upper zone down to its lower one, with its identifier.
+struct Link {
+    int upper, lower, id;
+    bool operator==(const Link&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Link& l) {
+    return out << l.upper << " down to " << l.lower << " (" << l.id << ")";
+}
+
+// The stairwells down from each zone, and the mirror entries up into each zone.
+std::vector<Link> stairsDown(const HouseModel& m) {
+    std::vector<Link> links;
+    for (int z = 1; z <= m.ZoneCount; ++z)
+        for (int i = 1; i <= m.Zones(z).StairDownCount; ++i)
+            links.push_back({z, m.StairsDown(z, i).Zone, m.StairsDown(z, i).StairId});
+    return links;
+}
+std::vector<Link> stairsUp(const HouseModel& m) {
+    std::vector<Link> links;
+    for (int z = 1; z <= m.ZoneCount; ++z)
+        for (int i = 1; i <= m.Zones(z).StairUpCount; ++i)
+            links.push_back({m.StairsUp(z, i).Zone, z, m.StairsUp(z, i).StairId});
+    std::sort(links.begin(), links.end(), [](const Link& a, const Link& b) { return a.upper < b.upper; });
+    return links;
+}
+
+// Zones 1 and 2 on level 1, 3 and 4 on level 2, 5 on level 3; stairwells down from 3 to 1, from 4 to
+// 2 and from 5 to 4, each with its mirror in the zone below.
+std::unique_ptr<HouseModel> stairHouse() {
+    auto model = emptyHouse(1.0, 3);
+    HouseModel& m = *model;
+    addRectangle(m, 1, 0, 0, 100, 100);
+    addRectangle(m, 1, 100, 0, 200, 100);
+    addRectangle(m, 2, 0, 0, 100, 100);
+    addRectangle(m, 2, 100, 0, 200, 100);
+    addRectangle(m, 3, 100, 0, 200, 100);
+    int id = 0;
+    for (const auto& [upper, lower] : {std::pair{3, 1}, std::pair{4, 2}, std::pair{5, 4}}) {
+        ++id;
+        const double length = 1000.0 * id;
+        m.StairsDown(upper, ++m.Zones(upper).StairDownCount) = {length, 900.0, lower, id};
+        m.StairsUp(lower, ++m.Zones(lower).StairUpCount) = {length, 900.0, upper, id};
+    }
+    return model;
+}
+
+// Deleting a level takes only the stairwells and voids that lead to or from its zones; the others
+// stay, both entries, their zones renumbered.
+TEST(DeleteLevel, OnlyTheStairwellsOfTheDeletedLevelsZonesGo) {
+    struct Case {
+        int level;
+        std::vector<Link> left;
+    };
+    const Case cases[] = {
+        {3, {{3, 1, 1}, {4, 2, 2}}}, // the loft goes with its stair; the main stairs stay
+        {1, {{3, 2, 3}}},            // the old zones 5 and 4 are zones 3 and 2
+        {2, {}},                     // every stairwell touched level 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        auto model = stairHouse();
+        HouseModel& m = *model;
+        RecordingView view;
+        DeleteLevel(m, view, c.level);
+        EXPECT_EQ(stairsDown(m), c.left);
+        EXPECT_EQ(stairsUp(m), c.left);
+        for (int z = 1; z <= m.ZoneCount; ++z)
+            for (int i = 1; i <= m.Zones(z).StairDownCount; ++i)
+                EXPECT_EQ(m.Zones(m.StairsDown(z, i).Zone).Level, m.Zones(z).Level - 1) << "zone " << z;
+    }
 }
 
 TEST(DeleteLevel, ALevelWithoutZonesLeavesTheStairwells) {

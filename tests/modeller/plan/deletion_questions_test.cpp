@@ -4,6 +4,9 @@
 
 #include "plan_fixture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -13,6 +16,12 @@ namespace {
 using namespace pelmora;
 using plan_test::MainWindowTest;
 using platform::Answer;
+
+void movePointer(QWidget* widget, QPoint at) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
 
 class DeletionQuestionsTest : public MainWindowTest {
   protected:
@@ -55,8 +64,8 @@ TEST_F(DeletionQuestionsTest, DeletingALevelThatHoldsZonesAsksFirst) {
         scripted.messages.answerNext(answer);
         main().SBdeleteLevel->click();
         EXPECT_EQ(scripted.messages.confirmations(),
-                  std::vector<QString>{"Delete Level 2 and its 2 zones? Every stairwell and void of the "
-                                       "house is deleted with them."});
+                  std::vector<QString>{"Delete Level 2 and its 2 zones? The stairwell or void from Zone 2 "
+                                       "(Kitchen) to Zone 1 is deleted with them."});
         EXPECT_TRUE(scripted.messages.errors().empty());
         if (answer == Answer::No) {
             EXPECT_TRUE(unchanged());
@@ -68,6 +77,22 @@ TEST_F(DeletionQuestionsTest, DeletingALevelThatHoldsZonesAsksFirst) {
         }
         scripted.messages.clear();
     }
+}
+
+// A loft deleted takes no stairwell between the levels that stay, and the question names none.
+TEST_F(DeletionQuestionsTest, DeletingALevelKeepsTheStairwellsBetweenTheLevelsThatStay) {
+    const int loft = plan_test::addRectangle(model(), 3, 200, 40, 80, 120, 0x80FF00);
+    model().Zones(loft).Name = "Loft";
+    main().SBLevel[3]->click();
+    scripted.messages.answerNext(Answer::Yes);
+    main().SBdeleteLevel->click();
+    EXPECT_EQ(scripted.messages.confirmations(), std::vector<QString>{"Delete Level 3 and its 1 zone?"});
+    EXPECT_EQ(model().LevelCount, 2);
+    EXPECT_EQ(model().ZoneCount, 3);
+    ASSERT_EQ(model().Zones(kitchen).StairDownCount, 1);
+    EXPECT_EQ(model().StairsDown(kitchen, 1), (TStairRec{1000.0, 2000.0, ground, 1}));
+    ASSERT_EQ(model().Zones(ground).StairUpCount, 1);
+    EXPECT_EQ(model().StairsUp(ground, 1), (TStairRec{1000.0, 2000.0, kitchen, 1}));
 }
 
 TEST_F(DeletionQuestionsTest, ALevelWithoutZonesIsDeletedWithoutAQuestion) {
@@ -83,6 +108,9 @@ TEST_F(DeletionQuestionsTest, DeletingAZoneAsksFirst) {
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
         main().SBLevel[2]->click();
+        // The pointer rests over the bedroom, which the status panel names Zone 3.
+        movePointer(main().PaintBox1, {240, 100});
+        ASSERT_TRUE(main().StatusBar1->panelText(1).startsWith("Zone 3 "));
         workspace->selection.NodeSelected(kitchen, 1) = true;
         scripted.messages.answerNext(answer);
         main().SBDelZone->click();
@@ -97,6 +125,9 @@ TEST_F(DeletionQuestionsTest, DeletingAZoneAsksFirst) {
             EXPECT_EQ(model().Zones(2).Colour, 0x8000FF) << "the bedroom took the kitchen's number";
             EXPECT_EQ(model().Zones(ground).StairUpCount, 0) << "the kitchen's stairwell went with it";
             EXPECT_EQ(main().StatusBar1->panelText(0), "The zone has been deleted");
+            // The bedroom is Zone 2 now: no panel names it by the number it had.
+            for (int panel = 1; panel < main().StatusBar1->panelCount(); ++panel)
+                EXPECT_FALSE(main().StatusBar1->panelText(panel).contains("Zone 3")) << "panel " << panel;
         }
         scripted.messages.clear();
     }

@@ -1,3 +1,4 @@
+#include "modeller/model/house_file.h"
 #include "modeller/plan/main_form.h"
 
 #include "plan_fixture.h"
@@ -94,13 +95,83 @@ TEST_F(HouseFileCommandsTest, NewAsksToSaveANamedHouse) {
 TEST_F(HouseFileCommandsTest, ClosingAsksToSaveANamedHouseAndCancelKeepsTheWindowOpen) {
     EXPECT_TRUE(main().FormCloseQuery()) << "an unnamed house closes without a question";
     EXPECT_TRUE(scripted.messages.confirmations().empty());
-    nameHouse("Villa", 3);
+    const int z = nameHouse("Villa", 3);
     for (auto [answer, closes, writes] :
          {std::tuple{Answer::Yes, true, 1}, {Answer::No, true, 1}, {Answer::Cancel, false, 1}}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        scripted.messages.clear();
+        ++model().Zones(z).VentCount; // unsaved work before each question
         scripted.messages.answerNext(answer);
         EXPECT_EQ(main().FormCloseQuery(), closes);
+        EXPECT_EQ(scripted.messages.confirmations(), std::vector<QString>{"Save Changes to Villa_3.VOR ?"});
         EXPECT_EQ(houseFiles.writes, writes);
     }
+}
+
+// A named house is offered for saving only when it holds work a save would keep: not right after a
+// save, nor right after it was opened.
+TEST_F(HouseFileCommandsTest, ANamedHouseJustSavedOrOpenedIsGivenUpWithoutAQuestion) {
+    storeCottage();
+    const int z = nameHouse("Villa", 3);
+    main().SBsaveClick();
+    scripted.files.chooseNext(QString::fromStdString(houseFile("Cottage_2.VOR")));
+    main().SBopenFileClick();
+    EXPECT_TRUE(scripted.messages.confirmations().empty()) << "Open right after Save";
+    ASSERT_EQ(model().ProjectName, "Cottage");
+    EXPECT_TRUE(main().FormCloseQuery());
+    EXPECT_TRUE(scripted.messages.confirmations().empty()) << "closing right after Open";
+    // A change is asked about.
+    model().Zones(z).Heated = !model().Zones(z).Heated;
+    scripted.messages.answerNext(Answer::Cancel);
+    EXPECT_FALSE(main().FormCloseQuery());
+    EXPECT_EQ(scripted.messages.confirmations(), std::vector<QString>{"Save Changes to Cottage_2.VOR ?"});
+}
+
+// What a save writes does not depend on the zoom: a window 1.5 m along a wall stands 30 px from the
+// wall's start in the file (20 px a metre) at every magnification, and a saved house that was only
+// zoomed is given up without a question.
+TEST_F(HouseFileCommandsTest, ZoomingChangesNothingASaveWrites) {
+    const int z = plan_test::addRectangle(model(), 1, 40, 40, 160, 120, 0x00FF80);
+    const int k = model().AddWindow(z, 0).index;
+    model().WallWindows(z, 0, k).Position = 1.5;
+    model().WallWindows(z, 0, k).Width = 1.0;
+    const QString file = QString::fromStdString(houseFile("New Project_1.VOR"));
+    for (const int index : {1, 2, 3, 0}) { // magnifications 2, 3, 4 and 1
+        SCOPED_TRACE(index + 1);
+        main().ChangeMagnitude(index);
+        scripted.files.chooseNext(file);
+        main().SaveAsSBClick();
+        const HouseModel& saved = *houseFiles.files.at(file.toStdString());
+        EXPECT_EQ(saved.WallWindows(z, 0, k).NodePoint, (TPlanPoint{20 + 30, 20}));
+        for (const int zoom : {0, 1, 2, 3}) {
+            main().ChangeMagnitude(zoom);
+            EXPECT_TRUE(main().FormCloseQuery()) << "at magnification " << zoom + 1;
+        }
+        EXPECT_TRUE(scripted.messages.confirmations().empty());
+        scripted.messages.clear();
+    }
+}
+
+// The eaves pass turns a wall facing exactly along the plan's x axis to 89.9 or 269.9 degrees; a wall
+// whose direction is computed again from the plan is 90 or 270.  Either way the file holds the
+// direction the plan gives, so a house saved twice without a change is saved the same.
+TEST_F(HouseFileCommandsTest, AWallsDirectionIsSavedAsThePlanGivesIt) {
+    const int z = nameHouse("Villa", 3);
+    model().Walls(z, 1).PlanAzimuth = 89.9; // the right-hand wall, as the eaves pass leaves it
+    model().Walls(z, 3).PlanAzimuth = 269.9;
+    main().SBsaveClick();
+    const HouseModel& first = *houseFiles.files.at(houseFile("Villa_3.VOR"));
+    EXPECT_EQ(first.Walls(z, 1).PlanAzimuth, 90.0);
+    EXPECT_EQ(first.Walls(z, 3).PlanAzimuth, 270.0);
+    const std::string firstText = houseFileText(first);
+    model().Walls(z, 1).PlanAzimuth = 90.0; // as the walls' values are worked out again
+    model().Walls(z, 3).PlanAzimuth = 270.0;
+    main().SBsaveClick();
+    EXPECT_TRUE(houseFileText(*houseFiles.files.at(houseFile("Villa_3.VOR"))) == firstText)
+        << "the second save differs from the first";
+    model().Walls(z, 1).PlanAzimuth = 89.9;
+    model().Walls(z, 3).PlanAzimuth = 269.9;
+    EXPECT_TRUE(main().FormCloseQuery()) << "nothing a save would keep has changed";
 }
 
 // An unnamed house that holds unsaved work, and what the user does when New, Open or closing the

@@ -79,7 +79,7 @@ TEST_F(LevelCommandsTest, DeletingALevelShowsLevelOneAndTheLastLevelStays) {
     EXPECT_EQ(model().LevelCount, 2);
     EXPECT_EQ(model().ZoneCount, 2);
     EXPECT_EQ(model().Zones(middle).Level, 2) << "the old top zone took the removed zone's number";
-    EXPECT_EQ(model().Zones(middle).StairDownCount, 0) << "every stairwell goes";
+    EXPECT_EQ(model().Zones(middle).StairDownCount, 1) << "the stairwell between the levels that stay";
     EXPECT_EQ(model().CurrentLevel, 1);
     EXPECT_TRUE(main().SBLevel[1]->isDown());
     EXPECT_EQ(levelButtonsShown(), (std::vector<bool>{true, true, false, false, false, false}));

@@ -2,6 +2,7 @@
 // folder of the test's own, changed through the air movement, zone details and stairs dialogs, and
 // the card file the engine reads is written with the real writer before and after.
 #include "modeller/model/house_file.h"
+#include "modeller/model/level_defaults.h"
 #include "modeller/model/presimulation_pass.h"
 #include "modeller/plan/application_forms.h"
 #include "tests/support/program_folder_mirror.h"
@@ -162,6 +163,48 @@ TEST_F(ZoneCardsTest, ChangesMadeInTheZoneDialogsArriveInTheEnginesCards) {
     // sqrt(0.9 x 1.2) = 1.04 m for both the opening's width and height.
     EXPECT_NEAR(field(stairCard(after), 0), 1.04, 0.005);
     EXPECT_NEAR(field(stairCard(after), 4), 1.04, 0.005);
+}
+
+// An empty level added under the ground floor and removed again, by the Delete Level button or by the
+// pass before a run, leaves the ground floor on its slab: a 6 m2 room drawn there afterwards stands
+// on a slab on ground, and every zone's floor height (card 300) is 0 on the ground and the ground
+// floor's wall height and 0.25 m of floor above it.
+TEST_F(ZoneCardsTest, AnEmptyLevelAddedUnderTheGroundFloorAndRemovedLeavesItOnItsSlab) {
+    HouseModel& m = workspace.model;
+    TMainForm& main = *forms->MainForm;
+    ASSERT_EQ(m.LevelDefaults(1).DefFloorMaterial, kSlabOnGroundFloor);
+    const double upstairs = m.LevelDefaults(1).DefExtHeight / 1000.0 + 0.25; // m
+    for (const bool deleted : {true, false}) {
+        SCOPED_TRACE(deleted ? "Delete Level" : "the pass");
+        if (!deleted) {
+            scripted.messages.answerNext(platform::Answer::No);
+            scripted.files.chooseNext(
+                QString::fromStdString((root / "house" / "Sample two storey_1.VOR").string()));
+            main.SBopenFileClick();
+            ASSERT_EQ(m.ZoneCount, 4);
+        }
+        main.SBLevel[1]->click();
+        main.SBnewLevelBelow->click();
+        ASSERT_EQ(m.LevelCount, 3);
+        if (deleted) {
+            main.SBLevel[1]->click();
+            main.SBdeleteLevel->click();
+        } else {
+            cards();
+        }
+        ASSERT_EQ(m.LevelCount, 2);
+        main.SBLevel[1]->click();
+        const int room = plan_test::addRectangle(m, 1, 1600, 1600, 120, 80, 0x00FF80); // 3 m x 2 m
+        AllocateZoneProperties(m, room);
+        m.Zones(room).Name = "Study";
+        const std::vector<std::string> lines = cards();
+        EXPECT_EQ(m.ZoneExtFloors(room).Material, kSlabOnGroundFloor);
+        for (int z = 1; z <= m.ZoneCount; ++z) {
+            const auto heights = card(lines, z, 300);
+            ASSERT_TRUE(heights) << "zone " << z;
+            EXPECT_NEAR(field(*heights, 0), m.Zones(z).Level == 1 ? 0.0 : upstairs, 0.005) << "zone " << z;
+        }
+    }
 }
 
 } // namespace

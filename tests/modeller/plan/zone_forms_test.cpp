@@ -205,6 +205,48 @@ TEST_F(ZoneFormsTest, NewZoneOkWritesTheSlotAndCancelLeavesItAsItWas) {
     EXPECT_EQ(model().ZoneCount, slot - 1) << "the zone counts once its outline starts";
 }
 
+// A zone is known by its name: both zone dialogs refuse an empty one, or one of blanks, with a beep
+// and a message, stay open, and take a name typed after.
+TEST_F(ZoneFormsTest, TheZoneDialogsRefuseAZoneWithoutAName) {
+    const int z = box(1, 0, 0, 4, 4);
+    model().Zones(z).Name = "Lounge";
+    const std::vector<QString> refused{"Zone name can not be empty"};
+    for (const QString& empty : {QString(), QString("   ")}) {
+        SCOPED_TRACE("\"" + empty.toStdString() + "\"");
+        selection().CurrentZone = z;
+        TZoneDetailForm& details = *forms->ZoneDetailForm;
+        whenShown(&details, [&] {
+            details.ZoneNameEdit->setText(empty);
+            QTest::keyClick(&details, Qt::Key_Escape);
+            EXPECT_TRUE(details.isVisible()) << "the details stay open";
+            EXPECT_EQ(scripted.messages.informations(), refused);
+            EXPECT_EQ(scripted.messages.beeps, 1);
+            details.ZoneNameEdit->setText("Family");
+            details.OKSBClick();
+        });
+        details.ShowModal();
+        EXPECT_EQ(model().Zones(z).Name, "Family");
+        model().Zones(z).Name = "Lounge";
+        scripted.messages.clear();
+
+        const int slot = model().ZoneCount + 1;
+        selection().CurrentZone = slot;
+        TNewZoneForm& form = *forms->NewZoneForm;
+        whenShown(&form, [&] {
+            form.ZoneNameEdit->setText(empty);
+            QTest::keyClick(form.ZoneNameEdit, Qt::Key_Return);
+            EXPECT_TRUE(form.isVisible()) << "the new zone dialog stays open";
+            EXPECT_FALSE(form.NewZoneArmed);
+            EXPECT_EQ(scripted.messages.informations(), refused);
+            form.ZoneNameEdit->setText("Study");
+            form.OKSBClick();
+        });
+        EXPECT_TRUE(form.ShowModal());
+        EXPECT_EQ(model().Zones(slot).Name, "Study");
+        scripted.messages.clear();
+    }
+}
+
 TEST_F(ZoneFormsTest, TheDrawNewZoneToolGivesTheDialogsValuesToTheOutline) {
     main().resizeCanvas({600, 400}, {0, 0});
     TNewZoneForm& form = *forms->NewZoneForm;
