@@ -341,7 +341,8 @@ void GroundModelTotals(Scratch& s) {
     for (int z = 1; z <= m.ZoneCount; ++z) {
         const TZoneRec& zone = m.Zones(z);
         const TExtFloorRec& floor = m.ZoneExtFloors(z);
-        if (zone.Level == 1 && (floor.Material == 1 || floor.FloorVentilation != 0)) {
+        if (zone.Level == 1 &&
+            (floor.Material == kSlabOnGroundFloor || floor.FloorVentilation != kVeryOpenFloor)) {
             s.SlabArea += zone.FloorArea;
             for (int w = 0; w < zone.NodeCount; ++w)
                 if (m.Walls(z, w).AdjZone == 0) s.SlabPerimeter += m.Walls(z, w).Length;
