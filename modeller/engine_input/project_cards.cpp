@@ -134,9 +134,9 @@ void WriteRunAndFileCards(Scratch& s) {
            PathText(InFolder(m.RootDir, "data/windowdata/VORTskylights.VSG"), "skylight glazing library"));
     s.Card(" 1  7   output.txt");
     const std::string& project = FileNameText(m.ProjectName, "project name", "hourly temperature file");
-    s.Card(" 1  9   " +
-           PathText(InFolder(m.RootDir, "temperature/" + project + std::to_string(m.RunNumber) + ".TEM"),
-                    "hourly temperature file"));
+    s.Card(" 1  9   " + PathText(InFolder(m.RootDir, std::string(kTemperatureFolder) + "/" +
+                                                         HourlyTemperatureFileName(project, m.RunNumber)),
+                                 "hourly temperature file"));
     s.Card(" 1 10   energy.txt");
     s.Card(" 1 11   airflow.txt");
     s.Card(std::string(kCommentLine));
