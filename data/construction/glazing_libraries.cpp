@@ -150,11 +150,13 @@ void writeWindowProductFile(const GlazingCatalogue& c, const fs::path& file) {
         const WindowGlazing& w = c.windowGlazings[p.glazing];
         const GlazingProperties& g = w.properties;
         out.line(padded(p.code, kCodeWidth) + "  " + w.description);
-        out.line("Frame U " + joined({p.frameU}, "%.2f") + " W/m2K, glass fraction " +
-                 joined({p.glassFraction}, "%.2f"));
+        // A note the reader skips: the maker's product line, the frame U-value and the glass fraction.
+        out.line((p.brand.empty() ? std::string("Frame U ") : p.brand + ", frame U ") +
+                 joined({p.frameU}, "%.2f") + " W/m2K, glass fraction " + joined({p.glassFraction}, "%.2f"));
         out.line(p.maker);
-        out.line(p.brand);
-        out.line(p.product);
+        // The lines the dialogs and reports show as the glass and the frame.
+        out.line(w.description);
+        out.line(p.frame);
         out.line(
             formattedLine(kWindowValuesFormat,
                           {fw::Value{static_cast<long long>(g.paneCount)}, g.transmittance[0],
@@ -199,7 +201,7 @@ void writeWindowGlazingLibrary(const GlazingCatalogue& c, const fs::path& file) 
         common::Record header;
         header.putText(p.code, kCodeWidth);
         header.put<std::int32_t>(g.paneCount);
-        header.putText(p.brand + ", " + p.product, kDescriptionWidth);
+        header.putText((p.brand.empty() ? w.description : p.brand) + ", " + p.frame, kDescriptionWidth);
         out.write(header);
         out.write(
             reals({g.centreU, g.emittanceOutside, g.emittanceInside, g.filmOutside, g.filmInside, g.shgc}));
@@ -275,8 +277,7 @@ void addGenericProducts(GlazingCatalogue& c) {
         for (int r = 1; r <= kGenericFrameRows; ++r) {
             const Frame& f = c.windowFrames.at(static_cast<std::size_t>(r - 1));
             const auto glazing = static_cast<std::size_t>(g - 1);
-            c.windowProducts.push_back({genericWindowCode(g, r), "Generic",
-                                        c.windowGlazings[glazing].description, f.description + " frame",
+            c.windowProducts.push_back({genericWindowCode(g, r), "Generic", "", f.description + " frame",
                                         glazing, f.frameU, f.glassFraction});
         }
     for (int n = 1; n <= 2 * kGenericSkylightRows; ++n) {

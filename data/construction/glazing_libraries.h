@@ -38,7 +38,9 @@ struct SkylightGlazing {
 };
 
 struct WindowProduct {
-    std::string code, maker, brand, product;
+    std::string code, maker;
+    std::string brand;       // the maker's product line; none for a generic window
+    std::string frame;       // the frame's description
     std::size_t glazing = 0; // index into windowGlazings
     double frameU = 0, glassFraction = 0;
 };

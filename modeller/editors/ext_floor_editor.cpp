@@ -5,6 +5,7 @@
 #include "modeller/model/common_floor_area.h"
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/occupancy_gains.h"
+#include "modeller/model/simulated_surfaces.h"
 #include "modeller/platform/message_service.h"
 
 #include <QString>
@@ -113,24 +114,35 @@ ExtFloorEditor::ExtFloorEditor(EditorContext& context)
     HeightRG.OnClick([this] { HeightRGClick(); });
 }
 
+bool ExtFloorEditor::AboveGround() const {
+    if (DefaultsMode()) return model_.CurrentLevel > 1;
+    return StandingLevel(model_, selection_.CurrentZone) > 1;
+}
+
+std::int32_t ExtFloorEditor::OfferedMaterial(std::int32_t material) const {
+    return AboveGround() && material == kSlabOnGroundFloor ? kSuspendedConcreteFloor : material;
+}
+
+std::int32_t ExtFloorEditor::OfferedVentilation(std::int32_t ventilation) const {
+    return AboveGround() ? kVeryOpenFloor : ventilation;
+}
+
 double ExtFloorEditor::ExposedFloorArea(int zone) {
     const TZoneRec& z = model_.Zones(zone);
     if (z.Level <= 1) return z.FloorArea;
     CommonArea(model_, z.Level, z.Level - 1);
-    double over = 0.0; // m2 over zones of the level below
-    for (int i = 1; i <= model_.ZoneCount; ++i)
-        if (i != zone && model_.Zones(i).Level == z.Level - 1) over += model_.CommonFloorArea(zone, i);
-    return z.FloorArea - over;
+    return z.FloorArea - FloorAreaBelow(model_, zone);
 }
 
 void ExtFloorEditor::SetValues() {
+    UnderFloorSpaceOffered = !AboveGround();
     if (DefaultsMode()) {
         const TLevelDefaultRec& d = model_.LevelDefaults(model_.CurrentLevel);
         ShowDefaultsFrame();
-        materialstable.MoveTo(d.DefFloorMaterial);
+        materialstable.MoveTo(OfferedMaterial(d.DefFloorMaterial));
         insulationtable.MoveTo(d.DefFloorInsulation);
         FloorCoverTable.MoveTo(d.DefFloorCovering);
-        ExtFloorVent.SetItemIndex(d.DefFloorVentilation);
+        ExtFloorVent.SetItemIndex(OfferedVentilation(d.DefFloorVentilation));
         VentAreaRG.SetItemIndex(d.DefFloorVentArea);
         ReflectRG.SetItemIndex(d.DefFloorReflective);
         buffers_.EditUnderFloorHeight = d.DefUnderFloorHeight;
@@ -157,7 +169,7 @@ void ExtFloorEditor::SetValues() {
     }
     ShowHeight();
     ShowAddedR();
-    VentPanelVisible = ExtFloorVent.ItemIndex() > kVeryOpen;
+    VentPanelVisible = ExtFloorVent.ItemIndex() > kVeryOpenFloor;
     CalcRvalue();
 }
 
@@ -173,6 +185,14 @@ void ExtFloorEditor::ShowAddedR() {
 }
 
 void ExtFloorEditor::materialsrceDataChange() {
+    // The palette is where the user picks a floor: the slab on ground picked for a floor above level 1
+    // is refused, and the floor stays the suspended concrete slab it is simulated with.
+    if (!UnderFloorSpaceOffered && context_.palette.Visible() &&
+        materialstable.RecNo() == kSlabOnGroundFloor) {
+        warn(messages_, ext_floor_text::kSlabAboveGround);
+        materialstable.MoveTo(kSuspendedConcreteFloor);
+        return;
+    }
     AccountForUnderFloorSpace();
     CalcRvalue();
 }
@@ -221,7 +241,7 @@ void ExtFloorEditor::CalcRvalue() {
 
 void ExtFloorEditor::ExtFloorVentClick() {
     ClosePalette();
-    VentPanelVisible = ExtFloorVent.ItemIndex() > kVeryOpen;
+    VentPanelVisible = ExtFloorVent.ItemIndex() > kVeryOpenFloor;
     CalcRvalue();
 }
 
@@ -394,7 +414,7 @@ void ExtFloorEditor::ChangeFloorValues(int zone) {
 }
 
 bool ExtFloorEditor::StoreValues() {
-    if (buffers_.EditUnderFloorHeight <= 0.0 && ExtFloorVent.ItemIndex() != kVeryOpen &&
+    if (buffers_.EditUnderFloorHeight <= 0.0 && ExtFloorVent.ItemIndex() != kVeryOpenFloor &&
         isSuspendedFloorRecord(materialstable.RecNo())) {
         warn(messages_, ext_floor_text::kHeightZero);
         return false;
@@ -451,10 +471,10 @@ void ExtFloorEditor::CopyValues() {
 
 void ExtFloorEditor::PasteValues() {
     const ExtFloorCopy& copy = context_.clipboard.ExtFloor;
-    materialstable.MoveTo(copy.Material);
+    materialstable.MoveTo(OfferedMaterial(copy.Material));
     insulationtable.MoveTo(copy.Insulation);
     FloorCoverTable.MoveTo(copy.FloorCovering);
-    ExtFloorVent.SetItemIndex(copy.FloorVentilation);
+    ExtFloorVent.SetItemIndex(OfferedVentilation(copy.FloorVentilation));
     VentAreaRG.SetItemIndex(copy.FloorVentArea);
     buffers_.EditFloorAddedR = copy.AddedR;
     buffers_.EditUnderFloorHeight = copy.UnderFloorHeight;

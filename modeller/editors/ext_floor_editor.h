@@ -20,10 +20,11 @@ namespace pelmora {
 namespace ext_floor_text {
 inline constexpr std::string_view kDesignCaption = "External Floor";
 inline constexpr std::string_view kChangeAllHint = "Change external floors to current default";
-inline constexpr std::array<std::string_view, 3> kVentilationItems = {"Very Open", "Open", "Enclosed"};
-inline constexpr std::array<std::string_view, 5> kVentAreaItems = {"1000", "2000", "3000", "4000", "6000"};
 inline constexpr std::array<std::string_view, 2> kReflectItems = {"Non Reflective", "Reflective"};
 inline constexpr std::string_view kHeightZero = "Under Floor Height can not be zero";
+inline constexpr std::string_view kSlabAboveGround =
+    "A floor above level 1 stands over a zone or over outside air, not on the ground: it cannot be a "
+    "slab on ground";
 inline constexpr std::string_view kGroupFull = "Only 50 zones can share one under floor space";
 inline constexpr std::string_view kOnlySuspendedShare =
     "Only zones whose floor is suspended share an under floor space";
@@ -36,8 +37,6 @@ inline constexpr std::array<std::string_view, 6> kZoneTypes = {"Living",   "Livi
                                                                "Wet Area", "Corridor",       "Garage"};
 } // namespace ext_floor_text
 
-// The items of "Ventilation".
-inline constexpr int kVeryOpen = 0;
 // Limits of the typed under-floor height (mm).
 inline constexpr NumberLimits kUnderFloorHeightLimits{0.0, kMostCardMillimetres, false, false, " mm"};
 // The form's width with and without the under-floor panel (px).
@@ -86,16 +85,19 @@ class ExtFloorEditor : public ElementEditor {
     TableCursor materialstable;
     TableCursor insulationtable;
     TableCursor FloorCoverTable;
-    RadioChoice ExtFloorVent{static_cast<int>(ext_floor_text::kVentilationItems.size())};
-    RadioChoice VentAreaRG{static_cast<int>(ext_floor_text::kVentAreaItems.size())};
+    RadioChoice ExtFloorVent{static_cast<int>(kFloorVentilationNames.size())};
+    RadioChoice VentAreaRG{static_cast<int>(kFloorVentAreas.size())};
     RadioChoice ReflectRG{static_cast<int>(ext_floor_text::kReflectItems.size())};
     EditText HEdit; // under-floor height, mm
     PresetChoice HeightRG{{2000.0, 1500.0, 1000.0, 600.0}};
     bool UFPanelVisible = false;   // the under-floor space, for a floor row whose "UF" is true
     bool VentPanelVisible = false; // vent area and height, for an open or enclosed space
-    bool rpanelVisible = false;    // the added-R panel, for an insulation row whose "ShowR" is true
-    int Rscroll = 0;               // 0..150
-    std::string RLabel;            // the added R, one decimal
+    // A floor above level 1 (or the default of a level above it) has a zone or outside air under it:
+    // it is offered neither the slab on ground nor an open or enclosed under-floor space.
+    bool UnderFloorSpaceOffered = true;
+    bool rpanelVisible = false; // the added-R panel, for an insulation row whose "ShowR" is true
+    int Rscroll = 0;            // 0..150
+    std::string RLabel;         // the added R, one decimal
     std::string RumLabel, RdmLabel, RuiLabel, RdiLabel, RTotUpLabel, RTotDnLabel, UAUpLabel, UADnLabel,
         AreaLabel;
     int Width = kWidthWithoutUnderFloor; // px
@@ -148,6 +150,12 @@ class ExtFloorEditor : public ElementEditor {
     void PasteValues() override;
 
   private:
+    // True for a floor standing above level 1, or a default of a level above it.
+    bool AboveGround() const;
+    // What the floor can be where it stands: above level 1 a slab on ground is the suspended concrete
+    // slab and the air under it outside air.
+    std::int32_t OfferedMaterial(std::int32_t material) const;
+    std::int32_t OfferedVentilation(std::int32_t ventilation) const;
     // The members the ticked rows give: the ticked zones and the current zone, in zone order.
     std::vector<int> TickedMembers() const;
     // Rewrites the lists of the level's zones for the new group (the group fits in a list).

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -53,10 +54,11 @@ TExtFloorForm::TExtFloorForm(EditorContext& context, platform::Services& service
     }
 
     UFPanel = new QGroupBox("Under Floor Space", this);
-    ExtFloorVent = new platform::RadioGroup("Ventilation", Items(ext_floor_text::kVentilationItems), UFPanel);
+    ExtFloorVent = new platform::RadioGroup("Ventilation", Items(kFloorVentilationNames), UFPanel);
     VentPanel = new QWidget(UFPanel);
-    VentAreaRG =
-        new platform::RadioGroup("Vent Area mm²/m", Items(ext_floor_text::kVentAreaItems), VentPanel);
+    QStringList ventAreas;
+    for (int area : kFloorVentAreas) ventAreas << QString::number(area);
+    VentAreaRG = new platform::RadioGroup("Vent Area mm²/m", ventAreas, VentPanel);
     HEdit = new platform::NumberBox(VentPanel);
     HEdit->setMaximumWidth(70);
     HeightRG = new platform::RadioGroup("", {"2000", "1500", "1000", "600"}, VentPanel);
@@ -238,6 +240,9 @@ void TExtFloorForm::refreshControls() {
     UFPanel->setVisible(e.UFPanelVisible);
     VentPanel->setVisible(e.VentPanelVisible);
     showRadio(ExtFloorVent, e.ExtFloorVent);
+    // Above level 1 only outside air is offered under the floor.
+    for (int item = kVeryOpenFloor + 1; item < ExtFloorVent->count(); ++item)
+        ExtFloorVent->item(item)->setEnabled(e.UnderFloorSpaceOffered);
     showRadio(VentAreaRG, e.VentAreaRG);
     showRadio(ReflectRG, e.ReflectRG);
     showRadio(HeightRG, e.HeightRG);

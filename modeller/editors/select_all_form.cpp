@@ -144,16 +144,25 @@ void TSelectAllForm::placePalette() {
     // place allows, so it moves further left until it covers no part of the editor, or to the
     // editor's right where the screen has no room on its left.
     int left = palette_.Left;
+    int top = palette_.Top;
+    const int outerWidth = std::max(frameGeometry().width(), palette_.WindowWidth);
+    const int outerHeight = std::max(frameGeometry().height(), palette_.WindowHeight);
+    const QScreen* screen = editor_ ? editor_->screen() : this->screen();
     if (editor_) {
         const QRect editor = editor_->frameGeometry();
-        const int outerWidth = std::max(frameGeometry().width(), palette_.WindowWidth);
         left = std::min(left, editor.left() - outerWidth);
-        const QScreen* screen = editor_->screen();
         if (screen && left < screen->availableGeometry().left() &&
             editor.right() + 1 + outerWidth <= screen->availableGeometry().right() + 1)
             left = editor.right() + 1;
     }
-    move(left, palette_.Top);
+    // Whatever its place beside the editor, the palette stays on the screen, its title bar included:
+    // an editor at the screen's top or edge would otherwise push it off.
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        left = std::max(std::min(left, area.right() + 1 - outerWidth), area.left());
+        top = std::max(std::min(top, area.bottom() + 1 - outerHeight), area.top());
+    }
+    move(left, top);
 }
 
 void TSelectAllForm::followEditor(QWidget* editor) {

@@ -3,7 +3,6 @@
 #include "common/rounding.h"
 #include "modeller/engine_input/floor_roof_spaces.h"
 #include "modeller/engine_input/layer_texts.h"
-#include "modeller/engine_input/simulated_floor.h"
 #include "modeller/model/building_physics.h"
 #include "modeller/model/level_defaults.h"
 
@@ -383,7 +382,7 @@ void PositionIntWall(Scratch& s, int zone, int n) {
 
 void PositionExtFloor(Scratch& s, int zone) {
     const TExtFloorRec& f = s.model.ZoneExtFloors(zone);
-    const SimulatedExtFloor simulated = SimulatedFloorOf(s.model, zone);
+    const TExtFloorRec simulated = FloorAsSimulated(s.model, zone);
     s.Element = ZoneText(s.model, zone) + ", external floor";
     Seek(s, s.tables.ExtFloorForm.materialstable, simulated.Material);
     Seek(s, s.tables.ExtFloorForm.insulationtable, f.Insulation);

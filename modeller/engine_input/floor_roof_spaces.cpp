@@ -1,7 +1,7 @@
 // Floor-space and roof-space groups and their pseudo zones.
 #include "modeller/engine_input/floor_roof_spaces.h"
 
-#include "modeller/engine_input/simulated_floor.h"
+#include "modeller/model/level_defaults.h"
 #include "modeller/model/roof_geometry.h"
 
 #include <algorithm>
@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kSlabKind = 1; // TFloorSpaceGroupRec.Kind
 constexpr int kSuspendedKind = 2;
-constexpr int kOpen = 1; // FloorVentilation
-constexpr int kEnclosed = 2;
-constexpr int kRoofNoCavity = 3; // RoofSpace
-constexpr int kAnotherApartment = 4;
 constexpr double kPixelsPerMetre = 20.0; // at magnification 1
 
 constexpr std::string_view kCommentRule =
@@ -48,16 +44,9 @@ bool ListedInRoofGroup(const HouseModel& model, int zone) {
     return false;
 }
 
-double SharedArea(const HouseModel& model, int zone, int otherLevel) {
-    double sum = 0.0;
-    for (int j = 1; j <= model.ZoneCount; ++j)
-        if (model.Zones(j).Level == otherLevel) sum += model.CommonFloorArea(j, zone);
-    return sum < kSharedAreaThreshold ? 0.0 : sum;
-}
-
 bool FloorIsAboveNeighbour(const HouseModel& model, MaterialTables& tables, int zone) {
     MaterialTable& table = tables.ExtFloorForm.materialstable;
-    SeekElementRecord(table, SimulatedFloorOf(model, zone).Material, "the floor of " + ZoneText(model, zone));
+    SeekElementRecord(table, FloorAsSimulated(model, zone).Material, "the floor of " + ZoneText(model, zone));
     return table.FieldAsBoolean("UB");
 }
 
@@ -189,13 +178,12 @@ struct Ventilation {
 
 Ventilation SubfloorVentilation(ZoneWriterRun& run, int group, const std::string& element) {
     const TFloorSpaceGroupRec& g = run.model.FloorSpaceGroups(group);
-    if (g.FloorVentilation == kOpen) return {5.0 * g.Area, 6.0, 2.5};
-    constexpr double kVentAreaPerMetre[] = {1000.0, 2000.0, 3000.0, 4000.0, 6000.0}; // mm2/m
-    if (g.FloorVentArea < 0 || g.FloorVentArea > 4)
+    if (g.FloorVentilation == kOpenFloor) return {5.0 * g.Area, 6.0, 2.5};
+    if (g.FloorVentArea < 0 || g.FloorVentArea >= static_cast<int>(kFloorVentAreas.size()))
         throw ScratchError("Cannot write " + element + ": its vent area choice " +
                            std::to_string(g.FloorVentArea) + " is none of 0 to 4");
     const double perimeter = CollectSubfloorWalls(run.model, group, element);
-    const double a = kVentAreaPerMetre[g.FloorVentArea];
+    const double a = kFloorVentAreas[static_cast<std::size_t>(g.FloorVentArea)]; // mm2/m
     const double volume = g.Area * g.UnderFloorHeight / 1000.0;
     if (!(volume > 0.0))
         throw ScratchError("Cannot write " + element + ": the enclosed space under the floor has no height");
@@ -221,7 +209,7 @@ void WriteFloorSpaceZone(ZoneWriterRun& run, int group, int f) {
                  .R(g.GroundCode == 1 ? 0.82 : 0.05, 6, 2));
     run.Line("C Walls of underfloor space");
     run.Line("C       Height Width NArea  Azim  AbsO  AbsI EmissHShSchVShSchScSch1ScSch2ScSch3SHGFra");
-    if (g.FloorVentilation == kEnclosed) {
+    if (g.FloorVentilation == kEnclosedFloor) {
         constexpr int kSubfloorWallSection = 30;
         const double height = g.UnderFloorHeight / 1000.0; // m
         for (int i = 1; i <= kMaxNodes; ++i) {
@@ -351,18 +339,8 @@ void WriteTopOfCeiling(ZoneWriterRun& run, int zone, int group) {
 
 } // namespace
 
-double FloorAreaBelow(const HouseModel& model, int zone) {
-    const int level = model.Zones(zone).Level;
-    return level <= 1 ? 0.0 : SharedArea(model, zone, level - 1);
-}
-
-double CeilingAreaAbove(const HouseModel& model, int zone) {
-    const int level = model.Zones(zone).Level;
-    return level >= model.LevelCount ? 0.0 : SharedArea(model, zone, level + 1);
-}
-
 bool FloorFacesFloorSpace(const HouseModel& model, MaterialTables& tables, int zone) {
-    const SimulatedExtFloor floor = SimulatedFloorOf(model, zone);
+    const TExtFloorRec floor = FloorAsSimulated(model, zone);
     if (model.Zones(zone).FloorArea - FloorAreaBelow(model, zone) < kSharedAreaThreshold) return false;
     if (floor.Material == kSlabOnGroundFloor) return true;
     return floor.FloorVentilation != kVeryOpenFloor && !FloorIsAboveNeighbour(model, tables, zone);
@@ -378,12 +356,6 @@ bool HouseRestsOnEarth(const HouseModel& model, MaterialTables& tables) {
     return false;
 }
 
-bool CeilingFacesRoofSpace(const HouseModel& model, int zone) {
-    const int roofSpace = model.ZoneCeilings(zone).RoofSpace;
-    if (roofSpace == kRoofNoCavity || roofSpace == kAnotherApartment) return false;
-    return model.Zones(zone).FloorArea - CeilingAreaAbove(model, zone) >= kSharedAreaThreshold;
-}
-
 void GroupFloorSpaces(ZoneWriterRun& run) {
     HouseModel& model = run.model;
     model.FloorSpaceGroupCount = 0;
@@ -395,10 +367,10 @@ void GroupFloorSpaces(ZoneWriterRun& run) {
         const TExtFloorRec& floor = model.ZoneExtFloors(z);
         TFloorSpaceGroupRec& g = model.FloorSpaceGroups(added.index);
         // Only suspended floors share the air under them, and only slabs the ground under them.
-        const bool slab = SimulatedFloorOf(model, z).Material == kSlabOnGroundFloor;
+        const bool slab = FloorAsSimulated(model, z).Material == kSlabOnGroundFloor;
         const auto sharesSpace = [&](int m) {
             return FloorFacesFloorSpace(run, m) &&
-                   (SimulatedFloorOf(model, m).Material == kSlabOnGroundFloor) == slab;
+                   (FloorAsSimulated(model, m).Material == kSlabOnGroundFloor) == slab;
         };
         g.Zones = Members(model, z, floor.SharedZones, sharesSpace,
                           [&](int m) { return ListedInFloorGroup(model, m); });

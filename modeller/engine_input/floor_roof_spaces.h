@@ -9,14 +9,9 @@
 #pragma once
 
 #include "modeller/engine_input/zone_writers.h"
+#include "modeller/model/simulated_surfaces.h"
 
 namespace pelmora {
-
-inline constexpr double kSharedAreaThreshold = 0.5; // m2, a shared or exposed area below it counts as none
-
-// Area of zone z shared with the zones of the level below (above), 0 when below the threshold. m2
-double FloorAreaBelow(const HouseModel& model, int zone);
-double CeilingAreaAbove(const HouseModel& model, int zone);
 
 // True when the zone's floor stands on a floor space: a slab, or a suspended floor that is neither
 // very open nor above a neighbour, with at least the threshold area exposed.
@@ -26,9 +21,6 @@ bool FloorFacesFloorSpace(ZoneWriterRun& run, int zone);
 // section and the ground model).  A house whose every floor is very open or above a neighbour stands
 // on stumps: the earth is under none of its surfaces.
 bool HouseRestsOnEarth(const HouseModel& model, MaterialTables& tables);
-// True when the zone's ceiling lies under a roof space (not "Roof, no Cavity" or "Another Apartment"),
-// with at least the threshold area exposed.
-bool CeilingFacesRoofSpace(const HouseModel& model, int zone);
 
 // Sets FloorSpacePseudoCount after grouping the floor spaces.
 void CountFloorSpaceZones(ZoneWriterRun& run);

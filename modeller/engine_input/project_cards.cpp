@@ -134,9 +134,9 @@ void WriteRunAndFileCards(Scratch& s) {
            PathText(InFolder(m.RootDir, "data/windowdata/VORTskylights.VSG"), "skylight glazing library"));
     s.Card(" 1  7   output.txt");
     const std::string& project = FileNameText(m.ProjectName, "project name", "hourly temperature file");
-    s.Card(" 1  9   " +
-           PathText(InFolder(m.RootDir, "temperature/" + project + std::to_string(m.RunNumber) + ".TEM"),
-                    "hourly temperature file"));
+    s.Card(" 1  9   " + PathText(InFolder(m.RootDir, std::string(kTemperatureFolder) + "/" +
+                                                         HourlyTemperatureFileName(project, m.RunNumber)),
+                                 "hourly temperature file"));
     s.Card(" 1 10   energy.txt");
     s.Card(" 1 11   airflow.txt");
     s.Card(std::string(kCommentLine));
@@ -341,7 +341,8 @@ void GroundModelTotals(Scratch& s) {
     for (int z = 1; z <= m.ZoneCount; ++z) {
         const TZoneRec& zone = m.Zones(z);
         const TExtFloorRec& floor = m.ZoneExtFloors(z);
-        if (zone.Level == 1 && (floor.Material == 1 || floor.FloorVentilation != 0)) {
+        if (zone.Level == 1 &&
+            (floor.Material == kSlabOnGroundFloor || floor.FloorVentilation != kVeryOpenFloor)) {
             s.SlabArea += zone.FloorArea;
             for (int w = 0; w < zone.NodeCount; ++w)
                 if (m.Walls(z, w).AdjZone == 0) s.SlabPerimeter += m.Walls(z, w).Length;

@@ -3,6 +3,7 @@
 #include "common/climate_record.h"
 #include "common/file_lookup.h"
 #include "common/text_values.h"
+#include "modeller/model/file_names.h"
 #include "modeller/platform/message_service.h"
 
 #include <cmath>
@@ -28,8 +29,6 @@ std::string number(int n) {
 constexpr std::string_view kClimateFolder = "Data/Climate/";
 constexpr std::string_view kWindowLibrary = "data/windowdata/VORTwindows.VWG";
 constexpr std::string_view kSkylightLibrary = "data/windowdata/VORTskylights.VSG";
-constexpr std::string_view kTemperatureFolder = "temperature/";
-constexpr std::string_view kTemperatureExtension = ".TEM";
 
 // A file of the program folder as the card file names it.
 std::string inFolder(const std::string& root, const std::string& relative) {
@@ -168,8 +167,8 @@ std::vector<EngineFilePath> EngineFilePaths(const HouseModel& model) {
         {inFolder(root, std::string(kClimateFolder) + model.ClimateFileName), false},
         {inFolder(root, std::string(kWindowLibrary)), false},
         {inFolder(root, std::string(kSkylightLibrary)), false},
-        {inFolder(root, std::string(kTemperatureFolder) + model.ProjectName +
-                            std::to_string(model.RunNumber) + std::string(kTemperatureExtension)),
+        {inFolder(root, std::string(kTemperatureFolder) + "/" +
+                            HourlyTemperatureFileName(model.ProjectName, model.RunNumber)),
          true},
     };
 }

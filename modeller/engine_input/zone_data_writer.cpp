@@ -3,9 +3,9 @@
 #include "modeller/engine_input/zone_data_writer.h"
 
 #include "modeller/engine_input/floor_roof_spaces.h"
-#include "modeller/engine_input/simulated_floor.h"
 #include "modeller/engine_input/zone_openings_gains.h"
 #include "modeller/model/building_physics.h"
+#include "modeller/model/level_defaults.h"
 
 #include <cmath>
 #include <numbers>
@@ -16,8 +16,6 @@ namespace {
 constexpr int kBeyondShadedAir = 1;
 constexpr int kBeyondNeighbour = 2;
 constexpr int kBeyondEarth = 3;
-constexpr int kRoofNoCavity = 3;
-constexpr int kAnotherApartment = 4;
 constexpr std::string_view kNoScheme = "     0";
 constexpr std::string_view kAbsI = "  0.50";
 constexpr std::string_view kNoSolarShare = "  0.00";
@@ -273,7 +271,7 @@ void WritePartitionCards(ZoneWriterRun& run, int z) {
 
 void WriteFloorCards(ZoneWriterRun& run, int z) {
     HouseModel& model = run.model;
-    const SimulatedExtFloor floor = SimulatedFloorOf(model, z);
+    const TExtFloorRec floor = FloorAsSimulated(model, z);
     const double below = FloorAreaBelow(model, z);
     const double exposed = model.Zones(z).FloorArea - below; // m2
     const std::string element = "the floor of " + Label(model, z);
@@ -298,10 +296,8 @@ void WriteFloorCards(ZoneWriterRun& run, int z) {
     run.Line("C Internal Floor to lower level");
     run.Line(kAreaAbsIHeader);
     for (int j = 1; j <= model.ZoneCount; ++j) {
-        if (model.Zones(j).Level != model.Zones(z).Level - 1) continue;
-        if (model.CommonFloorArea(j, z) < kSharedAreaThreshold) continue;
-        const double area =
-            std::max(kSharedAreaThreshold, model.CommonFloorArea(j, z) - model.VoidArea(z, j));
+        const double area = FloorOverZoneArea(model, z, j); // m2
+        if (area == 0.0) continue;
         run.Card(ZoneCard(z, run.sections.IntFloorSection(j, z), element + " over " + Label(model, j))
                      .R(area, 6, 2)
                      .Text(kAbsI)
@@ -350,10 +346,8 @@ void WriteCeilingCards(ZoneWriterRun& run, int z) {
         run.Line("C Internal Ceiling to upper level");
         run.Line(kAreaAbsIHeader);
         for (int j = 1; j <= model.ZoneCount; ++j) {
-            if (model.Zones(j).Level != model.Zones(z).Level + 1) continue;
-            if (model.CommonFloorArea(j, z) < kSharedAreaThreshold) continue;
-            const double area = model.CommonFloorArea(j, z) - model.VoidArea(z, j);
-            if (!(area > kSharedAreaThreshold)) continue;
+            const double area = CeilingUnderZoneArea(model, z, j); // m2
+            if (area == 0.0) continue;
             run.Card(ZoneCard(z, run.sections.IntCeilingSection(z, j), element + " under " + Label(model, j))
                          .R(area, 6, 2)
                          .Text(kAbsI)

@@ -4,7 +4,6 @@
 
 #include "modeller/engine_input/construction_sections.h"
 #include "modeller/engine_input/layer_texts.h"
-#include "modeller/engine_input/simulated_floor.h"
 
 #include "common/fixed_width.h"
 
@@ -13,11 +12,6 @@
 #include <utility>
 
 namespace pelmora {
-namespace {
-
-constexpr int kAnotherApartment = 4;
-
-} // namespace
 
 class ScratchSections : public ZoneSectionLookup {
   public:

@@ -7,8 +7,10 @@
 
 #include "common/arrays.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pelmora {
 
@@ -141,6 +143,11 @@ struct TRoofRec {
     bool operator==(const TRoofRec&) const = default;
 };
 
+// What stands above a ceiling (RoofSpace of the ceiling and of its roof): a roof space, unvented (0),
+// ventilated (1) or highly ventilated (2); a roof without a cavity (3); another apartment (4).
+inline constexpr std::int32_t kRoofNoCavity = 3;
+inline constexpr std::int32_t kAnotherApartment = 4;
+
 // The ceiling of a zone below a roof space or another apartment.
 struct TCeilingRec {
     std::int32_t Material = 0;   // record of "Ceilingmaterial.DB"
@@ -170,7 +177,15 @@ struct TExtFloorRec {
 // only); the suspended concrete slab with outside air below is what a floor above it has.
 inline constexpr std::int32_t kSlabOnGroundFloor = 1;      // record of "ExtFloormaterial.DB"
 inline constexpr std::int32_t kSuspendedConcreteFloor = 4; // record of "ExtFloormaterial.DB"
-inline constexpr std::int32_t kVeryOpenFloor = 0;          // FloorVentilation: outside air below
+
+// The air under a suspended floor (FloorVentilation), with the names the floor editor offers and the
+// reports print: outside air (no under-floor space), an open or an enclosed under-floor space.
+inline constexpr std::int32_t kVeryOpenFloor = 0;
+inline constexpr std::int32_t kOpenFloor = 1;
+inline constexpr std::int32_t kEnclosedFloor = 2;
+inline constexpr std::array<std::string_view, 3> kFloorVentilationNames = {"Very Open", "Open", "Enclosed"};
+// The vents of an enclosed under-floor space for FloorVentArea 0..4, mm2 per metre of its perimeter.
+inline constexpr std::array<int, 5> kFloorVentAreas = {1000, 2000, 3000, 4000, 6000};
 
 // The ceiling between a zone and the level above, kept with the lower zone.
 struct TIntCeilingRec {

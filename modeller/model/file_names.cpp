@@ -11,4 +11,8 @@ std::string FileNameFault(std::string_view name) {
     return {};
 }
 
+std::string HourlyTemperatureFileName(std::string_view projectName, int runNumber) {
+    return std::string(projectName) + std::to_string(runNumber) + ".TEM";
+}
+
 } // namespace pelmora

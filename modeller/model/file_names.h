@@ -13,4 +13,9 @@ namespace pelmora {
 // no "/" or "\", no "..", and no control character.
 std::string FileNameFault(std::string_view name);
 
+// The hourly temperature file that the engine writes for run `runNumber` of project `projectName`, in
+// the program folder's temperature folder: the project name and the run number, then ".TEM".
+inline constexpr std::string_view kTemperatureFolder = "temperature";
+std::string HourlyTemperatureFileName(std::string_view projectName, int runNumber);
+
 } // namespace pelmora

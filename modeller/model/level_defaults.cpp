@@ -10,7 +10,6 @@ namespace pelmora {
 
 namespace {
 
-constexpr std::int32_t kEnclosed = 2;            // FloorVentilation
 constexpr std::int32_t kTimberSkylightFrame = 2; // record of "SkyFrame.DB"
 
 } // namespace
@@ -37,7 +36,7 @@ void SetDefaultDefaults(HouseModel& model, int level) {
     d.DefFloorAddedR = 1.0;
     d.DefUnderFloorHeight = 600.0;
     d.DefFloorSpare = 0;
-    d.DefFloorVentilation = onGround ? kEnclosed : kVeryOpenFloor;
+    d.DefFloorVentilation = onGround ? kEnclosedFloor : kVeryOpenFloor;
     d.DefFloorVentArea = 0;
     d.DefFloorCovering = 2;
     d.DefIntCeilingAddedR = 1.0;
@@ -357,7 +356,9 @@ int StandingLevel(const HouseModel& model, int zone) {
 
 TExtFloorRec FloorAsSimulated(const HouseModel& model, int zone) {
     TExtFloorRec floor = model.ZoneExtFloors(zone);
-    SuspendSlabAboveGround(floor, StandingLevel(model, zone));
+    if (StandingLevel(model, zone) <= 1) return floor;
+    if (floor.Material == kSlabOnGroundFloor) floor.Material = kSuspendedConcreteFloor;
+    floor.FloorVentilation = kVeryOpenFloor;
     return floor;
 }
 

@@ -65,9 +65,10 @@ void SuspendSlabsAboveGround(HouseModel& model);
 // The level a zone stands on once the levels without zones under it are gone, as the pre-simulation
 // pass removes them: 1 for a zone over empty levels only.
 int StandingLevel(const HouseModel& model, int zone);
-// The zone's external floor as it is simulated, reported and shown: its record, with a slab on ground
-// of a zone that stands above level 1 (a zone moved up with its level keeps its slab on record) as the
-// suspended concrete slab.
+// The zone's external floor as the card writer gives it to the engine, and as it is reported and shown:
+// on level 1 its record; above level 1 the part of it that is not over a zone has outside air under
+// it ("Very Open", whatever ventilation the record holds), and a slab on ground on record (a zone
+// moved up with its level keeps its slab) is the suspended concrete slab.
 TExtFloorRec FloorAsSimulated(const HouseModel& model, int zone);
 
 } // namespace pelmora

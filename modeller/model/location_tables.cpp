@@ -224,6 +224,18 @@ std::vector<std::string> ReadPostcodeLocalities(const std::filesystem::path& roo
     return localities;
 }
 
+std::string ReadPostcodeState(const std::filesystem::path& rootDir, int postcode) {
+    std::string state;
+    forEachLine(rootDir, kPostcodeTable, [&](TableLine& line) {
+        if (line.integer("postcode") != postcode) return true;
+        state = std::string(line.name("the state", line.field(kStateFieldWidth)));
+        return false;
+    });
+    const std::size_t first = state.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return state.substr(first, state.find_last_not_of(' ') - first + 1);
+}
+
 std::vector<int> FindPostcodesByName(const std::filesystem::path& rootDir, std::string_view name) {
     std::vector<int> postcodes;
     forEachLine(rootDir, kPostcodeTable, [&](TableLine& line) {

@@ -77,6 +77,10 @@ PostcodeClimate ReadPostcodeClimate(const std::filesystem::path& rootDir, int po
 // The localities of `postcode` in PC.TXT, in file order, at most kMaxSiteListEntries.
 std::vector<std::string> ReadPostcodeLocalities(const std::filesystem::path& rootDir, int postcode);
 
+// The state of `postcode` as its first line of PC.TXT gives it (the state field without the blanks
+// around it); empty when the table has no line of that postcode.
+std::string ReadPostcodeState(const std::filesystem::path& rootDir, int postcode);
+
 // The postcodes whose locality (its first kLocalityNameLength characters) equals `name` exactly,
 // letter case included, in file order, at most kMaxSiteListEntries.
 std::vector<int> FindPostcodesByName(const std::filesystem::path& rootDir, std::string_view name);

@@ -1,6 +1,7 @@
 #include "modeller/model/site_search.h"
 
 #include "common/text_values.h"
+#include "modeller/model/project_details.h"
 
 #include <algorithm>
 #include <limits>
@@ -85,11 +86,14 @@ bool SiteSearch::OKSBClick() {
     if (!chosen_) return true;
     if (!found_) return false;
     const FoundSite& site = *found_;
+    const int stateBefore = StateIndexOf(ReadPostcodeState(model_.RootDir, model_.Postcode));
+    const int stateFound = StateIndexOf(ReadPostcodeState(model_.RootDir, site.Postcode));
     model_.LocationName = site.LocationName;
     model_.Postcode = site.Postcode;
     model_.Longitude = site.Longitude;
     model_.Latitude = site.Latitude;
     SetClimateZone(model_, site.ClimateZone);
+    model_.StateIndex = StateAfterSiteChange(model_.StateIndex, stateBefore, stateFound);
     return true;
 }
 

@@ -52,7 +52,8 @@ class SiteSearch {
 
     // Chooses among the postcode's climate zones by the item of the zone radio group.
     void ClFileRGClick(int item);
-    // OK: writes the place found into the site and returns true.  When the user has chosen nothing
+    // OK: writes the place found into the site, lets the certificate's state follow it unless the
+    // assessor chose another (StateAfterSiteChange), and returns true.  When the user has chosen nothing
     // since the dialog was shown (no typing, no click), the site stays and true is returned.  When a
     // choice found no place, nothing is written and false is returned: the dialog stays open and
     // tells the user NotFoundText().

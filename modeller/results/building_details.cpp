@@ -1,8 +1,7 @@
 #include "modeller/results/building_details.h"
 
-#include "modeller/model/common_floor_area.h"
 #include "modeller/model/level_defaults.h"
-#include "modeller/model/plan_geometry.h"
+#include "modeller/model/simulated_surfaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,7 +172,6 @@ ReportDocument BuildingDetails::Display(const ReportSwitches& switches, int sele
     OpenTables open(tables_);
     // Whatever the stairwell answer, the report is built.
     [[maybe_unused]] const bool cancelled = ScratchCalcs(model_, view_, question_);
-    refreshed_.clear();
     ReportDocument document;
     Header(document);
     if (switches.Summary) Summary(document);
@@ -191,19 +189,6 @@ void BuildingDetails::Header(ReportDocument& document) const {
                        firstChars(model_.ClimateFileName, 12);
     document.add(5, firstChars(site, 92));
     document.add(5, "");
-}
-
-double BuildingDetails::sharedWithLevel(int zone, int level) {
-    const int own = model_.Zones(zone).Level;
-    const std::pair<int, int> pair{std::min(own, level), std::max(own, level)};
-    if (std::find(refreshed_.begin(), refreshed_.end(), pair) == refreshed_.end()) {
-        CommonArea(model_, own, level);
-        refreshed_.push_back(pair);
-    }
-    double sum = 0.0; // m2
-    for (int other = 1; other <= model_.ZoneCount; ++other)
-        if (model_.Zones(other).Level == level) sum += model_.CommonFloorArea(zone, other);
-    return sum;
 }
 
 // ---- Summary -------------------------------------------------------------------------------------
@@ -358,16 +343,16 @@ void BuildingDetails::externalFloorTally(ReportDocument& document) {
     const RowReader covering(tables_.ExtFloorForm.FloorCoverTable);
     std::vector<TallyEntry> tally;
     for (int z = 1; z <= model_.ZoneCount; ++z) {
+        // Only the part of a floor that is not over a zone of the level below is an external floor.
+        const double exposed = model_.Zones(z).FloorArea - FloorAreaBelow(model_, z); // m2
+        if (exposed < kSharedAreaThreshold) continue;
         const TExtFloorRec floor = FloorAsSimulated(model_, z);
         const std::string key = material.material(floor.Material) + "  " +
                                 insulation.insulation(floor.Insulation) +
                                 tallyRText(insulation, floor.Insulation, floor.AddedR) + "  " +
                                 covering.material(floor.FloorCovering);
-        const int level = model_.Zones(z).Level;
-        double area = model_.Zones(z).FloorArea; // m2 exposed
-        if (level > 1) area -= sharedWithLevel(z, level - 1);
         bool added = false;
-        addToTally(tally, key, area, added);
+        addToTally(tally, key, exposed, added);
     }
     document.add(1, "External Floor");
     for (const TallyEntry& entry : tally)
@@ -379,17 +364,21 @@ void BuildingDetails::externalFloorTally(ReportDocument& document) {
 
 void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches& on, int z) {
     const TZoneRec& zone = model_.Zones(z);
-    double above = 0.0; // m2 shared with the level above
-    if (zone.Level < HighestLevelInUse(model_)) above = sharedWithLevel(z, zone.Level + 1);
-    double below = 0.0; // m2 shared with the level below
-    if (zone.Level > 1) {
-        below = sharedWithLevel(z, zone.Level - 1);
-        if (below < 0.5) below = 0.0;
+    // The floor, ceilings and roof as the engine is given them: the floor over and the ceiling under the
+    // zones of the neighbouring levels, less the stairwells and voids through them; the rest of the
+    // floor is external, and the rest of the ceiling lies under a roof or another apartment.
+    const double below = FloorAreaBelow(model_, z);       // m2 shared with the level below
+    const double above = CeilingAreaAbove(model_, z);     // m2 shared with the level above
+    double floorOverZones = 0.0, ceilingUnderZones = 0.0; // m2
+    for (int j = 1; j <= model_.ZoneCount; ++j) {
+        floorOverZones += FloorOverZoneArea(model_, z, j);
+        ceilingUnderZones += CeilingUnderZoneArea(model_, z, j);
     }
-    const bool showIntCeiling = above >= 0.5;
-    const bool showCeilingAndRoof = above < 0.5 || above < zone.FloorArea - 0.5;
-    const bool showExtFloor = zone.Level == 1 || zone.FloorArea - 0.5 > below;
-    const bool showFloorCover = below > 0.0;
+    const bool showIntCeiling = ceilingUnderZones > 0.0;
+    const bool showCeilingAndRoof = zone.FloorArea - above >= kSharedAreaThreshold;
+    const bool showRoof = showCeilingAndRoof && model_.ZoneCeilings(z).RoofSpace != kAnotherApartment;
+    const bool showExtFloor = zone.FloorArea - below >= kSharedAreaThreshold;
+    const bool showFloorCover = floorOverZones > 0.0;
     double skylightArea = 0.0; // m2
     for (int n = 1; n <= zone.SkylightCount; ++n)
         skylightArea +=
@@ -481,11 +470,14 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
             2,
             "External Floor                                   Area                                         "
             "        Under Floor");
+        // A suspended floor names the air under it; only an under-floor space (open or enclosed) has a
+        // height, as outside air under a very open floor has none.
         const bool suspended = material.flag(floor.Material, "UF");
+        const bool underFloorSpace = suspended && floor.FloorVentilation != kVeryOpenFloor;
         const std::string height =
-            suspended ? "Floor Height " + RealField(floor.UnderFloorHeight, 4, 0) : std::string();
+            underFloorSpace ? "Floor Height " + RealField(floor.UnderFloorHeight, 4, 0) : std::string();
         const std::string vent =
-            suspended ? (floor.FloorVentilation <= 1 ? "Open" : "Enclosed") : std::string();
+            suspended ? word(kFloorVentilationNames, floor.FloorVentilation) : std::string();
         const std::string fixed =
             FixedPart(blanks(45)).add(RealField(zone.FloorArea - below, 8, 2), 56).add("   ", 56).str();
         document.add(5,
@@ -501,7 +493,7 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
         const RowReader insulation(tables_.IntCeilingForm.insulationtable);
         document.add(2, "Internal Ceiling                                 Area");
         const std::string fixed =
-            FixedPart(blanks(45)).add(RealField(above, 8, 2), 71).add(blanks(18), 71).str();
+            FixedPart(blanks(45)).add(RealField(ceilingUnderZones, 8, 2), 71).add(blanks(18), 71).str();
         document.add(5, fixed + material.material(ceiling.Material) + "  " +
                             insulation.insulation(ceiling.Insulation) +
                             rowRText(insulation, ceiling.Insulation, ceiling.AddedR));
@@ -512,7 +504,7 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
         const RowReader covering(tables_.FloorCoverForm.FloorCoverTable);
         document.add(2, "Int Floor Cover                                  Area");
         const std::string fixed =
-            FixedPart(blanks(45)).add(RealField(below, 8, 2), 71).add(blanks(18), 71).str();
+            FixedPart(blanks(45)).add(RealField(floorOverZones, 8, 2), 71).add(blanks(18), 71).str();
         document.add(5, fixed + covering.material(model_.ZoneFloorCovers(z).FloorCovering));
     }
 
@@ -530,15 +522,15 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
                                       .add(RealField(area, 8, 2), 53)
                                       .add("   ", 56)
                                       .str();
-        const std::string space =
-            ceiling.RoofSpace == 0 ? "Roofspace or roof above ceiling" : "Another apartment above ceiling";
+        const std::string space = ceiling.RoofSpace == kAnotherApartment ? "Another apartment above ceiling"
+                                                                         : "Roofspace or roof above ceiling";
         document.add(5, fixed + material.material(ceiling.Material) + "  " +
                             insulation.insulation(ceiling.Insulation) + "  " +
                             rowRText(insulation, ceiling.Insulation, ceiling.AddedR) + "  " + space);
     }
 
     // 9. Roof.
-    if (showCeilingAndRoof && on.Roof) {
+    if (showRoof && on.Roof) {
         const TRoofRec& roof = model_.ZoneRoofs(z);
         const RowReader material(tables_.RoofForm.materialstable);
         const RowReader insulation(tables_.RoofForm.insulationtable);

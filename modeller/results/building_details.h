@@ -86,9 +86,6 @@ class BuildingDetails {
     };
     static TallyEntry& addToTally(std::vector<TallyEntry>& tally, const std::string& key, double area,
                                   bool& added);
-    // Sum of the floor area this zone shares with the zones of `level` (m2), the pair of levels
-    // refreshed first.
-    double sharedWithLevel(int zone, int level);
 
     void windowTally(ReportDocument& document);
     void externalWallTally(ReportDocument& document);
@@ -99,8 +96,6 @@ class BuildingDetails {
     MaterialTables& tables_;
     PlanView& view_;
     StairwellQuestion& question_;
-    // Pairs of levels whose shared areas this build has refreshed.
-    std::vector<std::pair<int, int>> refreshed_;
 };
 
 // The printed report's line height (printer pixels): the font's height at the printer's resolution,

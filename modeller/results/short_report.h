@@ -17,8 +17,6 @@ namespace pelmora {
 namespace short_report_text {
 inline constexpr std::string_view kCaption = "Short Simulation Report";
 inline constexpr std::string_view kVersion = "VORT V4.1";
-inline constexpr std::array<std::string_view, 8> kStates = {"QLD", "NSW", "ACT", "Vic",
-                                                            "Tas", "SA",  "WA",  "NT"};
 inline constexpr std::array<std::string_view, 3> kCertification = {
     "I am a fully trained and registered VORT Pro energy assessor. ",
     "I certify that the assessment of the building described in this report is correct.",

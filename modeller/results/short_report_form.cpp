@@ -3,14 +3,19 @@
 #include "modeller/platform/application.h"
 #include "modeller/platform/print_service.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -239,11 +244,23 @@ void TShortReportForm::build() {
     details->addWidget(ClientPanel, 0, 0);
     details->addWidget(Panel2, 0, 1);
     details->addWidget(Panel3, 1, 0, 1, 2);
-    auto* layout = new QVBoxLayout(this);
+    Page = new QWidget;
+    Page->setObjectName("Page");
+    Page->setFixedWidth(kPageWidth);
+    auto* layout = new QVBoxLayout(Page);
     layout->addWidget(Panel5);
     layout->addWidget(Panel6);
     layout->addLayout(details);
     layout->addWidget(Panel4);
+    Scroll = new QScrollArea(this);
+    Scroll->setObjectName("Scroll");
+    Scroll->setFrameShape(QFrame::NoFrame);
+    Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Scroll->setWidgetResizable(true);
+    Scroll->setWidget(Page);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(Scroll);
     setFixedWidth(kPageWidth);
 
     auto& messages = services_.messages;
@@ -254,7 +271,35 @@ void TShortReportForm::build() {
 
 void TShortReportForm::showEvent(QShowEvent* event) {
     platform::guarded(services_.messages, [this] { FormShow(); })();
+    fitScreen();
     platform::Dialog::showEvent(event);
+    // Once shown, the fields have wrapped at their real width and the window's frame is known.
+    QTimer::singleShot(0, this, [this] { fitScreen(); });
+}
+
+void TShortReportForm::fitScreen() {
+    const QScreen* shownOn = screen();
+    if (!shownOn) return;
+    const QRect area = shownOn->availableGeometry();
+    // The title bar and borders: the window's own once the window manager has framed it, until then
+    // those of the program's other windows.
+    int frame = frameGeometry().height() - height();
+    if (frame <= 0)
+        for (const QWidget* other : QApplication::topLevelWidgets())
+            if (other != this && other->isVisible())
+                frame = std::max(frame, other->frameGeometry().height() - other->height());
+    Page->layout()->activate();
+    const int wanted = Page->layout()->totalSizeHint().height();
+    const int room = area.height() - frame;
+    // A page taller than the room scrolls, and the window widens by the scroll bar so that the page
+    // keeps its width and its lines wrap as they print.
+    const int scrollBar = wanted > room ? Scroll->verticalScrollBar()->sizeHint().width() : 0;
+    setFixedWidth(kPageWidth + scrollBar);
+    resize(width(), std::max(1, std::min(wanted, room)));
+    const QRect outer = frameGeometry();
+    int top = std::min(outer.top(), area.bottom() + 1 - outer.height());
+    top = std::max(top, area.top());
+    if (top != outer.top()) move(x(), top);
 }
 
 void TShortReportForm::FormShow() {
@@ -278,9 +323,9 @@ void TShortReportForm::FormShow() {
 
 void TShortReportForm::PrintSBClick() {
     // The page is printed as the assessor sees it, without the window's own buttons.
-    QRegion page(rect());
+    QRegion page(Page->rect());
     for (QWidget* b : std::array<QWidget*, 3>{PrintSB, OKSB, HelpButton})
-        page -= QRect(b->mapTo(this, QPoint(0, 0)), b->size());
+        page -= QRect(b->mapTo(Page, QPoint(0, 0)), b->size());
     // Nor does a selection the assessor made in a field go onto the certificate; it is there again
     // after printing.
     struct Selection {
@@ -295,7 +340,7 @@ void TShortReportForm::PrintSBClick() {
         plain.clearSelection();
         field->setTextCursor(plain);
     }
-    services_.printing.printWidget(*this, false, page);
+    services_.printing.printWidget(*Page, false, page);
     for (const Selection& s : selections) s.field->setTextCursor(s.cursor);
 }
 

@@ -16,6 +16,7 @@
 
 class QFrame;
 class QLabel;
+class QScrollArea;
 
 namespace pelmora {
 
@@ -52,6 +53,9 @@ class TShortReportForm : public platform::Dialog {
     // Prints the page through the printer dialog.
     void PrintSBClick();
 
+    // The page, which is printed: it scrolls inside the window where it is taller than the screen.
+    QWidget* Page;
+    QScrollArea* Scroll;
     QFrame *ClientPanel, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6;
     std::array<ReportField*, kReportDetailBoxes + 1> E{}; // E1..E21; index 0 unused
     ReportField* StateEdit;
@@ -68,6 +72,9 @@ class TShortReportForm : public platform::Dialog {
 
   private:
     void build();
+    // Sizes the window to its page, and no taller than the screen can show with the window's frame,
+    // and keeps it on the screen.
+    void fitScreen();
 
     const HouseModel& model_;
     const SimulationHistory& history_;

@@ -1,5 +1,7 @@
 #include "modeller/results/temperature_bins.h"
 
+#include "common/file_lookup.h"
+#include "modeller/model/file_names.h"
 #include "modeller/model/house_model.h"
 #include "modeller/model/model_error.h"
 #include "modeller/platform/file_dialogs.h"
@@ -60,8 +62,12 @@ void TemperatureBins::CurrentInfo() {
 void TemperatureBins::SBOpenP1Click() {
     platform::FileDialogRequest request;
     request.title = temp_display_text::kOpenTemperatureTitle;
-    request.folder = QString::fromStdString((fs::path(model_.RootDir) / "temperature").string());
-    request.fileName = kDefaultFileName;
+    // The dialog proposes the hourly file of the house's last run, once the engine has written it.
+    const fs::path folder = fs::path(model_.RootDir) / kTemperatureFolder;
+    const std::string lastRun = HourlyTemperatureFileName(model_.ProjectName, model_.RunNumber);
+    request.folder = QString::fromStdString(folder.string());
+    if (const auto found = common::findCaseInsensitive(folder, lastRun))
+        request.fileName = QString::fromStdString(found->filename().string());
     request.filter = kFilter;
     request.mustExist = true;
     const auto chosen = files_.openFile(request);

@@ -23,7 +23,6 @@ class HouseModel;
 
 namespace bin_data_text {
 inline constexpr const char* kCaption = "Temperature Distribution";
-inline constexpr const char* kDefaultFileName = "temps.txt";
 // The temperature files the engine writes (".TEM"), as the profile display lists them.
 inline constexpr const char* kFilter = temp_display_text::kTemperatureFilter;
 inline constexpr const char* kHistogramCaption = "Histogram of Temperature Distribution for the ";

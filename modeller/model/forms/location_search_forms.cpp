@@ -134,6 +134,12 @@ void TSiteSearchForm::showStep() {
     showing_ = false;
 }
 
+void TSiteSearchForm::readyForTyping(QLineEdit* edit) {
+    activateWindow();
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
 void TSiteSearchForm::ListBox1Click(int index) {
     listClicked(index);
 }
@@ -205,6 +211,7 @@ void TPCLocationForm::FormShow() {
         const QSignalBlocker quiet(PCEdit);
         PCEdit->setText(q(text));
     });
+    readyForTyping(PCEdit);
 }
 
 void TPCLocationForm::PCEditChange() {
@@ -249,6 +256,7 @@ void TNameLocationForm::FormShow() {
         const QSignalBlocker quiet(LocationEdit);
         LocationEdit->setText(q(text));
     });
+    readyForTyping(LocationEdit);
 }
 
 void TNameLocationForm::LocationEditChange() {

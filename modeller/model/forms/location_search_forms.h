@@ -17,6 +17,7 @@
 #include <array>
 
 class QBoxLayout;
+class QLineEdit;
 
 namespace pelmora {
 
@@ -43,6 +44,9 @@ class TSiteSearchForm : public platform::Dialog {
     void build(QBoxLayout* entry, QWidget* extra);
     // Shows the search's display.
     void showStep();
+    // Gives the edit box the focus with its text selected, so that the user's first keys start a new
+    // search.
+    void readyForTyping(QLineEdit* edit);
     // The list was clicked on entry `index`: the dialog's own choice.
     virtual void listClicked(int index) = 0;
     // Shows what only this dialog has.

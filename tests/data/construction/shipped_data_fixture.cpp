@@ -178,8 +178,8 @@ std::vector<WindowProduct> readWindowProducts(const fs::path& file) {
         WindowProduct p;
         p.code = trimmedRight(lines[i].substr(0, 11));
         p.maker = trimmedRight(lines[i + 2]);
-        p.brand = trimmedRight(lines[i + 3]);
-        p.product = trimmedRight(lines[i + 4]);
+        p.glass = trimmedRight(lines[i + 3]);
+        p.frame = trimmedRight(lines[i + 4]);
         const auto v = fixedFields(lines[i + 5], kWindowLine6, file);
         p.panes = static_cast<int>(std::get<long long>(v[0]));
         p.sc = real(v[1]);

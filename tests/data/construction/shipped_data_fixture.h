@@ -37,7 +37,7 @@ struct SkylightSystem {
 };
 
 struct WindowProduct {
-    std::string code, maker, brand, product;
+    std::string code, maker, glass, frame; // the glass and frame descriptions
     int panes = 0;
     double sc = 0, vt = 0, uvt = 0, glassU = 0, shgc = 0, frameU = 0, glassFraction = 0;
     std::vector<double> transmittance;

@@ -192,6 +192,68 @@ TEST_F(ExtFloorEditorTest, AnUpperZoneOnASlabRecordShowsTheSuspendedSlab) {
     EXPECT_EQ(model().ZoneExtFloors(upper).FloorVentilation, 0);
 }
 
+// A floor above level 1 has outside air or a zone under it, never the ground: the editor shows it "Very
+// Open", whatever ventilation its record holds, and refuses the slab on ground (a beep and a
+// message, the floor back on the suspended concrete slab); a paste from a floor on the ground
+// brings neither its slab nor its under-floor space.  OK stores what was shown.  The default of a
+// level above level 1 is the same.
+TEST_F(ExtFloorEditorTest, AFloorAboveLevelOneOffersNeitherASlabNorAnUnderFloorSpace) {
+    const int ground = AddBoxZone(6.0, 5.0);
+    const int upper = editor_test::AddUpperZone(model(), 2, 10.0, 5.0);
+    model().ZoneExtFloors(ground).Material = 1;
+    model().ZoneExtFloors(ground).FloorVentilation = 2;
+    model().ZoneExtFloors(upper).Material = 2; // suspended timber
+    model().ZoneExtFloors(upper).FloorVentilation = 2;
+    model().ZoneExtFloors(upper).UnderFloorHeight = 600.0;
+    ExtFloorEditor& e = *editor_;
+    const PictureAnchor at{1000, 40, 48, 32};
+    Open(upper);
+    EXPECT_EQ(e.materialstable.RecNo(), 2);
+    EXPECT_EQ(e.ExtFloorVent.ItemIndex(), 0) << "very open";
+    EXPECT_FALSE(e.VentPanelVisible);
+    EXPECT_FALSE(e.UnderFloorSpaceOffered);
+    e.dbmaterialpictureClick(at);
+    context().palette.ChooseCell(0); // the slab on ground
+    EXPECT_EQ(e.materialstable.RecNo(), 4) << "the slab on ground is refused";
+    EXPECT_EQ(messages_.beeps, 1);
+    EXPECT_EQ(messages_.informations(),
+              std::vector<QString>{QString(ext_floor_text::kSlabAboveGround.data())});
+    context().palette.ChooseCell(2); // the suspended particleboard floor is taken
+    EXPECT_EQ(e.materialstable.RecNo(), 3);
+    context().palette.ChooseCell(3);
+    ASSERT_TRUE(e.OKSBClick());
+    EXPECT_EQ(model().ZoneExtFloors(upper).Material, 4);
+    EXPECT_EQ(model().ZoneExtFloors(upper).FloorVentilation, 0);
+    e.FormClose();
+
+    Open(ground);
+    EXPECT_TRUE(e.UnderFloorSpaceOffered);
+    e.CopyButtonClick();
+    e.CancelSBClick();
+    e.FormClose();
+    Open(upper);
+    e.PasteButtonClick();
+    EXPECT_EQ(e.materialstable.RecNo(), 4);
+    EXPECT_EQ(e.ExtFloorVent.ItemIndex(), 0);
+    e.CancelSBClick();
+    e.FormClose();
+
+    model().DefaultsMode = true;
+    model().CurrentLevel = 2;
+    model().LevelDefaults(2).DefFloorMaterial = 3;
+    model().LevelDefaults(2).DefFloorVentilation = 1;
+    e.FormShow();
+    EXPECT_EQ(e.materialstable.RecNo(), 3);
+    EXPECT_EQ(e.ExtFloorVent.ItemIndex(), 0);
+    EXPECT_FALSE(e.UnderFloorSpaceOffered);
+    e.dbmaterialpictureClick(at);
+    context().palette.ChooseCell(0);
+    EXPECT_EQ(e.materialstable.RecNo(), 4);
+    ASSERT_TRUE(e.OKSBClick());
+    EXPECT_EQ(model().LevelDefaults(2).DefFloorMaterial, 4);
+    EXPECT_EQ(model().LevelDefaults(2).DefFloorVentilation, 0);
+}
+
 TEST_F(ExtFloorEditorTest, OKWritesTheZoneAndGivesTheGroupItsUnderFloorValues) {
     const int a = AddBoxZone(5.0, 4.0), b = AddBoxZone(3.0, 4.0, 5.0), c = AddBoxZone(3.0, 4.0, 8.0);
     model().ZoneExtFloors(b).Material = 2; // a suspended timber floor, as a's becomes

@@ -3,6 +3,7 @@
 #include "modeller/editors/cust_win_chooser.h"
 #include "modeller/editors/cust_win_form.h"
 #include "modeller/editors/glazing_form.h"
+#include "modeller/editors/select_all_form.h"
 #include "modeller/editors/shad_sched_form.h"
 #include "modeller/editors/vert_shad_form.h"
 #include "modeller/editors/vert_shading.h"
@@ -13,6 +14,9 @@
 #include "tests/support/chart_titles.h"
 #include "window_library_fixture.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -307,6 +311,32 @@ TEST_F(WindowFormsTest, EnterOnTheWindowEditorChecksTheHeadHeight) {
     QTest::keyClick(&form, Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
     EXPECT_DOUBLE_EQ(model().WallWindows(zone_, 0, w).HeadHeight, 2.4);
+}
+
+// A palette opened from an editor at the top of the screen stands on the screen with its title bar:
+// its place beside the editor is kept inside the screen's work area.
+TEST_F(WindowFormsTest, TheGlassAndShadingPalettesOpenWithTheirTitleBarsOnTheScreen) {
+    const int w = AddWindow(zone_, 0, 2.5, 1.5, 1.2, 2.1);
+    selection().CurrentWindow = w;
+    TGlazingForm form(context(), services_);
+    TSelectAllForm palette(context().palette, services_);
+    ASSERT_TRUE(form.ShowEditor());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    form.PageControl1->setCurrentIndex(0); // the generic glass
+    form.move(screen.right() + 1 - form.frameGeometry().width(), screen.top());
+    QApplication::processEvents();
+    for (auto [picture, title] :
+         {std::pair{form.dbglasspic, "Window Glass"}, std::pair{form.dbshadingpic, "Window Shading"}}) {
+        SCOPED_TRACE(title);
+        QTest::mouseClick(picture, Qt::LeftButton);
+        ASSERT_TRUE(palette.isVisible());
+        ASSERT_EQ(palette.windowTitle().toStdString(), title);
+        QApplication::processEvents();
+        EXPECT_GE(palette.frameGeometry().top(), screen.top());
+        EXPECT_LE(palette.frameGeometry().bottom(), screen.bottom());
+        EXPECT_GE(palette.frameGeometry().left(), screen.left());
+    }
+    form.reject();
 }
 
 TEST_F(WindowFormsTest, TheScheduleDialogKeepsDraggedValuesOnEscapeAndOpensFiles) {

@@ -1,4 +1,5 @@
 #include "modeller/model/model_error.h"
+#include "modeller/model/product_codes.h"
 #include "modeller/model/product_libraries.h"
 
 #include "model_fixture.h"
@@ -6,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace {
@@ -299,6 +301,47 @@ TEST(ShippedLibraries, EveryProductIsRead) {
     ASSERT_NO_THROW(pelmora::ReadSkylightLibrary(*model));
     EXPECT_EQ(model->WindowProducts(60).ProductCode, "GGG-05-060a");
     EXPECT_EQ(model->SkylightProducts(10).ProductCode, "GEN-04-010a");
+}
+
+// The shipped window library gives every product, of a maker as well as generic, its glass and its
+// frame in the two lines the dialogs and reports show as "Glass" and "Frame": the glass line of a
+// product is the one of the generic window with the same glazing (the same panes, glass U, SHGC and
+// visible transmittance), and its frame line describes a frame, naming no glass.  Each code is found
+// by the lookup the card writer uses at the product's own place.
+TEST(ShippedLibraries, EveryWindowProductShowsItsGlassAndItsFrame) {
+    const auto model = model_test::modelIn(PROGRAM_FOLDER);
+    ASSERT_NO_THROW(pelmora::ReadWindowLibrary(*model));
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const auto sameGlazing = [](const pelmora::CustWinType& a, const pelmora::CustWinType& b) {
+        return a.PaneCount == b.PaneCount && a.GlassU == b.GlassU && a.GlassSHGC == b.GlassSHGC &&
+               a.VT == b.VT;
+    };
+    int makers = 0;
+    for (int i = 1; i <= pelmora::kMaxWindowProducts; ++i) {
+        const pelmora::CustWinType& p = model->WindowProducts(i);
+        if (p.ProductCode.empty()) break;
+        SCOPED_TRACE(p.ProductCode);
+        EXPECT_EQ(pelmora::WindowProductIndexOf(*model, p.ProductCode), i);
+        const std::string glass = pelmora::GlassDescription(p);
+        const std::string frame = pelmora::FrameDescription(p);
+        EXPECT_FALSE(glass.empty());
+        EXPECT_NE(lower(frame).find("frame"), std::string::npos) << frame;
+        EXPECT_EQ(lower(frame).find(lower(glass)), std::string::npos)
+            << frame << " names the glass " << glass;
+        if (pelmora::IsGenericWindowCode(p.ProductCode)) continue;
+        ++makers;
+        int generic = 0;
+        for (int g = 1; g < i && generic == 0; ++g)
+            if (pelmora::IsGenericWindowCode(model->WindowProducts(g).ProductCode) &&
+                sameGlazing(model->WindowProducts(g), p))
+                generic = g;
+        ASSERT_NE(generic, 0) << "no generic window has the glazing of " << p.ProductCode;
+        EXPECT_EQ(glass, pelmora::GlassDescription(model->WindowProducts(generic)));
+    }
+    EXPECT_GT(makers, 0) << "the library holds products of makers";
 }
 
 } // namespace

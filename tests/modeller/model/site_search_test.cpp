@@ -246,6 +246,39 @@ TEST_F(SiteSearchTest, NameDialogReopensOnThePostcodeAndZoneChosenEarlier) {
     EXPECT_EQ(model->Postcode, 2250);
 }
 
+// The certificate's state follows the site the search takes, by the state the postcode table gives
+// the postcode (QLD 0, NSW 1, ACT 2, Vic 3, Tas 4, SA 5, WA 6, NT 7), unless the assessor chose
+// another: a state that is not the one of the site it stood with (QLD, which a new house starts
+// with, counts as no choice).
+TEST_F(SiteSearchTest, TheStateFollowsTheSiteUnlessTheAssessorChoseAnother) {
+    struct Case {
+        const char* what;
+        int postcodeBefore;
+        int stateBefore;
+        const char* typed;
+        int stateAfter;
+    };
+    const Case cases[] = {
+        {"a new house", 0, 0, "6000", 6},
+        {"a site that followed its postcode", 6000, 6, "5000", 5},
+        {"QLD left from a new house", 6000, 0, "2250", 1},
+        {"NSW chosen for Perth", 6000, 1, "5000", 1},
+        {"NSW chosen before any site", 0, 1, "6000", 1},
+        {"a postcode of the same state", 2250, 1, "2620", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->Postcode = c.postcodeBefore;
+        model->StateIndex = c.stateBefore;
+        PostcodeSearch search(*model);
+        search.FormShow();
+        search.PCEditChange(c.typed);
+        ASSERT_TRUE(search.OKSBClick());
+        EXPECT_EQ(model->Postcode, std::stoi(c.typed));
+        EXPECT_EQ(model->StateIndex, c.stateAfter);
+    }
+}
+
 TEST_F(SiteSearchTest, AMissingTableIsReportedAndChangesNothing) {
     perth();
     PostcodeSearch search(*model);

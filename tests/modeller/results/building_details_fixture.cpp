@@ -1,5 +1,7 @@
 #include "building_details_fixture.h"
 
+#include <algorithm>
+
 namespace details_test {
 
 using pelmora::HouseModel;
@@ -230,6 +232,19 @@ int DetailsHouse::AddWindow(int zone, int wall, double width, double height, con
     window.Shading = 1;
     window.NodePoint = model.ZoneNodes(zone, wall);
     return k;
+}
+
+int DetailsHouse::AddRectangle(int level, double x, double y, double width, double depth) {
+    model.LevelCount = std::max(model.LevelCount, level);
+    return addRectangle(model, level, x, y, width, depth);
+}
+
+void DetailsHouse::AddStair(int upper, int lower, double width, double length) {
+    const pelmora::TStairRec down{.Length = length, .Width = width, .Zone = lower, .StairId = 1};
+    model.StairsDown(upper, model.AddStairDown(upper).index) = down;
+    pelmora::TStairRec up = down;
+    up.Zone = upper;
+    model.StairsUp(lower, model.AddStairUp(lower).index) = up;
 }
 
 } // namespace details_test

@@ -49,6 +49,11 @@ class DetailsHouse : public ::testing::Test {
     void Sql(const std::string& sql) const;
     // Adds a window to an external wall; returns its number.
     int AddWindow(int zone, int wall, double width, double height, const std::string& code);
+    // Adds a zone of `width` x `depth` m on `level` with its top left corner at (x, y) m; returns its
+    // number.
+    int AddRectangle(int level, double x, double y, double width, double depth);
+    // Adds a stairwell of `width` x `length` mm from `upper` down to `lower`.
+    void AddStair(int upper, int lower, double width, double length);
     // The zone numbers.
     static constexpr int kLiving = 1, kBedroom = 2, kUpstairs = 3;
 

@@ -139,12 +139,11 @@ TEST_F(BuildingDetailsTest, SummaryFiguresAndTalliesCoverTheWholeHouse) {
     // The partition of 5 m x 2.4 m is met from both zones: 24 m2 counted, 12 printed.
     EXPECT_THAT(Block(report, "Internal Wall"),
                 ElementsAre("Internal Wall", "Area 12.0 m²  Stud plaster  None"));
-    // The upstairs zone lies wholly over the living zone: its floor construction is listed with 0.0,
-    // and its slab on record, above level 1, as the suspended concrete it is simulated as.
+    // The upstairs zone lies wholly over the living zone: it has no external floor, so its floor
+    // record is no part of the tally.
     EXPECT_THAT(Block(report, "External Floor"),
                 ElementsAre("External Floor", "Area 20.0 m²  Concrete slab  No insulation  Carpet",
-                            "Area 15.0 m²  Suspended timber  Foil batts R 1.5  Tiles",
-                            "Area 0.0 m²  Suspended concrete  No insulation  Tiles"));
+                            "Area 15.0 m²  Suspended timber  Foil batts R 1.5  Tiles"));
 }
 
 TEST_F(BuildingDetailsTest, CoveredZoneShowsTheCeilingBetweenLevelsAndNoRoof) {
@@ -202,11 +201,69 @@ TEST_F(BuildingDetailsTest, UpperZoneOverALowerOneShowsItsFloorCoverAndNoExterna
     EXPECT_THAT(upstairs, Not(Contains(HasSubstr("External Floor"))));
     EXPECT_THAT(upstairs, Contains(sp(21) + "       0" + sp(16) +
                                    "   20.00   Timber boards  None    "
-                                   "Another apartment above ceiling"));
+                                   "Roofspace or roof above ceiling"));
     EXPECT_THAT(upstairs, Contains(sp(21) + "      30        Skillion" + sp(11) +
                                    "Concrete tiles  Roof blanket   R1.30"));
     // A window whose code is outside the library shows its code alone.
     EXPECT_THAT(upstairs, Contains("Window( 1, 1)    1.00    1.00    0.00       0    1.00   GGG-05-001a"));
+}
+
+// A landing of 4 m x 5 m upstairs, 3 m of it over the bedroom with a stairwell of 1.2 m x 2.4 m down
+// into it and 1 m over outside air, its floor record a slab on ground over an enclosed space 600 mm
+// high (drawn with a default that offered it).  The engine is given an elevated floor over outside air
+// of 20 - 15 = 5 m2 with the floor's own insulation and covering, and between the two zones a floor
+// of 15 - 2.88 = 12.12 m2: the report lists the same, and the bedroom, wholly under the landing,
+// has no ceiling to a roof.
+TEST_F(BuildingDetailsTest, ALandingOverAirAndAStairIsReportedAsItIsSimulated) {
+    const int landing = AddRectangle(2, 9.0, 5.0, 4.0, 5.0);
+    model.Zones(landing).Name = "Landing";
+    model.Zones(landing).ZoneType = 4;
+    model.ZoneExtFloors(landing) = {
+        .Material = 1, .Insulation = 1, .FloorVentilation = 2, .FloorCovering = 1, .UnderFloorHeight = 600.0};
+    model.ZoneFloorCovers(landing) = {.FloorCovering = 2};
+    model.ZoneIntCeilings(kBedroom) = {.Material = 2, .Insulation = 1};
+    AddStair(landing, kBedroom, 1200.0, 2400.0);
+    const ReportDocument report = Full();
+
+    const std::vector<std::string> landingRows =
+        Block(report, "Zone 4      Landing      Corridoor Area on Level 2");
+    EXPECT_THAT(landingRows,
+                Contains(sp(45) + "    5.00   Tiles  Suspended concrete  No insulation    Very Open"));
+    EXPECT_THAT(landingRows, Not(Contains(HasSubstr("Floor Height"))));
+    EXPECT_THAT(landingRows, Not(Contains(HasSubstr("Enclosed"))));
+    EXPECT_THAT(landingRows, Contains(sp(45) + "   12.12" + sp(18) + "Carpet"));
+
+    const std::vector<std::string> bedroom = Block(report, "Zone 2      Bed 1      Sleeping Area on Level 1");
+    EXPECT_THAT(bedroom, Contains(sp(45) + "   12.12" + sp(18) + "Concrete floor  None"));
+    EXPECT_THAT(bedroom, Not(Contains(HasSubstr("Ceiling                 Slope"))));
+    EXPECT_THAT(bedroom, Not(Contains(HasSubstr("Roof   "))));
+    EXPECT_THAT(bedroom, Contains(sp(45) + "   15.00   Tiles  Suspended timber  Foil batts R1.50  "
+                                           "Floor Height  600  Enclosed"));
+}
+
+// The ceiling row names what is above the ceiling as the engine is given it: a roof space (unvented,
+// ventilated or highly ventilated) or a roof without one for RoofSpace 0 to 3, with the roof row;
+// another apartment for 4, which has no roof of this house over it.
+TEST_F(BuildingDetailsTest, TheCeilingRowNamesTheRoofOrTheApartmentAbove) {
+    const std::string roof = "Roofspace or roof above ceiling";
+    const std::string apartment = "Another apartment above ceiling";
+    const std::pair<int, std::string> cases[] = {{0, roof}, {1, roof}, {2, roof}, {3, roof}, {4, apartment}};
+    ReportSwitches ceilingAndRoof = Only(&ReportSwitches::ExtCeiling);
+    ceilingAndRoof.Roof = true;
+    for (const auto& [roofSpace, text] : cases) {
+        SCOPED_TRACE(roofSpace);
+        model.ZoneCeilings(kUpstairs).RoofSpace = roofSpace;
+        const std::vector<std::string> upstairs =
+            Block(Report(ceilingAndRoof), "Zone 3      Upstairs      Other Night-time Area on Level 2");
+        EXPECT_THAT(upstairs,
+                    Contains(sp(21) + "       0" + sp(16) + "   20.00   Timber boards  None    " + text));
+        const auto roofRow =
+            Contains(sp(21) + "      30        Skillion" + sp(11) + "Concrete tiles  Roof blanket   R1.30");
+        if (roofSpace == 4)
+            EXPECT_THAT(upstairs, Not(roofRow));
+        else
+            EXPECT_THAT(upstairs, roofRow);
+    }
 }
 
 TEST_F(BuildingDetailsTest, WindowButtonListsEachZoneHeadingWithItsWindowsOnly) {

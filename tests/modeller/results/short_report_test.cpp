@@ -2,6 +2,8 @@
 // panel shows, and the page printed to a PDF whose text is read back.
 #include "modeller/results/short_report_form.h"
 
+#include "modeller/model/project_details.h"
+
 #include "modeller/platform/file_dialogs.h"
 #include "modeller/platform/help_service.h"
 #include "modeller/platform/message_service.h"
@@ -10,6 +12,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -230,6 +234,27 @@ TEST_F(ShortReportTest, LongEntriesPrintWholeOnOnePage) {
     // between its lines: each of its words is on the page, the last one included.
     for (const char* word : {"Unit", "1187-1203", "Northern", "Lane,", "Castle", "Hill"})
         EXPECT_NE(text.find(word), std::string::npos) << word << " in\n" << text;
+}
+
+// However long the entries, the window fits its screen: a page taller than the screen scrolls inside
+// the window, with every entry still whole on it.
+TEST_F(ShortReportTest, TheWindowFitsTheScreenWhateverTheEntries) {
+    const std::string long_text =
+        "Unit 14, Building C, 1187-1203 Old Northern Road Service Lane, Castle Hill";
+    for (int i = 1; i <= kReportDetailBoxes; ++i)
+        model.*kProjectDetailFields[static_cast<std::size_t>(i)] = long_text + " " + std::to_string(i);
+    SelectionRecordingPrint printing;
+    platform::Services services = servicesPrintingTo(printing);
+    TShortReportForm form(model, *history, tables, services);
+    form.show();
+    const QRect screen = form.screen()->availableGeometry();
+    EXPECT_LE(form.frameGeometry().height(), screen.height());
+    EXPECT_GE(form.frameGeometry().top(), screen.top());
+    for (int i = 1; i <= kReportDetailBoxes; ++i) {
+        const ReportField* field = form.E[static_cast<std::size_t>(i)];
+        EXPECT_EQ(field->text().toStdString(), long_text + " " + std::to_string(i));
+        EXPECT_GE(field->height(), field->lineCount() * field->fontMetrics().lineSpacing()) << "E" << i;
+    }
 }
 
 // The field the assessor last clicked puts no selection highlight on the printed page, and the

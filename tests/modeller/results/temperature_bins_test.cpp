@@ -60,7 +60,6 @@ TEST_F(TemperatureBinsTest, FileModeCountsEverySeriesAtTheBinEdges) {
     bins.FormShow();
     chooseFile(file);
     bins.SBOpenP1Click();
-    EXPECT_EQ(files.requests.back().fileName, "temps.txt");
     EXPECT_EQ(files.requests.back().filter,
               "Temperature Files   *.tem|*.tem|All Files                    *.*|*.*");
     ASSERT_TRUE(bins.BinFileMode());
@@ -84,6 +83,25 @@ TEST_F(TemperatureBinsTest, FileModeCountsEverySeriesAtTheBinEdges) {
     EXPECT_EQ(table[6].text.substr(0, 17), " Living          ");
     EXPECT_EQ(table[7].font, 3);
     EXPECT_EQ(bins.fileLabel(), "temps.txt");
+}
+
+// The open dialog proposes the hourly file of the house's last run, which the engine writes into the
+// temperature folder under the project's name and run number with ".TEM"; while no run has written
+// it, the dialog proposes no name.
+TEST_F(TemperatureBinsTest, TheOpenDialogProposesTheLastRunsTemperatureFile) {
+    model.ProjectName = "Cottage";
+    model.RunNumber = 3;
+    bins.FormShow();
+    files.chooseNext(std::nullopt);
+    bins.SBOpenP1Click();
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests.back().fileName, "");
+    EXPECT_EQ(files.requests.back().folder, QString::fromStdString((folder / "temperature").string()));
+
+    writeLines(folder / "temperature/Cottage3.TEM", {"the hourly file of run 3"});
+    files.chooseNext(std::nullopt);
+    bins.SBOpenP1Click();
+    EXPECT_EQ(files.requests.back().fileName, "Cottage3.TEM");
 }
 
 // The open dialog lists, by its first filter, the hourly temperature file that a run writes into

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -155,6 +156,38 @@ TEST_F(SiteFormsTest, SearchByPostcodeShowsItsChoiceAndWritesTheSiteOnOK) {
     location().SearchNameSBClick();
     EXPECT_FALSE(pc.isVisible()) << "one search at a time";
     EXPECT_TRUE(NameLocationForm->isVisible());
+}
+
+// Each search opens ready for typing: its edit box has the focus with the text it shows selected, so
+// that the first keys the user types start a new search instead of going astray.
+TEST_F(SiteFormsTest, EachSearchOpensWithItsEditBoxReadyForTyping) {
+    siteAt("PERTH", 6000, 62, 115.86, -31.95);
+    location().show();
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<TSiteSearchForm*()> form;
+        std::function<QLineEdit*()> edit;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"postcode", [this] { location().SearchPostCodeSBClick(); }, [this] { return PCLocationForm.get(); },
+         [this] { return static_cast<QLineEdit*>(PCLocationForm->PCEdit); }, "5000"},
+        {"name", [this] { location().SearchNameSBClick(); }, [this] { return NameLocationForm.get(); },
+         [this] { return static_cast<QLineEdit*>(NameLocationForm->LocationEdit); }, "ADELAIDE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        TSiteSearchForm* form = c.form();
+        ASSERT_TRUE(form->isVisible());
+        QWidget* focused = form->focusWidget();
+        ASSERT_NE(focused, nullptr) << "nothing of the dialog has the focus";
+        EXPECT_EQ(focused, c.edit());
+        QTest::keyClicks(focused, c.typed);
+        EXPECT_EQ(c.edit()->text().toStdString(), c.typed);
+        form->CancelSBClick();
+    }
 }
 
 // A new user types a postcode, corrects it, types letters and an unknown postcode: Escape keeps the
