@@ -37,7 +37,7 @@
 #include "modeller/model/editor_buffers.h"
 #include "modeller/model/house_model.h"
 #include "modeller/model/material_catalogue.h"
-#include "modeller/plan/plan_selection.h"
+#include "modeller/model/plan_selection.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 // The main window's level defaults button.
-#include "modeller/model/forms/default_form.h"
+#include "modeller/editors/default_form.h"
 #include "modeller/plan/main_form.h"
 
 namespace pelmora {

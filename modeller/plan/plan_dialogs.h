@@ -5,7 +5,7 @@
 #pragma once
 
 #include "modeller/model/house_model.h"
-#include "modeller/plan/plan_selection.h"
+#include "modeller/model/plan_selection.h"
 
 #include <cstdint>
 #include <string>

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "modeller/model/house_model.h"
+#include "modeller/model/plan_selection.h"
 #include "modeller/plan/plan_scale.h"
-#include "modeller/plan/plan_selection.h"
 
 #include <QColor>
 #include <QImage>

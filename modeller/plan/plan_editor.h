@@ -8,9 +8,9 @@
 
 #include "common/arrays.h"
 #include "modeller/model/house_model.h"
+#include "modeller/model/plan_selection.h"
 #include "modeller/model/plan_view.h"
 #include "modeller/plan/plan_scale.h"
-#include "modeller/plan/plan_selection.h"
 
 #include <array>
 #include <cstdint>

@@ -6,7 +6,7 @@
 
 #include "modeller/editors/element_editor_form.h"
 #include "modeller/model/house_model.h"
-#include "modeller/plan/plan_selection.h"
+#include "modeller/model/plan_selection.h"
 #include "modeller/plan/stair_openings.h"
 #include "modeller/platform/controls.h"
 #include "modeller/platform/forms.h"

@@ -7,7 +7,7 @@
 #include "modeller/editors/door_editor.h"
 #include "modeller/editors/ext_wall_editor.h"
 #include "modeller/editors/int_ceiling_editor.h"
-#include "modeller/plan/plan_selection.h"
+#include "modeller/model/plan_selection.h"
 #include "modeller/platform/message_service.h"
 
 #include <optional>

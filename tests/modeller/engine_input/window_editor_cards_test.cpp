@@ -4,7 +4,7 @@
 
 #include "modeller/editors/glazing_editor.h"
 #include "modeller/engine_input/project_cards.h"
-#include "modeller/plan/plan_selection.h"
+#include "modeller/model/plan_selection.h"
 #include "modeller/platform/message_service.h"
 
 namespace writer_test {

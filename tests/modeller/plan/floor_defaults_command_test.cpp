@@ -4,8 +4,8 @@
 #include "modeller/editors/ext_floor_form.h"
 #include "modeller/editors/floor_cover_form.h"
 #include "modeller/editors/int_ceiling_form.h"
-#include "modeller/model/forms/default_form.h"
-#include "modeller/model/forms/default_warning_form.h"
+#include "modeller/editors/default_form.h"
+#include "modeller/editors/default_warning_form.h"
 
 #include "plan_fixture.h"
 

@@ -1,24 +1,31 @@
 // The level defaults dialog: defaults mode while it is open, the tick boxes and the two change
 // buttons, and defaults files saved, opened again, cancelled and refused whole when damaged.
-#include "modeller/model/forms/default_form.h"
+#include "modeller/editors/default_form.h"
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/material_tables.h"
 
-#include "forms_fixture.h"
-#include "model_fixture.h"
+#include "modeller/platform/file_dialogs.h"
+#include "modeller/platform/forms.h"
+#include "modeller/platform/help_service.h"
+#include "modeller/platform/message_service.h"
+#include "modeller/platform/print_service.h"
+#include "modeller/platform/services.h"
 
+#include "tests/modeller/model/model_fixture.h"
+
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace pelmora;
-using forms_test::HouseTest;
 using ::testing::HasSubstr;
 
 std::vector<std::string> lines(const std::filesystem::path& file) {
@@ -31,10 +38,16 @@ std::vector<std::string> lines(const std::filesystem::path& file) {
     return out;
 }
 
-class DefaultFormTest : public HouseTest {
+class DefaultFormTest : public ::testing::Test {
   protected:
     DefaultFormTest() {
+        model->RootDir = root.string();
+        // One zone on level 1.
+        living = model->ZoneCount = 1;
+        model->Zones(living).Name = "Lounge";
+        model->Zones(living).Level = 1;
         std::filesystem::create_directories(root / "default");
+        std::filesystem::create_directories(root / "Data");
         // Every table the defaults name, with four records each: the factory floor of the upper
         // levels is the fourth floor record.
         std::string sql;
@@ -56,6 +69,16 @@ class DefaultFormTest : public HouseTest {
         model->CurrentLevel = 2;
     }
 
+    QTemporaryDir dir;
+    std::filesystem::path root{dir.path().toStdString()};
+    std::unique_ptr<HouseModel> model = std::make_unique<HouseModel>();
+    int living = 0;
+    platform::ScriptedMessageService messages;
+    platform::ScriptedFileDialogService files;
+    platform::ScriptedHelpService help;
+    platform::PdfPrintService printing{"/dev/null"};
+    platform::Services services{messages, files, help, printing};
+    platform::PanelStatusBar statusBar{{230, 240, 300, 50}};
     MaterialDatabase database;
     MaterialTables tables{database};
     TDefaultForm form{*model, tables, services, statusBar};

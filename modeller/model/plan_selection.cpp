@@ -1,4 +1,4 @@
-#include "modeller/plan/plan_selection.h"
+#include "modeller/model/plan_selection.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "modeller/model/forms/default_form.h"
+#include "modeller/editors/default_form.h"
 
 #include "modeller/editors/element_editor_form.h"
 #include "modeller/model/model_error.h"

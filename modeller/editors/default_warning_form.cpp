@@ -1,4 +1,4 @@
-#include "modeller/model/forms/default_warning_form.h"
+#include "modeller/editors/default_warning_form.h"
 
 #include "modeller/editors/element_editor.h"
 #include "modeller/platform/application.h"
