@@ -543,6 +543,8 @@ struct ReaderState {
     int nroofcards = 0;     // roof cards read so far
     // Curtains and blinds whose cards 1/16, 1/17, 1/18 and 1/19 have been read.
     PerCurtain<int> icurtw, icurtrw, iblindw, iblinds;
+    // Horizontal, vertical and screen shading schemes whose cards 1/20, 1/21 and 1/22 have been read.
+    PerScheme<int> ihsread, ivsread, iscread;
     // Louvre walls of each zone in card order: wall sol-air path and section.
     PerZone<int> nlouvw;
     PerZonePath<int> louvwq, louvwc;

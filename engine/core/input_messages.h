@@ -116,14 +116,23 @@ inline constexpr std::string_view kLitZoneSkylight = ", SKYLIGHT ";
 inline constexpr std::string_view kLitZoneNumber = ", LIT ZONE ";
 
 // References of the cards that name something the input does not hold, found at the end card: each
-// text, the zone, kOnCard and the card, then what is named.
+// text (what names, then what is named), the zone, kOnCard and the card, then the number named.
 inline constexpr std::string_view kSectionMissing = "GLAZING SECTION WITHOUT SECTION CARD: ZONE ";
-inline constexpr std::string_view kWindowCurtainMissing = "WINDOW NAMES A CURTAIN WITHOUT CARD 1/16: ZONE ";
-inline constexpr std::string_view kWindowBlindMissing = "WINDOW NAMES A BLIND WITHOUT CARD 1/18: ZONE ";
-inline constexpr std::string_view kSkylightCurtainMissing =
-    "SKYLIGHT NAMES A ROOF-WINDOW CURTAIN WITHOUT CARD 1/17: ZONE ";
-inline constexpr std::string_view kSkylightBlindMissing = "SKYLIGHT NAMES A BLIND WITHOUT CARD 1/19: ZONE ";
-inline constexpr std::string_view kCurtainOrBlindNumber = ", NUMBER ";
+inline constexpr std::string_view kOpaqueSectionMissing = "BUILDING SECTION WITHOUT SECTION CARD: ZONE ";
+inline constexpr std::string_view kWindowNames = "WINDOW NAMES A ";
+inline constexpr std::string_view kSkylightNames = "SKYLIGHT NAMES A ";
+inline constexpr std::string_view kWallNames = "WALL NAMES A ";
+inline constexpr std::string_view kOpeningNames = "OPENING NAMES A ";
+inline constexpr std::string_view kCurtainMissing = "CURTAIN WITHOUT CARD 1/16: ZONE ";
+inline constexpr std::string_view kWindowBlindMissing = "BLIND WITHOUT CARD 1/18: ZONE ";
+inline constexpr std::string_view kRoofWindowCurtainMissing = "ROOF-WINDOW CURTAIN WITHOUT CARD 1/17: ZONE ";
+inline constexpr std::string_view kSkylightBlindMissing = "BLIND WITHOUT CARD 1/19: ZONE ";
+inline constexpr std::string_view kHorizontalSchemeMissing =
+    "HORIZONTAL SHADING SCHEME WITHOUT CARD 1/20: ZONE ";
+inline constexpr std::string_view kVerticalSchemeMissing = "VERTICAL SHADING SCHEME WITHOUT CARD 1/21: ZONE ";
+inline constexpr std::string_view kScreenSchemeMissing = "SCREEN SCHEME WITHOUT CARD 1/22: ZONE ";
+inline constexpr std::string_view kPressureSetMissing = "PRESSURE COEFFICIENT SET WITHOUT CARD 1/13: ZONE ";
+inline constexpr std::string_view kNumberNamed = ", NUMBER ";
 inline constexpr std::string_view kLinkedZoneMissing = "LINKED ZONE WITHOUT ZONE CARD: ZONE ";
 inline constexpr std::string_view kLinkedZoneNumber = ", LINKED ZONE ";
 inline constexpr std::string_view kSurfaceZoneMissing = "SURFACE FACES A ZONE WITHOUT ZONE CARD: ZONE ";

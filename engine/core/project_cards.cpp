@@ -254,6 +254,7 @@ void horizontalScheme(EngineState& state, std::string_view card) {
     s.eaveo(n) = f.real(3);
     s.pergp(n) = f.real(4);
     s.pergo(n) = f.real(5);
+    state.reader.ihsread(n) = 1;
 }
 
 void verticalScheme(EngineState& state, std::string_view card) {
@@ -265,6 +266,7 @@ void verticalScheme(EngineState& state, std::string_view card) {
     s.lefto(n) = f.real(3);
     s.rightp(n) = f.real(4);
     s.righto(n) = f.real(5);
+    state.reader.ivsread(n) = 1;
 }
 
 void screenScheme(EngineState& state, std::string_view card) {
@@ -278,6 +280,7 @@ void screenScheme(EngineState& state, std::string_view card) {
     s.scrd(n) = f.real(4);
     s.scroh(n) = f.real(5);
     s.scrov(n) = f.real(6);
+    state.reader.iscread(n) = 1;
 }
 
 void runControl(EngineState& state, std::string_view card) {

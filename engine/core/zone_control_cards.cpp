@@ -243,6 +243,8 @@ CardResult zoneControlCard(EngineState& state, int z, int c, std::string_view ca
 
 namespace {
 
+constexpr int kLastWallPathSection = 30; // external walls, sections 21..30, each on a wall sol-air path
+
 long long item(int n) {
     return n;
 }
@@ -252,11 +254,33 @@ bool heldZone(const EngineState& state, int m) {
     return m >= 1 && m <= state.zones.nzones && state.reader.izcard(m) != 0;
 }
 
-// A window's or skylight's curtain or blind k (0 for none) names a card that has been read.
-void requireCurtainCard(EngineState& state, int k, const PerCurtain<int>& read, std::string_view what, int z,
-                        int c) {
+// What a card names and the zone and card that name it, as a refusal says them.
+struct Naming {
+    std::string_view who; // "WINDOW NAMES A ", ...
+    int z, c;
+};
+
+// Curtain, blind or shading scheme k (0 for none) names a card that has been read.
+template <class Table>
+void requireCard(EngineState& state, int k, const Table& read, Naming by, std::string_view what) {
     if (k != 0 && read(k) == 0)
-        stopRun(state, {what, item(z), msg::kOnCard, item(c), msg::kCurtainOrBlindNumber, item(k)});
+        stopRun(state, {by.who, what, item(by.z), msg::kOnCard, item(by.c), msg::kNumberNamed, item(k)});
+}
+
+// The horizontal, vertical and screen shading schemes of a window or a wall sol-air path.
+void requireSchemes(EngineState& state, std::initializer_list<int> horizontal, int vertical,
+                    std::initializer_list<int> screens, Naming by) {
+    const auto& r = state.reader;
+    for (int n : horizontal) requireCard(state, n, r.ihsread, by, msg::kHorizontalSchemeMissing);
+    requireCard(state, vertical, r.ivsread, by, msg::kVerticalSchemeMissing);
+    for (int n : screens) requireCard(state, n, r.iscread, by, msg::kScreenSchemeMissing);
+}
+
+// A pressure coefficient set of card 1/13 with this number has been read.
+bool pressureSetHeld(const EngineState& state, int number) {
+    for (int j = 1; j <= state.wind.ncpset; ++j)
+        if (state.outdoor.icpno(j) == number) return true;
+    return false;
 }
 
 // The links of a special zone name zones the input holds.
@@ -282,9 +306,10 @@ void requireLinks(EngineState& state, int z) {
             stopRun(state, {msg::kLinkedZoneMissing, item(z), msg::kLinkedZoneNumber, item(linked[i])});
 }
 
-// Every card names what the input holds: a window or skylight its glazing section, curtain and blind,
-// a light well the zone it lights, a surface or an opening the zone beyond it, a special zone its
-// linked zones.  Cards may come in any order, so this is known only at the end of the input.
+// Every card names what the input holds: a surface its building section; a window or skylight its
+// curtain and blind; a window or wall its shading schemes; a light well the zone it lights; a surface
+// or an opening the zone beyond it; an opening to outdoors its pressure coefficient set; a special
+// zone its linked zones.  Cards may come in any order, so this is known only at the end of the input.
 void requireReferences(EngineState& state) {
     const auto& s = state.shad;
     const auto& bss = state.bss;
@@ -292,22 +317,30 @@ void requireReferences(EngineState& state) {
     for (int z = 1; z <= state.zones.nzones; ++z) {
         for (int p = 1; p <= state.blank.npath(z); ++p) {
             const int c = bss.isectp(z, p);
-            if (c <= kMaxGlazings && bss.isecdef(c) != 1)
-                stopRun(state, {msg::kSectionMissing, item(z), msg::kOnCard, item(c)});
+            if (bss.isecdef(c) != 1)
+                stopRun(state, {c <= kMaxGlazings ? msg::kSectionMissing : msg::kOpaqueSectionMissing,
+                                item(z), msg::kOnCard, item(c)});
             const int beyond = bss.iadjp(z, p);
             if (c >= 51 && c <= 140 && beyond != 0 && !heldZone(state, beyond))
                 stopRun(state, {msg::kSurfaceZoneMissing, item(z), msg::kOnCard, item(c), msg::kZoneBeyond,
                                 item(beyond)});
+            if (c > kMaxGlazings && c <= kLastWallPathSection) {
+                const int q = bss.ispath(z, p);
+                requireSchemes(state, {s.wphs(q)}, s.wpvs(q), {s.wpsc1(q), s.wpsc2(q), s.wpsc3(q)},
+                               {msg::kWallNames, z, c});
+            }
         }
         for (int w = 1; w <= s.nwin(z); ++w) {
-            requireCurtainCard(state, s.wcurt(z, w), r.icurtw, msg::kWindowCurtainMissing, z, s.iwsys(z, w));
-            requireCurtainCard(state, s.wblind(z, w), r.iblindw, msg::kWindowBlindMissing, z, s.iwsys(z, w));
+            const Naming window{msg::kWindowNames, z, s.iwsys(z, w)};
+            requireCard(state, s.wcurt(z, w), r.icurtw, window, msg::kCurtainMissing);
+            requireCard(state, s.wblind(z, w), r.iblindw, window, msg::kWindowBlindMissing);
+            requireSchemes(state, {s.whs1(z, w), s.whs2(z, w)}, s.wvs(z, w),
+                           {s.wsc1(z, w), s.wsc2(z, w), s.wsc3(z, w)}, window);
         }
         for (int k = 1; k <= s.nsky(z); ++k) {
-            requireCurtainCard(state, s.sshadi(z, k), r.icurtrw, msg::kSkylightCurtainMissing, z,
-                               s.issys(z, k));
-            requireCurtainCard(state, s.sshade(z, k), r.iblinds, msg::kSkylightBlindMissing, z,
-                               s.issys(z, k));
+            const Naming skylight{msg::kSkylightNames, z, s.issys(z, k)};
+            requireCard(state, s.sshadi(z, k), r.icurtrw, skylight, msg::kRoofWindowCurtainMissing);
+            requireCard(state, s.sshade(z, k), r.iblinds, skylight, msg::kSkylightBlindMissing);
             if (s.igltyp(s.issys(z, k) - 10) == kRoofWindowType) continue;
             const int lit = s.szonlit(z, k);
             if (!heldZone(state, lit))
@@ -315,10 +348,17 @@ void requireReferences(EngineState& state) {
                                 item(lit)});
         }
         for (int k = 1; k <= kMaxOpeningsPerZone; ++k) {
+            if (state.type.iopen(z, k) == 0) continue;
+            const int card = kFirstOpeningCard + k;
             const int beyond = state.type.iadjz(z, k);
-            if (state.type.iopen(z, k) != 0 && beyond != 0 && !heldZone(state, beyond))
-                stopRun(state, {msg::kOpeningZoneMissing, item(z), msg::kOnCard, item(kFirstOpeningCard + k),
-                                msg::kZoneBeyond, item(beyond)});
+            if (beyond != 0 && !heldZone(state, beyond))
+                stopRun(state, {msg::kOpeningZoneMissing, item(z), msg::kOnCard, item(card), msg::kZoneBeyond,
+                                item(beyond)});
+            // An opening to outdoors takes the wind's pressure from its set; a negative number names none.
+            const int set = state.outdoor.icpidx(z, k);
+            if (beyond == 0 && set >= 0 && !pressureSetHeld(state, set))
+                stopRun(state, {msg::kOpeningNames, msg::kPressureSetMissing, item(z), msg::kOnCard,
+                                item(card), msg::kNumberNamed, item(set)});
         }
         requireLinks(state, z);
     }

@@ -245,7 +245,11 @@ GlazingResult solveGlazingBalance(GlazingSystem& g, const GlazingConditions& c, 
     if (!drawn) {
         r.U = (1.0 - g.fg) * g.Uf + g.fg / glassFilms;
     } else {
-        r.U = (1.0 - g.fg) / (1.0 / g.Uf + c.Rc) + g.fg / (glassFilms + c.Rc);
+        // The frame conducts in series with the curtain; a pane without a frame (frame fraction 0,
+        // which may give its frame a U-value of 0) has no frame term at all.
+        const bool framed = g.fg < 1.0 && g.Uf > 0.0;
+        const double frame = framed ? (1.0 - g.fg) / (1.0 / g.Uf + c.Rc) : 0.0;
+        r.U = frame + g.fg / (glassFilms + c.Rc);
     }
     if (c.Ib == 0.0 && c.Id == 0.0) return r;
 

@@ -8,28 +8,47 @@
 
 namespace pelmora {
 
-CardText& CardText::real(double value, int width, int decimals) {
-    // A real with no decimals is written as a whole number without a point.
-    const bool ok =
-        decimals == 0 && std::isfinite(value) && std::fabs(value) < 1e15
-            ? fw::appendInteger(text_, common::roundHalfEvenToInt(value), width, fw::Overflow::Refuse)
-            : fw::appendFixed(text_, value, width, decimals, fw::Overflow::Refuse);
+namespace {
+
+constexpr double kLargestWholeNumber = 1e15; // a whole number beyond it is not converted to an integer
+
+} // namespace
+
+CardText& CardText::real(double value, int width, int decimals, std::string_view quantity) {
     if (!std::isfinite(value)) {
         throw ScratchError(
             element_ + ": a value that is not a finite number cannot be written to the engine input file");
     }
-    if (!ok) overflow(ShortestDecimal(value), width);
-    return *this;
+    // A real with no decimals is written as a whole number without a point.
+    if (decimals == 0 && std::fabs(value) < kLargestWholeNumber) {
+        if (fw::appendInteger(text_, common::roundHalfEvenToInt(value), width, fw::Overflow::Refuse))
+            return *this;
+        overflow(ShortestDecimal(value), width, quantity);
+    }
+    // A value too wide for its decimals is written with fewer, down to a whole number without its point:
+    // the engine takes a written point as it stands, and reads every real of the card file but the site
+    // card's (whose values always fit) with no implied decimals.  The value so comes back within half a
+    // unit of the last place written.
+    for (int d = decimals; d >= 0; --d)
+        if (fw::appendFixed(text_, value, width, d, fw::Overflow::Refuse)) return *this;
+    if (std::fabs(value) < kLargestWholeNumber &&
+        fw::appendInteger(text_, common::roundHalfEvenToInt(value), width, fw::Overflow::Refuse))
+        return *this;
+    overflow(ShortestDecimal(value), width, quantity);
 }
 
 CardText& CardText::integer(long long value, int width) {
-    if (!fw::appendInteger(text_, value, width, fw::Overflow::Refuse)) overflow(std::to_string(value), width);
+    if (!fw::appendInteger(text_, value, width, fw::Overflow::Refuse))
+        overflow(std::to_string(value), width, {});
     return *this;
 }
 
 CardText& CardText::field(std::string_view value, int width) {
-    if (!fw::appendText(text_, value, width, fw::Overflow::Refuse))
-        overflow("\"" + std::string(value) + "\"", width);
+    if (!fw::appendText(text_, value, width, fw::Overflow::Refuse)) {
+        throw ScratchError(element_ + ": the value \"" + std::string(value) +
+                           "\" does not fit in its field of " + std::to_string(width) +
+                           " characters of the engine input file");
+    }
     return *this;
 }
 
@@ -43,9 +62,15 @@ CardText& CardText::blanks(int count) {
     return *this;
 }
 
-void CardText::overflow(std::string_view value, int width) const {
-    throw ScratchError(element_ + ": the value " + std::string(value) + " does not fit in its field of " +
-                       std::to_string(width) + " characters of the engine input file");
+void CardText::overflow(std::string_view value, int width, std::string_view quantity) const {
+    // The widest whole number of the value's sign that the field holds: what the value must be mended to.
+    const bool negative = !value.empty() && value.front() == '-';
+    const std::string bound = negative
+                                  ? "no less than -" + std::string(static_cast<std::size_t>(width - 1), '9')
+                                  : "no more than " + std::string(static_cast<std::size_t>(width), '9');
+    const std::string what = quantity.empty() ? "the value " : "its " + std::string(quantity) + " ";
+    throw ScratchError(element_ + ": " + what + std::string(value) + " does not fit in its field of " +
+                       std::to_string(width) + " characters of the engine input file, which holds " + bound);
 }
 
 std::string RealField(double value, int width, int decimals, std::string_view element) {

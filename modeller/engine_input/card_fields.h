@@ -1,8 +1,8 @@
 // The fixed-width pieces of the engine's card file: reals right-aligned in w characters with d
-// decimals, integers right-aligned in w characters, texts in a field of their own.  Every piece goes
-// through the shared fixed-width writer with overflow refused: a value too wide for its field is an
-// error that names the element it belongs to, never a cut field that the engine would read as another
-// number.
+// decimals (fewer where the value needs the room), integers right-aligned in w characters, texts in a
+// field of their own.  Every piece goes through the shared fixed-width writer with overflow refused: a
+// value too wide for its field is an error that names the element it belongs to, never a cut field
+// that the engine would read as another number.
 #pragma once
 
 #include <stdexcept>
@@ -26,8 +26,10 @@ class CardText {
     explicit CardText(std::string element, std::string start = {})
         : element_(std::move(element)), text_(std::move(start)) {}
 
-    // Str(x:w:d): a real right-aligned in w characters with d decimals (halves to even).
-    CardText& real(double value, int width, int decimals);
+    // Str(x:w:d): a real right-aligned in w characters with d decimals (halves to even).  A value too
+    // wide for d decimals is written with as many as fit, down to a whole number without its point;
+    // one too wide even so is refused, naming `quantity` ("volume") when given.
+    CardText& real(double value, int width, int decimals, std::string_view quantity = {});
     // Str(i:w): an integer right-aligned in w characters.
     CardText& integer(long long value, int width);
     // A text exactly `width` characters wide, padded with blanks after it.
@@ -41,7 +43,7 @@ class CardText {
     const std::string& element() const { return element_; }
 
   private:
-    [[noreturn]] void overflow(std::string_view value, int width) const;
+    [[noreturn]] void overflow(std::string_view value, int width, std::string_view quantity) const;
 
     std::string element_;
     std::string text_;

@@ -199,7 +199,7 @@ void WriteFloorSpaceZone(ZoneWriterRun& run, int group, int f) {
     run.Line("C                  Name   Vol     A     B WsRed  Type EstSG FlooZ GrouZ REmis");
     run.Card(ZoneCard(f, 0, element)
                  .Name(GroupName(" Floorspace ", group, element))
-                 .R(v.Volume, 6, 1)
+                 .R(v.Volume, 6, 1, kVolume)
                  .R(v.A, 6, 2)
                  .R(v.B, 6, 2)
                  .Text(run.scratch.WindSpeedFactorText)
@@ -276,7 +276,7 @@ void WriteRoofSpaceZone(ZoneWriterRun& run, int group, int r, const RoofSpaceGeo
     run.Line("C                  Name   Vol     A     B WsRed  Type EstSG CeilZ RoofZ REmis");
     run.Card(ZoneCard(r, 0, element)
                  .Name(GroupName("  Roofspace ", group, element))
-                 .R(geometry.Volume, 6, 1)
+                 .R(geometry.Volume, 6, 1, kVolume)
                  .R(v.A, 6, 2)
                  .R(v.B, 6, 2)
                  .Text(run.scratch.WindSpeedFactorText)

@@ -10,13 +10,17 @@
 
 namespace pelmora {
 
+// The zone card's volume as a refusal names it.
+inline constexpr std::string_view kVolume = "volume (m3)";
+
 class ZoneCard {
   public:
     // `element` names what the card describes ("zone 3 (Living), wall 1, window 2"); errors quote it.
     ZoneCard(int zone, int cardNumber, std::string element);
 
-    ZoneCard& R(double value, int width, int decimals) {
-        card_.real(value, width, decimals);
+    // `quantity` names the value in a refusal ("volume").
+    ZoneCard& R(double value, int width, int decimals, std::string_view quantity = {}) {
+        card_.real(value, width, decimals, quantity);
         return *this;
     }
     ZoneCard& I(long long value, int width) {

@@ -64,7 +64,7 @@ void WriteZoneCard(ZoneWriterRun& run, int z) {
     run.Line("CZone              Name   Vol     A     B WsRed  Type EstSG");
     run.Card(ZoneCard(z, 0, Label(model, z))
                  .Name(model.Zones(z).Name)
-                 .R(ZoneVolume(run.scratch, z), 6, 2)
+                 .R(ZoneVolume(run.scratch, z), 6, 2, kVolume)
                  .R(run.ZoneLeakageA(z), 6, 2)
                  .R(run.ZoneLeakageB(z), 6, 2)
                  .Text(run.scratch.WindSpeedFactorText)

@@ -117,6 +117,13 @@ constexpr ValueRange kUVT{"the ultraviolet transmittance", 0.0, 1.0, true};
 constexpr ValueRange kTransmittance{"a solar transmittance", 0.0, 1.0, true};
 constexpr ValueRange kAbsorptance{"a solar absorptance", 0.0, 1.0, true};
 
+// A pane without a frame (glass fraction 1) may give its frame no U-value, as the engine's card
+// reader takes it; every other frame is held to the frame range.
+double frameU(const LineReader& in, double value, double glassFraction) {
+    if (value == 0.0 && glassFraction == 1.0) return value;
+    return in.bounded(value, kFrameU);
+}
+
 std::string codeOf(std::string_view line) {
     fw::FieldCursor cursor(line);
     return std::string(cursor.readText(static_cast<int>(kProductCodeLength)));
@@ -159,7 +166,7 @@ CustWinType readWindowRecord(LineReader& in) {
     for (const WindowField& f : kWindowLine6)
         p.*f.member = in.bounded(in.fixedReal(line6, f.first, f.width), f.range);
     const auto frame = in.reals<2>();
-    p.FrameU = in.bounded(frame[0], kFrameU);
+    p.FrameU = frameU(in, frame[0], frame[1]);
     p.GlassFraction = in.bounded(frame[1], kGlassFraction);
     in.take(); // not used
     const auto tau = in.reals<10>();
@@ -202,8 +209,9 @@ CustSkyType readSkylightRecord(LineReader& in) {
     p.ProductName = in.text(line1.substr(pos), "the product name");
     const std::string& line2 = in.take();
     p.GlassU = in.bounded(in.fixedReal(line2, 1, 8), kGlassU);
-    p.FrameU = in.bounded(in.fixedReal(line2, 9, 8), kFrameU);
-    p.GlassFraction = in.bounded(in.fixedReal(line2, 17, 8), kGlassFraction);
+    const double glassFraction = in.fixedReal(line2, 17, 8);
+    p.FrameU = frameU(in, in.fixedReal(line2, 9, 8), glassFraction);
+    p.GlassFraction = in.bounded(glassFraction, kGlassFraction);
     in.take(); // not used
     p.FourthValue = in.bounded(in.fixedReal(in.take(), 1, 8), kSHGC);
     return p;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -185,6 +186,60 @@ TEST(EngineCapacity, SixtyRoomsApartSharingTheirSpacesAreRead) {
     ASSERT_EQ(house.engineReads(), "");
     EXPECT_EQ(house.engine().zones.nzones, 60 + 2 + 6);
     EXPECT_EQ(house.engine().shad.nwpath, 4) << "one path for each direction the rooms' walls face";
+}
+
+// The area of the path of zone z that section c carries in the engine, m2 (0 when it has none).
+double pathArea(const engine::EngineState& state, int z, int c) {
+    for (int p = 1; p <= state.blank.npath(z); ++p)
+        if (state.bss.isectp(z, p) == c) return state.bss.patharea(z, p);
+    return 0.0;
+}
+
+// A plan of 100 m square: a hundred rooms of 10 m x 10 m sharing their slab and roof spaces fifty at a
+// time, or one hall.  Spaces of 5000 m2 and a hall of 9216 m2 are wider than the two decimals of their
+// six-character fields; the engine takes a number with its point written, so they are written with
+// fewer decimals, and read back within half a unit of the last place written.
+TEST(EngineCapacity, BigZonesAndSpacesAreWrittenWithFewerDecimalsAndRead) {
+    {
+        DrawnHouse house("cap100sq");
+        for (int i = 0; i < kMaxZones; ++i)
+            house.addZone(1, rectangle(10.0 * (i % 10), 10.0 * (i / 10), 10.0, 10.0),
+                          "Room " + std::to_string(i + 1));
+        house.findWalls();
+        std::vector<int> rooms(kMaxZones);
+        for (int i = 0; i < kMaxZones; ++i) rooms[static_cast<std::size_t>(i)] = i + 1;
+        house.shareSpaces({rooms.begin(), rooms.begin() + 50});
+        house.shareSpaces({rooms.begin() + 50, rooms.end()});
+        ASSERT_EQ(house.write(), "");
+        ASSERT_EQ(house.engineReads(), "");
+        const engine::EngineState& e = house.engine();
+        ASSERT_EQ(e.zones.nzones, 100 + 2 + 6) << "two under-slab zones and two roof spaces";
+        for (int space : {101, 102})
+            EXPECT_NEAR(pathArea(e, space, 50), 5000.0, 0.05) << "the earth under it";
+        for (int space : {103, 106}) EXPECT_NEAR(pathArea(e, space, 125), 5000.0, 0.05) << "its ceilings";
+    }
+    {
+        // A hall 96 m square under a gable roof of 30 degrees: its roof space holds more than 99999 m3,
+        // a whole number that fills its field without a point.
+        DrawnHouse house("cap96sq");
+        const int hall = house.addZone(1, rectangle(0.0, 0.0, 96.0, 96.0), "Hall");
+        house.findWalls();
+        TRoofRec& roof = house.model().ZoneRoofs(hall);
+        roof.RoofShape = 2; // gable at both ends
+        roof.Slope = 30.0;
+        ASSERT_EQ(house.write(), "");
+        ASSERT_EQ(house.engineReads(), "");
+        const engine::EngineState& e = house.engine();
+        const double area = 96.0 * 96.0;                              // m2
+        const double height = house.model().Walls(hall, 0).ExtHeight; // m, every wall's
+        EXPECT_NEAR(e.zones.zvol(hall), area * height, 0.5);
+        EXPECT_NEAR(pathArea(e, hall, 51), area, 0.05) << "its slab";
+        EXPECT_NEAR(pathArea(e, 2, 50), area, 0.05) << "the earth under the slab";
+        // Gable roof over a w-wide rectangle of area A at pitch tangent t: t A w / 4.
+        const double roofSpace = std::tan(30.0 * std::numbers::pi / 180.0) * area * 96.0 / 4.0;
+        ASSERT_GT(roofSpace, 99999.5);
+        EXPECT_NEAR(e.zones.zvol(3), roofSpace, 0.5);
+    }
 }
 
 // The square hall of a house at the modeller's limits, 20 m a side drawn with its 51 nodes: 13 walls

@@ -22,7 +22,7 @@ class CardRanges : public EngineRun {
     std::vector<std::string> house(const std::vector<std::string>& extra) const {
         std::vector<std::string> cards = projectCards();
         for (const std::string& c :
-             {zoneDefinition(1, "A", 50.0, "Normal"), zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}),
+             {layerCard(51), zoneDefinition(1, "A", 50.0, "Normal"), zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}),
               zoneCardLine(1, 300, {0.0, 2.4}),
               zoneCardLine(1, 501, {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20}),
               zoneCardLine(1, 503, {25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25})})
@@ -233,26 +233,36 @@ std::vector<RangedCardCase> rangedCards() {
          14,
          {8, 9, 10, 11, 12, 14},
          zoneCardLine(1, 21, {2.4, 5.0, 12.0, 90.0, 0.6, 0.5, 0.9, 0, 0, 0, 0, 0, 0.1, 0}),
-         "zone 1, card 21"},
+         "zone 1, card 21",
+         layerCard(21)},
         {RangedCard::RoofPath,
          kSurface,
          7,
          {},
          zoneCardLine(1, 31, {50.0, 0.0, 22.5, 0.7, 0.5, 0.9, 0.1}),
-         "zone 1, card 31"},
+         "zone 1, card 31",
+         layerCard(31)},
         {RangedCard::OuterFloorPath,
          kSurface,
          3,
          {},
          zoneCardLine(1, 41, {50.0, 0.5, 0.1}),
-         "zone 1, card 41"},
+         "zone 1, card 41",
+         layerCard(41)},
         {RangedCard::AdjacentPath,
          kSurface,
          4,
          {3},
          zoneCardLine(1, 51, {50.0, 0.5, 0, 0.1}),
-         "zone 1, card 51"},
-        {RangedCard::OtherPath, kSurface, 3, {}, zoneCardLine(1, 141, {20.0, 0.5, 0.1}), "zone 1, card 141"},
+         "zone 1, card 51",
+         layerCard(51)},
+        {RangedCard::OtherPath,
+         kSurface,
+         3,
+         {},
+         zoneCardLine(1, 141, {20.0, 0.5, 0.1}),
+         "zone 1, card 141",
+         layerCard(141)},
         {RangedCard::Heights, kValues, 4, {}, zoneCardLine(1, 300, {0.5, 2.4, 0.1, 0.1}), "zone 1, card 300"},
         // An opening of type 0, so that its top is not held to the ceiling.
         {RangedCard::Opening,
@@ -361,14 +371,17 @@ std::string withField(std::string card, int column, int width, const std::string
 
 class RangeTable : public CardRanges {
   protected:
-    // Reads a card file of the glazing libraries, zone 1, `cards` (an empty one left out) and the end
-    // card in a fresh run.  A card file without a climate file reads to its end and then stops for want
-    // of one.
+    // Reads a card file of the glazing libraries, pressure coefficient set 7, zone 1, `cards` (an empty
+    // one left out) and the end card in a fresh run.  A card file without a climate file reads to its
+    // end and then stops for want of one.
     void readCards(const std::vector<std::string>& cards) {
         const std::string folder = dir_.string() + "/";
         std::vector<std::string> all = {
             card("(A2,I3,I3,A120)", {std::string(" 1"), 4LL, 1LL, folder + "WINDOWS.VWG"}),
             card("(A2,I3,I3,A120)", {std::string(" 1"), 6LL, 1LL, folder + "SKY.VSG"}),
+            // The pressure coefficient set that an opening to outdoors names.
+            card("(A2,I3,I3,8F6.2)",
+                 {std::string(" 1"), 13LL, 7LL, 0.6, 0.4, -0.3, -0.5, -0.4, -0.5, -0.3, 0.4}),
             zoneDefinition(1, "A", 50.0, "Normal")};
         for (const std::string& c : cards)
             if (!c.empty()) all.push_back(c);
@@ -473,6 +486,7 @@ TEST_F(CardRanges, ValuesAtTheEndsOfTheirRangesAreAccepted) {
         zoneCardLine(1, 301, {0.9, 1.0, 100.0, 0.0, 2.1, 7, 1, 1.0, 0, 1}),
         zoneCardLine(1, 601, {24, 0, -99.0, 0.0}).replace(26, 6, "9999.0"),
         zoneCardLine(1, 403, hours(-26.0, 10.0)),
+        layerCard(21),
         zoneCardLine(1, 21, {2.7, 10.0, 0.0, 0.0, 1.0, 0.0, 1.0}).replace(26, 6, "-360.0"),
     }));
     ASSERT_EQ(run(), 0) << console();

@@ -42,6 +42,10 @@ std::string skylightSectionCard(long long section, long long kind, const std::st
     return card("(A2,I3,3X,5(I3,F4.0),I7,I7,A11,7F7.2)", glazingValues(section, {kind, 1LL}, code, values));
 }
 
+std::string layerCard(long long section, long long material, double thickness) {
+    return card("(A2,I3,3X,I3,F4.0)", {std::string(" 2"), section, material, thickness});
+}
+
 void writeMaterialFile(const std::filesystem::path& file, const std::vector<Material>& materials) {
     common::RecordWriter writer(file);
     common::Record header;

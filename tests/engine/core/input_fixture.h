@@ -28,6 +28,9 @@ std::string windowSectionCard(long long section, const std::string& code, const 
 std::string skylightSectionCard(long long section, long long kind, const std::string& code,
                                 const std::array<double, 7>& values);
 
+// The construction card of opaque section `section` (21..200): one layer of `material`, `thickness` mm.
+std::string layerCard(long long section, long long material = 100, double thickness = 100.0);
+
 struct Material {
     int code;
     std::string name;

@@ -36,6 +36,9 @@ std::string zoneA() {
 std::string floorOf(int z) {
     return zoneCardLine(z, 51, {10.0, 0.5, 0, 0.0});
 }
+std::string floorSection() {
+    return layerCard(51);
+}
 std::string opening(int z, int c, double top = 2.0, int type = 1) {
     return zoneCardLine(z, c,
                         {0.8, 0.6, 100.0, 0.0, top, 7, static_cast<double>(type), 0.5, 0, 1, 0.0, 0, 0});
@@ -99,7 +102,7 @@ const std::vector<LimitCase>& limitCases() {
          {skylightSection(), zoneA(), zoneCardLine(1, 11, {1.0, 0, 0, 0, 0, 0})},
          "INDEX OUT OF RANGE ON CARD OF ZONE            1, CARD           11"},
         {"skylight lighting a zone the input does not have",
-         {skylightSection(), zoneA(), floorOf(1), zoneCardLine(1, 11, {1.0, 0, 0, 0, 0, 2})},
+         {skylightSection(), zoneA(), floorOf(1), floorSection(), zoneCardLine(1, 11, {1.0, 0, 0, 0, 0, 2})},
          "SKYLIGHT LIGHTS A ZONE WITHOUT ZONE CARD: ZONE            1, SKYLIGHT            1, LIT ZONE       "
          "     2"},
         {"201st wall path of the building",
@@ -154,13 +157,13 @@ const std::vector<LimitCase>& limitCases() {
          {zoneA(), opening(1, 301, 0.1)},
          "TOP OF OPENING            1 IN ZONE            1 IS HIGHER THAN CEILING HEIGHT"},
         {"fan faster than 1.5 m/s",
-         {zoneA(), floorOf(1), zoneCardLine(1, 701, {1.51, 50.0})},
+         {zoneA(), floorOf(1), floorSection(), zoneCardLine(1, 701, {1.51, 50.0})},
          "ERROR: Ceiling fan air speed for zone            1 too large. Max. value = 1.5"},
         {"no zone in the temperature output",
          {zoneDefinition(1, "A", 50.0, "Normal", 0.0, {1, 0, 0, 0}, 1), floorOf(1)},
          "NO ZONES AVAILABLE FOR TEMPERATURE OUTPUT. RUN STOPPED"},
         {"ventilation factors beside openings",
-         {zoneA(), floorOf(1), zoneCardLine(1, 300, {0.0, 2.4}), opening(1, 301),
+         {zoneA(), floorOf(1), floorSection(), zoneCardLine(1, 300, {0.0, 2.4}), opening(1, 301),
           zoneCardLine(1, 605, {0, 0, 99, 99, 1.0, 0.0})},
          "CONFLICTING VENTILATION DATA, ZONE            1"},
         // Limits that keep the cards inside the engine's tables.
@@ -214,50 +217,98 @@ const std::vector<LimitCase>& limitCases() {
         // Every card names what the input holds: a window or skylight its glazing section, curtain
         // and blind; a special zone, a surface and an opening the zones they link.
         {"window of a glazing section without its card (a gain card 404 read as 004)",
-         {zoneA(), floorOf(1), zoneCardLine(1, 4, {0.0, 0.0, 0.0, 0.0})},
+         {zoneA(), floorOf(1), floorSection(), zoneCardLine(1, 4, {0.0, 0.0, 0.0, 0.0})},
          "GLAZING SECTION WITHOUT SECTION CARD: ZONE            1, CARD            4"},
         {"skylight of a glazing section without its card",
-         {zoneA(), floorOf(1), zoneCardLine(1, 12, {1.0, 0, 0, 0, 0, 1})},
+         {zoneA(), floorOf(1), floorSection(), zoneCardLine(1, 12, {1.0, 0, 0, 0, 0, 1})},
          "GLAZING SECTION WITHOUT SECTION CARD: ZONE            1, CARD           12"},
         {"window curtain without its card",
-         {windowSection(), zoneA(), floorOf(1), zoneCardLine(1, 1, {1.0, 1.0, 0.0, 0, 0, 0, 0, 0, 0, 3, 0})},
+         {windowSection(), zoneA(), floorOf(1), floorSection(),
+          zoneCardLine(1, 1, {1.0, 1.0, 0.0, 0, 0, 0, 0, 0, 0, 3, 0})},
          "WINDOW NAMES A CURTAIN WITHOUT CARD 1/16: ZONE            1, CARD            1, NUMBER            "
          "3"},
         {"window blind without its card",
-         {windowSection(), zoneA(), floorOf(1), zoneCardLine(1, 1, {1.0, 1.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 2})},
+         {windowSection(), zoneA(), floorOf(1), floorSection(),
+          zoneCardLine(1, 1, {1.0, 1.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 2})},
          "WINDOW NAMES A BLIND WITHOUT CARD 1/18: ZONE            1, CARD            1, NUMBER            2"},
         {"skylight curtain without its card",
-         {skylightSection(), zoneA(), floorOf(1), zoneCardLine(1, 11, {1.0, 0, 0, 4, 0, 1})},
+         {skylightSection(), zoneA(), floorOf(1), floorSection(), zoneCardLine(1, 11, {1.0, 0, 0, 4, 0, 1})},
          "SKYLIGHT NAMES A ROOF-WINDOW CURTAIN WITHOUT CARD 1/17: ZONE            1, CARD           11, "
          "NUMBER            4"},
         {"skylight blind without its card",
-         {skylightSection(), zoneA(), floorOf(1), zoneCardLine(1, 11, {1.0, 0, 0, 0, 5, 1})},
+         {skylightSection(), zoneA(), floorOf(1), floorSection(), zoneCardLine(1, 11, {1.0, 0, 0, 0, 5, 1})},
          "SKYLIGHT NAMES A BLIND WITHOUT CARD 1/19: ZONE            1, CARD           11, NUMBER            "
          "5"},
         {"roof space over zone 99",
-         {zoneA(), floorOf(1), zoneDefinition(2, "Roof", 50.0, "RoofSA", 0.0, {1, 99, 1, 0.9}),
-          zoneCardLine(2, 125, {10.0, 0.5, 1})},
+         {zoneA(), floorOf(1), floorSection(),
+          zoneDefinition(2, "Roof", 50.0, "RoofSA", 0.0, {1, 99, 1, 0.9}),
+          zoneCardLine(2, 125, {10.0, 0.5, 1}), layerCard(125)},
          "LINKED ZONE WITHOUT ZONE CARD: ZONE            2, LINKED ZONE           99"},
         {"roof space over zone 0",
-         {zoneA(), floorOf(1), zoneDefinition(2, "Roof", 50.0, "RoofSA", 0.0, {1, 0, 1, 0.9}),
-          zoneCardLine(2, 125, {10.0, 0.5, 1})},
+         {zoneA(), floorOf(1), floorSection(), zoneDefinition(2, "Roof", 50.0, "RoofSA", 0.0, {1, 0, 1, 0.9}),
+          zoneCardLine(2, 125, {10.0, 0.5, 1}), layerCard(125)},
          "LINKED ZONE WITHOUT ZONE CARD: ZONE            2, LINKED ZONE            0"},
         {"subfloor space over ground zone 5 without its card",
-         {zoneA(), floorOf(1), zoneDefinition(2, "Floor", 50.0, "SubFlA", 0.0, {1, 1, 5, 0.82}),
-          zoneCardLine(2, 122, {10.0, 0.5, 1})},
+         {zoneA(), floorOf(1), floorSection(),
+          zoneDefinition(2, "Floor", 50.0, "SubFlA", 0.0, {1, 1, 5, 0.82}),
+          zoneCardLine(2, 122, {10.0, 0.5, 1}), layerCard(122)},
          "LINKED ZONE WITHOUT ZONE CARD: ZONE            2, LINKED ZONE            5"},
         {"air gap beside zone 7 without its card",
-         {zoneA(), floorOf(1), zoneDefinition(2, "Gap", 5.0, "AirGpT", 0.0, {1, 7, 0, 0}),
-          zoneCardLine(2, 111, {10.0, 0.5, 1})},
+         {zoneA(), floorOf(1), floorSection(), zoneDefinition(2, "Gap", 5.0, "AirGpT", 0.0, {1, 7, 0, 0}),
+          zoneCardLine(2, 111, {10.0, 0.5, 1}), layerCard(111)},
          "LINKED ZONE WITHOUT ZONE CARD: ZONE            2, LINKED ZONE            7"},
         {"surface facing zone 4 without its card",
-         {zoneA(), zoneCardLine(1, 111, {10.0, 0.5, 4})},
+         {zoneA(), zoneCardLine(1, 111, {10.0, 0.5, 4}), layerCard(111)},
          "SURFACE FACES A ZONE WITHOUT ZONE CARD: ZONE            1, CARD          111, ZONE            4"},
         {"opening leading to zone 6 without its card",
-         {zoneA(), floorOf(1), zoneCardLine(1, 300, {0.0, 2.4}),
+         {zoneA(), floorOf(1), floorSection(), zoneCardLine(1, 300, {0.0, 2.4}),
           zoneCardLine(1, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 6, 1, 0.0, 0, 0})},
          "OPENING LEADS TO A ZONE WITHOUT ZONE CARD: ZONE            1, CARD          301, ZONE            "
          "6"},
+        // A surface names its building section; a window or wall its shading schemes; an opening to
+        // outdoors its pressure coefficient set.
+        {"floor of a building section without its card",
+         {zoneA(), floorOf(1)},
+         "BUILDING SECTION WITHOUT SECTION CARD: ZONE            1, CARD           51"},
+        {"wall of a building section without its card",
+         {zoneA(), floorOf(1), floorSection(), wallCard(1)},
+         "BUILDING SECTION WITHOUT SECTION CARD: ZONE            1, CARD           21"},
+        {"roof of a building section without its card",
+         {zoneA(), floorOf(1), floorSection(), roofCard(1, 0.0)},
+         "BUILDING SECTION WITHOUT SECTION CARD: ZONE            1, CARD           31"},
+        {"wall within the zone of a building section without its card",
+         {zoneA(), floorOf(1), floorSection(), zoneCardLine(1, 141, {10.0, 0.5, 0.0})},
+         "BUILDING SECTION WITHOUT SECTION CARD: ZONE            1, CARD          141"},
+        {"window under a horizontal scheme without its card",
+         {windowSection(), zoneA(), floorOf(1), floorSection(),
+          zoneCardLine(1, 1, {1.0, 1.0, 0.0, 4, 0, 0, 0, 0, 0, 0, 0})},
+         "WINDOW NAMES A HORIZONTAL SHADING SCHEME WITHOUT CARD 1/20: ZONE            1, CARD            1, "
+         "NUMBER            4"},
+        {"window beside a vertical scheme without its card",
+         {windowSection(), zoneA(), floorOf(1), floorSection(),
+          zoneCardLine(1, 1, {1.0, 1.0, 0.0, 0, 0, 5, 0, 0, 0, 0, 0})},
+         "WINDOW NAMES A VERTICAL SHADING SCHEME WITHOUT CARD 1/21: ZONE            1, CARD            1, "
+         "NUMBER            5"},
+        {"window behind a screen without its card",
+         {windowSection(), zoneA(), floorOf(1), floorSection(),
+          zoneCardLine(1, 1, {1.0, 1.0, 0.0, 0, 0, 0, 0, 6, 0, 0, 0})},
+         "WINDOW NAMES A SCREEN SCHEME WITHOUT CARD 1/22: ZONE            1, CARD            1, NUMBER       "
+         "     6"},
+        {"wall under a horizontal scheme without its card",
+         {layerCard(21), zoneA(), floorOf(1), floorSection(),
+          zoneCardLine(1, 21, {2.4, 1.0, 2.4, 0.0, 0.6, 0.5, 0.9, 7, 0, 0, 0, 0, 0.0, 0})},
+         "WALL NAMES A HORIZONTAL SHADING SCHEME WITHOUT CARD 1/20: ZONE            1, CARD           21, "
+         "NUMBER            7"},
+        {"wall behind a screen without its card",
+         {layerCard(21), zoneA(), floorOf(1), floorSection(),
+          zoneCardLine(1, 21, {2.4, 1.0, 2.4, 0.0, 0.6, 0.5, 0.9, 0, 0, 0, 0, 8, 0.0, 0})},
+         "WALL NAMES A SCREEN SCHEME WITHOUT CARD 1/22: ZONE            1, CARD           21, NUMBER         "
+         "   8"},
+        {"opening to outdoors of a pressure coefficient set without its card",
+         {zoneA(), floorOf(1), floorSection(), zoneCardLine(1, 300, {0.0, 2.4}),
+          zoneCardLine(1, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 9, 1, 0.5, 0, 1, 0.0, 0, 0})},
+         "OPENING NAMES A PRESSURE COEFFICIENT SET WITHOUT CARD 1/13: ZONE            1, CARD          301, "
+         "NUMBER            9"},
         {"air gap surface on a section without a second layer",
          {card("(A2,I3,3X,2(I3,F4.0))", {std::string(" 2"), 111LL, 100LL, 10.0, 0LL, 0.0}),
           zoneDefinition(1, "Gap", 5.0, "AirGpT", 0.0, {0, 2, 0, 0}), zoneCardLine(1, 111, {10.0, 0.5, 2})},
@@ -291,7 +342,8 @@ TEST_F(InputLimits, EachLimitStopsTheRunWithItsMessage) {
 TEST_F(InputLimits, ValuesAtTheLimitsAreAccepted) {
     writeStandardData();
     std::vector<std::string> cards =
-        projectCards() + std::vector<std::string>{windowSection(), zoneA(), floorOf(1)} +
+        projectCards() +
+        std::vector<std::string>{windowSection(), floorSection(), layerCard(21), zoneA(), floorOf(1)} +
         repeat(zoneCardLine(1, 1, {1.0, 1.0, 0.0, 999, 0, 0, 0, 0, 0, 20, 20}), 106) +
         repeat(floorOf(1), 167) + repeat(projectCard(13, 1, {0.5}), 998) +
         std::vector<std::string>{
@@ -324,7 +376,8 @@ TEST_F(InputLimits, OpaqueLouvresAreBoundToTheZonesLouvreWallsInCardOrder) {
     auto cards =
         projectCards() +
         std::vector<std::string>{
-            card("(A2,I3,3X,2(I3,F4.0))", {std::string(" 2"), 22LL, 100LL, 10.0, 0LL, 0.0}), zoneA(),
+            layerCard(21), card("(A2,I3,3X,2(I3,F4.0))", {std::string(" 2"), 22LL, 100LL, 10.0, 0LL, 0.0}),
+            zoneA(),
             // Three walls facing three ways: each a sol-air path of its own.
             wallCard(1), zoneCardLine(1, 21, {2.4, 1.0, 2.4, 90.0, 0.6, 0.5, 0.9, 0, 0, 0, 0, 0, 0.0, 1}),
             zoneCardLine(1, 22, {2.4, 1.0, 2.4, 180.0, 0.6, 0.5, 0.9, 0, 0, 0, 0, 0, 0.0, 1}),

@@ -38,6 +38,9 @@ std::vector<std::string> oneZoneCards() {
         card("(A2,I3,I3,3F6.2)", {std::string(" 1"), 17LL, 1LL, 0.2, 0.5, 0.3}),
         card("(A2,I3,I3,F6.2)", {std::string(" 1"), 18LL, 1LL, 0.5}),
         card("(A2,I3,I3,F6.2)", {std::string(" 1"), 19LL, 1LL, 0.5}),
+        "C Horizontal shading scheme 3: eaves 0.6 m deep",
+        card("(A2,I3,I3,16F6.2)", {std::string(" 1"), 20LL, 3LL, 0.6, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                   0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}),
         "c Zone 1",
         zoneDefinition(1, "Living", 125.0, "Normal", 1.0),
         zoneCardLine(1, 1, {1.2, 0.9, 0.0, 3, 0, 0, 0, 0, 0, 1, 1}),
@@ -224,6 +227,7 @@ std::vector<std::string> threeZoneCards() {
         zoneCardLine(2, 300, {0.0, 0.6, 0.0, 0.0}),
         zoneDefinition(5, "Top of ground", 0.0, "Normal"),
         zoneCardLine(5, 121, {40.0, 0.5, 2, 0.0}),
+        layerCard(121),
     };
 }
 
@@ -635,6 +639,7 @@ TEST_F(InputReader, ProjectCardValuesAndDefaults) {
                                                0.0, 0.0, 0.0, 0.0, 0.0, 0.0}));
     cards.push_back(card("(A2,I3,I3,F6.1)", {std::string(" 1"), 25LL, 3LL, 0.0}));
     cards.push_back(card("(A2,I3)", {std::string(" 1"), 27LL}));
+    cards.push_back(layerCard(51));
     cards.push_back(zoneDefinition(1, "A", 50.0, "Normal"));
     cards.push_back(zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}));
     cards.push_back(" 9");
@@ -714,7 +719,8 @@ TEST_F(InputMends, EveryRoofCardAddsItsSolarShareAndARepeatedFirstOpeningJoinsTh
     writeStandardData();
     auto cards = projectCards();
     for (const std::string& c :
-         {zoneDefinition(1, "A", 50.0, "Normal"), zoneCardLine(1, 31, {10.0, 0, 0, 0.7, 0.5, 0.9, 0.2}),
+         {layerCard(31), zoneDefinition(1, "A", 50.0, "Normal"),
+          zoneCardLine(1, 31, {10.0, 0, 0, 0.7, 0.5, 0.9, 0.2}),
           zoneCardLine(1, 31, {10.0, 0, 0, 0.7, 0.5, 0.9, 0.1}), zoneDefinition(2, "B", 50.0, "Normal"),
           zoneCardLine(2, 31, {10.0, 0, 0, 0.7, 0.5, 0.9, 0.3}), zoneCardLine(2, 300, {0.0, 2.4}),
           zoneCardLine(2, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 0, 1, 0.0, 0, 0}),
@@ -732,6 +738,7 @@ TEST_F(InputMends, InputWithoutAClimateFileStops) {
     writeStandardData();
     auto cards = projectCards();
     cards.erase(cards.begin() + 2); // card 1/2
+    cards.push_back(layerCard(51));
     cards.push_back(zoneDefinition(1, "A", 50.0, "Normal"));
     cards.push_back(zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}));
     cards.push_back(" 9");

@@ -346,6 +346,7 @@ TEST_F(GlazingLibrary, GlazingSectionWithFivePairsGetsTheGlazingLayerSixth) {
         "(A2,I3,3X,5(I3,F4.0),I7,A11,7F7.2)",
         {std::string(" 2"),          3LL, 300LL, 10.0, 300LL, 10.0, 200LL, 0.0, 300LL, 20.0, 200LL, 0.0, 1LL,
          std::string("GGG-05-001a"), 3.0, 0.3,   0.5,  0.0,   0.0,  0.0,   0.0}));
+    cards.push_back(layerCard(51));
     cards.push_back(zoneDefinition(1, "A", 50.0, "Normal"));
     cards.push_back(zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}));
     cards.push_back(" 9");
@@ -399,6 +400,7 @@ TEST_F(GlazingLibrary, GlazingCardsWithImpossibleFramesOrSkylightTypesAreIllegal
         writeStandardData();
         auto cards = projectCards();
         cards.push_back(c.card);
+        cards.push_back(layerCard(51));
         cards.push_back(zoneDefinition(1, "A", 50.0, "Normal"));
         cards.push_back(zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}));
         cards.push_back(" 9");
@@ -624,6 +626,7 @@ class ClimatePrepass : public EngineRun {
   protected:
     std::vector<std::string> cards() {
         auto c = projectCards();
+        c.push_back(layerCard(51));
         c.push_back(zoneDefinition(1, "A", 50.0, "Normal"));
         c.push_back(zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}));
         c.push_back(" 9");
@@ -902,6 +905,7 @@ TEST_F(InputFiles, AResultFileNamedOverAnInputOrShippedFileIsRefusedBeforeAnythi
         auto cards = projectCards();
         ASSERT_LT(c.index, cards.size());
         cards[c.index] = c.card;
+        cards.push_back(layerCard(51));
         cards.push_back(zoneDefinition(1, "A", 50.0, "Normal"));
         cards.push_back(zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}));
         cards.push_back(" 9");

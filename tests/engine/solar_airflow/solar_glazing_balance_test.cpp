@@ -2,6 +2,7 @@
 // terms against the resistance network, and the edge cases of curtains, frames and convergence.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -150,6 +151,41 @@ TEST(GlazingBalance, FrameTakesItsInwardShareByItsUValue) {
     grazing.Ib = 500.0;
     grazing.Id = 100.0;
     EXPECT_NEAR(solveGlazingBalance(g, grazing).qf, 0.0, 1e-12);
+}
+
+// A pane without a frame (frame fraction 0) may give its frame no U-value: the frame's terms vanish.
+// No step of the balance may pass through an infinity or a NaN to get there, so the floating-point
+// flags of a division by zero and of an invalid operation stay clear; and the pane is the limit of
+// one whose frame is a billionth of the opening.
+TEST(GlazingBalance, PaneWithoutAFrameHasNoFrameTermsAndNoDivisionByZero) {
+    GlazingConditions open = dark(0.0, 20.0, 3.0);
+    open.Ib = 300.0;
+    open.Id = 80.0;
+    GlazingConditions drawn = open;
+    drawn.cov = 1;
+    drawn.Rc = 0.15;
+    drawn.Tc = 0.4;
+    drawn.Ac = 0.3;
+    for (const GlazingConditions& c : {open, drawn, dark(0.0, 20.0, 3.0)}) {
+        SCOPED_TRACE(c.cov != 0 ? "curtain drawn" : c.Ib > 0.0 ? "open, in sun" : "open, dark");
+        GlazingSystem frameless = singlePane(20.0, 8.0);
+        frameless.Uf = 0.0;
+        frameless.fg = 1.0;
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const GlazingResult r = solveGlazingBalance(frameless, c);
+        EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO)) << "a division by zero";
+        EXPECT_FALSE(std::fetestexcept(FE_INVALID)) << "an invalid operation";
+        ASSERT_TRUE(std::isfinite(r.U));
+        EXPECT_EQ(r.qf, 0.0);
+
+        GlazingSystem thin = singlePane(20.0, 8.0);
+        thin.fg = 1.0 - 1e-9;
+        const GlazingResult limit = solveGlazingBalance(thin, c);
+        EXPECT_NEAR(r.U, limit.U, 1e-8);
+        EXPECT_NEAR(r.taus, limit.taus, 1e-6);
+        EXPECT_NEAR(r.qp, limit.qp, 1e-6);
+        EXPECT_NEAR(r.qc, limit.qc, 1e-6);
+    }
 }
 
 TEST(GlazingBalance, CurtainsInsulateAndShadeUnlessTheyAreNothing) {

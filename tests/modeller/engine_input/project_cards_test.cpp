@@ -201,12 +201,12 @@ TEST_F(WriterTest, ACurtainOfAWindowAndASkylightIsListedOnce) {
 
 TEST_F(WriterTest, AValueTooWideForItsFieldIsReportedWithItsElement) {
     const int z = AddBoxZone(6.0, 6.0);
-    model_->Walls(z, 1).EavesDepth = 1000.0; // "1000.00" needs seven characters of six
+    model_->Walls(z, 1).EavesDepth = 1e6; // m: seven characters even as a whole number, of six
     OpenTables();
-    EXPECT_EQ(ScratchErrorOf([&] { WriteProjectData(*scratch_); }),
-              "the eaves of zone 1 (Zone1), wall 2: the value 1000 does not fit in its field of 6 characters "
-              "of the "
-              "engine input file");
+    EXPECT_EQ(
+        ScratchErrorOf([&] { WriteProjectData(*scratch_); }),
+        "the eaves of zone 1 (Zone1), wall 2: the value 1000000 does not fit in its field of 6 characters "
+        "of the engine input file, which holds no more than 999999");
 }
 
 TEST_F(WriterTest, AFileNameLongerThanTheEnginesFieldIsReported) {

@@ -197,11 +197,11 @@ TEST_F(ZoneSurfaces, SkylightsAndClerestories) {
 
 TEST_F(ZoneSurfaces, AValueTooWideForItsFieldIsAnErrorNamingTheElement) {
     const int z = addZone(0, 0, 5, 4, 1, "Hall");
-    addWindow(z, 2, 1000.0, 1.0);
-    model_->Walls(z, 2).Length = 1200.0;
+    addWindow(z, 2, 1e6, 1.0); // m: seven characters even as a whole number, of six
+    model_->Walls(z, 2).Length = 1.2e6;
     try {
         WriteZoneData(*run_);
-        ADD_FAILURE() << "a window 1000 m wide was written";
+        ADD_FAILURE() << "a window 1000 km wide was written";
     } catch (const ScratchError& e) {
         EXPECT_NE(std::string(e.what()).find("window 1 of wall 3 of zone 1 (Hall)"), std::string::npos)
             << e.what();

@@ -229,6 +229,22 @@ TEST(SkylightLibrary, RefusesValuesNoSkylightCanHave) {
     }
 }
 
+// A pane without a frame (glass fraction 1) may give its frame no U-value, as the engine takes it; a
+// frame that is there is still held to the frame range (the refusals above).
+TEST(ProductLibraries, APaneWithoutAFrameMayGiveItsFrameNoUValue) {
+    const auto windows = pelmora::parseWindowLibrary(
+        linesOf(replaced(windowRecord({"AAA-01-001a", 1}), "  6.2  0.75", "  0  1")), "VORTwindows.txt");
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].FrameU, 0.0);
+    EXPECT_EQ(windows[0].GlassFraction, 1.0);
+    const auto skylights = pelmora::parseSkylightLibrary(
+        linesOf(replaced(skylightRecord("GEN-04-001a", " Dome"), "   4.100   0.850", "   0.000   1.000")),
+        "VORTskylights.txt");
+    ASSERT_EQ(skylights.size(), 1u);
+    EXPECT_EQ(skylights[0].FrameU, 0.0);
+    EXPECT_EQ(skylights[0].GlassFraction, 1.0);
+}
+
 TEST(SkylightLibrary, KeepsTheBlankBeforeTheName) {
     const auto products = pelmora::parseSkylightLibrary(
         linesOf(skylightRecord("GEN-04-001a", " Generic dome") + skylightRecord("GEN-04-002a", " Twin skin")),
