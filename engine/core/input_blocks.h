@@ -545,6 +545,8 @@ struct ReaderState {
     PerCurtain<int> icurtw, icurtrw, iblindw, iblinds;
     // Horizontal, vertical and screen shading schemes whose cards 1/20, 1/21 and 1/22 have been read.
     PerScheme<int> ihsread, ivsread, iscread;
+    // Materials that matdata.bin or a material change card has given properties.
+    PerMaterial<int> imatheld;
     // Louvre walls of each zone in card order: wall sol-air path and section.
     PerZone<int> nlouvw;
     PerZonePath<int> louvwq, louvwc;

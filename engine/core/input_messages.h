@@ -133,6 +133,11 @@ inline constexpr std::string_view kVerticalSchemeMissing = "VERTICAL SHADING SCH
 inline constexpr std::string_view kScreenSchemeMissing = "SCREEN SCHEME WITHOUT CARD 1/22: ZONE ";
 inline constexpr std::string_view kPressureSetMissing = "PRESSURE COEFFICIENT SET WITHOUT CARD 1/13: ZONE ";
 inline constexpr std::string_view kNumberNamed = ", NUMBER ";
+// Followed by the section, kLayerNumber and the layer, kMaterialNumber and the material code.
+inline constexpr std::string_view kLayerMaterialMissing =
+    "LAYER NAMES A MATERIAL NEITHER IN matdata.bin NOR ON A MATERIAL CHANGE CARD: SECTION ";
+inline constexpr std::string_view kLayerNumber = ", LAYER ";
+inline constexpr std::string_view kMaterialNumber = ", MATERIAL ";
 inline constexpr std::string_view kLinkedZoneMissing = "LINKED ZONE WITHOUT ZONE CARD: ZONE ";
 inline constexpr std::string_view kLinkedZoneNumber = ", LINKED ZONE ";
 inline constexpr std::string_view kSurfaceZoneMissing = "SURFACE FACES A ZONE WITHOUT ZONE CARD: ZONE ";

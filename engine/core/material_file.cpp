@@ -75,6 +75,7 @@ void storeMaterial(EngineState& state, int n, const std::string& name, double p1
     state.cr.crp2(n) = p2;
     state.cr.crp3(n) = (p3 == 0.0 && p2 != 0.0) ? p2 : p3;
     state.cr.icond(n) = conducts ? 1 : 0;
+    state.reader.imatheld(n) = 1;
 }
 
 void readMaterialFile(EngineState& state) {

@@ -7,6 +7,7 @@
 #include "engine/core/card_handlers.h"
 #include "engine/core/card_ranges.h"
 #include "engine/core/input_messages.h"
+#include "engine/core/material_file.h"
 #include "engine/core/run_stop.h"
 #include "engine/core/state.h"
 
@@ -306,14 +307,34 @@ void requireLinks(EngineState& state, int z) {
             stopRun(state, {msg::kLinkedZoneMissing, item(z), msg::kLinkedZoneNumber, item(linked[i])});
 }
 
-// Every card names what the input holds: a surface its building section; a window or skylight its
-// curtain and blind; a window or wall its shading schemes; a light well the zone it lights; a surface
-// or an opening the zone beyond it; an opening to outdoors its pressure coefficient set; a special
-// zone its linked zones.  Cards may come in any order, so this is known only at the end of the input.
+// Every layer of a building section is of a material that matdata.bin or a material change card
+// holds: a material held by neither would be a layer of no resistance and no mass.  Earth and the
+// no-layer code take no properties; the last layer of a glazing section is the glazing pseudo-layer,
+// which the card does not name.
+void requireLayerMaterials(EngineState& state) {
+    const auto& bss = state.bss;
+    for (int s = 1; s <= kMaxSections; ++s) {
+        if (bss.isecdef(s) != 1) continue;
+        const int named = s <= kMaxGlazings ? bss.nlay(s) - 1 : bss.nlay(s);
+        for (int k = 1; k <= named; ++k) {
+            const int m = bss.matlay(s, k);
+            if (m == kNoLayerMaterial || m == kEarthMaterial || state.reader.imatheld(m) == 1) continue;
+            stopRun(state, {msg::kLayerMaterialMissing, item(s), msg::kLayerNumber, item(k),
+                            msg::kMaterialNumber, item(m)});
+        }
+    }
+}
+
+// Every card names what the input holds: a layer its material; a surface its building section; a
+// window or skylight its curtain and blind; a window or wall its shading schemes; a light well the
+// zone it lights; a surface or an opening the zone beyond it; an opening to outdoors its pressure
+// coefficient set; a special zone its linked zones.  Cards may come in any order, so this is known only at
+// the end of the input.
 void requireReferences(EngineState& state) {
     const auto& s = state.shad;
     const auto& bss = state.bss;
     const auto& r = state.reader;
+    requireLayerMaterials(state);
     for (int z = 1; z <= state.zones.nzones; ++z) {
         for (int p = 1; p <= state.blank.npath(z); ++p) {
             const int c = bss.isectp(z, p);

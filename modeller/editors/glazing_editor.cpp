@@ -192,7 +192,8 @@ void GlazingEditor::DisplayData() {
         RtLabel = ValueLabel("Rt ", rt);
         UALabel = ValueLabel("UA ", area / rt);
         RgLabel = ValueLabel("Rglass ", 1.0 / p.GlassU);
-        RfLabel = ValueLabel("Rframe ", 1.0 / p.FrameU);
+        // A pane without a frame has no frame resistance to show.
+        RfLabel = p.FrameU > 0.0 ? ValueLabel("Rframe ", 1.0 / p.FrameU) : std::string();
     } else {
         // An entry without glass or frame U (an empty library) has no resistances to show.
         buffers_.WholeWindowU = 0.0;

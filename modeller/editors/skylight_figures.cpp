@@ -42,7 +42,7 @@ GlazingFigures SkylightProductFigures(const CustSkyType& p, double area, double 
     f.AreaLabel = AreaText(t::kSkylightArea, area);
     f.NameEB = p.ProductCode;
     const double fraction = p.GlassFraction;
-    if (HasThermalValues(p.GlassU, p.FrameU)) {
+    if (HasThermalValues(p.GlassU, p.FrameU, fraction)) {
         const double rt = 1.0 / (p.GlassU * fraction + (1.0 - fraction) * p.FrameU); // m2K/W
         f.WholeWindowU = 1.0 / rt;
         f.RtLabel = Label(t::kRt, rt);
@@ -70,7 +70,7 @@ GlazingFigures ClerestoryWindowFigures(const CustWinType& p, double wallArea, do
     const WholeWindowFigures whole = WholeWindowValues(p);
     f.WholeWindowSHGC = whole.SHGC;
     f.SHGCLabel = Label(t::kSHGC, whole.SHGC);
-    if (HasThermalValues(p.GlassU, p.FrameU) && whole.U > 0.0) {
+    if (HasThermalValues(p) && whole.U > 0.0) {
         const double rt = 1.0 / whole.U + furnishingAddR; // m2K/W
         f.WholeWindowU = whole.U;
         f.RtLabel = Label(t::kRt, rt);

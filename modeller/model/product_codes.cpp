@@ -77,7 +77,7 @@ WholeWindowFigures WholeWindowValues(const CustWinType& p) {
 }
 
 bool HasThermalValues(const CustWinType& p) {
-    return std::isfinite(p.GlassU) && std::isfinite(p.FrameU) && p.GlassU > 0.0 && p.FrameU > 0.0;
+    return HasThermalValues(p.GlassU, p.FrameU, p.GlassFraction);
 }
 
 std::vector<std::string> MissingGenericWindowCodes(const HouseModel& model) {

@@ -65,12 +65,12 @@ struct WholeWindowFigures {
     double SHGC = 0.0;        // -
 };
 WholeWindowFigures WholeWindowValues(const CustWinType& product);
-// A product with a glass and a frame U above 0 (an empty entry has neither): only such a product has
-// resistances to show.
-// Glass and frame U-values that give thermal figures: both finite and above 0, so that no
-// resistance divides by zero.
-inline bool HasThermalValues(double glassU, double frameU) {
-    return std::isfinite(glassU) && std::isfinite(frameU) && glassU > 0.0 && frameU > 0.0;
+// Glass and frame U-values that give thermal figures (an empty entry has neither): a glass U finite
+// and above 0, and a frame U finite and above 0, or 0 for a pane without a frame (glass fraction 1),
+// whose frame has no share; so that no resistance divides by zero.
+inline bool HasThermalValues(double glassU, double frameU, double glassFraction) {
+    const bool noFrame = frameU == 0.0 && glassFraction == 1.0;
+    return std::isfinite(glassU) && glassU > 0.0 && ((std::isfinite(frameU) && frameU > 0.0) || noFrame);
 }
 bool HasThermalValues(const CustWinType& product);
 

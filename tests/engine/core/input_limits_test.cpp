@@ -309,6 +309,24 @@ const std::vector<LimitCase>& limitCases() {
           zoneCardLine(1, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 9, 1, 0.5, 0, 1, 0.0, 0, 0})},
          "OPENING NAMES A PRESSURE COEFFICIENT SET WITHOUT CARD 1/13: ZONE            1, CARD          301, "
          "NUMBER            9"},
+        // A layer names a material of the material file or of a material change card; earth and the
+        // no-layer code need none.
+        {"floor of a material held nowhere",
+         {zoneA(), floorOf(1), layerCard(51, 450)},
+         "LAYER NAMES A MATERIAL NEITHER IN matdata.bin NOR ON A MATERIAL CHANGE CARD: SECTION           51, "
+         "LAYER            1, MATERIAL          450"},
+        {"wall whose second layer is of a material held nowhere, the wall unused",
+         {card("(A2,I3,3X,3(I3,F4.0))", {std::string(" 2"), 21LL, 100LL, 110.0, 77LL, 10.0, 999LL, 0.0}),
+          zoneA(), floorOf(1), floorSection()},
+         "LAYER NAMES A MATERIAL NEITHER IN matdata.bin NOR ON A MATERIAL CHANGE CARD: SECTION           21, "
+         "LAYER            2, MATERIAL           77"},
+        {"window frame of a material held nowhere",
+         {card("(A2,I3,3X,I3,F4.0,28X,I7,A11,7F7.2)",
+               {std::string(" 2"), 1LL, 78LL, 30.0, 1LL, std::string("GGG-05-001a"), 6.0, 0.2, 0.5, 0.0, 0.0,
+                0.0, 0.0}),
+          zoneA(), floorOf(1), floorSection(), window(1)},
+         "LAYER NAMES A MATERIAL NEITHER IN matdata.bin NOR ON A MATERIAL CHANGE CARD: SECTION            1, "
+         "LAYER            1, MATERIAL           78"},
         {"air gap surface on a section without a second layer",
          {card("(A2,I3,3X,2(I3,F4.0))", {std::string(" 2"), 111LL, 100LL, 10.0, 0LL, 0.0}),
           zoneDefinition(1, "Gap", 5.0, "AirGpT", 0.0, {0, 2, 0, 0}), zoneCardLine(1, 111, {10.0, 0.5, 2})},
@@ -369,6 +387,27 @@ TEST_F(InputLimits, ValuesAtTheLimitsAreAccepted) {
     EXPECT_EQ(state().horizontalopenings.ihoriz, 1);
     EXPECT_NEAR(state().ceilingfans.fandt(1), 6.0 * 1.3 - 1.6 * 1.69, 1e-6);
     EXPECT_NEAR(state().shad.scrf(999, 7), 1.0, 1e-12);
+}
+
+// A material change card gives a layer its material whether it comes before the layer card or after
+// it; earth and the no-layer code are no materials of the file.  The floor of 100 mm of resistivity
+// 2 m K/W between two inside films of 0.12 m2K/W has U = 1 / (0.12 + 0.2 + 0.12) = 2.2727 W/m2K.
+TEST_F(InputLimits, ALayerTakesItsMaterialFromAChangeCardBeforeOrAfterIt) {
+    const std::string change = card("(A2,I3,3X,I6,3F6.1,I6,A60)", {std::string(" 2"), 0LL, 450LL, 1200.0, 2.0,
+                                                                   0.0, 1LL, std::string("Test block")});
+    const std::string earth =
+        card("(A2,I3,3X,2(I3,F4.0))", {std::string(" 2"), 50LL, 902LL, 0.0, 999LL, 0.0});
+    for (bool changeFirst : {true, false}) {
+        SCOPED_TRACE(changeFirst ? "change card first" : "layer card first");
+        TearDown();
+        SetUp();
+        writeStandardData();
+        std::vector<std::string> sections = {layerCard(51, 450, 100.0), earth};
+        sections.insert(changeFirst ? sections.begin() : sections.end(), change);
+        writeScratch(projectCards() + sections + std::vector<std::string>{zoneA(), floorOf(1), " 9"});
+        ASSERT_EQ(run(), 0) << console();
+        EXPECT_NEAR(state().bss.usec(51), 1.0 / 0.44, 1e-5);
+    }
 }
 
 TEST_F(InputLimits, OpaqueLouvresAreBoundToTheZonesLouvreWallsInCardOrder) {

@@ -113,6 +113,22 @@ TEST_F(GlazingEditorTest, AProductWithoutGlassOrFrameUShowsBlankFigures) {
     }
 }
 
+// A pane without a frame (frame U 0, all glass) shows the pane's figures and no frame resistance:
+// U = 5.8, Rt = 1 / 5.8 = 0.1724, UA = 1.8 x 5.8 = 10.44, SHGC the glass's 0.75.
+TEST_F(GlazingEditorTest, APaneWithoutAFrameShowsThePanesFigures) {
+    const int w = AddWindow(zone_, 0, 2.5, 1.5, 1.2, 2.1);
+    model().WindowProducts(1).FrameU = 0.0;
+    model().WindowProducts(1).GlassFraction = 1.0;
+    Show(zone_, 0, w);
+    EXPECT_EQ(editor_->SHGCLabel, "SHGC 0.75");
+    EXPECT_EQ(editor_->RtLabel, "Rt 0.17");
+    EXPECT_EQ(editor_->UALabel, "UA 10.44");
+    EXPECT_EQ(editor_->RgLabel, "Rglass 0.17");
+    EXPECT_EQ(editor_->RfLabel, "");
+    EXPECT_DOUBLE_EQ(buffers_.WholeWindowU, 5.8);
+    EXPECT_DOUBLE_EQ(buffers_.WholeWindowSHGC, 0.75);
+}
+
 TEST_F(GlazingEditorTest, SizesStayInsideTheWall) {
     const int shortWall = AddBoxZone(1.2, 4.0, 10.0, 0.0); // wall 0 is 1.2 m long
     // Inserting with the 1500 mm default width.

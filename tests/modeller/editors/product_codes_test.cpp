@@ -80,6 +80,13 @@ TEST(ProductCodesTest, WholeWindowFiguresWeightGlassAndRaisedFrame) {
     EXPECT_FALSE(HasThermalValues(CustWinType{}));
     EXPECT_FALSE(HasThermalValues(editor_test::Product("X", "M", 0.0, 5.0, 0.5, 0.7)));
     EXPECT_TRUE(HasThermalValues(editor_test::Product("X", "M", 5.8, 5.0, 0.5, 0.7)));
+    // A pane without a frame has no frame U to give: its figures are the glass's.  A frame that is
+    // there needs its U.
+    const CustWinType pane = editor_test::Product("X", "M", 5.8, 0.0, 0.5, 1.0);
+    EXPECT_TRUE(HasThermalValues(pane));
+    EXPECT_DOUBLE_EQ(WholeWindowValues(pane).U, 5.8);
+    EXPECT_DOUBLE_EQ(WholeWindowValues(pane).SHGC, 0.5);
+    EXPECT_FALSE(HasThermalValues(editor_test::Product("X", "M", 5.8, 0.0, 0.5, 0.7)));
 }
 
 TEST(ProductCodesTest, ALibraryWithoutEveryGenericCodeIsReportedByName) {

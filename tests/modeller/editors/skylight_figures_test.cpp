@@ -98,19 +98,20 @@ TEST(SkylightFigures, AClerestoryWindowsRtAndUAAgreeAsInTheWindowEditor) {
     EXPECT_NEAR(ClerestoryWindowFigures(p, 2.0, 1.08, 0.0, 0.0).WholeWindowU, 3.93, 1e-12);
 }
 
+// A product without a glass U, or with a frame but no frame U, has no figures to show.
 TEST(SkylightFigures, AGlassOrFrameUOfZeroShowsBlanksInsteadOfDividing) {
     struct Case {
-        double glassU, frameU;
+        double glassU, frameU, fraction;
         const char *rt, *rg, *rf;
     };
     for (const Case c :
-         {Case{0.0, 0.0, "Rt                  ", "Rglass            ", "Rframe            "},
-          Case{0.0, 4.0, "Rt                  ", "Rglass            ", "Rframe            0.25"},
-          Case{2.0, 0.0, "Rt                  ", "Rglass            0.50", "Rframe            "}}) {
+         {Case{0.0, 0.0, 1.0, "Rt                  ", "Rglass            ", "Rframe            "},
+          Case{0.0, 4.0, 1.0, "Rt                  ", "Rglass            ", "Rframe            0.25"},
+          Case{2.0, 0.0, 0.8, "Rt                  ", "Rglass            0.50", "Rframe            "}}) {
         CustSkyType sky;
         sky.GlassU = c.glassU;
         sky.FrameU = c.frameU;
-        sky.GlassFraction = 1.0;
+        sky.GlassFraction = c.fraction;
         const GlazingFigures s = SkylightProductFigures(sky, 0.36, 0.0);
         EXPECT_EQ(s.RtLabel, c.rt) << c.glassU << " " << c.frameU;
         EXPECT_EQ(s.UALabel, "UA                 ");
@@ -120,13 +121,37 @@ TEST(SkylightFigures, AGlassOrFrameUOfZeroShowsBlanksInsteadOfDividing) {
         CustWinType window;
         window.GlassU = c.glassU;
         window.FrameU = c.frameU;
-        window.GlassFraction = 1.0;
+        window.GlassFraction = c.fraction;
         const GlazingFigures w = ClerestoryWindowFigures(window, 2.0, 1.0, 0.0, 0.0);
         EXPECT_EQ(w.RtLabel, c.rt);
         EXPECT_EQ(w.UALabel, "UA                 ");
         EXPECT_EQ(w.RgLabel, c.rg);
         EXPECT_EQ(w.RfLabel, c.rf);
     }
+}
+
+// A pane without a frame (frame U 0, all glass) shows the pane's figures: U = 2, Rt = 0.5, and UA =
+// 0.36 x 2 = 0.72 for the skylight, 1 / 0.5 = 2 for the clerestory window of 1 m2; no frame R.
+TEST(SkylightFigures, APaneWithoutAFrameShowsThePanesFigures) {
+    CustSkyType sky;
+    sky.GlassU = 2.0;
+    sky.GlassFraction = 1.0;
+    const GlazingFigures s = SkylightProductFigures(sky, 0.36, 0.0);
+    EXPECT_EQ(s.RtLabel, "Rt                  0.50");
+    EXPECT_EQ(s.UALabel, "UA                 0.72");
+    EXPECT_EQ(s.RgLabel, "Rglass            0.50");
+    EXPECT_EQ(s.RfLabel, "Rframe            ");
+    EXPECT_DOUBLE_EQ(s.WholeWindowU, 2.0);
+    CustWinType window;
+    window.GlassU = 2.0;
+    window.GlassSHGC = 0.4;
+    window.GlassFraction = 1.0;
+    const GlazingFigures w = ClerestoryWindowFigures(window, 2.0, 1.0, 0.0, 0.0);
+    EXPECT_EQ(w.RtLabel, "Rt                  0.50");
+    EXPECT_EQ(w.UALabel, "UA                 2.00");
+    EXPECT_EQ(w.SHGCLabel, "SHGC             0.40");
+    EXPECT_EQ(w.RfLabel, "Rframe            ");
+    EXPECT_DOUBLE_EQ(w.WholeWindowU, 2.0);
 }
 
 TEST(SkylightDrawings, TheSlopeLineEndAndTheDraggedSlope) {
