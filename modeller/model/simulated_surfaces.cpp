@@ -1,7 +1,5 @@
 #include "modeller/model/simulated_surfaces.h"
 
-#include <algorithm>
-
 namespace pelmora {
 
 namespace {
@@ -25,17 +23,12 @@ double CeilingAreaAbove(const HouseModel& model, int zone) {
     return level >= model.LevelCount ? 0.0 : SharedArea(model, zone, level + 1);
 }
 
-double FloorOverZoneArea(const HouseModel& model, int upper, int lower) {
+double BetweenLevelsArea(const HouseModel& model, int upper, int lower) {
     if (model.Zones(lower).Level != model.Zones(upper).Level - 1) return 0.0;
-    if (model.CommonFloorArea(lower, upper) < kSharedAreaThreshold) return 0.0;
-    return std::max(kSharedAreaThreshold, model.CommonFloorArea(lower, upper) - model.VoidArea(upper, lower));
-}
-
-double CeilingUnderZoneArea(const HouseModel& model, int lower, int upper) {
-    if (model.Zones(upper).Level != model.Zones(lower).Level + 1) return 0.0;
-    if (model.CommonFloorArea(upper, lower) < kSharedAreaThreshold) return 0.0;
-    const double area = model.CommonFloorArea(upper, lower) - model.VoidArea(lower, upper);
-    return area > kSharedAreaThreshold ? area : 0.0;
+    const double shared = model.CommonFloorArea(lower, upper); // m2
+    if (shared < kSharedAreaThreshold) return 0.0;
+    const double area = shared - model.VoidArea(upper, lower); // m2
+    return area < kSharedAreaThreshold ? 0.0 : area;
 }
 
 bool CeilingFacesRoofSpace(const HouseModel& model, int zone) {

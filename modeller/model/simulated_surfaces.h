@@ -15,14 +15,19 @@ inline constexpr double kSharedAreaThreshold = 0.5; // m2, a shared or exposed a
 double FloorAreaBelow(const HouseModel& model, int zone);
 double CeilingAreaAbove(const HouseModel& model, int zone);
 
-// The floor of `upper` over `lower` on the level below, as the engine is given it (m2): their shared
-// area less the stairwells and voids between them, never less than the threshold; 0 when they share
-// less than the threshold or `lower` is not on the level below.
-double FloorOverZoneArea(const HouseModel& model, int upper, int lower);
-// The ceiling of `lower` under `upper` on the level above (m2): their shared area less the stairwells
-// and voids between them; 0 when that, or what they share, is below the threshold, or `upper` is not
-// on the level above.
-double CeilingUnderZoneArea(const HouseModel& model, int lower, int upper);
+// The construction between `upper` and `lower` on the level below, as the engine is given it (m2):
+// their shared area less the stairwells and voids between them; 0 when that, or what they share, is
+// below the threshold, or `lower` is not on the level below.  The upper zone's floor and the lower
+// zone's ceiling are its two faces, so both take this one area: the heat that one zone gives the
+// construction is the heat the other takes, and neither face is written without the other.
+double BetweenLevelsArea(const HouseModel& model, int upper, int lower);
+// The floor of `upper` over `lower` and the ceiling of `lower` under `upper` (m2): BetweenLevelsArea.
+inline double FloorOverZoneArea(const HouseModel& model, int upper, int lower) {
+    return BetweenLevelsArea(model, upper, lower);
+}
+inline double CeilingUnderZoneArea(const HouseModel& model, int lower, int upper) {
+    return BetweenLevelsArea(model, upper, lower);
+}
 
 // True when the zone's ceiling lies under a roof space (not "Roof, no Cavity" or "Another Apartment"),
 // with at least the threshold area exposed.
