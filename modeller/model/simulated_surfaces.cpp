@@ -31,6 +31,15 @@ double BetweenLevelsArea(const HouseModel& model, int upper, int lower) {
     return area < kSharedAreaThreshold ? 0.0 : area;
 }
 
+double CeilingSkylightsArea(const HouseModel& model, int zone, int except) {
+    double area = 0.0; // m2
+    for (int k = 1; k <= model.Zones(zone).SkylightCount; ++k) {
+        const TSkylightRec& skylight = model.ZoneSkylights(zone, k);
+        if (k != except && !skylight.Clerestory) area += skylight.Width * skylight.Height / 1.0e6;
+    }
+    return area;
+}
+
 bool CeilingFacesRoofSpace(const HouseModel& model, int zone) {
     const int roofSpace = model.ZoneCeilings(zone).RoofSpace;
     if (roofSpace == kRoofNoCavity || roofSpace == kAnotherApartment) return false;

@@ -29,6 +29,11 @@ inline double CeilingUnderZoneArea(const HouseModel& model, int lower, int upper
     return BetweenLevelsArea(model, upper, lower);
 }
 
+// The plan area (m2) of the zone's skylights that open through its ceiling (a clerestory window stands
+// in a wall of its own), leaving out skylight `except` (0: none).  They take at most the zone's
+// ceiling, its floor area in plan.
+double CeilingSkylightsArea(const HouseModel& model, int zone, int except = 0);
+
 // True when the zone's ceiling lies under a roof space (not "Roof, no Cavity" or "Another Apartment"),
 // with at least the threshold area exposed.
 bool CeilingFacesRoofSpace(const HouseModel& model, int zone);
