@@ -1,8 +1,16 @@
 #include "modeller/model/simulated_surfaces.h"
 
+#include <algorithm>
+
 namespace pelmora {
 
 namespace {
+
+bool Lists(const SharedZoneList& zones, int zone) {
+    for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
+        if (zones(slot) == zone) return true;
+    return false;
+}
 
 double SharedArea(const HouseModel& model, int zone, int otherLevel) {
     double sum = 0.0;
@@ -44,6 +52,39 @@ bool CeilingFacesRoofSpace(const HouseModel& model, int zone) {
     const int roofSpace = model.ZoneCeilings(zone).RoofSpace;
     if (roofSpace == kRoofNoCavity || roofSpace == kAnotherApartment) return false;
     return model.Zones(zone).FloorArea - CeilingAreaAbove(model, zone) >= kSharedAreaThreshold;
+}
+
+SharedZoneList SpaceMembers(const HouseModel& model, int founder, const SharedZoneList& shared,
+                            const std::function<bool(int)>& faces, const std::function<bool(int)>& listed) {
+    SharedZoneList members{};
+    int count = 0;
+    members(++count) = founder;
+    for (int slot = 1; slot <= kSharedZoneSlots && count < kSharedZoneSlots; ++slot) {
+        const int m = shared(slot);
+        if (m < 1 || m > model.ZoneCount || Lists(members, m) || listed(m) || !faces(m)) continue;
+        members(++count) = m;
+    }
+    return members;
+}
+
+std::vector<SharedZoneList> RoofSpaceZones(const HouseModel& model) {
+    std::vector<SharedZoneList> spaces;
+    const auto listed = [&spaces](int zone) {
+        return std::any_of(spaces.begin(), spaces.end(),
+                           [zone](const SharedZoneList& s) { return Lists(s, zone); });
+    };
+    const auto faces = [&model](int zone) { return CeilingFacesRoofSpace(model, zone); };
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        if (listed(z) || !faces(z)) continue;
+        spaces.push_back(SpaceMembers(model, z, model.ZoneCeilings(z).SharedZones, faces, listed));
+    }
+    return spaces;
+}
+
+int RoofSpaceFounder(const HouseModel& model, int zone) {
+    for (const SharedZoneList& space : RoofSpaceZones(model))
+        if (Lists(space, zone)) return space(1);
+    return 0;
 }
 
 } // namespace pelmora

@@ -7,6 +7,9 @@
 
 #include "modeller/model/house_model.h"
 
+#include <functional>
+#include <vector>
+
 namespace pelmora {
 
 inline constexpr double kSharedAreaThreshold = 0.5; // m2, a shared or exposed area below it counts as none
@@ -37,5 +40,20 @@ double CeilingSkylightsArea(const HouseModel& model, int zone, int except = 0);
 // True when the zone's ceiling lies under a roof space (not "Roof, no Cavity" or "Another Apartment"),
 // with at least the threshold area exposed.
 bool CeilingFacesRoofSpace(const HouseModel& model, int zone);
+
+// The zones of a new space that zones share (the ground or air under their floors, the roof space over
+// their ceilings): the founding zone first, then, in the order of the list its element keeps of the
+// zones sharing the space, those that face such a space (`faces`) and lie in no space yet (`listed`),
+// as many as a list holds.
+SharedZoneList SpaceMembers(const HouseModel& model, int founder, const SharedZoneList& shared,
+                            const std::function<bool(int)>& faces, const std::function<bool(int)>& listed);
+
+// The roof spaces of the house as the engine is given them, each as its zones with the founding zone
+// first: in zone order, a zone whose ceiling faces a roof space and that no earlier space holds founds
+// one, with the zones its ceiling lists as sharing it.  The roof over a space is its founding zone's.
+std::vector<SharedZoneList> RoofSpaceZones(const HouseModel& model);
+// The zone whose roof the engine puts over `zone`: the founding zone of the roof space over it (the
+// zone itself when it founds one); 0 when its ceiling faces no roof space.
+int RoofSpaceFounder(const HouseModel& model, int zone);
 
 } // namespace pelmora
