@@ -1,7 +1,7 @@
 // Saves the sample houses again with every value that the pre-simulation pass derives from the plan
 // (wall lengths, neighbours and directions, opening directions and points, eaves depths, floor areas),
 // as the modeller computes them: each file is opened as the main window opens a house (read, then
-// shown at 40 px/m), passed, and written back at magnification 1 as the main window saves.  A sample
+// shown at 40 px/m), passed, and written back as the main window saves it (HouseAsSaved).  A sample
 // saved so is written again byte for byte by a pass and a save in the modeller.
 //
 //   resave_samples <house file> ...
@@ -44,10 +44,7 @@ void resave(const std::filesystem::path& file) {
     SilentPlanView view;
     NoStairwellQuestion question;
     if (ScratchCalcs(*model, view, question)) throw std::runtime_error("the pass was cancelled");
-    auto stored = std::make_unique<HouseModel>(*model);
-    stored->Magnification = 1.0;
-    ScalePlanCoordinates(*stored, 1.0 / kOpeningMagnification);
-    WriteHouseFile(*stored, file);
+    WriteHouseFile(*HouseAsSaved(*model), file);
 }
 
 } // namespace

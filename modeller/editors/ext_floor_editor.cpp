@@ -163,9 +163,14 @@ void ExtFloorEditor::SetValues() {
         ReflectRG.SetItemIndex(floor.FloorReflective);
         buffers_.EditUnderFloorHeight = floor.UnderFloorHeight;
         buffers_.EditFloorAddedR = floor.AddedR;
-        SharePanelVisible = true;
-        InstallCheckbox();
-        InitCB();
+        // Only a floor on the ground stands on a floor space that other zones may share.
+        SharePanelVisible = UnderFloorSpaceOffered;
+        if (SharePanelVisible) {
+            InstallCheckbox();
+            InitCB();
+        } else {
+            FreeSharedZoneRows();
+        }
     }
     ShowHeight();
     ShowAddedR();
@@ -431,8 +436,9 @@ bool ExtFloorEditor::StoreValues() {
         d.DefFloorReflective = itemOr(ReflectRG, d.DefFloorReflective);
         return true;
     }
-    // A group larger than its list is not written at all.
-    const std::vector<int> members = TickedMembers();
+    // A group larger than its list is not written at all.  Above level 1 no floor space is shared,
+    // and the groups of the level stay as they are stored.
+    const std::vector<int> members = UnderFloorSpaceOffered ? TickedMembers() : std::vector<int>{};
     if (members.size() > static_cast<std::size_t>(kSharedZoneSlots)) {
         warn(messages_, ext_floor_text::kGroupFull);
         return false;
@@ -455,6 +461,7 @@ bool ExtFloorEditor::StoreValues() {
     floor.FloorReflective = itemOr(ReflectRG, floor.FloorReflective);
     floor.UnderFloorHeight = buffers_.EditUnderFloorHeight;
     floor.AddedR = buffers_.EditFloorAddedR;
+    if (!UnderFloorSpaceOffered) return true;
     ProcessCB(members);
     const SharedZoneList group = model_.ZoneExtFloors(current).SharedZones;
     for (int slot = 1; slot <= kSharedZoneSlots; ++slot)

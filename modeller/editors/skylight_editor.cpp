@@ -3,6 +3,7 @@
 #include "common/rounding.h"
 #include "modeller/model/product_codes.h"
 #include "modeller/model/product_libraries.h"
+#include "modeller/model/simulated_surfaces.h"
 #include "modeller/platform/message_service.h"
 
 #include <QString>
@@ -504,15 +505,8 @@ void SkylightEditor::AlterWidth() {
 }
 
 double SkylightEditor::OtherSkylightsArea() const {
-    double area = 0.0; // m2
-    if (DefaultsMode() || !ZoneValid()) return area;
-    const int z = Zone();
-    for (int i = 1; i <= model_.Zones(z).SkylightCount; ++i) {
-        if (i == CurrentSkylight) continue;
-        const TSkylightRec& sky = model_.ZoneSkylights(z, i);
-        if (!sky.Clerestory) area += sky.Width * sky.Height / 1.0e6;
-    }
-    return area;
+    if (DefaultsMode() || !ZoneValid()) return 0.0;
+    return CeilingSkylightsArea(model_, Zone(), CurrentSkylight);
 }
 
 std::string SkylightEditor::SizeRefusal(double width, double height) const {

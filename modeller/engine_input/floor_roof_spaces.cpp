@@ -38,33 +38,10 @@ bool ListedInFloorGroup(const HouseModel& model, int zone) {
     return false;
 }
 
-bool ListedInRoofGroup(const HouseModel& model, int zone) {
-    for (int g = 1; g <= model.RoofSpaceGroupCount; ++g)
-        if (Lists(model.RoofSpaceGroups(g).Zones, zone)) return true;
-    return false;
-}
-
 bool FloorIsAboveNeighbour(const HouseModel& model, MaterialTables& tables, int zone) {
     MaterialTable& table = tables.ExtFloorForm.materialstable;
     SeekElementRecord(table, FloorAsSimulated(model, zone).Material, "the floor of " + ZoneText(model, zone));
     return table.FieldAsBoolean("UB");
-}
-
-// The members of a new group: the founding zone first, then the zones its element lists as sharing
-// the space that face such a space at all (`faces`: the founder's kind of floor space below, a roof
-// space above) and are in no group yet.
-template <class Faces, class Listed>
-SharedZoneList Members(const HouseModel& model, int founder, const SharedZoneList& shared, Faces faces,
-                       Listed listed) {
-    SharedZoneList members{};
-    int count = 0;
-    members(++count) = founder;
-    for (int slot = 1; slot <= kSharedZoneSlots && count < kSharedZoneSlots; ++slot) {
-        const int m = shared(slot);
-        if (m < 1 || m > model.ZoneCount || Lists(members, m) || listed(m) || !faces(m)) continue;
-        members(++count) = m;
-    }
-    return members;
 }
 
 // A pseudo zone's name: its 12-character prefix and the group's number in three columns.
@@ -372,8 +349,8 @@ void GroupFloorSpaces(ZoneWriterRun& run) {
             return FloorFacesFloorSpace(run, m) &&
                    (FloorAsSimulated(model, m).Material == kSlabOnGroundFloor) == slab;
         };
-        g.Zones = Members(model, z, floor.SharedZones, sharesSpace,
-                          [&](int m) { return ListedInFloorGroup(model, m); });
+        g.Zones = SpaceMembers(model, z, floor.SharedZones, sharesSpace,
+                               [&](int m) { return ListedInFloorGroup(model, m); });
         for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
             if (const int m = g.Zones(slot); m != 0)
                 g.Area += model.Zones(m).FloorArea - FloorAreaBelow(model, m);
@@ -412,23 +389,21 @@ void GroupRoofSpaces(ZoneWriterRun& run) {
     HouseModel& model = run.model;
     model.RoofSpaceGroupCount = 0;
     for (int g = 1; g <= kMaxSpaceGroups; ++g) model.RoofSpaceGroups(g) = TRoofSpaceGroupRec{};
-    for (int z = 1; z <= model.ZoneCount; ++z) {
-        if (ListedInRoofGroup(model, z) || !CeilingFacesRoofSpace(model, z)) continue;
+    for (const SharedZoneList& zones : RoofSpaceZones(model)) {
         const AddResult added = model.AddRoofSpaceGroup();
         if (!added) throw ScratchError(std::string(added.refusal));
         TRoofSpaceGroupRec& g = model.RoofSpaceGroups(added.index);
-        g.Zones = Members(
-            model, z, model.ZoneCeilings(z).SharedZones,
-            [&](int m) { return CeilingFacesRoofSpace(model, m); },
-            [&](int m) { return ListedInRoofGroup(model, m); });
+        g.Zones = zones;
         for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
             if (const int m = g.Zones(slot); m != 0)
                 g.Area += model.Zones(m).FloorArea - CeilingAreaAbove(model, m);
-        const TRoofRec& roof = model.ZoneRoofs(z);
+        // The roof over the space is its founding zone's.
+        const int founder = zones(1);
+        const TRoofRec& roof = model.ZoneRoofs(founder);
         g.Slope = roof.Slope;
         g.Absorptance = roof.Absorptance;
         g.RoofGapCode = roof.RoofGapCode;
-        g.RoofSpace = model.ZoneCeilings(z).RoofSpace; // the project writer copies it into the roof too
+        g.RoofSpace = model.ZoneCeilings(founder).RoofSpace; // the project writer copies it into the roof too
         g.RoofShape = roof.RoofShape;
     }
 }

@@ -4,9 +4,11 @@
 #include "common/file_lookup.h"
 #include "common/text_values.h"
 #include "modeller/model/file_names.h"
+#include "modeller/model/simulated_surfaces.h"
 #include "modeller/platform/message_service.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -23,6 +25,13 @@ bool isSuspendedFloorMaterial(std::int32_t record) {
 
 std::string number(int n) {
     return std::to_string(n);
+}
+
+// An area as the messages give it: two decimals.
+std::string areaText(double area) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", area);
+    return text;
 }
 
 // The climate file, the glazing libraries and the hourly temperature file, as the card file names them.
@@ -89,14 +98,24 @@ bool checkDoors(const HouseModel& model, ModelFaults& faults, bool partitions) {
     return true;
 }
 
+// A skylight of no area, or skylights that cover more than the zone's ceiling (a house stored before
+// the skylight editor refused such sizes): the skylight at which they pass the ceiling is named.
 bool checkSkylights(const HouseModel& model, ModelFaults& faults) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
+        const double ceiling = model.Zones(z).FloorArea;         // m2
+        const double skylights = CeilingSkylightsArea(model, z); // m2
+        double covered = 0.0;                                    // m2, by skylights 1..k
         for (int k = 1; k <= model.Zones(z).SkylightCount; ++k) {
             const TSkylightRec& skylight = model.ZoneSkylights(z, k);
-            if (skylight.Width * skylight.Height != 0.0 || skylight.Clerestory) continue;
-            faults.SkylightAreaOK = false;
+            if (skylight.Clerestory) continue;
+            covered += skylight.Width * skylight.Height / 1.0e6;
+            const bool noArea = skylight.Width * skylight.Height == 0.0;
+            if (!noArea && !(skylights > ceiling && covered > ceiling)) continue;
+            (noArea ? faults.SkylightAreaOK : faults.SkylightsFitCeiling) = false;
             faults.FaultZone = number(z);
             faults.FaultElement = number(k);
+            faults.SkylightsArea = skylights;
+            faults.CeilingArea = ceiling;
             return false;
         }
     }
@@ -158,6 +177,11 @@ std::vector<std::string> ElementFaultMessages(const ModelFaults& f) {
     if (!f.SkylightAreaOK)
         return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
                 std::string(kZeroArea)};
+    if (!f.SkylightsFitCeiling)
+        return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
+                std::string(kLargerThanCeiling) + f.FaultZone + std::string(kCover) +
+                areaText(f.SkylightsArea) + std::string(kMoreThanCeiling) + areaText(f.CeilingArea) +
+                std::string(kMakeSkylightSmaller)};
     return {};
 }
 

@@ -37,6 +37,12 @@ inline constexpr std::string_view kOfZone = " of zone ";
 inline constexpr std::string_view kHigherThanWall = "  is higher than wall.";
 inline constexpr std::string_view kSkylight = "Skylight ";
 inline constexpr std::string_view kZeroArea = " has zero area.";
+inline constexpr std::string_view kLargerThanCeiling =
+    " is larger than the zone's ceiling: the skylights of zone ";
+inline constexpr std::string_view kCover = " cover ";
+inline constexpr std::string_view kMoreThanCeiling = " m², more than its ceiling of ";
+inline constexpr std::string_view kMakeSkylightSmaller =
+    " m². Make the skylight smaller, or delete it, in the skylight editor.";
 inline constexpr std::string_view kUnsuccessful = "The simulation has been unsuccessful";
 inline constexpr std::string_view kEngineNotStarted = "The simulation engine could not be started: ";
 inline constexpr std::string_view kEngineExitStatus = "The simulation engine ended with status ";
@@ -76,10 +82,15 @@ struct ModelFaults {
     bool WindowHeightOK = true;
     bool DoorHeightOK = true;
     bool SkylightAreaOK = true;
-    std::string FaultZone;    // zone number
-    std::string FaultWall;    // wall index + 1
-    std::string FaultElement; // window, door or skylight number
-    bool allOK() const { return ExtFloorHeightOK && WindowHeightOK && DoorHeightOK && SkylightAreaOK; }
+    bool SkylightsFitCeiling = true; // a zone's skylights cover no more than its ceiling
+    std::string FaultZone;           // zone number
+    std::string FaultWall;           // wall index + 1
+    std::string FaultElement;        // window, door or skylight number
+    double SkylightsArea = 0.0;      // m2, of the zone's skylights up to the one named
+    double CeilingArea = 0.0;        // m2, of the zone's ceiling
+    bool allOK() const {
+        return ExtFloorHeightOK && WindowHeightOK && DoorHeightOK && SkylightAreaOK && SkylightsFitCeiling;
+    }
 };
 
 // The element checks, in their order; the first fault found ends the check.

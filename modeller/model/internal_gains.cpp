@@ -188,24 +188,19 @@ bool InternalGains::MouseMove(int /*x*/, int y) {
     return true;
 }
 
-bool InternalGains::TakeHourValue(HourBox box, int hour, std::string_view text) {
+void InternalGains::TakeHourValue(HourBox box, int hour, double value) {
     const int z = Zone();
     switch (box) {
     case HourBox::Sensible:
-    case HourBox::Latent: {
-        const auto value = ParseGain(text);
-        (box == HourBox::Sensible ? SensibleGains : LatentGains)(z, hour) = value.value_or(0);
+    case HourBox::Latent:
+        (box == HourBox::Sensible ? SensibleGains : LatentGains)(z, hour) = RoundToGain(value);
         if (box == HourBox::Sensible) CalcBarPercents();
-        return value.has_value();
-    }
+        return;
     case HourBox::Heating:
-    case HourBox::Cooling: {
-        const auto value = common::parseReal(text);
-        (box == HourBox::Heating ? HeatingSetpoints : CoolingSetpoints)(z, hour) = value.value_or(0.0);
-        return value.has_value();
+    case HourBox::Cooling:
+        (box == HourBox::Heating ? HeatingSetpoints : CoolingSetpoints)(z, hour) = value;
+        return;
     }
-    }
-    return false;
 }
 
 std::string InternalGains::HourText(HourBox box, int hour) const {

@@ -113,10 +113,10 @@ class InternalGains {
     void MouseUp() { Dragging = false; }
 
     // ---- Typed values --------------------------------------------------------------------------
-    // Takes the text of hour box `hour` of a family into the shown zone's array.  Gains take a whole
-    // number, set-points any real; the whole text is one number.  A text that does not convert sets
-    // the value to 0 and gives false (the dialog beeps and shows "0").
-    bool TakeHourValue(HourBox box, int hour, std::string_view text);
+    // Takes the number typed into hour box `hour` of a family into the shown zone's array: a whole
+    // number of watts for a gain, a temperature for a set-point.  The dialog judges the typing first
+    // and refuses a text that is not such a number.
+    void TakeHourValue(HourBox box, int hour, double value);
     // The text an hour box shows for the shown zone.
     std::string HourText(HourBox box, int hour) const;
 

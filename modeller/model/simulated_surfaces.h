@@ -7,6 +7,9 @@
 
 #include "modeller/model/house_model.h"
 
+#include <functional>
+#include <vector>
+
 namespace pelmora {
 
 inline constexpr double kSharedAreaThreshold = 0.5; // m2, a shared or exposed area below it counts as none
@@ -15,17 +18,42 @@ inline constexpr double kSharedAreaThreshold = 0.5; // m2, a shared or exposed a
 double FloorAreaBelow(const HouseModel& model, int zone);
 double CeilingAreaAbove(const HouseModel& model, int zone);
 
-// The floor of `upper` over `lower` on the level below, as the engine is given it (m2): their shared
-// area less the stairwells and voids between them, never less than the threshold; 0 when they share
-// less than the threshold or `lower` is not on the level below.
-double FloorOverZoneArea(const HouseModel& model, int upper, int lower);
-// The ceiling of `lower` under `upper` on the level above (m2): their shared area less the stairwells
-// and voids between them; 0 when that, or what they share, is below the threshold, or `upper` is not
-// on the level above.
-double CeilingUnderZoneArea(const HouseModel& model, int lower, int upper);
+// The construction between `upper` and `lower` on the level below, as the engine is given it (m2):
+// their shared area less the stairwells and voids between them; 0 when that, or what they share, is
+// below the threshold, or `lower` is not on the level below.  The upper zone's floor and the lower
+// zone's ceiling are its two faces, so both take this one area: the heat that one zone gives the
+// construction is the heat the other takes, and neither face is written without the other.
+double BetweenLevelsArea(const HouseModel& model, int upper, int lower);
+// The floor of `upper` over `lower` and the ceiling of `lower` under `upper` (m2): BetweenLevelsArea.
+inline double FloorOverZoneArea(const HouseModel& model, int upper, int lower) {
+    return BetweenLevelsArea(model, upper, lower);
+}
+inline double CeilingUnderZoneArea(const HouseModel& model, int lower, int upper) {
+    return BetweenLevelsArea(model, upper, lower);
+}
+
+// The plan area (m2) of the zone's skylights that open through its ceiling (a clerestory window stands
+// in a wall of its own), leaving out skylight `except` (0: none).  They take at most the zone's
+// ceiling, its floor area in plan.
+double CeilingSkylightsArea(const HouseModel& model, int zone, int except = 0);
 
 // True when the zone's ceiling lies under a roof space (not "Roof, no Cavity" or "Another Apartment"),
 // with at least the threshold area exposed.
 bool CeilingFacesRoofSpace(const HouseModel& model, int zone);
+
+// The zones of a new space that zones share (the ground or air under their floors, the roof space over
+// their ceilings): the founding zone first, then, in the order of the list its element keeps of the
+// zones sharing the space, those that face such a space (`faces`) and lie in no space yet (`listed`),
+// as many as a list holds.
+SharedZoneList SpaceMembers(const HouseModel& model, int founder, const SharedZoneList& shared,
+                            const std::function<bool(int)>& faces, const std::function<bool(int)>& listed);
+
+// The roof spaces of the house as the engine is given them, each as its zones with the founding zone
+// first: in zone order, a zone whose ceiling faces a roof space and that no earlier space holds founds
+// one, with the zones its ceiling lists as sharing it.  The roof over a space is its founding zone's.
+std::vector<SharedZoneList> RoofSpaceZones(const HouseModel& model);
+// The zone whose roof the engine puts over `zone`: the founding zone of the roof space over it (the
+// zone itself when it founds one); 0 when its ceiling faces no roof space.
+int RoofSpaceFounder(const HouseModel& model, int zone);
 
 } // namespace pelmora

@@ -254,6 +254,9 @@ QWidget* TMainForm::buildPlanArea(QWidget* parent) {
     BackgroundImage->hide();
     ScrollBox1->setWidget(Panel1);
     ScrollBox1->viewport()->installEventFilter(this);
+    // The rulers take their boxes' sizes after the plan's viewport has taken its own.
+    PaintBoxX->installEventFilter(this);
+    PaintBoxY->installEventFilter(this);
 
     grid->addWidget(Xpanel, 0, 1);
     grid->addWidget(Ypanel, 1, 0);
@@ -664,6 +667,8 @@ void TMainForm::planScrolled() {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ScrollBox1->viewport() && event->type() == QEvent::Resize && startedUp_) planScrolled();
+    if ((watched == PaintBoxX || watched == PaintBoxY) && event->type() == QEvent::Resize && startedUp_)
+        drawRulers();
     if (watched == BackgroundOnlySB && event->type() == QEvent::Leave) workspace_.scale.PlanVisible = true;
     return QMainWindow::eventFilter(watched, event);
 }

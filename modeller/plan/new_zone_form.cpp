@@ -55,6 +55,7 @@ TNewZoneForm::TNewZoneForm(HouseModel& model, MaterialPalette& palette, platform
     bar->addStretch();
     bar->addWidget(ExpandImage);
     Panels = new AirMovementPanels(this);
+    Panels->takeTypedCounts(services.messages);
     ContractImage = new platform::ClickableLabel("\u25b2", Panels->NaturalPanel);
     ContractImage->setObjectName("ContractImage");
     Panels->NaturalPanel->layout()->addWidget(ContractImage);

@@ -22,6 +22,9 @@ namespace pelmora {
 
 namespace {
 
+// The true length of the line measured on the plan, as "Scale" takes it (mm).
+constexpr platform::NumberLimits kTrueLengthLimits{0.0, 1.0e6, true, false, " mm"};
+
 QString metres(int pixels, double magnification) {
     return QString::number(PixelsToMetres(pixels, magnification), 'f', 2) + " m";
 }
@@ -62,7 +65,7 @@ TPicImportForm::TPicImportForm(HouseModel& model, PlanScale& scale, platform::Se
     ZeroButton = button("Zero", "");
     Button1 = button("Measure", "");
     Button2 = button("Scale", "");
-    Edit2 = new platform::EditBox(this);
+    Edit2 = new platform::NumberBox(this);
     Edit2->setText("1.00");
     Edit2->setFixedWidth(70);
 
@@ -125,6 +128,10 @@ TPicImportForm::TPicImportForm(HouseModel& model, PlanScale& scale, platform::Se
     on(ZeroButton, [this] { ZeroButtonClick(); });
     on(Button1, [this] { Button1Click(); });
     on(Button2, [this] { Button2Click(); });
+    // The true length is judged when its typing ends; "Scale" takes the length the box holds.
+    connect(Edit2, &platform::EditBox::changed, this, platform::guarded(messages, [this] {
+                platform::takeNumber(Edit2, kTrueLengthLimits, services_.messages);
+            }));
     const auto onBar = [&](QScrollBar* b, auto handler) {
         connect(b, &QScrollBar::valueChanged, this, [this, &messages, handler] {
             if (!syncing_) platform::guarded(messages, handler)();
@@ -302,15 +309,11 @@ void TPicImportForm::Button1Click() {
 }
 
 void TPicImportForm::Button2Click() {
-    bool ok = false;
-    const double length = Edit2->text().trimmed().toDouble(&ok); // mm
-    if (!ok) {
-        services_.messages.beep();
-        Edit2->setText("");
-        return;
-    }
+    const std::optional<double> length =
+        platform::takeNumber(Edit2, kTrueLengthLimits, services_.messages); // mm
+    if (!length) return;
     const auto position =
-        ScalePositionFor(length, mainForm_.planEditor().MeasuredLength, scale_.PictureScale);
+        ScalePositionFor(*length, mainForm_.planEditor().MeasuredLength, scale_.PictureScale);
     if (!position) {
         // Nothing measured yet: there is no length to scale from.
         services_.messages.warn(picture_text::kNothingMeasured);

@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kCaption = "Project Details";
 constexpr int kClientFirst = 1, kAssessorFirst = 7, kDwellingFirst = 14, kSoftwareFirst = 22;
+constexpr int kMostRunNumber = 99; // what the up-down shows
+constexpr platform::NumberLimits kRunNumberLimits{0.0, kMostRunNumber, false, true, ""};
 
 // The variable behind each box E1..E24.
 constexpr const auto& kBoxFields = kProjectDetailFields;
@@ -71,8 +73,8 @@ TProjectDetailsForm::TProjectDetailsForm(HouseModel& model, platform::Services& 
 void TProjectDetailsForm::build() {
     for (int i = 1; i <= 24; ++i) E[i] = new platform::EditBox(this);
     ProjectN = new platform::EditBox(this);
-    RunN = new platform::EditBox(this);
-    UpDown1 = new platform::UpDown(0, 99, this);
+    RunN = new platform::NumberBox(this);
+    UpDown1 = new platform::UpDown(0, kMostRunNumber, this);
     StateCB = new QComboBox(this);
     for (std::string_view s : kStateNames)
         StateCB->addItem(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
@@ -171,15 +173,11 @@ void TProjectDetailsForm::UpDown1Click() {
 }
 
 void TProjectDetailsForm::RunNChange() {
-    bool ok = false;
-    const int value = RunN->text().trimmed().toInt(&ok);
-    if (!ok) {
-        // The conversion error of the run number box; the run number keeps its value.
-        services_.messages.error("'" + RunN->text() + "' is not a valid integer value");
-        return;
-    }
-    model_.RunNumber = value;
-    UpDown1->setValue(value);
+    // A run number the up-down cannot show is refused, and the run number keeps its value.
+    const std::optional<double> value = platform::takeNumber(RunN, kRunNumberLimits, services_.messages);
+    if (!value) return;
+    model_.RunNumber = static_cast<std::int32_t>(*value);
+    UpDown1->setValue(model_.RunNumber);
 }
 
 void TProjectDetailsForm::storeClient() {

@@ -19,6 +19,9 @@ namespace pelmora {
 
 namespace {
 
+// What a side of an opening takes when typed (mm).
+constexpr platform::NumberLimits kStairSideLimits{0.0, 100000.0, true, false, " mm"};
+
 // The preset sizes of both sides (mm).
 constexpr std::array<double, 11> kPresetSizes = {0, 300, 600, 900, 1200, 1500, 1800, 2100, 2400, 2700, 3000};
 
@@ -142,7 +145,7 @@ TStairForm::TStairForm(HouseModel& model, PlanSelection& selection, platform::Se
     numberGrid->addWidget(ComAreaLb, 3, 1);
 
     auto* lengthPanel = new QGroupBox("Length", this);
-    HEdit = new platform::EditBox(lengthPanel);
+    HEdit = new platform::NumberBox(lengthPanel);
     HEdit->setObjectName("HEdit");
     HeightRG = new platform::RadioGroup("", presetItems(), lengthPanel);
     HeightRG->setObjectName("HeightRG");
@@ -150,7 +153,7 @@ TStairForm::TStairForm(HouseModel& model, PlanSelection& selection, platform::Se
     lengthLayout->addWidget(HEdit);
     lengthLayout->addWidget(HeightRG);
     auto* widthPanel = new QGroupBox("Width", this);
-    WEdit = new platform::EditBox(widthPanel);
+    WEdit = new platform::NumberBox(widthPanel);
     WEdit->setObjectName("WEdit");
     WidthRG = new platform::RadioGroup("", presetItems(), widthPanel);
     WidthRG->setObjectName("WidthRG");
@@ -195,8 +198,6 @@ TStairForm::TStairForm(HouseModel& model, PlanSelection& selection, platform::Se
     connect(WidthRG, &platform::RadioGroup::clicked, this, guarded([this] { WidthRGClick(); }));
     connect(HEdit, &platform::EditBox::changed, this, guarded([this] { HEditChange(); }));
     connect(WEdit, &platform::EditBox::changed, this, guarded([this] { WEditChange(); }));
-    connect(HEdit, &platform::EditBox::typingEnded, this, guarded([this] { HEditTypingEnd(); }));
-    connect(WEdit, &platform::EditBox::typingEnded, this, guarded([this] { WEditTypingEnd(); }));
 }
 
 int TStairForm::ShowModal() {
@@ -330,15 +331,8 @@ void TStairForm::WidthRGClick() {
 
 void TStairForm::typedSide(platform::EditBox* box, platform::RadioGroup* group, double& side, double other,
                            const char* tooLarge) {
-    const std::optional<double> value = ReadNumber(box->text().toStdString());
-    // A side cannot be negative: such a text is refused as one that is not a number.
-    if (!value || *value < 0.0) {
-        messages_.beep();
-        showText(box, QString());
-        return;
-    }
-    // A side of 0 is not taken; the end of the typing refuses it.
-    if (*value == 0.0) return;
+    const std::optional<double> value = platform::takeNumber(box, kStairSideLimits, messages_);
+    if (!value) return;
     // Only an opening of some area is held to the area shared with the zone below.
     if (other <= 0.0 || *value <= openings_.LongestSide(other)) {
         side = *value;
@@ -367,22 +361,6 @@ void TStairForm::HEditChange() {
 
 void TStairForm::WEditChange() {
     typedSide(WEdit, WidthRG, openings_.Work.Width, openings_.Work.Length, kTooWide);
-}
-
-void TStairForm::sideTypingEnd(platform::EditBox* box, platform::RadioGroup* group, double side) {
-    const std::optional<double> value = ReadNumber(box->text().toStdString());
-    if (value && *value == side) return;
-    if (value && *value == 0.0) messages_.warn(kNoSize);
-    showText(box, fixed(side, 0));
-    showPreset(group, side);
-}
-
-void TStairForm::HEditTypingEnd() {
-    sideTypingEnd(HEdit, HeightRG, openings_.Work.Length);
-}
-
-void TStairForm::WEditTypingEnd() {
-    sideTypingEnd(WEdit, WidthRG, openings_.Work.Width);
 }
 
 void TStairForm::keyPressEvent(QKeyEvent* event) {

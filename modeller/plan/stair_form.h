@@ -70,12 +70,10 @@ class TStairForm : public platform::Dialog {
     void DeleteAllSBClick();
     void HeightRGClick();
     void WidthRGClick();
+    // A size typed into a box, when its typing ends: a text that is not a size above 0 mm is refused
+    // with a message and the box shows the size the opening has.
     void HEditChange();
     void WEditChange();
-    // The typing in a size box ended (Enter, leaving the box): a side of 0 is refused with a
-    // message, and the box shows the size the opening has.
-    void HEditTypingEnd();
-    void WEditTypingEnd();
 
     StairOpenings& openings() { return openings_; }
 
@@ -96,7 +94,6 @@ class TStairForm : public platform::Dialog {
     // A typed side: `side` is the working length or width, `other` the other side.
     void typedSide(platform::EditBox* box, platform::RadioGroup* group, double& side, double other,
                    const char* tooLarge);
-    void sideTypingEnd(platform::EditBox* box, platform::RadioGroup* group, double side);
     void presetSide(platform::RadioGroup* group, platform::EditBox* box, double& side);
 
     HouseModel& model_;

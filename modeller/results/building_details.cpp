@@ -529,9 +529,10 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
                             rowRText(insulation, ceiling.Insulation, ceiling.AddedR) + "  " + space);
     }
 
-    // 9. Roof.
+    // 9. Roof: over a roof space the roof of the zone that founds the space, as the engine is given it.
     if (showRoof && on.Roof) {
-        const TRoofRec& roof = model_.ZoneRoofs(z);
+        const int founder = RoofSpaceFounder(model_, z);
+        const TRoofRec& roof = model_.ZoneRoofs(founder != 0 ? founder : z);
         const RowReader material(tables_.RoofForm.materialstable);
         const RowReader insulation(tables_.RoofForm.insulationtable);
         document.add(2, "Roof                    Slope           Shape           Type             ");

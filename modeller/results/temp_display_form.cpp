@@ -33,6 +33,11 @@ constexpr int kSwatchSize = 14;   // px
 constexpr int kListHeight = 90;   // px
 constexpr double kMostDayLabels = 10.0;
 
+// What the period fields take.
+constexpr platform::NumberLimits kDayLimits{1.0, 31.0, false, true, ""};
+constexpr platform::NumberLimits kMonthLimits{1.0, 12.0, false, true, ""};
+constexpr platform::NumberLimits kPeriodDaysLimits{1.0, kMostPeriodDays, false, true, " days"};
+
 QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -177,11 +182,11 @@ void TTempDisplayForm::build() {
 
     // The period.
     Panel9 = panel(this, "Panel9");
-    DayEB = new platform::EditBox(Panel9);
+    DayEB = new platform::NumberBox(Panel9);
     DayEB->setObjectName("DayEB");
-    MonthEB = new platform::EditBox(Panel9);
+    MonthEB = new platform::NumberBox(Panel9);
     MonthEB->setObjectName("MonthEB");
-    DurationEB = new platform::EditBox(Panel9);
+    DurationEB = new platform::NumberBox(Panel9);
     DurationEB->setObjectName("DurationEB");
     for (auto* edit : {DayEB, MonthEB, DurationEB}) edit->setMaximumWidth(50);
     UpDownDay = new platform::UpDown(0, 32, Panel9);
@@ -318,12 +323,17 @@ void TTempDisplayForm::build() {
         connect(ListBoxes[k], &QListWidget::itemClicked, this,
                 act([this, k, slot] { display_.ListBoxClick(slot, ListBoxes[k]->currentRow()); }));
     }
-    connect(DayEB, &platform::EditBox::changed, this,
-            act([this] { display_.DayEBChange(DayEB->text().toStdString()); }));
-    connect(MonthEB, &platform::EditBox::changed, this,
-            act([this] { display_.MonthEBChange(MonthEB->text().toStdString()); }));
-    connect(DurationEB, &platform::EditBox::changed, this,
-            act([this] { display_.DurationEBChange(DurationEB->text().toStdString()); }));
+    // A period field's number is judged when its typing ends; a refused text leaves the period as it is.
+    const auto periodField = [&](platform::EditBox* box, const platform::NumberLimits& limits,
+                                 void (TemperatureDisplay::*take)(int)) {
+        connect(box, &platform::EditBox::changed, this, act([this, &messages, box, &limits, take] {
+                    if (const auto value = platform::takeNumber(box, limits, messages))
+                        (display_.*take)(static_cast<int>(*value));
+                }));
+    };
+    periodField(DayEB, kDayLimits, &TemperatureDisplay::DayEBChange);
+    periodField(MonthEB, kMonthLimits, &TemperatureDisplay::MonthEBChange);
+    periodField(DurationEB, kPeriodDaysLimits, &TemperatureDisplay::DurationEBChange);
     connect(UpDownDay, &QSpinBox::valueChanged, this,
             act([this] { display_.UpDownDayClick(UpDownDay->value()); }));
     connect(UpDownMonth, &QSpinBox::valueChanged, this,
@@ -397,8 +407,7 @@ void TTempDisplayForm::refresh() {
 
     DayEB->setText(q(s.DayText));
     MonthEB->setText(q(s.MonthText));
-    if (DurationEB->text().trimmed() != q(s.DurationText).trimmed() || s.DurationText.empty())
-        DurationEB->setText(q(s.DurationText));
+    if (DurationEB->text().trimmed() != q(s.DurationText).trimmed()) DurationEB->setText(q(s.DurationText));
     UpDownDay->setValue(s.PeriodDay);
     UpDownMonth->setValue(s.PeriodMonth);
     DurationSB->setValue(s.PeriodDays);

@@ -8,8 +8,6 @@
 #include "modeller/platform/message_service.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 
@@ -25,30 +23,6 @@ std::string field3(int value) {
     std::string text = std::to_string(value);
     if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
     return text;
-}
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
-std::optional<int> wholeNumber(std::string_view text) {
-    const std::string t = trimmed(text);
-    int value = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-    return value;
-}
-
-// The integer a date field holds: text that is not one counts as its leading digits, or 1.
-int leadingNumber(std::string_view text) {
-    if (const auto value = wholeNumber(text)) return *value;
-    const std::string t = trimmed(text);
-    std::size_t digits = 0;
-    while (digits < t.size() && digits < 9 && std::isdigit(static_cast<unsigned char>(t[digits]))) ++digits;
-    return digits == 0 ? 1 : std::stoi(t.substr(0, digits));
 }
 
 QString q(const std::string& s) {
@@ -262,17 +236,16 @@ void TemperatureDisplay::ClearAllButtonClick() {
     for (auto& c : state_.Curves) c.Checked = false;
 }
 
-void TemperatureDisplay::DayEBChange(std::string_view text) {
+void TemperatureDisplay::DayEBChange(int day) {
     auto& s = state_;
-    const int day = leadingNumber(text);
     s.PeriodDay = std::clamp(day, 1, MonthLength(s.PeriodMonth, s.LeapYearFile));
     s.DayText = field3(s.PeriodDay);
     ChangeDisplay();
 }
 
-void TemperatureDisplay::MonthEBChange(std::string_view text) {
+void TemperatureDisplay::MonthEBChange(int month) {
     auto& s = state_;
-    s.PeriodMonth = std::clamp(leadingNumber(text), 1, 12);
+    s.PeriodMonth = std::clamp(month, 1, 12);
     s.MonthText = field3(s.PeriodMonth);
     s.PeriodDay = std::min(s.PeriodDay, MonthLength(s.PeriodMonth, s.LeapYearFile));
     s.DayText = field3(s.PeriodDay);
@@ -304,15 +277,9 @@ void TemperatureDisplay::UpDownMonthClick(int position) {
     ChangeDisplay();
 }
 
-void TemperatureDisplay::DurationEBChange(std::string_view text) {
+void TemperatureDisplay::DurationEBChange(int days) {
     auto& s = state_;
-    const auto days = wholeNumber(text);
-    if (!days) {
-        s.DurationText.clear();
-        messages_.beep();
-        return;
-    }
-    s.PeriodDays = std::clamp(*days, 1, kMostPeriodDays);
+    s.PeriodDays = std::clamp(days, 1, kMostPeriodDays);
     s.DurationText = std::to_string(s.PeriodDays);
     ChangeDisplay();
 }

@@ -137,12 +137,13 @@ class TemperatureDisplay {
     void ClearChart();
     CurveColour NewColour() const;
 
-    // Period controls.  The texts are those typed into the fields.
-    void DayEBChange(std::string_view text);
-    void MonthEBChange(std::string_view text);
+    // Period controls.  A field's number is the one typed into it, judged when its typing ended: a day
+    // of 1 to 31 (held to the month's length), a month of 1 to 12, a length of 1 to 366 days.
+    void DayEBChange(int day);
+    void MonthEBChange(int month);
     void UpDownDayClick(int position);
     void UpDownMonthClick(int position);
-    void DurationEBChange(std::string_view text);
+    void DurationEBChange(int days);
     void DurationSBChange(int position);
     void ComboBox1Change(int item);
     void ChangeDate(int n);

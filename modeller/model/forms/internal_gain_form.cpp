@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
+#include <optional>
 #include <span>
 
 namespace pelmora {
@@ -26,6 +28,11 @@ namespace {
 constexpr int kFamilySize = kHoursPerDay;
 constexpr HourBox kFamilies[] = {HourBox::Sensible, HourBox::Latent, HourBox::Heating, HourBox::Cooling};
 constexpr int kEditWidth = 52; // px
+// What the hour boxes take: a gain is a whole number of watts as its array holds it; a set-point a
+// temperature, not below absolute zero.
+constexpr platform::NumberLimits kGainLimits{std::numeric_limits<std::int32_t>::min(),
+                                             std::numeric_limits<std::int32_t>::max(), false, true, " W"};
+constexpr platform::NumberLimits kSetpointLimits{-273.15, 1000.0, false, false, " °C"};
 
 constexpr const char* kHeatingEquipment[] = {"None",
                                              "Open Fire",
@@ -169,7 +176,7 @@ TInternalGainForm::TInternalGainForm(HouseModel& model, platform::Services& serv
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     for (int n = 1; n <= 4 * kFamilySize; ++n) {
-        auto* box = new platform::EditBox(this);
+        auto* box = new platform::NumberBox(this);
         box->setObjectName("Edit" + QString::number(n));
         box->setFixedWidth(kEditWidth);
         Edit[static_cast<std::size_t>(n)] = box;
@@ -440,11 +447,11 @@ void TInternalGainForm::ScaleRGClick() {
 void TInternalGainForm::EditChange(int n) {
     const HourBox box = kFamilies[(n - 1) / kFamilySize];
     const int hour = (n - 1) % kFamilySize + 1;
-    platform::EditBox* edit = Edit[static_cast<std::size_t>(n)];
-    if (!gains_.TakeHourValue(box, hour, edit->text().toStdString())) {
-        services_.messages.beep();
-        edit->setText("0");
-    }
+    const bool gain = box == HourBox::Sensible || box == HourBox::Latent;
+    const std::optional<double> value = platform::takeNumber(
+        Edit[static_cast<std::size_t>(n)], gain ? kGainLimits : kSetpointLimits, services_.messages);
+    if (!value) return;
+    gains_.TakeHourValue(box, hour, *value);
     if (box == HourBox::Sensible) DrawAllBars();
     if (box == HourBox::Latent) ZonePercentBar();
 }

@@ -171,9 +171,6 @@ TEST_F(ExtFloorEditorTest, TheAreaOfAnUpperFloorIsThePartNotOverTheLevelBelow) {
     Open(upper);
     EXPECT_EQ(editor_->AreaLabel, "Area   20.00");
     EXPECT_DOUBLE_EQ(buffers_.EditFloorArea, 20.0);
-    // Only the zones of the upper level are rows.
-    ASSERT_EQ(editor_->SharedZoneRows.size(), 1u);
-    EXPECT_EQ(editor_->SharedZoneRows[0].Zone, upper);
 }
 
 // An upstairs zone whose floor record still says slab on ground (it was moved up with its level) shows
@@ -252,6 +249,29 @@ TEST_F(ExtFloorEditorTest, AFloorAboveLevelOneOffersNeitherASlabNorAnUnderFloorS
     ASSERT_TRUE(e.OKSBClick());
     EXPECT_EQ(model().LevelDefaults(2).DefFloorMaterial, 4);
     EXPECT_EQ(model().LevelDefaults(2).DefFloorVentilation, 0);
+}
+
+// No floor above level 1 stands on a floor space, so the editor shows no zones sharing one: the list
+// is hidden, and OK writes the floor shown and leaves every stored group of its level as it was.
+TEST_F(ExtFloorEditorTest, AFloorAboveLevelOneShowsNoZonesSharingAFloorSpace) {
+    AddBoxZone(6.0, 5.0);
+    const int a = editor_test::AddUpperZone(model(), 2, 3.0, 5.0, 8.0);
+    const int b = editor_test::AddUpperZone(model(), 2, 3.0, 5.0, 11.0);
+    for (int z : {a, b}) {
+        model().ZoneExtFloors(z).Material = 2; // suspended timber, stored over an enclosed space
+        model().ZoneExtFloors(z).FloorVentilation = 2;
+        model().ZoneExtFloors(z).UnderFloorHeight = 600.0;
+        SetList(z, {a, b});
+    }
+    const TExtFloorRec neighbour = model().ZoneExtFloors(b);
+    Open(a);
+    ExtFloorEditor& e = *editor_;
+    EXPECT_FALSE(e.SharePanelVisible);
+    EXPECT_TRUE(e.SharedZoneRows.empty());
+    ASSERT_TRUE(e.OKSBClick());
+    EXPECT_EQ(model().ZoneExtFloors(a).FloorVentilation, 0) << "the floor shown is written";
+    EXPECT_EQ(Listed(a), (std::vector<std::pair<int, int>>{{1, a}, {2, b}}));
+    EXPECT_EQ(model().ZoneExtFloors(b), neighbour);
 }
 
 TEST_F(ExtFloorEditorTest, OKWritesTheZoneAndGivesTheGroupItsUnderFloorValues) {

@@ -129,6 +129,16 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
              m.ZoneSkylights(1, 2).Height = 600.0;
          },
          "Skylight 2 of zone 1 has zero area."},
+        {"skylights of zone 1 larger than its 20 m2 ceiling, the second of 1200 mm x 99999 mm",
+         [](HouseModel& m) {
+             m.Zones(1).SkylightCount = 2;
+             m.ZoneSkylights(1, 1).Width = m.ZoneSkylights(1, 1).Height = 1200.0;
+             m.ZoneSkylights(1, 2).Width = 1200.0;
+             m.ZoneSkylights(1, 2).Height = 99999.0;
+         },
+         "Skylight 2 of zone 1 is larger than the zone's ceiling: the skylights of zone 1 cover 121.44 m², "
+         "more than its ceiling of 20.00 m². Make the skylight smaller, or delete it, in the skylight "
+         "editor."},
         {"bad floor in zone 2 checked before a too-high window in zone 1",
          [](HouseModel& m) {
              m.Walls(1, 0).WindowCount = 1;
@@ -160,9 +170,11 @@ TEST(SimulationChecks, ElementsWithinTheRulesPass) {
     m.WallWindows(1, 1, 1).HeadHeight = 9.0;
     m.Walls(1, 1).DoorCount = 1;
     m.WallDoors(1, 1, 1).Height = 2.4;
-    m.Zones(1).SkylightCount = 1;
+    m.Zones(1).SkylightCount = 2;
     m.ZoneSkylights(1, 1).Clerestory = true; // a clerestory of zero area
-    m.ZoneExtFloors(1).Material = 1;         // slab on ground without under-floor height
+    m.ZoneSkylights(1, 2).Width = 5000.0;    // a skylight as large as the ceiling of 5 m x 4 m
+    m.ZoneSkylights(1, 2).Height = 4000.0;
+    m.ZoneExtFloors(1).Material = 1; // slab on ground without under-floor height
     m.ZoneExtFloors(1).FloorVentilation = 1;
     const ModelFaults faults = CheckForErrors(m);
     EXPECT_TRUE(faults.allOK());

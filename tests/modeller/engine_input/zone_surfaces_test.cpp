@@ -127,13 +127,43 @@ TEST_F(ZoneSurfaces, FloorsAndCeilingsBetweenLevels) {
     // 20.4 m2 of the floor lies on the level below (the 0.4 m2 piece counts in that sum but is too
     // small for an internal floor card of its own).
     EXPECT_EQ(exposed[0], " 3  2 41 19.60  0.50");
-    const auto internal = cards(upper, 71);
-    ASSERT_EQ(internal.size(), 1u);                       // not over the small zone
-    EXPECT_EQ(internal[0], " 3  2 71  0.50  0.50     1"); // never less than 0.50
-    EXPECT_TRUE(cards(lower, 101).empty());               // 0.2 m2 of ceiling is left out
-    EXPECT_TRUE(cards(lower, 91).empty());                // all the lower ceiling is covered
+    // 0.2 m2 of floor between the two is left out on both sides, and nothing joins the small zone.
+    EXPECT_TRUE(cards(upper, 71).empty());
+    EXPECT_TRUE(cards(lower, 101).empty());
+    EXPECT_TRUE(cards(lower, 91).empty()); // all the lower ceiling is covered
     EXPECT_EQ(cards(small, 91).size(), 1u);
     EXPECT_TRUE(cards(lower, 51).size() == 1u && cards(small, 51).size() == 1u);
+}
+
+// The floor of an upper zone over a lower one and the ceiling of the lower one under it are the two
+// faces of one construction: the heat one zone gives it is the heat the other takes, so either both
+// cards are written, with the same area (the shared area less the stairwells through it), or
+// neither.
+TEST_F(ZoneSurfaces, AFloorBetweenLevelsAndTheCeilingUnderItAreWrittenTogether) {
+    const int lower = addZone(0, 0, 5, 4, 1);
+    const int upper = addZone(0, 0, 5, 4, 2);
+    struct Case {
+        double shared, stairwell; // m2
+        double written;           // m2 on both cards; 0: no card on either side
+    };
+    const Case cases[] = {
+        {20.0, 0.0, 20.0}, {20.0, 2.88, 17.12}, {0.5, 0.0, 0.5}, {20.0, 19.5, 0.5},
+        {20.0, 19.8, 0.0}, {0.4, 0.0, 0.0},     {0.6, 0.6, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shared << " m2 shared, " << c.stairwell << " m2 of stairwell");
+        model_->CommonFloorArea(lower, upper) = model_->CommonFloorArea(upper, lower) = c.shared;
+        model_->VoidArea(lower, upper) = model_->VoidArea(upper, lower) = c.stairwell;
+        lines_->clear();
+        WriteZoneData(*run_);
+        const auto floor = cards(upper, 71);
+        const auto ceiling = cards(lower, 101);
+        ASSERT_EQ(floor.size(), ceiling.size());
+        ASSERT_EQ(floor.size(), c.written > 0.0 ? 1u : 0u);
+        if (floor.empty()) continue;
+        EXPECT_NEAR(number(floor[0], 1), c.written, 1e-9);
+        EXPECT_NEAR(number(ceiling[0], 1), c.written, 1e-9);
+    }
 }
 
 TEST_F(ZoneSurfaces, ARoofWithoutRoofSpaceIsDescribedHorizontal) {

@@ -136,33 +136,17 @@ TEST_F(InternalGainsTest, DraggingABarRewritesTheDayInStepsOfAHundredthOfTheScal
     EXPECT_FALSE(gains.MouseMove(0, 100));
 }
 
-TEST_F(InternalGainsTest, ATypedValueIsTheWholeTextAsOneNumberOrZero) {
+TEST_F(InternalGainsTest, ATypedValueGoesToItsHourOfTheShownZone) {
     showDefaults();
     gains.ScaleRGClick(kShownScaleItem);
-    struct Case {
-        HourBox box;
-        int hour;
-        const char* text;
-        bool converts;
-        double value;
-    };
-    const Case cases[] = {
-        {HourBox::Sensible, 3, "1000", true, 1000}, {HourBox::Sensible, 4, "", false, 0},
-        {HourBox::Sensible, 6, "120 W", false, 0},  {HourBox::Sensible, 7, "12.5", false, 0},
-        {HourBox::Latent, 1, "35", true, 35},       {HourBox::Latent, 9, "40", true, 40},
-        {HourBox::Latent, 10, "x", false, 0},       {HourBox::Heating, 2, "21.5", true, 21.5},
-        {HourBox::Heating, 3, "warm", false, 0},    {HourBox::Cooling, 24, "-3", true, -3},
-        {HourBox::Cooling, 23, "", false, 0},       {HourBox::Sensible, 8, "99999999999", false, 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(gains.TakeHourValue(c.box, c.hour, c.text), c.converts) << c.text;
-        const int z = living;
-        const double value = c.box == HourBox::Sensible  ? gains.SensibleGains(z, c.hour)
-                             : c.box == HourBox::Latent  ? gains.LatentGains(z, c.hour)
-                             : c.box == HourBox::Heating ? gains.HeatingSetpoints(z, c.hour)
-                                                         : gains.CoolingSetpoints(z, c.hour);
-        EXPECT_DOUBLE_EQ(value, c.value) << c.text;
-    }
+    gains.TakeHourValue(HourBox::Sensible, 3, 1000);
+    gains.TakeHourValue(HourBox::Latent, 1, 35);
+    gains.TakeHourValue(HourBox::Heating, 2, 21.5);
+    gains.TakeHourValue(HourBox::Cooling, 24, -3);
+    EXPECT_EQ(gains.SensibleGains(living, 3), 1000);
+    EXPECT_EQ(gains.LatentGains(living, 1), 35);
+    EXPECT_EQ(gains.HeatingSetpoints(living, 2), 21.5);
+    EXPECT_EQ(gains.CoolingSetpoints(living, 24), -3.0);
     EXPECT_EQ(gains.BarPercent(3), 50) << "a typed gain moves its bar";
     EXPECT_EQ(gains.HourText(HourBox::Heating, 2), "21.5");
     EXPECT_EQ(gains.HourText(HourBox::Cooling, 1), "25.0");

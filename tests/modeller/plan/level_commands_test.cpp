@@ -218,9 +218,11 @@ TEST_F(LevelCommandsTest, APastedPictureIsScaledByAMeasuredLength) {
     EXPECT_EQ(pasted.ScalePos, 625.0) << "4 m measured for 5 m: 1.25 times larger";
     EXPECT_EQ(PictureRect(pasted, model().Magnification), QRect(0, 0, 500, 250));
 
+    // A length that is not a number is refused with a message: the box shows the length it had.
+    scripted.messages.clear();
     picture().Edit2->setText("five");
-    picture().Button2Click();
-    EXPECT_EQ(picture().Edit2->text(), "");
+    EXPECT_EQ(scripted.messages.informations(), std::vector<QString>{"'five' is not a number."});
+    EXPECT_EQ(picture().Edit2->text(), "5000");
     EXPECT_EQ(pasted.ScalePos, 625.0);
 }
 

@@ -5,11 +5,13 @@
 #include "modeller/results/star_panel_widget.h"
 #include "modeller/results/star_rating.h"
 
+#include "modeller/plan/plan_drawing.h"
 #include "plan_fixture.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -143,6 +145,22 @@ TEST_F(MainWindowTest, TheWindowOfASixLevelHouseFitsAScreenNineHundredPixelsHigh
     EXPECT_TRUE(main().StatusBar1->isVisible());
     EXPECT_LE(main().StatusBar1->geometry().bottom(), main().height() - 1);
     EXPECT_TRUE(main().SBLevel[static_cast<std::size_t>(kMaxLevels)]->isVisible());
+}
+
+// The rulers run the whole length of their boxes however the window grows: the far end of each shows
+// the ruler's ground, not a patch that was never drawn.
+TEST_F(MainWindowTest, TheRulersRunTheirWholeLengthAfterTheWindowGrows) {
+    main().resize(800, 600);
+    main().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
+    startWithNewHouse();
+    main().resize(1280, 1000);
+    QApplication::processEvents();
+    const QImage x = main().PaintBoxX->grab().toImage(), y = main().PaintBoxY->grab().toImage();
+    ASSERT_GT(x.width(), 800);
+    // Clear of the ticks, which stand at the inner edge of each ruler.
+    EXPECT_EQ(x.pixel(x.width() - 2, 2) & 0xFFFFFF, modelColour(plan_colour::kRuler).rgb() & 0xFFFFFF);
+    EXPECT_EQ(y.pixel(2, y.height() - 2) & 0xFFFFFF, modelColour(plan_colour::kRuler).rgb() & 0xFFFFFF);
 }
 
 // A new house starts with an empty status bar: nothing the last house's zones or files put there.

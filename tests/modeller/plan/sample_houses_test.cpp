@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -261,5 +263,48 @@ TEST_P(ShippedSampleTest, APassAndASaveChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, ShippedSampleTest,
                          ::testing::Values("Sample single level_1.VOR", "Sample two storey_1.VOR"));
+
+// The tool that saves the samples again saves a house as the modeller does: a house it saved, opened in
+// the modeller, passed and saved, is written again byte for byte.  A level with an eaves outline is
+// where the two could part: the pass turns the walls that face along the plan's x axis a little off it
+// to measure their eaves, and a save writes the directions that the plan gives them.
+TEST_F(SampleHousesTest, TheSampleToolSavesAHouseAsTheModellerSavesIt) {
+    const char* name = "Sample single level_1.VOR";
+    open(name);
+    // An eaves outline 600 mm outside the walls of the house's level.
+    std::int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    for (int z = 1; z <= model().ZoneCount; ++z)
+        for (int w = 0; w < model().Zones(z).NodeCount; ++w) {
+            const TPlanPoint p = model().ZoneNodes(z, w);
+            left = std::min(left, p.X), right = std::max(right, p.X);
+            top = std::min(top, p.Y), bottom = std::max(bottom, p.Y);
+        }
+    const auto overhang = static_cast<std::int32_t>(std::lround(0.6 * 20.0 * model().Magnification)); // px
+    const TPlanPoint corners[] = {{left - overhang, top - overhang},
+                                  {right + overhang, top - overhang},
+                                  {right + overhang, bottom + overhang},
+                                  {left - overhang, bottom + overhang}};
+    model().Eaves(1).Count = 4;
+    for (int p = 0; p < 4; ++p) model().EavesNodes(1, p) = model().Eaves(1).Points(p) = corners[p];
+    model().EavesDefined(1) = true;
+    main().SBsaveClick();
+
+    // The tool and the modeller each open the house saved so, pass it and save it.
+    const auto saved = folder.path() / "house" / name;
+    const auto byTool = folder.path() / "by tool.VOR";
+    std::filesystem::copy_file(saved, byTool);
+    ASSERT_EQ(std::system(("\"" RESAVE_SAMPLES "\" \"" + byTool.string() + "\" > /dev/null").c_str()), 0);
+    scripted.files.chooseNext(QString::fromStdString(saved.string()));
+    main().SBopenFileClick();
+    NoQuestion question;
+    EXPECT_FALSE(ScratchCalcs(model(), main(), question));
+    main().SBsaveClick();
+    const std::vector<std::string> tool = fileLines(byTool), modeller = fileLines(saved);
+    const auto [differs, _] = std::mismatch(tool.begin(), tool.end(), modeller.begin(), modeller.end());
+    EXPECT_EQ(differs, tool.end()) << "line " << differs - tool.begin() + 1 << ": the tool wrote \""
+                                   << *differs << "\", the modeller \""
+                                   << modeller[static_cast<std::size_t>(differs - tool.begin())] << "\"";
+    EXPECT_EQ(tool.size(), modeller.size());
+}
 
 } // namespace

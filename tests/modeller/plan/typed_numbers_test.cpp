@@ -3,6 +3,13 @@
 // shows again what it showed before.  A partly typed number is never kept.
 #include "plan_fixture.h"
 
+#include "modeller/model/forms/internal_gain_form.h"
+#include "modeller/plan/new_zone_form.h"
+#include "modeller/plan/pic_import_form.h"
+#include "modeller/plan/project_details_form.h"
+#include "modeller/plan/stair_form.h"
+#include "modeller/results/temp_display_form.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -71,6 +78,19 @@ class TypedNumbersTest : public plan_test::StartedProgramTest {
         selection().CurrentZone = zone_;
         selection().CurrentWall = 0;
         selection().CurrentWindow = window_;
+        addLanding(px);
+    }
+
+    // A landing of 4 m x 5 m upstairs over the bedroom, with a stairwell of 2400 mm x 1200 mm down into
+    // it.
+    void addLanding(int px) {
+        model().LevelCount = 2;
+        landing_ = plan_test::addRectangle(model(), 2, 2 * px, 2 * px, 4 * px, 5 * px, 0x8080FF);
+        ASSERT_TRUE(model().AddStairDown(landing_).added);
+        ASSERT_TRUE(model().AddStairUp(zone_).added);
+        model().LastStairId = 1;
+        model().StairsDown(landing_, 1) = {2400.0, 1200.0, zone_, 1};
+        model().StairsUp(zone_, 1) = {2400.0, 1200.0, landing_, 1};
     }
 
     static QLineEdit* lineOf(QWidget* box) {
@@ -86,7 +106,7 @@ class TypedNumbersTest : public plan_test::StartedProgramTest {
         QApplication::sendEvent(box, &out);
     }
 
-    int zone_ = 0, window_ = 0;
+    int zone_ = 0, window_ = 0, landing_ = 0;
 };
 
 TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds) {
@@ -124,6 +144,42 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
         f.AirFlowForm->show();
     };
     const auto okAirFlow = [&] { f.AirFlowForm->OKSBClick(); };
+    const auto openStair = [&] {
+        selection().CurrentZone = landing_;
+        f.StairForm->FormShow();
+        f.StairForm->show();
+    };
+    const auto okStair = [&] {
+        f.StairForm->OKSBClick();
+        selection().CurrentZone = zone_;
+    };
+    const auto stair = [&]() -> const TStairRec& { return model().StairsDown(landing_, 1); };
+    const auto openPeriod = [&] { f.TempDisplayForm->show(); };
+    const auto period = [&]() -> const TempDisplayState& { return f.TempDisplayForm->display().state(); };
+    const auto openDetails = [&] { f.ProjectDetailsForm->show(); };
+    const auto okDetails = [&] { f.ProjectDetailsForm->OKSBClick(); };
+    // A line measured 1 m long on the plan, said to be 1000 mm: the picture keeps its scale.
+    const auto openPicture = [&] {
+        main.planEditor().MeasuredLength = 1.0;
+        f.PicImportForm->show();
+        f.PicImportForm->Edit2->setText("1000");
+    };
+    const auto scalePicture = [&] { f.PicImportForm->Button2Click(); };
+    const auto openGains = [&] {
+        if (!f.InternalGainForm->isVisible()) f.InternalGainForm->show();
+    };
+    InternalGains& gains = f.InternalGainForm->gains();
+    const int newZone = model().ZoneCount + 1;
+    const auto openNewZone = [&] {
+        selection().CurrentZone = newZone;
+        f.NewZoneForm->FormShow();
+        f.NewZoneForm->ExpandImageClick();
+        f.NewZoneForm->show();
+    };
+    const auto okNewZone = [&] {
+        f.NewZoneForm->OKSBClick();
+        selection().CurrentZone = zone_;
+    };
     const auto nothing = [] {};
     const double degree = std::numbers::pi / 180.0;
 
@@ -191,12 +247,54 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
          [&] { return f.RValForm->Percent2Label->text().toDouble(); }, std::nullopt},
         {"air movement vents typed without the arrows", openAirFlow, f.AirFlowForm->Panels->CVEB, "3",
          okAirFlow, [&] { return model().Zones(zone_).VentCount; }, 3.0},
+        {"stairwell length with a decimal comma", openStair, f.StairForm->HEdit, "1,8", okStair,
+         [&] { return stair().Length; }, std::nullopt},
+        {"negative stairwell length", openStair, f.StairForm->HEdit, "-600", okStair,
+         [&] { return stair().Length; }, std::nullopt},
+        {"stairwell width of 0", openStair, f.StairForm->WEdit, "0", okStair, [&] { return stair().Width; },
+         std::nullopt},
+        {"stairwell length 3000", openStair, f.StairForm->HEdit, "3000", okStair,
+         [&] { return stair().Length; }, 3000.0},
+        {"period's first day with a decimal comma", openPeriod, f.TempDisplayForm->DayEB, "1,5", nothing,
+         [&] { return period().PeriodDay; }, std::nullopt},
+        {"period's month 13", openPeriod, f.TempDisplayForm->MonthEB, "13", nothing,
+         [&] { return period().PeriodMonth; }, std::nullopt},
+        {"period's month 4", openPeriod, f.TempDisplayForm->MonthEB, "4", nothing,
+         [&] { return period().PeriodMonth; }, 4.0},
+        {"period's first day 31 in April", openPeriod, f.TempDisplayForm->DayEB, "31", nothing,
+         [&] { return period().PeriodDay; }, 30.0},
+        {"period of 400 days", openPeriod, f.TempDisplayForm->DurationEB, "400", nothing,
+         [&] { return period().PeriodDays; }, std::nullopt},
+        {"run number 150", openDetails, f.ProjectDetailsForm->RunN, "150", okDetails,
+         [&] { return model().RunNumber; }, std::nullopt},
+        {"run number with a letter", openDetails, f.ProjectDetailsForm->RunN, "1x", okDetails,
+         [&] { return model().RunNumber; }, std::nullopt},
+        {"run number 12", openDetails, f.ProjectDetailsForm->RunN, "12", okDetails,
+         [&] { return model().RunNumber; }, 12.0},
+        {"picture's true length with a decimal comma", openPicture, f.PicImportForm->Edit2, "1,5",
+         scalePicture, [&] { return workspace.scale.PictureScale; }, std::nullopt},
+        {"picture's true length of 0", openPicture, f.PicImportForm->Edit2, "0", scalePicture,
+         [&] { return workspace.scale.PictureScale; }, std::nullopt},
+        {"picture's true length 1500 mm", openPicture, f.PicImportForm->Edit2, "1500", scalePicture,
+         [&] { return workspace.scale.PictureScale; }, 1.5},
+        {"hourly gain with a decimal comma", openGains, f.InternalGainForm->Edit[1], "1,5", nothing,
+         [&] { return gains.SensibleGains(1, 1); }, std::nullopt},
+        {"hourly gain 150 W", openGains, f.InternalGainForm->Edit[1], "150", nothing,
+         [&] { return gains.SensibleGains(1, 1); }, 150.0},
+        {"heating set-point with a decimal comma", openGains, f.InternalGainForm->Edit[49], "20,5", nothing,
+         [&] { return gains.HeatingSetpoints(1, 1); }, std::nullopt},
+        {"heating set-point 20.5", openGains, f.InternalGainForm->Edit[49], "20.5", nothing,
+         [&] { return gains.HeatingSetpoints(1, 1); }, 20.5},
+        {"new zone vents typed without the arrows", openNewZone, f.NewZoneForm->Panels->CVEB, "3", okNewZone,
+         [&] { return model().Zones(newZone).VentCount; }, 3.0},
+        {"new zone of 11 ceiling fans", openNewZone, f.NewZoneForm->Panels->FanNumEB, "11", okNewZone,
+         [&] { return model().Zones(newZone).CeilingFanCount; }, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        c.open();
         scripted.messages.clear();
         const double before = c.stored();
-        c.open();
         const QString shownBefore = lineOf(c.box)->text();
         typeAndLeave(c.box, c.typed);
         if (c.kept) {

@@ -515,6 +515,7 @@ TEST_F(StairFormTest, AnInsertedOpeningIsShownAndATooLongLengthIsLimitedToTheSha
         // 2.5 m2 / 1.2 m = 2083.3 mm at most: one millimetre less, in whole millimetres.
         form().HEdit->selectAll();
         QTest::keyClicks(form().HEdit, "3000");
+        QTest::keyClick(form().HEdit, Qt::Key_Return);
         EXPECT_EQ(scripted.messages.informations(),
                   std::vector<QString>{
                       "Too long. Combined Stair Void can not be greater than the Common Floor Area"});
@@ -523,15 +524,14 @@ TEST_F(StairFormTest, AnInsertedOpeningIsShownAndATooLongLengthIsLimitedToTheSha
         EXPECT_EQ(up().Length, 2082);
         EXPECT_EQ(form().HeightRG->itemIndex(), -1);
 
-        // Text that is not a number is emptied with a beep; the stored size stays.
+        // Text that is not a number is refused with a message; the box shows the size kept.
         scripted.messages.clear();
         form().WEdit->setText("12x");
-        EXPECT_EQ(scripted.messages.beeps, 1);
-        EXPECT_TRUE(scripted.messages.informations().empty());
-        EXPECT_EQ(form().WEdit->text(), "");
+        EXPECT_EQ(scripted.messages.informations(), std::vector<QString>{"'12x' is not a number."});
+        EXPECT_EQ(form().WEdit->text(), "1200");
         EXPECT_EQ(down().Width, 1200);
         form().WEdit->setText("-600");
-        EXPECT_EQ(form().WEdit->text(), "") << "a side is never negative";
+        EXPECT_EQ(form().WEdit->text(), "1200") << "a side is never negative";
         EXPECT_EQ(down().Width, 1200);
 
         // A preset is taken without the check.
@@ -585,7 +585,8 @@ TEST_F(StairFormTest, ASideOfNothingIsRefusedAndTheBoxesShowTheSizeUsed) {
         form().WEdit->selectAll();
         QTest::keyClicks(form().WEdit, "0");
         QTest::keyClick(form().WEdit, Qt::Key_Return);
-        EXPECT_EQ(scripted.messages.informations(), std::vector<QString>{TStairForm::kNoSize});
+        EXPECT_EQ(scripted.messages.informations(),
+                  std::vector<QString>{"'0' is too small. Type a number above 0 mm and up to 100000 mm."});
         EXPECT_EQ(form().WEdit->text(), "1200");
         EXPECT_EQ(form().WidthRG->itemIndex(), 4);
         EXPECT_EQ(down().Width, 1200);

@@ -266,6 +266,24 @@ TEST_F(BuildingDetailsTest, TheCeilingRowNamesTheRoofOrTheApartmentAbove) {
     }
 }
 
+// A second bedroom beside the first, listed in the first's roof space, lies under the roof of that
+// space, which the first bedroom founds: the engine is given the first bedroom's roof over both, and
+// the report shows that roof in both rows, not the record the second bedroom keeps of its own.
+TEST_F(BuildingDetailsTest, AZoneInAnotherZonesRoofSpaceShowsTheRoofOfThatSpace) {
+    const int bed2 = AddRectangle(1, 12.0, 5.0, 3.0, 5.0);
+    model.Zones(bed2).Name = "Bed 2";
+    model.Zones(bed2).ZoneType = 2;
+    model.ZoneRoofs(bed2) = {.Material = 2, .Insulation = 2, .RoofShape = 0, .AddedR = 1.3, .Slope = 15.0};
+    model.ZoneCeilings(kBedroom).SharedZones(1) = kBedroom;
+    model.ZoneCeilings(kBedroom).SharedZones(2) = bed2;
+    const ReportDocument report = Report(Only(&ReportSwitches::Roof));
+    const std::string spaceRoof = sp(21) + "      25   Hip and Gable" + sp(11) + "Metal deck  Sarking  ";
+    EXPECT_THAT(Block(report, "Zone 2      Bed 1      Sleeping Area on Level 1"), Contains(spaceRoof));
+    const std::vector<std::string> second = Block(report, "Zone 4      Bed 2      Sleeping Area on Level 1");
+    EXPECT_THAT(second, Contains(spaceRoof));
+    EXPECT_THAT(second, Not(Contains(HasSubstr("Concrete tiles"))));
+}
+
 TEST_F(BuildingDetailsTest, WindowButtonListsEachZoneHeadingWithItsWindowsOnly) {
     const std::string heading1 =
         "Window          Width  Height   Eaves  Orient    Area   Name            Glass          Frame";

@@ -141,15 +141,15 @@ TEST_F(TemperatureDisplayTest, ALeapYearFileReadAloneShowsTheWholeYear) {
     display.ListBoxClick(1, 1);
     ASSERT_EQ(s().Curves[0].Points.size(), 8784u);
     EXPECT_NEAR(s().Curves[0].Points.back().Time, 365.0 + 23.0 / 24.0, 1e-9);
-    display.DayEBChange("29");
-    display.MonthEBChange("2");
+    display.DayEBChange(29);
+    display.MonthEBChange(2);
     EXPECT_EQ(s().StartDayLabel, "29 FEB");
 }
 
 TEST_F(TemperatureDisplayTest, PeriodFieldsAndTheirLimits) {
     display.FormShow();
-    display.DayEBChange("30");
-    display.DurationEBChange("7");
+    display.DayEBChange(30);
+    display.DurationEBChange(7);
     EXPECT_EQ(s().StartNumLabel, "30");
     EXPECT_EQ(s().EndNumLabel, "36");
     EXPECT_EQ(s().StartDayLabel, "30 JAN");
@@ -158,17 +158,17 @@ TEST_F(TemperatureDisplayTest, PeriodFieldsAndTheirLimits) {
     EXPECT_DOUBLE_EQ(s().BottomMinimum, 29.0);
     EXPECT_DOUBLE_EQ(s().BottomMaximum, 36.0);
 
-    display.MonthEBChange("4");
-    display.DayEBChange("31");
+    display.MonthEBChange(4);
+    display.DayEBChange(31);
     EXPECT_EQ(s().PeriodDay, 30);
     EXPECT_EQ(s().DayText, " 30");
-    display.MonthEBChange("2");
+    display.MonthEBChange(2);
     EXPECT_EQ(s().PeriodDay, 28);
-    display.MonthEBChange("14");
+    display.MonthEBChange(14);
     EXPECT_EQ(s().PeriodMonth, 12);
 
     // The day's arrows run over the ends of months and of the year.
-    display.DayEBChange("31");
+    display.DayEBChange(31);
     display.UpDownDayClick(32);
     EXPECT_EQ(s().PeriodMonth, 1);
     EXPECT_EQ(s().PeriodDay, 1);
@@ -180,13 +180,8 @@ TEST_F(TemperatureDisplayTest, PeriodFieldsAndTheirLimits) {
     display.UpDownMonthClick(2);
     EXPECT_EQ(s().PeriodDay, 28);
 
-    messages.clear();
-    display.DurationEBChange("ten");
-    EXPECT_EQ(messages.beeps, 1);
-    EXPECT_EQ(s().DurationText, "");
-    EXPECT_EQ(s().PeriodDays, 7);
-    display.DurationEBChange("400");
-    EXPECT_EQ(s().PeriodDays, 366);
+    display.DurationEBChange(366);
+    EXPECT_EQ(s().DurationText, "366");
 }
 
 TEST_F(TemperatureDisplayTest, TypicalPeriodsOfTheFilesClimate) {

@@ -75,18 +75,24 @@ TEST_F(InternalGainFormTest, TheDailyTotalsShowTheZonesShare) {
     EXPECT_EQ(form.GaugePanel->height(), 0);
 }
 
-TEST_F(InternalGainFormTest, ABoxThatDoesNotConvertBeepsAndShowsZero) {
+// A box takes the whole text as its number: an empty box, or a unit after the number, is refused
+// with a message, and the box and its hour keep what they held.
+TEST_F(InternalGainFormTest, ABoxRefusesATextThatIsNotItsNumber) {
     form.FormShow();
+    const QString gain = form.Edit[3]->text();
     form.Edit[3]->setText("");
     EXPECT_EQ(messages.beeps, 1);
-    EXPECT_EQ(form.Edit[3]->text(), "0");
-    EXPECT_EQ(form.gains().SensibleGains(1, 3), 0);
-    EXPECT_EQ(form.gains().BarTop(3), 210) << "an empty bar";
+    EXPECT_EQ(messages.informations(), std::vector<QString>{"'' is not a number."});
+    EXPECT_EQ(form.Edit[3]->text(), gain);
+    EXPECT_EQ(QString::number(form.gains().SensibleGains(1, 3)), gain);
     form.Edit[30]->setText("75"); // latent, hour 6
     EXPECT_EQ(form.gains().LatentGains(1, 6), 75);
+    const double setpoint = form.gains().HeatingSetpoints(1, 12);
     form.Edit[60]->setText("19.5 C");
     EXPECT_EQ(messages.beeps, 2);
-    EXPECT_EQ(form.gains().HeatingSetpoints(1, 12), 0.0);
+    EXPECT_EQ(form.gains().HeatingSetpoints(1, 12), setpoint);
+    form.Edit[60]->setText("19.5");
+    EXPECT_EQ(form.gains().HeatingSetpoints(1, 12), 19.5);
 }
 
 TEST_F(InternalGainFormTest, DraggingABarRefillsTheBoxes) {
