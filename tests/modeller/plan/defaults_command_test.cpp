@@ -1,8 +1,8 @@
 // The main window's defaults button: the level defaults dialog opens modally, its wall button opens
 // the wall editor on the current level's defaults, and the results no longer count as current.
-#include "modeller/editors/ext_wall_form.h"
 #include "modeller/editors/default_form.h"
 #include "modeller/editors/default_warning_form.h"
+#include "modeller/editors/ext_wall_form.h"
 
 #include "plan_fixture.h"
 

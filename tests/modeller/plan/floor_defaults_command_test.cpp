@@ -1,11 +1,11 @@
 // The floor editors in the program: the level defaults dialog's floor buttons open them on the
 // current level's defaults, and their change-all button changes the level's floors through the
 // defaults warning dialog.
+#include "modeller/editors/default_form.h"
+#include "modeller/editors/default_warning_form.h"
 #include "modeller/editors/ext_floor_form.h"
 #include "modeller/editors/floor_cover_form.h"
 #include "modeller/editors/int_ceiling_form.h"
-#include "modeller/editors/default_form.h"
-#include "modeller/editors/default_warning_form.h"
 
 #include "plan_fixture.h"
 

@@ -1,5 +1,5 @@
-#include "modeller/plan/plan_scale.h"
 #include "modeller/model/plan_selection.h"
+#include "modeller/plan/plan_scale.h"
 
 #include "plan_fixture.h"
 

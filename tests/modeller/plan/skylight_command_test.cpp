@@ -1,8 +1,8 @@
 // The skylight editor in the program: the plan's skylight tool opens it to add a skylight, and from the
 // level defaults dialog its change button changes the skylights of the house.
-#include "modeller/editors/skylight_form.h"
 #include "modeller/editors/default_form.h"
 #include "modeller/editors/default_warning_form.h"
+#include "modeller/editors/skylight_form.h"
 
 #include "plan_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "modeller/model/model_error.h"
-#include "modeller/model/zone_removal.h"
 #include "modeller/model/plan_selection.h"
+#include "modeller/model/zone_removal.h"
 
 #include "plan_fixture.h"
 
