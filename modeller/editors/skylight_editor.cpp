@@ -178,6 +178,15 @@ void SkylightEditor::SetValues() {
             messages_.warn(platform::Utf8(limit_text::kSkylights));
             CurrentSkylight = 1;
             AssignValues();
+        } else if (selection_.InsertSkylightMode && !NewSkylightRefusal().empty()) {
+            messages_.warn(platform::Utf8(NewSkylightRefusal()));
+            CurrentSkylight = n > 0 ? 1 : 0;
+            if (n > 0)
+                AssignValues();
+            else {
+                AssignDefaults();
+                Caption = std::string(t::kNoSkylights) + std::to_string(z);
+            }
         } else if (selection_.InsertSkylightMode) {
             const AddResult added = model_.AddSkylight(z);
             CurrentSkylight = added.index;
@@ -384,6 +393,10 @@ void SkylightEditor::SBAddClick() {
         if (RoofWindowCB) FitWallToWindow();
         SaveProperties();
     }
+    if (const std::string refusal = NewSkylightRefusal(); !refusal.empty()) {
+        messages_.warn(platform::Utf8(refusal));
+        return;
+    }
     EraseOld();
     const AddResult added = model_.AddSkylight(z);
     CurrentSkylight = added.index;
@@ -507,6 +520,15 @@ void SkylightEditor::AlterWidth() {
 double SkylightEditor::OtherSkylightsArea() const {
     if (DefaultsMode() || !ZoneValid()) return 0.0;
     return CeilingSkylightsArea(model_, Zone(), CurrentSkylight);
+}
+
+std::string SkylightEditor::NewSkylightRefusal() const {
+    const TSkylightRec added = DefaultSkylight(model_.LevelDefaults(model_.CurrentLevel));
+    if (added.Clerestory) return {};
+    const double ceiling = model_.Zones(Zone()).FloorArea;                                            // m2
+    const double covered = CeilingSkylightsArea(model_, Zone()) + added.Width * added.Height / 1.0e6; // m2
+    if (covered <= ceiling) return {};
+    return t::LargerThanCeiling(Zone(), covered, ceiling);
 }
 
 std::string SkylightEditor::SizeRefusal(double width, double height) const {

@@ -246,6 +246,9 @@ class SkylightEditor : public ElementEditor {
     std::string SizeRefusal(double width, double height) const;
     // The zone's skylights other than the one shown (m2).
     double OtherSkylightsArea() const;
+    // Why the zone cannot take another skylight of the level's default: a roof skylight of that size
+    // would, with the zone's skylights as stored, cover more than its ceiling.  Empty when it can.
+    std::string NewSkylightRefusal() const;
 
     SkylightCopy copy_;
 };

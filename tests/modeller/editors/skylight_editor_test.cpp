@@ -85,6 +85,41 @@ TEST_F(SkylightEditorTest, InsertingIntoAFullZoneShowsSkylightOneAndTheMessage) 
     EXPECT_EQ(model().Zones(zone_).SkylightCount, 6);
 }
 
+// A new skylight takes the level's default size (600 x 600 mm): where what the ceiling still holds
+// is less, neither "+" nor the skylight tool adds it, and the message says what it would cover.
+TEST_F(SkylightEditorTest, ASkylightTheCeilingCannotHoldIsNeverAdded) {
+    AddSkylight(4800.0, 4100.0); // 19.68 of the zone's 20 m2
+    const QString tooLarge =
+        "The skylights of Zone 1 would cover 20.04 m², more than its ceiling of 20.00 m².";
+    Open();
+    editor_->SBAddClick();
+    EXPECT_EQ(messages_.informations(), std::vector<QString>{tooLarge});
+    EXPECT_EQ(model().Zones(zone_).SkylightCount, 1);
+    EXPECT_EQ(editor_->CurrentSkylight, 1);
+    EXPECT_EQ(editor_->WEdit.Text(), "4800");
+    Ok();
+    EXPECT_EQ(model().Zones(zone_).SkylightCount, 1);
+
+    messages_.clear();
+    Open(true);
+    EXPECT_EQ(messages_.informations(), std::vector<QString>{tooLarge});
+    EXPECT_EQ(model().Zones(zone_).SkylightCount, 1);
+    EXPECT_EQ(editor_->CurrentSkylight, 1);
+    EXPECT_EQ(editor_->Caption, "Skylight 1 for Zone 1");
+    Ok();
+    EXPECT_EQ(model().Zones(zone_).SkylightCount, 1);
+    EXPECT_EQ(model().ZoneSkylights(zone_, 1).Width, 4800.0);
+
+    // Where it fits, it is added without a word, whatever the skylight shown before measured.
+    model().ZoneSkylights(zone_, 1).Width = 3000.0; // 12.30 m2
+    messages_.clear();
+    Open();
+    editor_->SBAddClick();
+    EXPECT_TRUE(messages_.informations().empty());
+    EXPECT_EQ(model().Zones(zone_).SkylightCount, 2);
+    EXPECT_EQ(editor_->WEdit.Text(), "600");
+}
+
 TEST_F(SkylightEditorTest, AZoneWithoutSkylightsShowsTheDefaultAndOKWritesNothing) {
     const std::vector<std::string> before = HouseFileLines();
     Open();
