@@ -49,9 +49,12 @@ WallResistances WallRValues(const WallConstructionRow& wall, const WallInsulatio
 
 // ---- The shared editor ------------------------------------------------------------------------------
 
-// Limits of the typed sizes (mm): any positive height up to 100 m; a thickness of whole millimetres
-// above 0 that the card file's four-digit layer field holds.
-inline constexpr NumberLimits kWallHeightLimits{0.0, 100000.0, true, false, " mm"};
+// Limits of the typed sizes (mm): a height of 100 mm to 100 m, since no room's wall is lower and a
+// height typed in metres (2.7 for 2700) would otherwise become a wall of a few millimetres that drops
+// every level above it; a thickness of whole millimetres above 0 that the card file's four-digit
+// layer field holds.
+inline constexpr double kLowestWallHeight = 100.0; // mm
+inline constexpr NumberLimits kWallHeightLimits{kLowestWallHeight, 100000.0, false, false, " mm"};
 inline constexpr NumberLimits kWallThicknessLimits{0.0, 9999.0, true, true, " mm"};
 // The wall of the preview in defaults mode, which has no real wall: 6 m long.
 inline constexpr double kDefaultsWallLength = 6.0; // m
