@@ -227,6 +227,14 @@ std::string DeletedWindowsText(const HouseModel& model, const std::vector<Remove
     return text;
 }
 
+std::vector<RemovedWindow> SplitWallsAndDeleteSharedWindows(HouseModel& model, PlanView& view) {
+    const ShownWalls shown = shownWalls(model);
+    for (int level = 1; level <= model.LevelCount; ++level) CalculateWallValues(model, view, level);
+    std::vector<RemovedWindow> removed = DelWindowsBnZones(model, view);
+    for (RemovedWindow& window : removed) nameAsShown(model, shown, window);
+    return removed;
+}
+
 bool ScratchCalcs(HouseModel& model, PlanView& view, StairwellQuestion& question) {
     DeleteUnwantedIntWall(model, view);
     for (int z = model.ZoneCount; z >= 1; --z)
@@ -241,10 +249,7 @@ bool ScratchCalcs(HouseModel& model, PlanView& view, StairwellQuestion& question
     view.DrawAllOnCurrentLevel();
     view.RestoreAll();
 
-    const ShownWalls shown = shownWalls(model);
-    for (int level = 1; level <= model.LevelCount; ++level) CalculateWallValues(model, view, level);
-    std::vector<RemovedWindow> removed = DelWindowsBnZones(model, view);
-    for (RemovedWindow& window : removed) nameAsShown(model, shown, window);
+    const std::vector<RemovedWindow> removed = SplitWallsAndDeleteSharedWindows(model, view);
     if (!removed.empty()) question.ReportDeletedWindows(DeletedWindowsText(model, removed));
     // Every opening of every level stands where its position puts it at the current scale.
     for (int z = 1; z <= model.ZoneCount; ++z) PlaceOpeningPoints(model, z);

@@ -43,6 +43,11 @@ std::string StairwellQuestionText(int upperZone, int lowerZone);
 // "Window 1 of Wall 3 of Zone 1 (Living), 1.20 m wide" (walls counted from 1).
 std::string DeletedWindowsText(const HouseModel& model, const std::vector<RemovedWindow>& windows);
 
+// Works out the walls of every level again, splitting a wall where another zone meets part of it, and
+// deletes the windows left on walls between two zones.  Returns those windows named by the wall and
+// number the user knew before the split.
+std::vector<RemovedWindow> SplitWallsAndDeleteSharedWindows(HouseModel& model, PlanView& view);
+
 // The whole pass.  Windows on walls between two zones of the current level are deleted and reported.
 // Returns RunCancelled: true when the user declined to delete stairwells; the pass
 // has then run to its end all the same and its changes stay.

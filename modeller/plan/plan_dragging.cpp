@@ -134,9 +134,8 @@ void PlanEditor::MouseUp(TPlanPoint p) {
     const bool moved = s.X != AnchorPoint.X || s.Y != AnchorPoint.Y;
     if ((ZoneJustClosed || NodeTied || WindowDragging || DoorDragging || IntWallEndDragging) && moved &&
         !selection_.DetailedReportOpen) {
-        for (int level = 1; level <= model_.LevelCount; ++level) CalculateWallValues(model_, view_, level);
         // A wall that became a partition keeps no window; the user is told which went.
-        const std::vector<RemovedWindow> removed = DelWindowsBnZones(model_, view_);
+        const std::vector<RemovedWindow> removed = SplitWallsAndDeleteSharedWindows(model_, view_);
         if (!removed.empty()) view_.Inform(DeletedWindowsText(model_, removed));
     }
     ZoneJustClosed = false;

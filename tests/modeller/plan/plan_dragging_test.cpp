@@ -71,6 +71,22 @@ TEST_F(PlanDragTest, AWindowLeftOnAWallBetweenTwoZonesIsRemovedWithAWord) {
               "Wall 2 of Zone 1 (Zone 1), 1.20 m wide");
 }
 
+// A zone closed against part of a wall splits it where it begins; a window on the shared part goes, and
+// is named by the wall and number the user knew before the split, as the plan and the editors showed
+// them and as the simulate pass names such a window.
+TEST_F(PlanDragTest, AWindowRemovedFromASplitWallIsNamedAsTheUserKnewIt) {
+    addWindow(zone, 1, 1.0); // on the east wall, (500, 100) to (500, 300), 1 m from its start
+    addWindow(zone, 1, 4.0); // 4 m from its start, on the part the new zone meets
+    drawZone({{500, 200}, {700, 200}, {700, 300}, {500, 300}});
+    release({500, 204});
+    ASSERT_EQ(model.Zones(zone).NodeCount, 5) << "the east wall is split where the new zone begins";
+    EXPECT_EQ(model.Walls(zone, 1).WindowCount, 1);
+    ASSERT_EQ(view.messages.informations().size(), 1u);
+    EXPECT_EQ(view.messages.informations()[0].toStdString(),
+              "Windows cannot stand on a wall between two zones. These windows were deleted:\nWindow 2 of "
+              "Wall 2 of Zone 1 (Zone 1), 1.00 m wide");
+}
+
 TEST_F(PlanDragTest, AReleaseAtTheSnappedClickPointRecomputesNoWalls) {
     addDoor(zone, 0, 2.0);
     model.Walls(zone, 0).Length = -1.0; // a mark that a recompute of the walls overwrites
