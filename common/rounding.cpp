@@ -13,4 +13,21 @@ double roundHalfEven(double x, int decimals) {
     return std::strtod(buffer, nullptr);
 }
 
+std::string fixedText(double value, int width, int decimals) {
+    std::string text;
+    if (std::isnan(value)) {
+        text = "NAN";
+    } else if (std::isinf(value)) {
+        text = value > 0.0 ? "INF" : "-INF";
+    } else {
+        char buffer[400]; // room for any finite double in fixed notation
+        // printf rounds the exact binary value, ties to even.
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+        text = buffer;
+        if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    }
+    const int size = static_cast<int>(text.size());
+    return size >= width ? text : std::string(static_cast<std::size_t>(width - size), ' ') + text;
+}
+
 } // namespace common

@@ -17,6 +17,12 @@ inline long long roundHalfEvenToInt(double x) {
 // Rounds to `decimals` places, halves to even on the exact binary value (0.125 gives 0.12).
 double roundHalfEven(double x, int decimals);
 
+// A value in fixed notation with `decimals` places, right-aligned in `width` characters (" 10.00"
+// for 10 in 6 with 2; 0: as wide as it needs).  Halves of the exact binary value go to even, a value
+// that rounds to zero shows no minus sign, and a value that is not finite reads NAN, INF or -INF.
+// Every number the modeller shows or prints in fixed notation is written through it.
+std::string fixedText(double value, int width, int decimals);
+
 // Fortran's NINT: halves away from zero, as the engine rounds.
 inline long long nint(double x) {
     return std::llround(x);

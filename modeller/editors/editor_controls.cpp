@@ -3,7 +3,6 @@
 #include "common/text_values.h"
 #include "modeller/platform/message_service.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace pelmora {
@@ -43,14 +42,8 @@ void RefuseTyping(EditText& box, std::string_view message, platform::MessageServ
     messages.warn(platform::Utf8(message));
 }
 
-std::string FixedWidthText(double value, int width, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-    return text;
-}
-
 QString FixedBoxText(double value, int width, int decimals) {
-    return QString::fromStdString(FixedWidthText(value, width, decimals));
+    return QString::fromStdString(common::fixedText(value, width, decimals));
 }
 
 } // namespace pelmora

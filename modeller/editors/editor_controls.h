@@ -8,6 +8,7 @@
 // platform's controls (TakeNumber).
 #pragma once
 
+#include "common/rounding.h"
 #include "modeller/platform/typed_numbers.h"
 
 #include <QString>
@@ -96,15 +97,12 @@ inline constexpr double kMostCardMetres = 999.99;        // m
 inline constexpr double kLeastCardMetres = -99.99;       // m
 inline constexpr double kMostCardMillimetres = 999990.0; // mm
 
-// A value in fixed notation with `decimals` places, right-aligned in `width` characters (" 10.00"
-// for 10 in 6 with 2; 0: as wide as it needs); halves of the exact value go to even.  Every box and
-// label of the editors and tools writes its numbers through it.
-std::string FixedWidthText(double value, int width, int decimals);
-// A value in fixed notation with `decimals` places, as wide as it needs ("2.40").
+// A value in fixed notation with `decimals` places, as wide as it needs ("2.40"): every box and label
+// of the editors and tools writes its numbers through it or FixedBoxText.
 inline std::string FixedText(double value, int decimals) {
-    return FixedWidthText(value, 0, decimals);
+    return common::fixedText(value, 0, decimals);
 }
-// FixedWidthText as a widget's text, for the tools' boxes.
+// A value right-aligned in `width` characters as a widget's text, for the tools' boxes.
 QString FixedBoxText(double value, int width, int decimals);
 
 } // namespace pelmora

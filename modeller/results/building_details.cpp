@@ -1,5 +1,6 @@
 #include "modeller/results/building_details.h"
 
+#include "common/rounding.h"
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/simulated_surfaces.h"
 
@@ -25,16 +26,6 @@ std::string blanks(int count) {
 std::string rightAligned(std::string value, int width) {
     const int size = static_cast<int>(value.size());
     return size >= width ? value : blanks(width - size) + value;
-}
-
-// A real with `decimals` places; a value that rounds to zero shows no minus sign.
-std::string fixedDecimals(double value, int decimals) {
-    if (!std::isfinite(value)) return value != value ? "NAN" : (value > 0 ? "INF" : "-INF");
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string s = buffer;
-    if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-    return s;
 }
 
 // The first `count` characters of a text.
@@ -140,7 +131,7 @@ std::string IntField(long long value, int width) {
 }
 
 std::string RealField(double value, int width, int decimals) {
-    return rightAligned(fixedDecimals(value, decimals), width);
+    return common::fixedText(value, width, decimals);
 }
 
 std::string FixedText(double value, int precision, int decimals) {
@@ -154,7 +145,7 @@ std::string FixedText(double value, int precision, int decimals) {
         while (exponent.size() < 3) exponent.insert(0, "0");
         return s.substr(0, e + 2) + exponent;
     }
-    return fixedDecimals(value, decimals);
+    return common::fixedText(value, 0, decimals);
 }
 
 std::string IntText(long long value) {

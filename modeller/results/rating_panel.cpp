@@ -14,12 +14,6 @@ std::string climateFileLabel(int climate) {
     return text;
 }
 
-std::string fixedText(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 std::string adjustedStarText(double stars) {
     return stars == kNoRating ? std::string() : fixedText(stars, 1);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/arrays.h"
+#include "common/rounding.h"
 #include "modeller/model/house_model.h"
 #include "modeller/results/simulation_records.h"
 #include "modeller/results/star_rating.h"
@@ -82,7 +83,9 @@ std::string climateFileLabel(int climate);
 // The star figure: "3.5" with a fraction, "4" without, empty for no rating.
 std::string starFigure(double stars);
 // A value in fixed notation with `decimals` places, as every result label shows it.
-std::string fixedText(double value, int decimals);
+inline std::string fixedText(double value, int decimals) {
+    return common::fixedText(value, 0, decimals);
+}
 // The adjusted star rating as a label shows it, one decimal; empty for no rating.
 std::string adjustedStarText(double stars);
 

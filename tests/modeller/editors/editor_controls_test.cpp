@@ -67,7 +67,7 @@ TEST(EditorControls, FixedTextRoundsHalvesOfTheExactValueToEven) {
     EXPECT_EQ(FixedText(2400.0, 0), "2400");
     EXPECT_EQ(FixedText(2.5, 0), "2");
     EXPECT_EQ(FixedText(1.05, 1), "1.1"); // 1.05 is stored a little above 1.05
-    EXPECT_EQ(pelmora::FixedWidthText(10.0, 6, 2), " 10.00");
+    EXPECT_EQ(pelmora::FixedBoxText(10.0, 6, 2), " 10.00");
 }
 
 } // namespace
