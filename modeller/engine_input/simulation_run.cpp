@@ -48,7 +48,7 @@ std::string inFolder(const std::string& root, const std::string& relative) {
 bool checkExtFloors(const HouseModel& model, ModelFaults& faults) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
         const TExtFloorRec& floor = model.ZoneExtFloors(z);
-        if (floor.FloorVentilation != 0 && floor.UnderFloorHeight == 0.0 &&
+        if (floor.FloorVentilation != kVeryOpenFloor && floor.UnderFloorHeight == 0.0 &&
             isSuspendedFloorMaterial(floor.Material)) {
             faults.ExtFloorHeightOK = false;
             faults.FaultZone = number(z);

@@ -2,6 +2,7 @@
 
 #include "common/file_lookup.h"
 #include "common/rounding.h"
+#include "modeller/model/file_names.h"
 #include "modeller/model/house_model.h"
 #include "modeller/model/model_error.h"
 #include "modeller/platform/file_dialogs.h"
@@ -109,7 +110,7 @@ void TemperatureDisplay::SBOpenClick(int slot) {
     if (slot >= 2 && slot < kProjectSlots) s.Projects[k + 1].PanelVisible = true;
     platform::FileDialogRequest request;
     request.title = kOpenTemperatureTitle;
-    request.folder = q((fs::path(model_.RootDir) / "temperature").string());
+    request.folder = q((fs::path(model_.RootDir) / kTemperatureFolder).string());
     request.filter = kTemperatureFilter;
     request.mustExist = true;
     const auto chosen = files_.openFile(request);

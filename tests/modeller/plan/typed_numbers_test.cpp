@@ -62,6 +62,15 @@ class TypedNumbersTest : public plan_test::StartedProgramTest {
         w.HeadHeight = 2.1;
         w.Glass = w.Frame = w.Style = w.Shading = w.Furnishing = 1;
         w.ProductCode = "GGG-05-001a";
+        const AddResult door = model().AddDoor(zone_, 2);
+        ASSERT_TRUE(door.added);
+        door_ = door.index;
+        TDoorRec& d = model().WallDoors(zone_, 2, door_);
+        d = TDoorRec{};
+        d.Position = 1.0;
+        d.Width = 0.82;
+        d.Height = 2.04;
+        d.Material = 1;
         const AddResult skylight = model().AddSkylight(zone_);
         ASSERT_TRUE(skylight.added);
         TSkylightRec& s = model().ZoneSkylights(zone_, skylight.index);
@@ -106,7 +115,7 @@ class TypedNumbersTest : public plan_test::StartedProgramTest {
         QApplication::sendEvent(box, &out);
     }
 
-    int zone_ = 0, window_ = 0, landing_ = 0;
+    int zone_ = 0, window_ = 0, door_ = 0, landing_ = 0;
 };
 
 TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds) {
@@ -115,6 +124,17 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
     const auto openWindow = [&] { ASSERT_TRUE(f.GlazingForm->ShowEditor()); };
     const auto okWindow = [&] { f.GlazingForm->OKSB->click(); };
     const auto window = [&]() -> const TWindowRec& { return model().WallWindows(zone_, 0, window_); };
+    // The door of the far 7 m wall, 820 mm x 2040 mm.
+    const auto openDoor = [&] {
+        selection().CurrentWall = 2;
+        selection().CurrentDoor = door_;
+        ASSERT_TRUE(f.DoorForm->ShowEditor());
+    };
+    const auto okDoor = [&] {
+        f.DoorForm->OKSB->click();
+        selection().CurrentWall = 0;
+    };
+    const auto door = [&]() -> const TDoorRec& { return model().WallDoors(zone_, 2, door_); };
     const auto openShades = [&] {
         f.Editors->buffers.EditVertShading = {};
         f.VertShadForm->SetValues();
@@ -209,6 +229,11 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
          [&] { return window().Width; }, std::nullopt},
         {"window width 1800", openWindow, f.GlazingForm->WEdit, "1800", okWindow,
          [&] { return window().Width; }, 1.8},
+        {"door width of 0", openDoor, f.DoorForm->WEdit, "0", okDoor, [&] { return door().Width; },
+         std::nullopt},
+        {"negative door height", openDoor, f.DoorForm->HEdit, "-600", okDoor, [&] { return door().Height; },
+         std::nullopt},
+        {"door width 900", openDoor, f.DoorForm->WEdit, "900", okDoor, [&] { return door().Width; }, 0.9},
         {"fin offset with a decimal comma", openShades, f.VertShadForm->LOEdit, "0,3", okShades,
          [&] { return f.Editors->buffers.EditVertShading(3); }, std::nullopt},
         {"fin 99999 m wide", openShades, f.VertShadForm->LWEdit, "99999", okShades,
