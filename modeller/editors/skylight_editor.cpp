@@ -174,20 +174,15 @@ void SkylightEditor::SetValues() {
         ShowElementFrame("");
         const int z = Zone();
         const int n = model_.Zones(z).SkylightCount;
+        // A skylight the ceiling cannot hold is not inserted: the zone's skylights show as they are.
+        const std::string noRoom =
+            selection_.InsertSkylightMode && n < kMaxSkylights ? NewSkylightRefusal() : std::string();
+        if (!noRoom.empty()) messages_.warn(platform::Utf8(noRoom));
         if (selection_.InsertSkylightMode && n >= kMaxSkylights) {
             messages_.warn(platform::Utf8(limit_text::kSkylights));
             CurrentSkylight = 1;
             AssignValues();
-        } else if (selection_.InsertSkylightMode && !NewSkylightRefusal().empty()) {
-            messages_.warn(platform::Utf8(NewSkylightRefusal()));
-            CurrentSkylight = n > 0 ? 1 : 0;
-            if (n > 0)
-                AssignValues();
-            else {
-                AssignDefaults();
-                Caption = std::string(t::kNoSkylights) + std::to_string(z);
-            }
-        } else if (selection_.InsertSkylightMode) {
+        } else if (selection_.InsertSkylightMode && noRoom.empty()) {
             const AddResult added = model_.AddSkylight(z);
             CurrentSkylight = added.index;
             AssignDefaults();
@@ -525,8 +520,11 @@ double SkylightEditor::OtherSkylightsArea() const {
 std::string SkylightEditor::NewSkylightRefusal() const {
     const TSkylightRec added = DefaultSkylight(model_.LevelDefaults(model_.CurrentLevel));
     if (added.Clerestory) return {};
-    const double ceiling = model_.Zones(Zone()).FloorArea;                                            // m2
-    const double covered = CeilingSkylightsArea(model_, Zone()) + added.Width * added.Height / 1.0e6; // m2
+    return CeilingRefusal(CeilingSkylightsArea(model_, Zone()) + added.Width * added.Height / 1.0e6);
+}
+
+std::string SkylightEditor::CeilingRefusal(double covered) const {
+    const double ceiling = model_.Zones(Zone()).FloorArea; // m2
     if (covered <= ceiling) return {};
     return t::LargerThanCeiling(Zone(), covered, ceiling);
 }
@@ -539,10 +537,7 @@ std::string SkylightEditor::SizeRefusal(double width, double height) const {
     }
     // Defaults have no zone, and a zone without skylights shows the defaults without storing them.
     if (DefaultsMode() || !ZoneValid() || CurrentSkylight < 1) return {};
-    const double ceiling = model_.Zones(Zone()).FloorArea;                // m2
-    const double covered = OtherSkylightsArea() + width * height / 1.0e6; // m2
-    if (covered <= ceiling) return {};
-    return t::LargerThanCeiling(Zone(), covered, ceiling);
+    return CeilingRefusal(OtherSkylightsArea() + width * height / 1.0e6);
 }
 
 void SkylightEditor::WHEditChange() {

@@ -249,6 +249,8 @@ class SkylightEditor : public ElementEditor {
     // Why the zone cannot take another skylight of the level's default: a roof skylight of that size
     // would, with the zone's skylights as stored, cover more than its ceiling.  Empty when it can.
     std::string NewSkylightRefusal() const;
+    // The refusal of skylights covering `covered` m2 of the zone's ceiling, empty when it holds them.
+    std::string CeilingRefusal(double covered) const;
 
     SkylightCopy copy_;
 };
