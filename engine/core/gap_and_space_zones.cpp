@@ -25,6 +25,12 @@ inline double sameStepOf(const EngineState& state, int m, int i) {
     return state.rf.samestep(i, m);
 }
 
+// r(m→i): zone i's same-step response to a gain into zone m that rises evenly over the step, as the
+// air exchange of a space's air does.
+inline double risingOf(const EngineState& state, int m, int i) {
+    return state.rf.samestepramp(i, m);
+}
+
 // The three nodes of a space: the surface below the air (ceiling or ground), the air, and the
 // surface above it (roof or floor).
 struct SpaceSurfaces {
@@ -96,6 +102,7 @@ struct SpaceLook {
     bool beforeAirFlows = false;
     double outdoorAir = 0.0;
     double tout = 0.0;
+    double toutStart = 0.0; // °C, at the step's start
     PerZone<double>* gain = nullptr;
 };
 
@@ -126,20 +133,27 @@ double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const 
     }
     // response[m][n]: node n to a gain in node m.  The air of a space ventilated by its wind term or a
     // supply exchanges that air outside its response model: the exchange, f W/K, is taken into the
-    // three nodes' responses, as a constant air change is in the model.
+    // three nodes' responses, as a constant air change is in the model.  The exchange follows the air
+    // through the step, so it acts through the responses to a gain rising over the step.
     const bool before = look && look->beforeAirFlows;
     const double f = before ? look->outdoorAir : (w.airinverse ? w.outflow(z[1]) : 0.0);
-    const double air = 1.0 + sameStepOf(state, z[1], z[1]) * f;
+    const double air = 1.0 + risingOf(state, z[1], z[1]) * f;
     std::array<std::array<double, 3>, 3> response{};
     for (int m = 0; m < 3; ++m)
         for (int n = 0; n < 3; ++n)
             response[m][n] = sameStepOf(state, z[m], z[n]) -
-                             sameStepOf(state, z[1], z[n]) * f * sameStepOf(state, z[m], z[1]) / air;
-    // Before the air flows, the exchange of the space's air with outdoors moves the three nodes first.
+                             risingOf(state, z[1], z[n]) * f * sameStepOf(state, z[m], z[1]) / air;
+    // Before the air flows, the exchange of the space's air with outdoors moves the three nodes first:
+    // from its value at the step's start, g0, to its value at the end, g.  The gain at the air that
+    // the look adds is the exchange's mean over the step.
     double exchange = 0.0;
     if (before && f > 0.0) {
-        exchange = f * (look->tout - t0[1]) / air;
-        for (int n = 0; n < 3; ++n) t0[n] += sameStepOf(state, z[1], z[n]) * exchange;
+        const double start = f * (look->toutStart - state.sysb.tzonea(z[1]));
+        const double held = sameStepOf(state, z[1], z[1]) - risingOf(state, z[1], z[1]);
+        const double end = f * (look->tout - t0[1] - held * start) / air;
+        for (int n = 0; n < 3; ++n)
+            t0[n] += sameStepOf(state, z[1], z[n]) * start + risingOf(state, z[1], z[n]) * (end - start);
+        exchange = (start + end) / 2.0;
     }
     // The passes start from the gains last worked out for the space, in the step or the one before:
     // the zones move little between them, so that few passes are left to take.
@@ -186,8 +200,8 @@ double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const 
         for (int m = 0; m < 3; ++m) {
             if (!std::isfinite(q[m])) q[m] = 0.0;
             (*look->gain)(z[m]) += q[m];
-            // The exchange at the air as the correction's gains leave it.
-            if (before) exchange -= f * q[m] * sameStepOf(state, z[m], z[1]) / air;
+            // The exchange at the air as the correction's gains leave it, on its mean over the step.
+            if (before) exchange -= f * q[m] * sameStepOf(state, z[m], z[1]) / air / 2.0;
         }
         (*look->gain)(z[1]) += exchange;
         return 0.0;
@@ -363,6 +377,7 @@ bool lookAtSpaces(EngineState& state, const PerZone<double>& temps, bool beforeA
             look.beforeAirFlows = true;
             look.outdoorAir = shutOutdoorAir(state, z, ws);
             look.tout = tout;
+            look.toutStart = state.zonestep.tvec(0);
         }
         const double v = spaceFlow(state, z, beforeAirFlows ? look.outdoorAir : state.zonestep.fcond(z, 0));
         if (!any)

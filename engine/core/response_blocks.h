@@ -155,6 +155,11 @@ struct RfBlock {
     // the rise of zone i's air temperature at the end of a step per watt held in zone m over the step.
     // The zone heat balance, the plant and the special zones read them many times a step.
     common::Array2<double> samestep;
+    // The same responses to a gain that rises evenly from nothing over the step, samestepramp(i, m),
+    // K/W: the end of the step sees more of the step's later part.  They charge a space's air
+    // exchange, which follows its air's temperature through the step.  Where no fit of the gain rows
+    // is held, they are the held responses.
+    common::Array2<double> samestepramp;
     // The grid of one zone's future before moveon moves it (work space).
     common::FixedArray1<double, 0, kFuturePoints - 1> gridwork;
 };

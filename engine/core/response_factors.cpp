@@ -113,6 +113,16 @@ class FactorWeights {
         sumExponentials(a.data(), w.data(), stride(), lags_ - 1, x, out + 1);
     }
 
+    // The response at the end of a step to an input rising evenly from nothing over the step, of a row
+    // whose step response is h0 + Σ a(j) · exp(-λj t): the step response's mean over the step.
+    double rampFirst(double h0, const std::array<double, kExponentials>& a) const {
+        double sum = h0;
+        for (int j = 1; j <= kExponentials; ++j)
+            sum +=
+                a[static_cast<std::size_t>(j - 1)] * first_[kExponentials + static_cast<std::size_t>(j - 1)];
+        return sum;
+    }
+
     int lags() const { return lags_; }
     int nd() const { return nd_; }
 
@@ -193,6 +203,19 @@ bool fillFittingMatrix(EngineState& state) {
     return val.filled;
 }
 
+namespace {
+
+// Fills `samestep` from the first factors of the gain rows.
+void gatherSameStep(EngineState& state) {
+    const int zones = std::max(state.hz.nzc, 1);
+    RfBlock& rf = state.rf;
+    rf.samestep.allocate(1, zones, 1, zones, 0.0);
+    for (int m = 1; m <= zones; ++m)
+        for (int i = 1; i <= zones; ++i) rf.samestep(i, m) = rf.rfac.value(1, kGainRowOffset + m, i);
+}
+
+} // namespace
+
 void clbehv(EngineState& state) {
     if (!state.val.filled) fillFittingMatrix(state);
     const int nd = 24 * state.time.nstphr;
@@ -204,6 +227,7 @@ void clbehv(EngineState& state) {
         1, nd + kLongTermPoints, 1, kResponseDriverRows, [&state](int r) { return state.hz.iuserow(r) != 0; },
         1, zones, 0.0);
     rf.fut.allocate(1, nd + kFuturePoints, 1, zones, 0.0);
+    rf.samestepramp.allocate(1, zones, 1, zones, 0.0);
 
     for (int z = 1; z <= state.hz.nzc; ++z) {
         for (int r = 1; r <= kResponseDriverRows; ++r) {
@@ -223,19 +247,20 @@ void clbehv(EngineState& state) {
             }
             double* out = &rf.rfac(1, r, z);
             weights.factors(kind, h0, a, out);
+            const int gainOf = r - kGainRowOffset;
+            if (gainOf >= 1 && gainOf <= zones) rf.samestepramp(z, gainOf) = weights.rampFirst(h0, a);
             if (state.blank.iprnt2 > 0 || state.blank.iprnt3 > 0) printFit(state, z, r, h0, a);
             if (state.blank.iprnt3 > 0) printFactors(state, out, nd);
         }
     }
-    tabulateSameStep(state);
+    gatherSameStep(state);
 }
 
 void tabulateSameStep(EngineState& state) {
-    const int zones = std::max(state.hz.nzc, 1);
-    RfBlock& rf = state.rf;
-    rf.samestep.allocate(1, zones, 1, zones, 0.0);
-    for (int m = 1; m <= zones; ++m)
-        for (int i = 1; i <= zones; ++i) rf.samestep(i, m) = rf.rfac.value(1, kGainRowOffset + m, i);
+    gatherSameStep(state);
+    // Factors set as they stand, without their fit, have no evenly rising responses of their own:
+    // those of a held gain stand in.
+    state.rf.samestepramp = state.rf.samestep;
 }
 
 void moveon(EngineState& state, int z) {

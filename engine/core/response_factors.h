@@ -16,10 +16,12 @@ struct EngineState;
 bool fillFittingMatrix(EngineState& state);
 
 // Fits every used driver row of every zone and fills `rfac`; sizes `rfac` and `fut` for the zones
-// and the steps of the day of the run, and gathers the same-step responses (tabulateSameStep).
+// and the steps of the day of the run, and gathers the same-step responses to a gain held over the
+// step (`samestep`) and to one rising evenly over it (`samestepramp`) from the fits.
 void clbehv(EngineState& state);
 
-// Fills `samestep` from the first response factors of the internal-gain rows 452..601 of every zone.
+// Fills `samestep` from the first response factors of the internal-gain rows 452..601 of every zone,
+// and `samestepramp` with the same values, for factors set without a fit.
 void tabulateSameStep(EngineState& state);
 
 // Moves the future air temperatures of zone z one step closer: the value that lay one step ahead

@@ -169,6 +169,8 @@ void startRun(EngineState& s) {
     for (int z = 1; z <= s.zones.nzones; ++z) {
         w.vstate(z) = 0;
         s.sysb.tzonea(z) = s.zn.tstart;
+        const std::string& type = s.names.ztype(z);
+        w.rampsflow(z) = type.starts_with("RoofSA") || type.starts_with("SubFlA") ? 1 : 0;
     }
     for (int t = 1; t <= steps; ++t)
         for (int k = 1; k <= kDriverRows; ++k) s.stuff.drive2(k, t) = 0.0;

@@ -82,8 +82,13 @@ struct ZoneStepBlock {
     PerZone<double> tlouv;        // effect of the louvre gains on each zone at lag 1, K
     PerZone<double> tprev;        // zone temperature of the previous pass, °C
     PerZone<double> qflow;        // heat gain from the air flows of the step, W
-    PerZone<double> achinf;       // infiltration air changes per hour passed to the plant
-    PerZone<double> latstep;      // latent gain of the step, W
+    // The air of a roof or subfloor space has next to no heat capacity and follows its surfaces
+    // through a step: its air-flow gain is charged as rising evenly from its value at the step's
+    // start, qflowstart (W), to that at its end, qflow.  Every other zone's is held at its end value.
+    PerZone<std::uint8_t> rampsflow;
+    PerZone<double> qflowstart;
+    PerZone<double> achinf;  // infiltration air changes per hour passed to the plant
+    PerZone<double> latstep; // latent gain of the step, W
     // Heat capacity flows of air entering zone i from outdoors (j = 0) and from zone j, W/K.
     common::FixedArray2<double, 1, kMaxZones, 0, kMaxZones> fcond;
     // Temperatures of the air-flow network: 0 outdoor of the previous step, 1..150 zones of the

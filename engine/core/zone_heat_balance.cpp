@@ -289,6 +289,13 @@ void airFlows(EngineState& s, int t, double ws) {
     }
 }
 
+// The same-step responses of every zone to zone m's air-flow gain at the end of the step, c(m→i):
+// those of a gain held over the step, or of one rising evenly over it where the gain follows the
+// zone's air through the step.
+const double* flowResponse(const EngineState& s, int m) {
+    return s.zonestep.rampsflow(m) != 0 ? &s.rf.samestepramp(1, m) : &s.rf.samestep(1, m);
+}
+
 // Column j of the zone temperatures' matrix into amat: the same-step effect on every zone i of the
 // air-flow gains that zone j's temperature causes, M(i, j) = c(j→i) × Σk fcond(j, k) - Σm fcond(m, j)
 // × c(m→i), plus 1 on the diagonal; `total` is Σk fcond(j, k), k = 0..n.  Returns false when the column is
@@ -297,10 +304,10 @@ bool zoneColumn(EngineState& s, int j, double total) {
     ZoneStepBlock& w = s.zonestep;
     const int n = s.zones.nzones;
     double* column = &w.amat(1, j);
-    setScaled(column, total, &s.rf.samestep(1, j), n);
+    setScaled(column, total, flowResponse(s, j), n);
     for (int k = 1; k <= n; ++k) {
         const double f = w.fcond(k, j);
-        if (f != 0.0) addScaled(column, -f, &s.rf.samestep(1, k), n);
+        if (f != 0.0) addScaled(column, -f, flowResponse(s, k), n);
     }
     column[j - 1] += 1.0;
     for (int i = 1; i <= n; ++i)
@@ -346,8 +353,19 @@ bool solveZoneTemperatures(EngineState& s, double tout) {
     w.linkfirst(n + 1) = links + 1;
     int count = 0;
     for (int j = 1; j <= n; ++j) {
-        addScaled(&w.bvec(1, 1), w.fcond(j, 0) * tout, &s.rf.samestep(1, j), n);
+        addScaled(&w.bvec(1, 1), w.fcond(j, 0) * tout, flowResponse(s, j), n);
         if (zoneColumn(s, j, w.outflow(j))) w.exchanging(++count) = j;
+        if (w.rampsflow(j) == 0) continue;
+        // A gain rising evenly from g0 to g over the step moves zone i by c(j→i) g0 + r(j→i) (g - g0),
+        // c held and r rising: the part of g0 is known from the step's start, the step's flows at the
+        // temperatures the step began with.
+        const double start = s.sysb.tzonea(j);
+        double g0 = w.fcond(j, 0) * (w.tvec(0) - start);
+        for (int k = 1; k <= n; ++k)
+            if (w.fcond(j, k) != 0.0) g0 += w.fcond(j, k) * (s.sysb.tzonea(k) - start);
+        w.qflowstart(j) = g0;
+        addScaled(&w.bvec(1, 1), g0, &s.rf.samestep(1, j), n);
+        addScaled(&w.bvec(1, 1), -g0, &s.rf.samestepramp(1, j), n);
     }
     for (int i = 1; i <= n; ++i) w.exchangepos(i) = 0;
     for (int a = 1; a <= count; ++a) {
@@ -486,6 +504,21 @@ void injectGain(EngineState& state, int m, double q) {
     listGain(state, m, q);
 }
 
+namespace {
+
+// Zone m's gain injected as held at the mean of its values at the step's start and end moved to one
+// rising evenly between them, `rise` the end's value less the start's: the same mean beyond the step,
+// and in the step itself c(m→i) × mean + (r(m→i) - c(m→i) / 2) × rise, with r the response to a gain
+// rising evenly from nothing.
+void riseOverStep(EngineState& state, int m, double rise) {
+    if (rise == 0.0) return;
+    const double* r = &state.rf.samestepramp(1, m);
+    const double* c = &state.rf.samestep(1, m);
+    for (int i = 1; i <= state.zones.nzones; ++i) state.rf.fut(1, i) += (r[i - 1] - c[i - 1] / 2.0) * rise;
+}
+
+} // namespace
+
 void airCoupledChange(EngineState& state, const PerZone<double>& gain, PerZone<double>& change) {
     ZoneStepBlock& w = state.zonestep;
     const int n = state.zones.nzones;
@@ -519,17 +552,22 @@ void injectWithAirExchange(EngineState& state, PerZone<double>& gain) {
     }
     // The gains and the air exchange's change move the step's temperatures by the change just worked
     // out, Δ = C (g + Δq), so the zones take it at once; each zone's gain is listed for the lags beyond.
+    // An air-flow gain that rises evenly over the step changes by dq at the step's end and by dq / 2 on
+    // the step's mean, which the lags beyond the step take.
     const bool atOnce = finite && state.loop.injectzone.hi() != 0;
     for (int m = 1; m <= n; ++m) {
         const double dq = w.addflow(m);
         w.qflow(m) += dq;
-        const double q = gain(m) + dq;
+        const bool rising = w.rampsflow(m) != 0;
+        const double q = gain(m) + (rising ? dq / 2.0 : dq);
         gain(m) = 0.0;
-        if (q == 0.0 || !std::isfinite(q)) continue;
-        if (atOnce)
-            listGain(state, m, q);
-        else
-            injectGain(state, m, q);
+        if (!std::isfinite(q)) continue;
+        if (atOnce) {
+            if (q != 0.0) listGain(state, m, q);
+            continue;
+        }
+        if (q != 0.0) injectGain(state, m, q);
+        if (rising) riseOverStep(state, m, dq);
     }
     if (atOnce)
         for (int i = 1; i <= n; ++i) state.rf.fut(1, i) += w.addeffect(i);
@@ -797,9 +835,14 @@ void balanceZones(EngineState& state, int t, int month) {
     for (int j = 1; solved && j <= n; ++j)
         for (int m = 1; m <= n; ++m)
             if (w.fcond(m, j) != 0.0) w.qflow(m) += w.fcond(m, j) * (w.xzone(j) - w.xzone(m));
+    // An air-flow gain that rises over the step from its value at the step's start is taken at its mean
+    // beyond the step.
     for (int m = 1; m <= n; ++m) {
-        const double q = w.qlouv(m) + w.qflow(m);
+        const bool rising = solved && w.rampsflow(m) != 0;
+        const double flow = rising ? (w.qflowstart(m) + w.qflow(m)) / 2.0 : w.qflow(m);
+        const double q = w.qlouv(m) + flow;
         if (q != 0.0) injectGain(s, m, q);
+        if (rising) riseOverStep(s, m, w.qflow(m) - w.qflowstart(m));
     }
 }
 

@@ -103,6 +103,9 @@ TEST(ResponseFactors, FirstOrderResponseMatchesItsAnalyticStepResponse) {
         EXPECT_NEAR(f(n, 452, 1), pulse, 1e-4 * h0) << n;
         EXPECT_NEAR(f(n, 302, 1), triangle, 1e-4 * h0) << n;
     }
+    // The same step's response to a watt held over the step, and to one rising evenly from nothing.
+    EXPECT_NEAR(s->rf.samestep(1, 1), step(1.0), 1e-4 * h0);
+    EXPECT_NEAR(s->rf.samestepramp(1, 1), mean(0.0), 1e-4 * h0);
 }
 
 TEST(ResponseFactors, RowWithoutResponseKeepsZeroFactors) {

@@ -333,31 +333,90 @@ TEST_F(SpaceRun, RoomUnderASunlitRoofSpaceInWarmAirNeedsNoHeating) {
         return climateLine(m, d, h, 20.0, 8.0, kWind, 4, 9, day ? 90.0 : 0.0, day ? 600.0 : 0.0);
     };
     constexpr double kSetPoint = 20.0;
-    for (const double emissivity : {0.82, 0.05}) {
-        for (const double absorptance : {0.3, 0.7, 0.9}) {
+    // The space's air changes: the card's constant A, or B × wind speed, which the engine exchanges in
+    // the step's air flows: a few, and the many that wind drives through a vented space, deep and
+    // shallow.
+    struct Exchange {
+        Route route;
+        double changes; // an hour
+        double depth;   // m
+    };
+    const Exchange exchanges[] = {{Route::Constant, 2.0, 0.3},
+                                  {Route::Wind, 2.0, 0.3},
+                                  {Route::Wind, 15.0, 0.3},
+                                  {Route::Wind, 30.0, 0.3},
+                                  {Route::Wind, 30.0, 0.1}};
+    for (const Exchange& air : exchanges) {
+        for (const double emissivity : {0.82, 0.05}) {
+            for (const double absorptance : {0.3, 0.7, 0.9}) {
+                TearDown();
+                SetUp();
+                SpaceCase k{Space::Roof, emissivity, air.route, air.changes};
+                k.roofAbsorptance = absorptance;
+                k.bareRoof = true;
+                k.roofSpaceDepth = air.depth;
+                writeHouse(k, 0.0, kSetPoint, sunny);
+                ASSERT_EQ(engine::runEngine(state()), 0) << console();
+                const std::string name =
+                    std::string(air.route == Route::Wind ? "B, " : "A, ") + std::to_string(air.changes) +
+                    " air changes, depth " + std::to_string(air.depth) + " m, REmis " +
+                    std::to_string(emissivity) + ", roof absorptance " + std::to_string(absorptance);
+                EXPECT_LT(state().en1.ehrun(1), 0.05) << name; // MJ in the year
+                // Every hour of the last month, kept by the result writer.
+                double coolest = 99.0, warmest = -99.0;
+                for (int d = 1; d <= 31; ++d)
+                    for (int h = 1; h <= 24; ++h)
+                        for (const Node n : {Room, Bottom, Air, Top}) {
+                            const double t = state().writer.daystore(h, 1 + zoneOf(k.space, n), d);
+                            coolest = std::min(coolest, t);
+                            warmest = std::max(warmest, t);
+                        }
+                EXPECT_GT(coolest, kSetPoint - 0.005) << name;
+                EXPECT_GT(warmest, kSetPoint + 5.0) << name; // the sun warmed the roof
+            }
+        }
+    }
+}
+
+// A steady wind makes the space's B × wind speed the same air changes all year as a constant A, which
+// the zone model holds in the space's own response, so that the exchange follows the air within each
+// step.  The step's air flows exchange B's air at the step's end alone: its air must still keep the
+// room as A's does, through days of sun on a bare roof and cool nights, whatever the room needs.
+TEST_F(SpaceRun, WindDrivenAirChangesKeepTheRoomAsTheSameConstantAirChanges) {
+    const auto days = [](int m, int d, int h) {
+        const double air = 12.0 + 8.0 * std::sin(2.0 * 3.14159265 * (h - 9) / 24.0);
+        const double sun = h >= 7 && h <= 17 ? std::sin(3.14159265 * (h - 6) / 12.0) : 0.0;
+        return climateLine(m, d, h, air, 8.0, kWind, 4, 5, 90.0 * sun, 600.0 * sun);
+    };
+    const SpaceCase cases[] = {
+        {Space::Roof, 0.05, Route::Wind, 15.0, "foil-lined, 0.3 m deep, 15 air changes"},
+        {Space::Roof, 0.82, Route::Wind, 60.0, "dark, 0.1 m deep, 60 air changes"},
+    };
+    for (const SpaceCase& wind : cases) {
+        SpaceCase constant = wind;
+        constant.route = Route::Constant;
+        const double depth = wind.emissivity < 0.5 ? 0.3 : 0.1;
+        double heating[2] = {};
+        std::vector<double> room[2];
+        for (int r = 0; r < 2; ++r) {
             TearDown();
             SetUp();
-            SpaceCase k{Space::Roof, emissivity, Route::Constant, 2.0};
-            k.roofAbsorptance = absorptance;
+            SpaceCase k = r == 0 ? constant : wind;
+            k.roofAbsorptance = 0.7;
             k.bareRoof = true;
-            k.roofSpaceDepth = 0.3;
-            writeHouse(k, 0.0, kSetPoint, sunny);
+            k.roofSpaceDepth = depth;
+            writeHouse(k, 0.0, 20.0, days);
             ASSERT_EQ(engine::runEngine(state()), 0) << console();
-            const std::string name =
-                "REmis " + std::to_string(emissivity) + ", roof absorptance " + std::to_string(absorptance);
-            EXPECT_LT(state().en1.ehrun(1), 0.05) << name; // MJ in the year
-            // Every hour of the last month, kept by the result writer.
-            double coolest = 99.0, warmest = -99.0;
+            heating[r] = state().en1.ehrun(1);
             for (int d = 1; d <= 31; ++d)
-                for (int h = 1; h <= 24; ++h)
-                    for (const Node n : {Room, Bottom, Air, Top}) {
-                        const double t = state().writer.daystore(h, 1 + zoneOf(k.space, n), d);
-                        coolest = std::min(coolest, t);
-                        warmest = std::max(warmest, t);
-                    }
-            EXPECT_GT(coolest, kSetPoint - 0.005) << name;
-            EXPECT_GT(warmest, kSetPoint + 5.0) << name; // the sun warmed the roof
+                for (int h = 1; h <= 24; ++h) room[r].push_back(state().writer.daystore(h, 2, d));
         }
+        ASSERT_GT(heating[0], 1000.0) << wind.name; // MJ: the room is heated most of the time
+        EXPECT_NEAR(heating[1], heating[0], 0.002 * heating[0]) << wind.name;
+        double apart = 0.0;
+        for (std::size_t i = 0; i < room[0].size(); ++i)
+            apart = std::max(apart, std::fabs(room[1][i] - room[0][i]));
+        EXPECT_LT(apart, 0.06) << wind.name; // K, in any hour of the last month
     }
 }
 
