@@ -595,8 +595,12 @@ TEST_F(InputReader, CardsOfUnusedNumbersAreIgnoredWithAWarningNamingThem) {
         std::string card;
         std::string warning;
     } ignored[] = {
+        {zoneCardLine(1, 405, {900.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 405"},
         {zoneCardLine(1, 411, {900.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 411"},
+        {zoneCardLine(1, 500, {900.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 500"},
+        {zoneCardLine(1, 505, {30.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 505"},
         {zoneCardLine(1, 511, {30.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 511"},
+        {zoneCardLine(1, 600, {30.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 600"},
         {zoneCardLine(1, 606, {1.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 606"},
         {zoneCardLine(1, 700, {1.0}), std::string(msg::kIgnoredCardNumber) + "zone 1, card 700"},
         {zoneCardLine(151, 401, {100.0}), std::string(msg::kIgnoredGainZone) + "zone 151, card 401"},
