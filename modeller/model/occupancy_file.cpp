@@ -37,13 +37,13 @@ constexpr double kNeverDrawSolar = 9999.0;    // W/m2
 // -0.5 x 0.975 x 100 000 = -48 750 W at the least, which the six-column field still holds.
 constexpr double kMostProfileGain = 100000.0; // W
 
-constexpr Bound kHourBound(std::string_view what) {
+constexpr Bound HourBound(std::string_view what) {
     return {{what, 0.0, 24.0}, ""};
 }
-constexpr Bound kControlTemperature(std::string_view what) {
+constexpr Bound ControlTemperatureBound(std::string_view what) {
     return {{what, kNeverHeat, kNeverCool}, " °C"};
 }
-constexpr Bound kDrawingSolar(std::string_view what) {
+constexpr Bound DrawingSolarBound(std::string_view what) {
     return {{what, 0.0, kNeverDrawSolar}, " W/m2"};
 }
 constexpr Bound kHeatingSetPoint{{"heating set-point", kNeverHeat, kMostRoomTemperature}, " °C"};
@@ -191,16 +191,17 @@ int ReadIntegerLine(ValueStream& in, const Bound& bound) {
 
 TOccupancyControlSet ReadControlSet(ValueStream& in) {
     TOccupancyControlSet set;
-    set.CoveringClosingHour = ReadIntegerLine(in, kHourBound("covering closing hour"));
-    set.CoveringOpeningHour = ReadIntegerLine(in, kHourBound("covering opening hour"));
-    set.CoveringDrawingTemperature = ReadRealLine(in, kControlTemperature("covering drawing temperature"));
-    set.CoveringDrawingSolar = ReadRealLine(in, kDrawingSolar("covering drawing solar level"));
-    set.BlindDrawingTemperature = ReadRealLine(in, kControlTemperature("blind drawing temperature"));
-    set.BlindDrawingSolar = ReadRealLine(in, kDrawingSolar("blind drawing solar level"));
-    set.VentilationOnHour = ReadIntegerLine(in, kHourBound("ventilation on hour"));
-    set.VentilationOffHour = ReadIntegerLine(in, kHourBound("ventilation off hour"));
-    set.VentilationOnTemperature = ReadRealLine(in, kControlTemperature("ventilation on temperature"));
-    set.VentilationOffTemperature = ReadRealLine(in, kControlTemperature("ventilation off temperature"));
+    set.CoveringClosingHour = ReadIntegerLine(in, HourBound("covering closing hour"));
+    set.CoveringOpeningHour = ReadIntegerLine(in, HourBound("covering opening hour"));
+    set.CoveringDrawingTemperature =
+        ReadRealLine(in, ControlTemperatureBound("covering drawing temperature"));
+    set.CoveringDrawingSolar = ReadRealLine(in, DrawingSolarBound("covering drawing solar level"));
+    set.BlindDrawingTemperature = ReadRealLine(in, ControlTemperatureBound("blind drawing temperature"));
+    set.BlindDrawingSolar = ReadRealLine(in, DrawingSolarBound("blind drawing solar level"));
+    set.VentilationOnHour = ReadIntegerLine(in, HourBound("ventilation on hour"));
+    set.VentilationOffHour = ReadIntegerLine(in, HourBound("ventilation off hour"));
+    set.VentilationOnTemperature = ReadRealLine(in, ControlTemperatureBound("ventilation on temperature"));
+    set.VentilationOffTemperature = ReadRealLine(in, ControlTemperatureBound("ventilation off temperature"));
     set.Unused = ReadRealLine(in, kAnyNumber);
     return set;
 }
