@@ -91,8 +91,8 @@ int runHouses(const std::filesystem::path& programFolder, const std::filesystem:
         for (const Case& c : cases) {
             const RunResult result = simulateReferenceHouse(work, site->second, c.standard, c.area);
             char line[96];
-            std::snprintf(line, sizeof line, "%2d %-8s %6.1f %10.3f", climate, standardName(c.standard),
-                          result.area, result.perArea());
+            std::snprintf(line, sizeof line, "%2d %-8s %6.1f %10.*f", climate, standardName(c.standard),
+                          result.area, kRecordedDecimals, result.perArea());
             out << line << '\n' << std::flush;
             std::cout << line << std::endl;
         }
@@ -146,11 +146,15 @@ int writeTables(const std::filesystem::path& runsFile, const std::filesystem::pa
         if (!limits)
             throw std::runtime_error("Climate " + std::to_string(climate) +
                                      ": the reference houses' energies do not fall poor > typical > well");
+        const auto written = writtenLimits(*limits);
+        if (!written)
+            throw std::runtime_error("Climate " + std::to_string(climate) +
+                                     ": two limits come out equal when written to 0.01 MJ/m2");
         char text[64];
         std::snprintf(text, sizeof text, "%2d", climate);
         stars << text;
-        for (double limit : *limits) {
-            std::snprintf(text, sizeof text, " %.2f", limit);
+        for (double limit : *written) {
+            std::snprintf(text, sizeof text, " %.*f", kLimitDecimals, limit);
             stars << text;
         }
         stars << '\n';
@@ -163,7 +167,8 @@ int writeTables(const std::filesystem::path& runsFile, const std::filesystem::pa
         const auto k = areaCorrection(areas, ratios, kReferenceArea);
         if (!k)
             throw std::runtime_error("Climate " + std::to_string(climate) +
-                                     ": no area correction stays positive over 30-600 m2");
+                                     ": no area correction stays positive and without a turn over the fitted "
+                                     "areas");
         std::snprintf(text, sizeof text, "%2d", climate);
         correction << text;
         for (double value : *k) {

@@ -1,5 +1,6 @@
 #include "data/ratings/star_bands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -66,7 +67,33 @@ std::optional<std::array<double, kBands>> starLimits(double poor, double typical
                                    : lt + (stars - kTypicalStars) / (kWellStars - kTypicalStars) * (lw - lt);
         limits[static_cast<std::size_t>(j - 1)] = std::exp(logEnergy);
     }
+    // exp(log(e)) may land a hair beside e: the defining houses' limits are their energies exactly.
+    limits[definingBand(kPoorStars) - 1] = poor;
+    limits[definingBand(kTypicalStars) - 1] = typical;
+    limits[definingBand(kWellStars) - 1] = well;
     return limits;
+}
+
+std::optional<std::array<double, kBands>> writtenLimits(const std::array<double, kBands>& limits) {
+    const double scale = std::pow(10.0, kLimitDecimals);
+    const double recordedHalfDigit = 0.5 * std::pow(10.0, -kRecordedDecimals); // MJ/m2
+    std::array<double, kBands> written{};
+    for (int j = 1; j <= kBands; ++j) {
+        double limit = limits[static_cast<std::size_t>(j - 1)];
+        if (j == definingBand(kPoorStars) || j == definingBand(kTypicalStars) ||
+            j == definingBand(kWellStars))
+            limit += recordedHalfDigit;
+        // Up to the next hundredth; a limit that lies on one, but for the last bit of its product
+        // with the scale, stays there.
+        const double scaled = limit * scale;
+        const double nearest = std::nearbyint(scaled);
+        const double units =
+            std::abs(scaled - nearest) <= 1e-9 * std::max(1.0, scaled) ? nearest : std::ceil(scaled);
+        written[static_cast<std::size_t>(j - 1)] = units / scale;
+        if (j > 1 && !(written[static_cast<std::size_t>(j - 1)] < written[static_cast<std::size_t>(j - 2)]))
+            return std::nullopt;
+    }
+    return written;
 }
 
 double correctionAt(const std::array<double, 6>& k, double a) {

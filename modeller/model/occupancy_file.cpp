@@ -3,11 +3,13 @@
 
 #include "common/file_lookup.h"
 #include "common/text_values.h"
+#include "common/value_range.h"
 #include "modeller/model/model_error.h"
 
 #include <cctype>
 #include <charconv>
 #include <exception>
+#include <limits>
 #include <vector>
 
 namespace pelmora {
@@ -15,6 +17,63 @@ namespace {
 
 constexpr std::string_view kOccupantFolder = "Data/Occupant";
 constexpr int kValuesPerProfileLine = 12;
+
+// What the simulation engine takes on the cards the writer makes of the file's values: a value
+// outside it would be written to a card and refused there, as a zone's card and field, which the
+// assessor cannot trace to this file.  The codes that mean "never" (-99 °C for heating, 99 °C for
+// cooling and drawing temperatures, 9999 W/m2 for drawing solar levels) are ends of their ranges.
+struct Bound {
+    common::ValueRange range;
+    std::string_view unit;
+};
+constexpr double kNeverHeat = -99.0;          // °C
+constexpr double kNeverCool = 99.0;           // °C
+constexpr double kMostRoomTemperature = 60.0; // °C, the highest heating set-point
+constexpr double kNeverDrawSolar = 9999.0;    // W/m2
+// A gain profile is heat or moisture given off, never taken up.  The writer scales a profile value by
+// at most 2 (area factor) x 1.32 (household factor) or 2 x 1.5 (occupant factor), and a kitchen adds
+// its own sensible profile, so a zone's hourly gain is at most 1 + 2.64 + 3 = 6.64 times the largest
+// profile value: 664 000 W, inside the 999 999 W of a gain field.  A kitchen's latent gain falls to
+// -0.5 x 0.975 x 100 000 = -48 750 W at the least, which the six-column field still holds.
+constexpr double kMostProfileGain = 100000.0; // W
+
+constexpr Bound HourBound(std::string_view what) {
+    return {{what, 0.0, 24.0}, ""};
+}
+constexpr Bound ControlTemperatureBound(std::string_view what) {
+    return {{what, kNeverHeat, kNeverCool}, " °C"};
+}
+constexpr Bound DrawingSolarBound(std::string_view what) {
+    return {{what, 0.0, kNeverDrawSolar}, " W/m2"};
+}
+constexpr Bound kHeatingSetPoint{{"heating set-point", kNeverHeat, kMostRoomTemperature}, " °C"};
+constexpr Bound kCoolingSetPoint{{"cooling set-point", 0.0, kNeverCool}, " °C"};
+constexpr Bound kProfileGain{{"internal gain", 0.0, kMostProfileGain}, " W"};
+// Profiles 1, 2 and 9 and the single reals go to no card: any number is taken.
+constexpr Bound kAnyNumber{{"value", -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
+                           ""};
+
+// The bound of every value of profile k (1..13).
+const Bound& ProfileBound(int profile) {
+    using namespace occupancy_profile;
+    switch (profile) {
+    case kDayHeating:
+    case kSleepingHeating:
+        return kHeatingSetPoint;
+    case kDayCooling:
+    case kSleepingCooling:
+        return kCoolingSetPoint;
+    case kKitchenSensible:
+    case kDayBase:
+    case kDayOccupants:
+    case kSleepingBase:
+    case kSleepingOccupants:
+    case kKitchenLatent:
+        return kProfileGain;
+    default:
+        return kAnyNumber;
+    }
+}
 
 // A cursor over the file's lines that reads as a text-file reader of the original program does:
 // values skip blanks and line ends before them, and NextLine drops the rest of the current line.
@@ -29,20 +88,25 @@ class ValueStream {
         column_ = 0;
     }
 
-    double Real() {
+    // A real within `bound`; `hour` (1..24) names a profile's hour in the error, 0 none.
+    double Real(const Bound& bound, int hour = 0) {
         const std::string_view token = Token();
-        if (const auto value = common::parseReal(token)) return *value;
-        Fail("a number was expected, not \"" + std::string(token) + "\"");
+        const auto value = common::parseReal(token);
+        if (!value) Fail("a number was expected, not \"" + std::string(token) + "\"");
+        Require(bound, *value, hour);
+        return *value;
     }
 
-    int Integer() {
+    int Integer(const Bound& bound) {
         const std::string_view token = Token();
         int value = 0;
         const char* first = token.data() + (token.front() == '+' ? 1 : 0);
         const char* last = token.data() + token.size();
         const auto [end, error] = std::from_chars(first, last, value);
-        if (error == std::errc() && end == last && first != last) return value;
-        Fail("a whole number was expected, not \"" + std::string(token) + "\"");
+        if (error != std::errc() || end != last || first == last)
+            Fail("a whole number was expected, not \"" + std::string(token) + "\"");
+        Require(bound, value, 0);
+        return value;
     }
 
   private:
@@ -70,6 +134,16 @@ class ValueStream {
         return std::string_view(text).substr(start, column_ - start);
     }
 
+    // The value just read lies on the current line, which the error names.
+    void Require(const Bound& bound, double value, int hour) const {
+        if (bound.range.contains(value)) return;
+        const common::ValueRange& r = bound.range;
+        const std::string unit(bound.unit);
+        Fail("the " + std::string(r.what) + (hour > 0 ? " of hour " + std::to_string(hour) : "") + ", " +
+             common::numberText(value) + unit + ", lies outside " + common::numberText(r.low) + " to " +
+             common::numberText(r.high) + unit + ", the range the simulation engine takes");
+    }
+
     [[noreturn]] void Fail(const std::string& what) const {
         throw ModelError("Cannot read the occupancy file " + file_.string() + ", line " +
                          std::to_string(line_ + 1) + ": " + what);
@@ -93,38 +167,42 @@ ValueStream OpenStream(const std::filesystem::path& file) {
 }
 
 void ReadProfile(ValueStream& in, TOccupantProfiles& profiles, int profile) {
+    const Bound& bound = ProfileBound(profile);
     for (int half = 0; half < 2; ++half) {
-        for (int i = 1; i <= kValuesPerProfileLine; ++i)
-            profiles(profile, half * kValuesPerProfileLine + i) = in.Real();
+        for (int i = 1; i <= kValuesPerProfileLine; ++i) {
+            const int hour = half * kValuesPerProfileLine + i;
+            profiles(profile, hour) = in.Real(bound, hour);
+        }
         in.NextLine();
     }
 }
 
-double ReadRealLine(ValueStream& in) {
-    const double value = in.Real();
+double ReadRealLine(ValueStream& in, const Bound& bound) {
+    const double value = in.Real(bound);
     in.NextLine();
     return value;
 }
 
-int ReadIntegerLine(ValueStream& in) {
-    const int value = in.Integer();
+int ReadIntegerLine(ValueStream& in, const Bound& bound) {
+    const int value = in.Integer(bound);
     in.NextLine();
     return value;
 }
 
 TOccupancyControlSet ReadControlSet(ValueStream& in) {
     TOccupancyControlSet set;
-    set.CoveringClosingHour = ReadIntegerLine(in);
-    set.CoveringOpeningHour = ReadIntegerLine(in);
-    set.CoveringDrawingTemperature = ReadRealLine(in);
-    set.CoveringDrawingSolar = ReadRealLine(in);
-    set.BlindDrawingTemperature = ReadRealLine(in);
-    set.BlindDrawingSolar = ReadRealLine(in);
-    set.VentilationOnHour = ReadIntegerLine(in);
-    set.VentilationOffHour = ReadIntegerLine(in);
-    set.VentilationOnTemperature = ReadRealLine(in);
-    set.VentilationOffTemperature = ReadRealLine(in);
-    set.Unused = ReadRealLine(in);
+    set.CoveringClosingHour = ReadIntegerLine(in, HourBound("covering closing hour"));
+    set.CoveringOpeningHour = ReadIntegerLine(in, HourBound("covering opening hour"));
+    set.CoveringDrawingTemperature =
+        ReadRealLine(in, ControlTemperatureBound("covering drawing temperature"));
+    set.CoveringDrawingSolar = ReadRealLine(in, DrawingSolarBound("covering drawing solar level"));
+    set.BlindDrawingTemperature = ReadRealLine(in, ControlTemperatureBound("blind drawing temperature"));
+    set.BlindDrawingSolar = ReadRealLine(in, DrawingSolarBound("blind drawing solar level"));
+    set.VentilationOnHour = ReadIntegerLine(in, HourBound("ventilation on hour"));
+    set.VentilationOffHour = ReadIntegerLine(in, HourBound("ventilation off hour"));
+    set.VentilationOnTemperature = ReadRealLine(in, ControlTemperatureBound("ventilation on temperature"));
+    set.VentilationOffTemperature = ReadRealLine(in, ControlTemperatureBound("ventilation off temperature"));
+    set.Unused = ReadRealLine(in, kAnyNumber);
     return set;
 }
 
@@ -155,13 +233,13 @@ TOccupancyData ReadOccupancyData(const std::filesystem::path& file) {
     ReadProfile(in, data.Profiles, kKitchenLatent);   // 15-16
     ReadProfile(in, data.Profiles, kDayHeating);      // 17-18
     ReadProfile(in, data.Profiles, kDayCooling);      // 19-20
-    data.Line21 = ReadRealLine(in);                   // 21
+    data.Line21 = ReadRealLine(in, kAnyNumber);       // 21
     data.SleepingControls = ReadControlSet(in);       // 22-32
     ReadProfile(in, data.Profiles, 2);                // 33-34
     ReadProfile(in, data.Profiles, 9);                // 35-36
     ReadProfile(in, data.Profiles, kSleepingHeating); // 37-38
     ReadProfile(in, data.Profiles, kSleepingCooling); // 39-40
-    data.Line41 = ReadRealLine(in);                   // 41
+    data.Line41 = ReadRealLine(in, kAnyNumber);       // 41
     for (int profile = kKitchenSensible; profile <= kSleepingOccupants; ++profile)
         ReadProfile(in, data.Profiles, profile); // 42-51
     return data;

@@ -69,13 +69,18 @@ struct TOccupancyData {
 std::filesystem::path OccupancyFilePath(const HouseModel& model);
 
 // Reads lines 1 to 51 of the file in order into a fresh record.  A missing file, a line without a
-// value where one is read, an integer line holding a real or a file that ends before its last value
-// raises ModelError naming the file and the line.
+// value where one is read, an integer line holding a real, a file that ends before its last value or
+// a value outside what the engine takes on the card it goes to raises ModelError naming the file, the
+// line and the value.  The bounds: hours 0 to 24; drawing and ventilation temperatures -99 to 99 °C;
+// drawing solar levels 0 to 9999 W/m2; heating set-points -99 to 60 °C; cooling set-points 0 to
+// 99 °C; gain profiles (3 to 8) 0 to 100 000 W.  Profiles 1, 2 and 9 and the reals that go to no card
+// take any number.
 TOccupancyData ReadOccupancyData(const std::filesystem::path& file);
 
 // The occupancy dialog's reader: reads profiles 1, 8, 10 and 11 (lines 13-20), 2, 9, 12 and 13
 // (lines 33-40) and 3 to 7 (lines 42-51) of the model's occupancy file into `profiles`, and nothing
-// else.  On an error `profiles` keeps every value it had, and ModelError is raised.
+// else, each within the bound of its profile as ReadOccupancyData holds it.  On an error `profiles`
+// keeps every value it had, and ModelError is raised.
 void ReadOccupancyProfiles(const HouseModel& model, TOccupantProfiles& profiles);
 
 } // namespace pelmora

@@ -2,9 +2,11 @@
 
 #include "common/file_lookup.h"
 #include "common/text_values.h"
+#include "common/value_range.h"
 #include "modeller/model/model_error.h"
 #include "modeller/results/text_tokens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -20,12 +22,19 @@ bool knownClimate(int climate) {
 
 using ClimateRows = common::FixedArray1<bool, 1, kMaxClimates>;
 
+// k1 a^5 + 1 + k2 a^4 + k3 a^3 + k4 a^2 + k5 a + k6 of row `climate` of `k`, at `a` m2 as given.
+template <class Table> double correctionPolynomial(const Table& k, int climate, double a) {
+    const auto c = [&](int i) { return k(climate, i); };
+    return c(1) * std::pow(a, 5) + 1.0 + c(2) * std::pow(a, 4) + c(3) * std::pow(a, 3) + c(4) * a * a +
+           c(5) * a + c(6);
+}
+
 // One climate number and its `count` values after it, then the rest of the line skipped; a later
-// row of a climate overwrites an earlier one.  The table and its rows change only when the whole
-// file was read.
-template <class Table>
+// row of a climate overwrites an earlier one.  `checkRow` (table, climate) returns the fault of a row
+// just read, or nothing.  The table and its rows change only when the whole file was read.
+template <class Table, class Check>
 void readClimateRows(Table& table, ClimateRows& rows, int count, const std::filesystem::path& rootDir,
-                     std::string_view relative) {
+                     std::string_view relative, Check checkRow) {
     const std::vector<std::string> lines = readResultFile(rootDir, relative);
     TokenReader reader(lines, (rootDir / std::filesystem::path(relative)).string());
     Table loaded{};
@@ -34,11 +43,24 @@ void readClimateRows(Table& table, ClimateRows& rows, int count, const std::file
         const int climate = reader.integer();
         if (!knownClimate(climate)) reader.fail("Climate number outside 1..99");
         for (int j = 1; j <= count; ++j) loaded(climate, j) = reader.real();
+        if (const std::string fault = checkRow(loaded, climate); !fault.empty()) reader.fail(fault);
         present(climate) = true;
         reader.skipLine();
     }
     table = loaded;
     rows = present;
+}
+
+// The area adjustment is the reciprocal of the correction, so the correction must be a positive
+// number wherever it is used: at every area of the fitted range (it is held at the range's ends).
+template <class Table> std::string correctionFault(const Table& k, int climate) {
+    for (double a = kAreaCorrectionSmallestArea; a <= kAreaCorrectionLargestArea; a += 1.0) {
+        const double value = correctionPolynomial(k, climate, a);
+        if (std::isfinite(value) && value > 0.0) continue;
+        return "The area correction of climate " + std::to_string(climate) + " is " +
+               common::numberText(value) + " at " + common::numberText(a) + " m2, not a positive number";
+    }
+    return {};
 }
 
 // The lines of a table of the program folder; none when it cannot be read.
@@ -99,12 +121,14 @@ void checkRows(const ClimateRows& rows, std::string_view file, std::string_view 
 } // namespace
 
 void ReadStarBands(RatingTables& tables, const std::filesystem::path& rootDir) {
-    readClimateRows(tables.StarBands, tables.StarBandRow, kStarBandCount, rootDir, kStarBandFile);
+    readClimateRows(tables.StarBands, tables.StarBandRow, kStarBandCount, rootDir, kStarBandFile,
+                    [](const auto&, int) { return std::string(); });
 }
 
 void ReadAreaCorrection(RatingTables& tables, const std::filesystem::path& rootDir) {
     readClimateRows(tables.AreaCorrectionCoeffs, tables.AreaCorrectionRow, kAreaCorrectionCoeffCount, rootDir,
-                    kAreaCorrectionFile);
+                    kAreaCorrectionFile,
+                    [](const auto& k, int climate) { return correctionFault(k, climate); });
 }
 
 std::vector<int> LocationTableClimates(const std::filesystem::path& rootDir) {
@@ -150,10 +174,8 @@ double StarRating(const RatingTables& tables, int climate, double area, double e
 
 double AreaCorrection(const RatingTables& tables, int climate, double area) {
     if (!knownClimate(climate)) return 1.0;
-    const auto k = [&](int i) { return tables.AreaCorrectionCoeffs(climate, i); };
-    const double a = area;
-    return k(1) * std::pow(a, 5) + 1.0 + k(2) * std::pow(a, 4) + k(3) * std::pow(a, 3) + k(4) * a * a +
-           k(5) * a + k(6);
+    const double a = std::clamp(area, kAreaCorrectionSmallestArea, kAreaCorrectionLargestArea); // m2
+    return correctionPolynomial(tables.AreaCorrectionCoeffs, climate, a);
 }
 
 double AreaAdjustment(const RatingTables& tables, int climate, double area) {

@@ -19,6 +19,13 @@ constexpr int kAreaCorrectionCoeffCount = 6; // k1..k6
 constexpr double kNoRating = 11.0;           // on the star scale: no energy or no rating area
 constexpr double kStarStep = 0.5;            // stars per band
 
+// The rating areas the area correction polynomials were fitted on (m2).  A fifth-degree polynomial
+// follows the calibration's size rule only where it was fitted: beyond it, it turns and crosses zero
+// within a few hundred square metres.  So the correction of a smaller or larger house is held at its
+// value at the nearer end of these areas (data/README.md says why holding rather than a wider fit).
+constexpr double kAreaCorrectionSmallestArea = 30.0; // m2
+constexpr double kAreaCorrectionLargestArea = 600.0; // m2
+
 // Where the tables lie under the program folder.
 inline constexpr std::string_view kStarBandFile = "Data/STARS/STARS.TXT";
 inline constexpr std::string_view kAreaCorrectionFile = "Data/areacorrection.txt";
@@ -38,7 +45,9 @@ struct RatingTables {
 
 // Load the star band table and the area correction table from the program folder, replacing the
 // table whole.  Each raises ModelError naming the file (and the line, for a bad value or a climate
-// number outside 1..99) and then leaves its table as it was.
+// number outside 1..99) and then leaves its table as it was.  An area correction row whose polynomial
+// is not a positive number at every whole m2 of the fitted areas is such a bad value: its reciprocal
+// would be no area adjustment.
 void ReadStarBands(RatingTables& tables, const std::filesystem::path& rootDir);
 void ReadAreaCorrection(RatingTables& tables, const std::filesystem::path& rootDir);
 
@@ -60,12 +69,14 @@ std::string RatingTableGap(const RatingTables& tables, int climate, int climateZ
 // when the star band table has no row for the climate (or it lies outside 1..99).
 double StarRating(const RatingTables& tables, int climate, double area, double energy);
 
-// The area correction of `climate` for `area` (m2): k1 a^5 + 1 + k2 a^4 + k3 a^3 + k4 a^2 + k5 a + k6.
-// A climate outside 1..99 has no coefficients, so its correction is 1.
+// The area correction of `climate` for `area` (m2): k1 a^5 + 1 + k2 a^4 + k3 a^3 + k4 a^2 + k5 a + k6,
+// with a = `area` held within kAreaCorrectionSmallestArea..kAreaCorrectionLargestArea.  A climate
+// outside 1..99 has no coefficients, so its correction is 1.
 double AreaCorrection(const RatingTables& tables, int climate, double area);
 
 // The area adjustment factor of a record: 1 / AreaCorrection, or 1.0 when the area or the climate is
-// 0, or when the correction is not a positive number (a factor from it would be meaningless).
+// 0, or when the correction is not a positive number (a factor from it would be meaningless; a table
+// read from its file never gives one, as its loader refuses such a row).
 double AreaAdjustment(const RatingTables& tables, int climate, double area);
 
 } // namespace pelmora

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -42,10 +43,11 @@ TEST_F(ShippedRatingTables, EveryClimateHasStrictlyFallingPositiveLimits) {
     }
 }
 
+// Over the areas it was fitted on (beyond them it is held, so its slope is 0 there).
 TEST_F(ShippedRatingTables, AreaCorrectionIsPositiveAndSmoothOverHouseSizes) {
     for (int c = 1; c <= kClimates; ++c) {
         double previousSlope = 0.0; // per m2
-        for (double a = 30.0; a <= 600.0; a += 5.0) {
+        for (double a = 30.0; a + 5.0 <= 600.0; a += 5.0) {
             const double value = AreaCorrection(tables_, c, a);
             ASSERT_GT(value, 0.0) << "climate " << c << " at " << a << " m2";
             ASSERT_LT(value, 5.0) << "climate " << c << " at " << a << " m2";
@@ -87,26 +89,69 @@ bool atReferenceArea(const RecordedRun& run) {
     return std::abs(run.area - 200.0) < 1.0;
 }
 
-// The reference houses' recorded energies fall in the bands the calibration intends: the poorly
-// insulated house low on the scale, typical practice near the middle, the well-insulated house high.
-TEST_F(ShippedRatingTables, ReferenceHousesRateWhereTheSchemeIntends) {
-    std::map<int, std::map<std::string, double>> energy; // climate, house at 200 m2: MJ/m2
+// Each limit of the three reference houses is written so that the house that defines it rates the
+// stars it defines (a limit earns its stars at the limit itself), and no further than the table's
+// hundredth above it: the house rated 0.02 MJ/m2 worse earns half a star less.
+TEST_F(ShippedRatingTables, EveryDefiningHouseRatesTheStarsItDefines) {
+    const std::map<std::string, double> defines{{"poor", 1.5}, {"typical", 5.0}, {"well", 8.0}}; // stars
+    int rated = 0;
+    for (const RecordedRun& run : recordedRuns()) {
+        if (!atReferenceArea(run)) continue;
+        SCOPED_TRACE("climate " + std::to_string(run.climate) + " " + run.house);
+        const double stars = defines.at(run.house);
+        EXPECT_EQ(StarRating(tables_, run.climate, run.area, run.perArea * run.area), stars);
+        EXPECT_EQ(StarRating(tables_, run.climate, run.area, (run.perArea + 0.02) * run.area), stars - 0.5);
+        ++rated;
+    }
+    EXPECT_EQ(rated, 3 * kClimates);
+}
+
+// The size rule of the calibration: the typical house's energy per m2 at its other sizes over that at
+// 200 m2, fitted with (a / 200)^n by least squares in logarithms.  The exponent of each climate.
+std::map<int, double> sizeRuleExponents() {
+    std::map<int, double> reference; // climate: MJ/m2 of the typical house at 200 m2
     for (const RecordedRun& run : recordedRuns())
-        if (atReferenceArea(run)) energy[run.climate][run.house] = run.perArea;
-    ASSERT_EQ(energy.size(), static_cast<std::size_t>(kClimates));
-    struct Expected {
-        const char* house;
-        double lowest, highest; // stars
-    };
-    const Expected bands[] = {{"poor", 1.0, 2.0}, {"typical", 4.5, 5.5}, {"well", 7.5, 8.5}};
-    for (const auto& [climate, houses] : energy)
-        for (const Expected& e : bands) {
-            const auto found = houses.find(e.house);
-            ASSERT_NE(found, houses.end()) << "climate " << climate << " " << e.house;
-            const double stars = StarRating(tables_, climate, 1.0, found->second);
-            EXPECT_GE(stars, e.lowest) << "climate " << climate << " " << e.house;
-            EXPECT_LE(stars, e.highest) << "climate " << climate << " " << e.house;
+        if (run.house == "typical" && atReferenceArea(run)) reference[run.climate] = run.perArea;
+    std::map<int, std::pair<double, double>> sums; // climate: sum of x ln(ratio), sum of x^2
+    for (const RecordedRun& run : recordedRuns()) {
+        if (run.house != "typical" || atReferenceArea(run)) continue;
+        const double x = std::log(run.area / 200.0);
+        sums[run.climate].first += x * std::log(run.perArea / reference.at(run.climate));
+        sums[run.climate].second += x * x;
+    }
+    std::map<int, double> exponents;
+    for (const auto& [climate, s] : sums) exponents[climate] = s.first / s.second;
+    return exponents;
+}
+
+// Every rating area the modeller holds gets an adjustment that is a positive number, moves with the
+// area without a jump and in the direction of the size rule, and follows the rule.  The correction is
+// a fifth-degree polynomial fitted to the rule over 30-600 m2 and held at its value at the nearer end
+// outside them: within them it follows the rule to 0.2 |n| in the logarithm (a polynomial follows a
+// power law over a 20:1 range only so far; the fit departs most at the ends, by at most 0.16 |n|,
+// 0.085 in the steepest climate, n = -0.55, half of one of its half-star bands), and beyond them it
+// departs by the rule's own change from the nearer end, |n| ln(30 / a) or |n| ln(a / 600).  Between
+// two whole m2 the adjustment changes by no more than the rule does at the smallest fitted area.
+TEST_F(ShippedRatingTables, AreaAdjustmentFollowsTheSizeRuleAtEveryRatingArea) {
+    const auto exponents = sizeRuleExponents();
+    ASSERT_EQ(exponents.size(), static_cast<std::size_t>(kClimates));
+    for (const auto& [climate, n] : exponents) {
+        SCOPED_TRACE("climate " + std::to_string(climate) + ", n = " + std::to_string(n));
+        const double steepestStep = std::abs(n) * std::log(31.0 / 30.0) + 1e-12;
+        double previous = AreaAdjustment(tables_, climate, 10.0);
+        for (double a = 10.0; a <= 2000.0; a += 1.0) {
+            const double factor = AreaAdjustment(tables_, climate, a);
+            ASSERT_TRUE(std::isfinite(factor) && factor > 0.0) << a << " m2: " << factor;
+            ASSERT_NEAR(factor * AreaCorrection(tables_, climate, a), 1.0, 1e-12) << a << " m2: no fallback";
+            const double departure = std::log(1.0 / factor) - n * std::log(a / 200.0);
+            const double beyond = std::log(std::max({1.0, 30.0 / a, a / 600.0}));
+            ASSERT_LE(std::abs(departure), std::abs(n) * (0.2 + beyond) + 1e-9) << a << " m2";
+            ASSERT_LE(std::abs(std::log(factor / previous)), steepestStep) << a << " m2";
+            // The factor falls where the rule's correction rises (n > 0), and rises where it falls.
+            ASSERT_LE((factor - previous) * n, 1e-15) << a << " m2";
+            previous = factor;
         }
+    }
 }
 
 // The correction follows the typical house's energy per m2 at its other sizes, relative to the

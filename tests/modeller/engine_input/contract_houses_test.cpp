@@ -6,6 +6,7 @@
 #include "simulation_fixture.h"
 
 #include "common/file_lookup.h"
+#include "common/text_values.h"
 #include "engine/core/main_program.h"
 #include "engine/core/state.h"
 #include "modeller/editors/ceiling_editor.h"
@@ -536,6 +537,55 @@ TEST_F(ContractHouses, AHouseNeedingMoreZonesThanTheEngineHoldsIsRefusedByTheWri
         EXPECT_NE(std::string(e.what()).find("the engine holds at most 150"), std::string::npos) << e.what();
     }
     EXPECT_EQ(simulation_test::readFile(folder_ / "SCRATCH"), written) << "the card file was left as it was";
+}
+
+// The occupancy file's reader takes each value up to the end of the range it allows; the engine takes
+// the cards the writer makes of them.  Two files: the day zones' controls at the low ends and the
+// sleeping zones' at the high ends, and the reverse; set-points at -99 and 60 (heating) and 0 and 99
+// °C (cooling) in turn, gains of 0 and 100 000 W in turn.  The house gives the gains their largest
+// scaling (zones of 200 m2, six occupants) and, with a kitchen of 8 m2, the most negative latent gain.
+TEST_F(ContractHouses, AnOccupancyFileAtTheEndsOfItsRangesGivesCardsTheEngineTakes) {
+    const int living = addContractZone(0, 0, 20, 10, 1, "Living");
+    const int kitchen = addContractZone(20, 0, 20, 10, 1, "Kitchen");
+    const int bedroom = addContractZone(0, 10, 20, 10, 1, "Bed");
+    const int scullery = addContractZone(50, 0, 4, 2, 1, "Scullery");
+    joinWalls(living, 1, kitchen, 3);
+    joinWalls(living, 2, bedroom, 0);
+    model_->Zones(kitchen).ZoneType = model_->Zones(scullery).ZoneType = 1; // Living/Kitchen
+    model_->Zones(bedroom).ZoneType = 2;                                    // Sleeping
+    const std::vector<std::string> lows{"0", "0", "-99", "0", "-99", "0", "0", "0", "-99", "-99", "0"};
+    const std::vector<std::string> highs{"24", "24", "99", "9999", "99", "9999", "24", "24", "99", "99", "0"};
+    const auto alternate = [](const std::string& a, const std::string& b) {
+        std::string line;
+        for (int i = 0; i < 6; ++i) line += a + " " + b + " ";
+        return line;
+    };
+    const std::string heating = alternate("-99", "60"), cooling = alternate("0", "99");
+    const std::string gains = alternate("0", "100000"), kitchenLatent = alternate("100000", "0");
+    for (const bool dayLow : {true, false}) {
+        SCOPED_TRACE(dayLow ? "day zones at the low ends" : "day zones at the high ends");
+        std::vector<std::string> lines{"Occupancy at the ends of its ranges"};
+        const auto add = [&](const std::vector<std::string>& more) {
+            lines.insert(lines.end(), more.begin(), more.end());
+        };
+        add(dayLow ? lows : highs);
+        add({gains, gains, kitchenLatent, kitchenLatent, heating, heating, cooling, cooling, "0"});
+        add(dayLow ? highs : lows);
+        add({gains, gains, gains, gains, heating, heating, cooling, cooling, "0"});
+        for (int profile = 3; profile <= 7; ++profile) add({gains, gains});
+        ASSERT_EQ(lines.size(), 51u);
+        common::TextFileWriter file;
+        for (const auto& line : lines) file.line(line);
+        file.save(folder_ / "Data/Occupant/OCCUP21.DAT");
+
+        WriteScratchFile(*scratch_);
+        auto state = std::make_unique<engine::EngineState>();
+        std::ostringstream console;
+        state->workdir = folder_;
+        state->console = &console;
+        EXPECT_EQ(engine::runInput(*state), 0) << console.str();
+        EXPECT_EQ(console.str().find("ERROR"), std::string::npos) << console.str();
+    }
 }
 
 // ---- The R an editor shows is the R simulated -------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "modeller/model/occupancy_file.h"
 #include "tests/support/temporary_folder.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,15 +16,19 @@
 namespace pelmora {
 namespace {
 
-// A profile value that says where it belongs: profile k, hour h holds 100 k + h.
+// A profile value that says where it belongs: profile k, hour h holds k + h / 100, a value every
+// profile takes (set-points of 1 to 14 °C, gains of 1 to 14 W).
 double marker(int profile, int hour) {
-    return 100.0 * profile + hour;
+    return profile + hour / 100.0;
 }
 
 std::vector<std::string> profileLines(int profile) {
     std::vector<std::string> lines(2);
-    for (int h = 1; h <= 24; ++h)
-        lines[(h - 1) / 12] += " " + std::to_string(static_cast<int>(marker(profile, h)));
+    for (int h = 1; h <= 24; ++h) {
+        char text[16];
+        std::snprintf(text, sizeof text, " %.2f", marker(profile, h));
+        lines[(h - 1) / 12] += text;
+    }
     return lines;
 }
 
@@ -46,7 +51,7 @@ std::vector<std::string> wellFormedFile() {
     add(controlLines(0));
     for (int p : {1, 8, 10, 11}) add(profileLines(p));
     lines.push_back("21.25");
-    add(controlLines(20));
+    add(controlLines(10));
     for (int p : {2, 9, 12, 13}) add(profileLines(p));
     lines.push_back("41.75");
     for (int p = 3; p <= 7; ++p) add(profileLines(p));
@@ -91,9 +96,9 @@ TEST_F(OccupancyFile, ReadsEveryValueAtItsLine) {
     EXPECT_DOUBLE_EQ(data.DayControls.VentilationOnTemperature, 9.5);
     EXPECT_DOUBLE_EQ(data.DayControls.VentilationOffTemperature, 10.5);
     EXPECT_DOUBLE_EQ(data.DayControls.Unused, 11.5);
-    EXPECT_EQ(data.SleepingControls.CoveringClosingHour, 21);
-    EXPECT_EQ(data.SleepingControls.VentilationOffHour, 28);
-    EXPECT_DOUBLE_EQ(data.SleepingControls.Unused, 31.5);
+    EXPECT_EQ(data.SleepingControls.CoveringClosingHour, 11);
+    EXPECT_EQ(data.SleepingControls.VentilationOffHour, 18);
+    EXPECT_DOUBLE_EQ(data.SleepingControls.Unused, 21.5);
     EXPECT_DOUBLE_EQ(data.Line21, 21.25);
     EXPECT_DOUBLE_EQ(data.Line41, 41.75);
 }
@@ -177,6 +182,91 @@ TEST_F(OccupancyFile, ReportsAFileThatCannotBeReadWithItsNameAndLine) {
             EXPECT_NE(what.find("line " + std::to_string(bad.line)), std::string::npos) << what;
         }
     }
+}
+
+// Every value that goes to a card is bounded by what the engine takes on that card, so that a damaged
+// file is named here, with its line and value, and never reaches the engine to be refused as a zone's
+// card and field.  Each line below holds one value past its bound; the profile lines name the hour.
+TEST_F(OccupancyFile, RefusesAValueTheEngineDoesNotTakeNamingLineAndValue) {
+    const auto profileLine = [](int at, const std::string& value, const std::string& others) {
+        std::string line;
+        for (int i = 1; i <= 12; ++i) line += (i == at ? value : others) + " ";
+        return line;
+    };
+    struct Case {
+        int line;
+        std::string text;
+        std::string named; // what the error says after the line
+    };
+    const Case cases[] = {
+        {2, "25", "the covering closing hour, 25, lies outside 0 to 24"},
+        {3, "-1", "the covering opening hour, -1, lies outside 0 to 24"},
+        {4, "99.5", "the covering drawing temperature, 99.5 °C, lies outside -99 to 99 °C"},
+        {5, "10000", "the covering drawing solar level, 10000 W/m2, lies outside 0 to 9999 W/m2"},
+        {6, "-99.5", "the blind drawing temperature, -99.5 °C"},
+        {7, "-1", "the blind drawing solar level, -1 W/m2"},
+        {8, "25", "the ventilation on hour, 25,"},
+        {9, "-3", "the ventilation off hour, -3,"},
+        {10, "100", "the ventilation on temperature, 100 °C"},
+        {11, "-100", "the ventilation off temperature, -100 °C"},
+        {28, "30", "the ventilation on hour, 30,"},
+        {31, "1e3", "the ventilation off temperature, 1000 °C"},
+        {15, profileLine(3, "-1", "60"), "the internal gain of hour 3, -1 W, lies outside 0 to 100000 W"},
+        {17, profileLine(5, "70", "20"), "the heating set-point of hour 5, 70 °C, lies outside -99 to 60 °C"},
+        {18, profileLine(1, "-100", "20"), "the heating set-point of hour 13, -100 °C"},
+        {19, profileLine(12, "-0.5", "25"),
+         "the cooling set-point of hour 12, -0.5 °C, lies outside 0 to 99 °C"},
+        {37, profileLine(2, "60.5", "16"), "the heating set-point of hour 2, 60.5 °C"},
+        {40, profileLine(12, "99.9", "27"), "the cooling set-point of hour 24, 99.9 °C"},
+        {42, profileLine(1, "100001", "100"), "the internal gain of hour 1, 100001 W"},
+        {45, profileLine(7, "-5", "400"), "the internal gain of hour 19, -5 W"},
+        {48, profileLine(1, "-1e-3", "50"), "the internal gain of hour 1, -0.001 W"},
+        {51, profileLine(12, "2e5", "300"), "the internal gain of hour 24, 200000 W"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("line " + std::to_string(c.line) + ": " + c.text);
+        auto lines = wellFormedFile();
+        lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+        const auto file = write(lines);
+        const std::string expected = "OCCUP07.DAT, line " + std::to_string(c.line) + ": ";
+        std::string what = failingLine([&] { ReadOccupancyData(file); });
+        EXPECT_NE(what.find(expected + c.named), std::string::npos) << what;
+        if (c.line < 13 || (c.line >= 22 && c.line <= 32)) continue;
+        // The dialog's reader refuses a profile alike and keeps the profiles it had.
+        TOccupantProfiles profiles{};
+        profiles.fill(-1.0);
+        const TOccupantProfiles before = profiles;
+        what = failingLine([&] { ReadOccupancyProfiles(model_, profiles); });
+        EXPECT_NE(what.find(expected + c.named), std::string::npos) << what;
+        EXPECT_EQ(profiles, before);
+    }
+}
+
+// The ends of every range are values the engine takes (the card writer's tests run them through the
+// engine's own reader): a file at its bounds is read whole.
+TEST_F(OccupancyFile, TakesEveryValueAtTheEndsOfItsRange) {
+    auto lines = wellFormedFile();
+    const std::vector<std::string> lows{"0", "0", "-99", "0", "-99", "0", "0", "0", "-99", "-99"};
+    const std::vector<std::string> highs{"24", "24", "99", "9999", "99", "9999", "24", "24", "99", "99"};
+    for (std::size_t i = 0; i < lows.size(); ++i) {
+        lines[1 + i] = lows[i];
+        lines[21 + i] = highs[i];
+    }
+    const std::string setPoints = "-99 60 -99 60 -99 60 -99 60 -99 60 -99 60";
+    const std::string coolingPoints = "0 99 0 99 0 99 0 99 0 99 0 99";
+    const std::string gains = "0 100000 0 100000 0 100000 0 100000 0 100000 0 100000";
+    for (int line : {17, 18, 37, 38}) lines[static_cast<std::size_t>(line - 1)] = setPoints;
+    for (int line : {19, 20, 39, 40}) lines[static_cast<std::size_t>(line - 1)] = coolingPoints;
+    for (int line : {15, 16, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51})
+        lines[static_cast<std::size_t>(line - 1)] = gains;
+    write(lines);
+    const TOccupancyData data = ReadOccupancyData(OccupancyFilePath(model_));
+    EXPECT_EQ(data.DayControls.CoveringClosingHour, 0);
+    EXPECT_EQ(data.SleepingControls.CoveringClosingHour, 24);
+    EXPECT_DOUBLE_EQ(data.SleepingControls.BlindDrawingSolar, 9999.0);
+    EXPECT_DOUBLE_EQ(data.Profiles(occupancy_profile::kSleepingHeating, 24), 60.0);
+    EXPECT_DOUBLE_EQ(data.Profiles(occupancy_profile::kDayCooling, 1), 0.0);
+    EXPECT_DOUBLE_EQ(data.Profiles(occupancy_profile::kSleepingOccupants, 2), 100000.0);
 }
 
 TEST_F(OccupancyFile, TheClimateNumberPicksTheFileAndTheDialogReadsTheSameProfiles) {

@@ -74,6 +74,25 @@ TEST(AreaCorrection, PolynomialAddsOneBesidesK6) {
     EXPECT_DOUBLE_EQ(AreaCorrection(t, 8, 120.0), 1.0) << "a climate without coefficients corrects nothing";
 }
 
+// The polynomials are fitted on 30-600 m2 and turn beyond it; a smaller or larger house takes the
+// correction at the nearer end.  Here the correction is 1 + 0.001 a: 1.03 at 30 m2, 1.6 at 600 m2.
+TEST(AreaCorrection, IsHeldAtTheEndsOfTheAreasItWasFittedOn) {
+    RatingTables t;
+    t.AreaCorrectionCoeffs(7, 5) = 0.001;
+    const struct {
+        double area;       // m2
+        double correction; // worked by hand
+    } cases[] = {{0.5, 1.03},  {12.0, 1.03}, {30.0, 1.03},  {31.0, 1.031}, {599.0, 1.599},
+                 {600.0, 1.6}, {680.0, 1.6}, {2000.0, 1.6}, {1.1e6, 1.6}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(AreaCorrection(t, 7, c.area), c.correction, 1e-12) << c.area << " m2";
+        EXPECT_NEAR(AreaAdjustment(t, 7, c.area), 1.0 / c.correction, 1e-12) << c.area << " m2";
+    }
+    // A correction that would cross zero at 1000 m2 keeps the adjustment of 600 m2 beyond it.
+    t.AreaCorrectionCoeffs(7, 5) = -0.001;
+    EXPECT_NEAR(AreaAdjustment(t, 7, 1500.0), 1.0 / 0.4, 1e-12);
+}
+
 TEST(AreaCorrection, AdjustmentIsTheReciprocalAndOneWhereItCannotBeFormed) {
     RatingTables t;
     t.AreaCorrectionCoeffs(3, 6) = 0.25; // correction 1.25 at every area
@@ -140,10 +159,41 @@ TEST_F(RatingTablesFileTest, FaultyFileIsReportedAndLeavesTheTableAsItWas) {
 }
 
 TEST_F(RatingTablesFileTest, AreaCorrectionRowsHoldSixCoefficients) {
-    folder.write("Data/areacorrection.txt", "7 0 0 0 0 0.001 0.1 trailing\n8 1E-3 0 0 0 0 0\n");
+    folder.write("Data/areacorrection.txt", "7 0 0 0 0 0.001 0.1 trailing\n8 1E-9 0 0 0 0 0\n");
     ASSERT_EQ(modelErrorOf([&] { ReadAreaCorrection(tables, folder.path()); }), "no error");
-    EXPECT_NEAR(AreaCorrection(tables, 7, 100.0), 1.2, 1e-12); // 0.001 * 100 + 1 + 0.1
-    EXPECT_NEAR(AreaCorrection(tables, 8, 2.0), 1.032, 1e-12); // 1e-3 * 32 + 1
+    EXPECT_NEAR(AreaCorrection(tables, 7, 100.0), 1.2, 1e-12);   // 0.001 * 100 + 1 + 0.1
+    EXPECT_NEAR(AreaCorrection(tables, 8, 40.0), 1.1024, 1e-12); // 1e-9 * 102 400 000 + 1
+}
+
+// A row whose correction is not a positive number somewhere on the fitted areas would give no area
+// adjustment there: the file is refused naming the line, the climate, the area and the value, and
+// the table keeps what it had.  A row that would cross zero only beyond the fitted areas is taken, as
+// it is never evaluated there.
+TEST_F(RatingTablesFileTest, AnAreaCorrectionThatIsNotPositiveOnTheFittedAreasIsRefused) {
+    tables.AreaCorrectionCoeffs(5, 6) = 0.25;
+    const struct {
+        const char* row;
+        const char* fault; // "" for none
+    } cases[] = {
+        {"9 0 0 0 0 -0.01 0", "The area correction of climate 9 is 0 at 100 m2, not a positive number"},
+        {"9 0 0 0 0 0 -1", "The area correction of climate 9 is 0 at 30 m2"},
+        // 0.99 - 0.007 a + 1e-5 a^2: positive at both ends, below zero from 196.7 to 503.3 m2
+        {"9 0 0 0 1e-5 -0.007 -0.01", "The area correction of climate 9 is -0.00091 at 197 m2"},
+        {"9 0 0 0 0 -0.001 0", ""}, // 1 - a / 1000: 0.4 at 600 m2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        folder.write("Data/areacorrection.txt", std::string("3 0 0 0 0 0 0\n") + c.row + "\n");
+        const std::string error = modelErrorOf([&] { ReadAreaCorrection(tables, folder.path()); });
+        if (*c.fault == 0) {
+            EXPECT_EQ(error, "no error");
+            continue;
+        }
+        EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+        EXPECT_NE(error.find("areacorrection.txt, line 2"), std::string::npos) << error;
+        EXPECT_EQ(tables.AreaCorrectionCoeffs(5, 6), 0.25) << "the table keeps what it had";
+        EXPECT_FALSE(tables.AreaCorrectionRow(3));
+    }
 }
 
 // The location tables name climates 1-5 (the zone table 1-3, the postcode table 4 and 5, and 3 once
