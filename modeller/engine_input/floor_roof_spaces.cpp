@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace pelmora {
 namespace {
@@ -21,10 +20,6 @@ constexpr std::string_view kZoneHeader = "C                  Name   Vol     A   
 constexpr std::string_view kAdjacentHeader = "C         Area  AbsI  AdjZ";
 constexpr std::string_view kInsideAbsorptance = "  0.50";
 constexpr std::string_view kNormalType = "Normal     1";
-
-double DegreesToRadians(double degrees) {
-    return degrees * std::numbers::pi / 180.0;
-}
 
 bool Lists(const SharedZoneList& zones, int zone) {
     for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
@@ -304,9 +299,7 @@ void WriteTopOfCeiling(ZoneWriterRun& run, int zone, int group) {
     for (int slot = 1; slot <= kSharedZoneSlots; ++slot) {
         const int m = g.Zones(slot);
         if (m == 0) continue;
-        const double plan = model.Zones(m).FloorArea - CeilingAreaAbove(model, m);
-        const double area = plan / std::cos(DegreesToRadians(model.ZoneCeilings(m).Slope));
-        AdjacentCard(run, zone, run.sections.ReverseCeilingSection(m), area, m,
+        AdjacentCard(run, zone, run.sections.ReverseCeilingSection(m), SimulatedCeilingArea(model, m), m,
                      "the ceiling of " + ZoneText(model, m));
     }
     AdjacentCard(run, zone, 125, g.Area, r, element);

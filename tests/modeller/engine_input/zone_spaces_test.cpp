@@ -6,6 +6,7 @@
 #include "modeller/engine_input/zone_card_text.h"
 
 #include <cmath>
+#include <numbers>
 #include <set>
 
 namespace zone_test {
@@ -104,6 +105,29 @@ TEST_F(ZoneSpaces, AGableRoofSpaceOverThreeZonesHasTheHandWorkedAreaAndVolume) {
     EXPECT_EQ(field(tops[0], 1), " 32.00");
     EXPECT_EQ(field(tops[1], 1), " 24.00");
     expectEveryNamedZoneHasACard();
+}
+
+// The top of a ceiling in its roof space is the ceiling's other face: the same area, less the skylight
+// that opens through it, at the ceiling's slope (10 m x 5 m at 10 degrees, a 600 mm square skylight).
+TEST_F(ZoneSpaces, TheTopOfACeilingTakesTheCeilingsAreaLessItsSkylights) {
+    const int z = addZone(0, 0, 10, 5);
+    shareFloor({z});
+    shareCeiling({z});
+    model_->ZoneCeilings(z).Slope = 10.0;
+    TSkylightRec& sky = model_->ZoneSkylights(z, model_->AddSkylight(z).index);
+    sky = TSkylightRec{};
+    sky.Width = sky.Height = 600.0;
+    sky.Slope = 22.0;
+    sky.Furnishing = 1;
+    writeAll();
+    const double area = 50.0 / std::cos(10.0 * std::numbers::pi / 180.0) - 0.36; // m2
+    const auto ceiling = cards(z, 91);
+    ASSERT_EQ(ceiling.size(), 1u);
+    EXPECT_NEAR(number(ceiling[0], 1), area, 0.005);
+    // Zone 2 is under the slab; the roof space is 3, its underside 4 and the ceiling's top 5.
+    const auto top = cards(5, 61);
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(field(top[0], 1), field(ceiling[0], 1));
 }
 
 TEST_F(ZoneSpaces, ACeilingWithLittleExposedAreaStillNamesARoofSpaceThatExists) {
