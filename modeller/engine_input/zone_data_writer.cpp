@@ -235,9 +235,7 @@ void WritePartitionCards(ZoneWriterRun& run, int z) {
     for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
         const TWallRec& wall = model.Walls(z, w);
         if (wall.AdjZone == 0) continue;
-        double area = wall.PartHeight * wall.Length; // m2
-        for (int i = 1; i <= wall.InterzoneDoorCount; ++i) area -= model.InterzoneDoors(z, w, i).ElementArea;
-        for (int i = 1; i <= wall.DoorCount; ++i) area -= model.WallDoors(z, w, i).ElementArea;
+        const double area = PartitionWallArea(model, z, w); // m2
         if (!(area > 1e-7)) continue;
         const std::string element = WallLabel(model, z, w);
         run.Card(ZoneCard(z, run.sections.PartitionSection(z, w), element)

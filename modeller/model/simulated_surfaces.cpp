@@ -58,6 +58,14 @@ double NetExternalWallArea(const HouseModel& model, int zone, int wall) {
     return area;
 }
 
+double PartitionWallArea(const HouseModel& model, int zone, int wall) {
+    const TWallRec& w = model.Walls(zone, wall);
+    double area = w.PartHeight * w.Length; // m2
+    for (int i = 1; i <= w.InterzoneDoorCount; ++i) area -= model.InterzoneDoors(zone, wall, i).ElementArea;
+    for (int i = 1; i <= w.DoorCount; ++i) area -= model.WallDoors(zone, wall, i).ElementArea;
+    return area;
+}
+
 double ClerestoryWindowArea(const TSkylightRec& s) {
     return s.Width * s.Height / 1.0e6;
 }

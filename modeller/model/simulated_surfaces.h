@@ -40,6 +40,9 @@ double CeilingSkylightsArea(const HouseModel& model, int zone, int except = 0);
 // The net area (m2) of wall w of the zone that faces outside, earth or a neighbour: its length by its
 // external height less the doors and windows in it, whose own cards carry their conduction.
 double NetExternalWallArea(const HouseModel& model, int zone, int wall);
+// The area (m2) of partition wall w of the zone: its length by its partition height less its own doors
+// and the doors of the zone beyond mirrored onto it.
+double PartitionWallArea(const HouseModel& model, int zone, int wall);
 // A clerestory window (m2), the gross area of the wall it stands in, and that wall less the window.
 double ClerestoryWindowArea(const TSkylightRec& skylight);
 double ClerestoryWallArea(const TSkylightRec& skylight);

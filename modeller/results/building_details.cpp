@@ -593,9 +593,7 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
     for (int w = 0; w < zone.NodeCount; ++w) {
         const TWallRec& wall = model_.Walls(z, w);
         if (wall.AdjZone == 0) continue;
-        double area = wall.Length * wall.PartHeight; // m2
-        for (int k = 1; k <= wall.DoorCount; ++k) area -= model_.WallDoors(z, w, k).ElementArea;
-        for (int k = 1; k <= wall.InterzoneDoorCount; ++k) area -= model_.InterzoneDoors(z, w, k).ElementArea;
+        const double area = PartitionWallArea(model_, z, w); // m2
         if (on.IntWall) {
             const std::string fixed = FixedPart("Wall P ")
                                           .add(IntField(w + 1, 2), 15)

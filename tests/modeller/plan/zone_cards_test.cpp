@@ -171,7 +171,8 @@ TEST_F(ZoneCardsTest, ChangesMadeInTheZoneDialogsArriveInTheEnginesCards) {
 // upstairs ceiling under another apartment (at 20 degrees), a roof that is the other's ceiling (22
 // degrees) with a skylight in it, and a clerestory window with its wall in the kitchen: every ceiling
 // row is the zone's ceiling card, and the summary's glazing and external walls (with the doors) are
-// the sums of the window cards and of the wall, door and neighbour-wall cards.
+// the sums of the window cards and of the wall, door and neighbour-wall cards.  The floors, the ceilings
+// between levels and the partition walls are their cards too.
 TEST_F(ZoneCardsTest, TheBuildingDetailsPrintTheAreasTheCardFileHolds) {
     HouseModel& m = workspace.model;
     const auto addSkylight = [&](int zone, double side, bool clerestory) {
@@ -233,6 +234,35 @@ TEST_F(ZoneCardsTest, TheBuildingDetailsPrintTheAreasTheCardFileHolds) {
         });
         ASSERT_NE(heading, report.end());
         const auto end = std::find(heading, report.end(), std::string());
+        // The floors and the ceiling between levels: the area of the row under each heading, and the
+        // sum of the cards of that construction.
+        const auto sumOf = [&](std::initializer_list<std::pair<int, int>> ranges) {
+            double sum = 0.0; // m2
+            for (const auto& [from, to] : ranges)
+                for (const std::string& c : cardsOf(z, from, to)) sum += field(c, 0);
+            return sum;
+        };
+        const std::pair<const char*, double> rows[] = {
+            {"External Floor", sumOf({{41, 60}, {156, 165}})},
+            {"Internal Ceiling", sumOf({{101, 110}})},
+            {"Int Floor Cover", sumOf({{71, 80}})},
+        };
+        for (const auto& [title, cardArea] : rows) {
+            const auto at =
+                std::find_if(heading, end, [&](const std::string& l) { return l.starts_with(title); });
+            EXPECT_NEAR(at == end ? 0.0 : std::stod((at + 1)->substr(45, 8)), cardArea, 1e-9) << title;
+        }
+        // Every partition wall row is its card.
+        for (auto at = heading; at != end; ++at) {
+            if (!at->starts_with("Wall P ")) continue;
+            const int adjacent = std::stoi(at->substr(37, 8));
+            const double area = std::stod(at->substr(45, 8));
+            const auto partitions = cardsOf(z, 111, 120);
+            const auto match = std::find_if(partitions.begin(), partitions.end(), [&](const std::string& c) {
+                return field(c, 2) == adjacent && std::abs(field(c, 0) - area) < 1e-9;
+            });
+            EXPECT_NE(match, partitions.end()) << *at;
+        }
         const auto row = std::find(heading, end, "Ceiling                 Slope                    Area");
         std::vector<std::string> ceilingCards = cardsOf(z, 91, 100);
         for (const auto& more : {cardsOf(z, 171, 180), cardsOf(z, 31, 40)})
