@@ -277,7 +277,7 @@ void WriteUndersideOfRoof(ZoneWriterRun& run, int zone, int group, const RoofSpa
     run.Line("C         Area  Azim Slope ShadI ShadEZonlit ShLenShAreaShRefl ShRes  Diff VArea VType");
     run.Line("C Roofs");
     run.Line("C         Area  Azim Slope  AbsE  AbsI Emiss SHGFra");
-    const double share = g.Area / geometry.SlopedRoofArea; // plan area per sloped area
+    const double share = geometry.PlanShare;
     run.Card(ZoneCard(zone, run.sections.RoofSection(g.Zones(1)), element)
                  .R(geometry.SlopedRoofArea, 6, 2)
                  .Text("  0.00  0.00")
@@ -449,7 +449,10 @@ RoofSpaceGeometry CalcRoofSpaceGeometry(const HouseModel& model, const TRoofSpac
     const double w = (perimeter - std::sqrt(std::max(0.0, discriminant))) / 2.0; // m
     const RoofShapeFigures f =
         RoofShapeGeometry(static_cast<RoofShapeKind>(group.RoofShape), group.Area, w, group.Slope);
-    return {f.RoofArea, f.Volume};
+    double skylights = 0.0; // m2
+    for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
+        if (const int m = group.Zones(slot); m != 0) skylights += CeilingSkylightsArea(model, m);
+    return {std::max(0.0, f.RoofArea - skylights), f.Volume, group.Area / f.RoofArea};
 }
 
 void CheckEngineZoneCount(ZoneWriterRun& run) {

@@ -130,6 +130,38 @@ TEST_F(ZoneSpaces, TheTopOfACeilingTakesTheCeilingsAreaLessItsSkylights) {
     EXPECT_EQ(field(top[0], 1), field(ceiling[0], 1));
 }
 
+// A skylight takes its place in the roof over the roof space too: the 10 m x 8 m gable roof of 45
+// degrees (80 sqrt 2 + 32 m2) is written less a 600 mm and a 900 mm square skylight of two of its zones,
+// and its absorptances keep the plan area per sloped area of the whole roof, so that the sun it takes
+// is that of its plan less the skylights'.
+TEST_F(ZoneSpaces, TheRoofOverARoofSpaceIsWrittenLessTheSkylightsInIt) {
+    const int a = addZone(0, 0, 4, 8), b = addZone(4, 0, 3, 8), c = addZone(7, 0, 3, 8);
+    shareFloor({a, b, c});
+    shareCeiling({a, b, c});
+    for (int z : {a, b, c}) {
+        model_->ZoneRoofs(z).Slope = 45.0;
+        model_->ZoneRoofs(z).RoofShape = 2;
+        model_->ZoneRoofs(z).Absorptance = 0.6;
+    }
+    for (const auto& [zone, side] : {std::pair{a, 600.0}, std::pair{c, 900.0}}) {
+        TSkylightRec& sky = model_->ZoneSkylights(zone, model_->AddSkylight(zone).index);
+        sky = TSkylightRec{};
+        sky.Width = sky.Height = side;
+        sky.Slope = 45.0;
+        sky.Furnishing = 1;
+    }
+    writeAll();
+    const double whole = 80.0 * std::sqrt(2.0) + 32.0; // m2
+    const auto roof = cards(6, 31);
+    ASSERT_EQ(roof.size(), 1u);
+    EXPECT_NEAR(number(roof[0], 1), whole - 1.17, 0.005);
+    EXPECT_NEAR(number(roof[0], 4), 0.6 * 80.0 / whole, 0.005);
+    EXPECT_NEAR(number(roof[0], 5), 0.5 * 80.0 / whole, 0.005);
+    // The roof's convection to the roof-space air, from both sides.
+    EXPECT_NEAR(number(cards(5, 126).at(0), 1), whole - 1.17, 0.005);
+    EXPECT_NEAR(number(cards(6, 126).at(0), 1), whole - 1.17, 0.005);
+}
+
 TEST_F(ZoneSpaces, ACeilingWithLittleExposedAreaStillNamesARoofSpaceThatExists) {
     // 0.6 m2 of the lower zone's ceiling is not covered by the zone above.
     const int lower = addZone(0, 0, 2, 2, 1);
