@@ -1,6 +1,7 @@
 #include "modeller/editors/ceiling_editor.h"
 
 #include "modeller/model/common_floor_area.h"
+#include "modeller/model/simulated_surfaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,7 +133,12 @@ void CeilingEditor::CalcRvalue() {
         AreaLabel.clear();
         return;
     }
-    SlopedCeilingArea = CeilingArea / std::cos(buffers_.EditSlope * std::numbers::pi / 180.0);
+    // The ceiling as it is simulated: where the roof is the ceiling ("Roof, no Cavity") it lies at the
+    // roof's slope, and the zone's skylights open through it.
+    const int zone = selection_.CurrentZone;
+    const double slope =
+        AboveRG.ItemIndex() == kRoofNoCavity ? model_.ZoneRoofs(zone).Slope : buffers_.EditSlope; // degrees
+    SlopedCeilingArea = NetCeilingArea(CeilingArea, slope, CeilingSkylightsArea(model_, zone));
     AreaLabel = "Area   " + FixedText(SlopedCeilingArea, 2);
     UAUpLabel = SlopedLabel("UAu  ", SlopedCeilingArea / (rtu + kCeilingSurfaceR));
     UADnLabel = SlopedLabel("UAd  ", SlopedCeilingArea / (rtd + kCeilingSurfaceR));

@@ -73,7 +73,7 @@ class CeilingEditor : public SlopedEditor {
     std::string ShareLimitLabel;     // empty unless some zones of the level are not listed
 
     double CeilingArea = 0.0;       // m2, the part of the zone's floor not under a zone above
-    double SlopedCeilingArea = 0.0; // m2, CeilingArea / cos(slope)
+    double SlopedCeilingArea = 0.0; // m2, CeilingArea / cos(slope) less the skylights
 
     // ---- Handlers ------------------------------------------------------------------------------
     void CalcRvalue() override;

@@ -2,6 +2,7 @@
 
 #include "modeller/model/building_physics.h"
 #include "modeller/model/common_floor_area.h"
+#include "modeller/model/simulated_surfaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,17 +110,20 @@ void RoofEditor::CalcGeometry() {
         }
     }
     HorizontalArea = GroupArea - covered;
+    // The skylights of the group's zones take their place in the roof, as it is simulated.
+    double skylights = 0.0; // m2
+    for (int u : zones) skylights += CeilingSkylightsArea(model_, u);
 
     const double slope = buffers_.EditSlope;
     const int shape = RoofShapeRG.ItemIndex();
     if (RoofVentRG.ItemIndex() == kRoofUnventedNoCavity || shape < 0 || shape >= kRoofShapeCount) {
-        RoofArea = HorizontalArea / std::cos(slope * std::numbers::pi / 180.0);
+        RoofArea = std::max(0.0, HorizontalArea / std::cos(slope * std::numbers::pi / 180.0) - skylights);
         RoofSpaceVolume = 0.0;
         return;
     }
     const RoofShapeFigures f =
         RoofShapeGeometry(static_cast<RoofShapeKind>(shape), HorizontalArea, EffectiveWidth, slope);
-    RoofArea = f.RoofArea;
+    RoofArea = std::max(0.0, f.RoofArea - skylights);
     RoofSpaceVolume = f.Volume;
 }
 

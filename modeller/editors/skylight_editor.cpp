@@ -207,7 +207,11 @@ void SkylightEditor::SetValues() {
     AlterHeight();
 }
 
-void SkylightEditor::Load(const TSkylightRec& s) {
+void SkylightEditor::Load(const TSkylightRec& record) {
+    // Whatever made the record (the level defaults, a stored house, the clipboard), its code is the one
+    // of the type and frame shown.
+    TSkylightRec s = record;
+    MatchSkylightCode(s);
     // Moving the tables runs their data-change handlers, which look the codes up again.
     materialstable.MoveTo(s.SkyProduct);
     SkyFrameTable.MoveTo(s.SkyFrame);
@@ -264,7 +268,9 @@ TSkylightRec SkylightEditor::ShownRecord() const {
     s.ClereEavesWidth = EditClereEavesWidth;
     s.ClereEavesOffset = EditClereEavesOffset;
     s.WindowCode = buffers_.CurrentWindowCode;
-    s.ProductCode = buffers_.CurrentSkylightCode;
+    // A generic code is that of the type and frame shown, also where the library lacks the pair's
+    // product and the product shown is another (the card writer then names the missing product).
+    s.ProductCode = SkylightCodeOfRows(s.SkyProduct, s.SkyFrame, buffers_.CurrentSkylightCode);
     s.Slope = buffers_.EditSlope;
     s.Height = buffers_.EditSkyHeight;
     s.Width = buffers_.EditSkyWidth;
@@ -289,11 +295,15 @@ void SkylightEditor::SaveProperties() {
         model_.SkylightProducts(std::max<int>(buffers_.SkylightProductIndex, 1)).ProductCode;
     if (!window.empty()) buffers_.CurrentWindowCode = window;
     if (!sky.empty()) buffers_.CurrentSkylightCode = sky;
-    CopyKeepingAzimuth(model_.ZoneSkylights(Zone(), CurrentSkylight), ShownRecord());
+    const TSkylightRec shown = ShownRecord();
+    buffers_.CurrentSkylightCode = shown.ProductCode;
+    CopyKeepingAzimuth(model_.ZoneSkylights(Zone(), CurrentSkylight), shown);
 }
 
 void SkylightEditor::SaveDefaultProperties() {
-    StoreDefaultSkylight(model_.LevelDefaults(model_.CurrentLevel), ShownRecord());
+    const TSkylightRec shown = ShownRecord();
+    buffers_.CurrentSkylightCode = shown.ProductCode;
+    StoreDefaultSkylight(model_.LevelDefaults(model_.CurrentLevel), shown);
 }
 
 bool SkylightEditor::StoreValues() {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace pelmora {
 namespace {
@@ -21,10 +20,6 @@ constexpr std::string_view kZoneHeader = "C                  Name   Vol     A   
 constexpr std::string_view kAdjacentHeader = "C         Area  AbsI  AdjZ";
 constexpr std::string_view kInsideAbsorptance = "  0.50";
 constexpr std::string_view kNormalType = "Normal     1";
-
-double DegreesToRadians(double degrees) {
-    return degrees * std::numbers::pi / 180.0;
-}
 
 bool Lists(const SharedZoneList& zones, int zone) {
     for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
@@ -282,7 +277,7 @@ void WriteUndersideOfRoof(ZoneWriterRun& run, int zone, int group, const RoofSpa
     run.Line("C         Area  Azim Slope ShadI ShadEZonlit ShLenShAreaShRefl ShRes  Diff VArea VType");
     run.Line("C Roofs");
     run.Line("C         Area  Azim Slope  AbsE  AbsI Emiss SHGFra");
-    const double share = g.Area / geometry.SlopedRoofArea; // plan area per sloped area
+    const double share = geometry.PlanShare;
     run.Card(ZoneCard(zone, run.sections.RoofSection(g.Zones(1)), element)
                  .R(geometry.SlopedRoofArea, 6, 2)
                  .Text("  0.00  0.00")
@@ -304,9 +299,7 @@ void WriteTopOfCeiling(ZoneWriterRun& run, int zone, int group) {
     for (int slot = 1; slot <= kSharedZoneSlots; ++slot) {
         const int m = g.Zones(slot);
         if (m == 0) continue;
-        const double plan = model.Zones(m).FloorArea - CeilingAreaAbove(model, m);
-        const double area = plan / std::cos(DegreesToRadians(model.ZoneCeilings(m).Slope));
-        AdjacentCard(run, zone, run.sections.ReverseCeilingSection(m), area, m,
+        AdjacentCard(run, zone, run.sections.ReverseCeilingSection(m), SimulatedCeilingArea(model, m), m,
                      "the ceiling of " + ZoneText(model, m));
     }
     AdjacentCard(run, zone, 125, g.Area, r, element);
@@ -456,7 +449,10 @@ RoofSpaceGeometry CalcRoofSpaceGeometry(const HouseModel& model, const TRoofSpac
     const double w = (perimeter - std::sqrt(std::max(0.0, discriminant))) / 2.0; // m
     const RoofShapeFigures f =
         RoofShapeGeometry(static_cast<RoofShapeKind>(group.RoofShape), group.Area, w, group.Slope);
-    return {f.RoofArea, f.Volume};
+    double skylights = 0.0; // m2
+    for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
+        if (const int m = group.Zones(slot); m != 0) skylights += CeilingSkylightsArea(model, m);
+    return {std::max(0.0, f.RoofArea - skylights), f.Volume, group.Area / f.RoofArea};
 }
 
 void CheckEngineZoneCount(ZoneWriterRun& run) {

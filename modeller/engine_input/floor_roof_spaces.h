@@ -30,11 +30,14 @@ int FloorSpaceZoneOf(ZoneWriterRun& run, int zone);
 int RoofSpaceZoneOf(ZoneWriterRun& run, int zone);
 
 // The sloped area (m2) and the volume (m3) of a roof space, from its plan area, its extents and its
-// roof's slope and shape.  Raises ScratchError naming the founding zone when the plan area does not
-// fit in its extents or the slope is 90 degrees or more.
+// roof's slope and shape.  The roof is written less the skylights of its zones, whose own cards carry
+// their conduction; the sun it takes is that of its plan less theirs, so its absorptances keep the
+// plan area per sloped area of the whole roof.  Raises ScratchError naming the founding zone when the
+// plan area does not fit in its extents or the slope is 90 degrees or more.
 struct RoofSpaceGeometry {
-    double SlopedRoofArea = 0.0; // m2
+    double SlopedRoofArea = 0.0; // m2, less the skylights
     double Volume = 0.0;         // m3
+    double PlanShare = 0.0;      // plan area per sloped area of the whole roof
 };
 RoofSpaceGeometry CalcRoofSpaceGeometry(const HouseModel& model, const TRoofSpaceGroupRec& group);
 

@@ -6,6 +6,7 @@
 #include "modeller/engine_input/construction_sections.h"
 #include "modeller/engine_input/project_cards.h"
 #include "modeller/engine_input/zone_writers.h"
+#include "modeller/model/product_codes.h"
 
 #include <cmath>
 #include <ctime>
@@ -181,7 +182,8 @@ bool FindClerestoryProduct(Scratch& scratch, int zone, int skylight) {
 bool FindSkylightProduct(Scratch& scratch, int zone, int skylight) {
     const HouseModel& model = scratch.model;
     return FindProduct(model.SkylightProducts, kMaxSkylightProducts,
-                       model.ZoneSkylights(zone, skylight).ProductCode, scratch.buffers.SkylightProductIndex);
+                       SkylightCodeOf(model.ZoneSkylights(zone, skylight)),
+                       scratch.buffers.SkylightProductIndex);
 }
 
 void RequireWindowProduct(Scratch& scratch, int zone, int wall, int window) {
@@ -199,7 +201,7 @@ void RequireClerestoryProduct(Scratch& scratch, int zone, int skylight) {
 void RequireSkylightProduct(Scratch& scratch, int zone, int skylight) {
     if (FindSkylightProduct(scratch, zone, skylight)) return;
     MissingProduct(SkylightText(scratch.model, zone, skylight), "skylight",
-                   scratch.model.ZoneSkylights(zone, skylight).ProductCode);
+                   SkylightCodeOf(scratch.model.ZoneSkylights(zone, skylight)));
 }
 
 int SectionNumber(const Scratch& scratch, ConstructionKind kind, std::string_view layers,

@@ -7,6 +7,7 @@
 #include "modeller/model/building_physics.h"
 #include "modeller/model/level_defaults.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -176,9 +177,7 @@ void WriteExternalWallCards(ZoneWriterRun& run, int z) {
     for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
         const TWallRec& wall = model.Walls(z, w);
         if (wall.AdjZone != 0 || wall.Beyond == kBeyondNeighbour) continue;
-        double net = wall.ExtHeight * wall.Length; // m2
-        for (int i = 1; i <= wall.DoorCount; ++i) net -= model.WallDoors(z, w, i).ElementArea;
-        for (int i = 1; i <= wall.WindowCount; ++i) net -= model.WallWindows(z, w, i).ElementArea;
+        const double net = NetExternalWallArea(model, z, w); // m2
         if (!(net > 0.2)) continue;
         const std::string element = WallLabel(model, z, w);
         const int section = run.sections.ExtWallSection(z, w);
@@ -193,8 +192,8 @@ void WriteExternalWallCards(ZoneWriterRun& run, int z) {
     }
     for (int s = 1; s <= model.Zones(z).SkylightCount; ++s) {
         const TSkylightRec& sky = model.ZoneSkylights(z, s);
-        if (!sky.Clerestory || !(sky.ClereWallWidth * sky.ClereWallHeight > 0.0)) continue;
-        const double net = (sky.ClereWallWidth * sky.ClereWallHeight - sky.Width * sky.Height) / 1.0e6; // m2
+        if (!sky.Clerestory || !(ClerestoryWallArea(sky) > 0.0)) continue;
+        const double net = ClerestoryNetWallArea(sky); // m2
         if (!(net > 0.0)) continue;
         const std::string element =
             "the wall of clerestory window " + std::to_string(s) + " of " + Label(model, z);
@@ -236,9 +235,7 @@ void WritePartitionCards(ZoneWriterRun& run, int z) {
     for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
         const TWallRec& wall = model.Walls(z, w);
         if (wall.AdjZone == 0) continue;
-        double area = wall.PartHeight * wall.Length; // m2
-        for (int i = 1; i <= wall.InterzoneDoorCount; ++i) area -= model.InterzoneDoors(z, w, i).ElementArea;
-        for (int i = 1; i <= wall.DoorCount; ++i) area -= model.WallDoors(z, w, i).ElementArea;
+        const double area = PartitionWallArea(model, z, w); // m2
         if (!(area > 1e-7)) continue;
         const std::string element = WallLabel(model, z, w);
         run.Card(ZoneCard(z, run.sections.PartitionSection(z, w), element)
@@ -257,13 +254,15 @@ void WritePartitionCards(ZoneWriterRun& run, int z) {
                      .Text(kAbsI)
                      .Text(kNoSolarShare));
     }
+    // A wall to a neighbour is written net of its windows and doors, as every wall is: their own cards
+    // carry their conduction.
     run.Line("C Walls adjacent to neighbour");
     run.Line(kAreaAbsISolarHeader);
     for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
         const TWallRec& wall = model.Walls(z, w);
         if (wall.AdjZone != 0 || wall.Beyond != kBeyondNeighbour) continue;
         run.Card(ZoneCard(z, run.sections.NeighbourWallSection(z, w), WallLabel(model, z, w))
-                     .R(wall.ExtHeight * wall.Length, 6, 2)
+                     .R(std::max(0.0, NetExternalWallArea(model, z, w)), 6, 2)
                      .Text(kAbsI)
                      .Text(kNoSolarShare));
     }
@@ -305,6 +304,8 @@ void WriteFloorCards(ZoneWriterRun& run, int z) {
     }
 }
 
+// The roof that is the zone's ceiling, described as horizontal: its area is the ceiling's, and its
+// absorptances are scaled by plan over sloped area, so that the sun it takes is that of its plan.
 void WriteRoofWithoutSpace(ZoneWriterRun& run, int z, double exposed) {
     const HouseModel& model = run.model;
     const TRoofRec& roof = model.ZoneRoofs(z);
@@ -314,13 +315,11 @@ void WriteRoofWithoutSpace(ZoneWriterRun& run, int z, double exposed) {
     run.Line("C Ceiling/Roof of habitable zone, no roofspace");
     run.Line("C         Area  Azim Slope  AbsO  AbsI   EmO SHGFr");
     ZoneCard card(z, run.sections.RoofWithCeilingSection(z), element);
+    card.R(SimulatedCeilingArea(model, z), 6, 2).Text("  0.00  0.00");
     if (steep)
-        card.R(exposed, 6, 2).Text("  0.00  0.00").R(roof.Absorptance, 6, 2).Text(kAbsI);
+        card.R(roof.Absorptance, 6, 2).Text(kAbsI);
     else
-        card.R(sloped, 6, 2)
-            .Text("  0.00  0.00")
-            .R(roof.Absorptance * exposed / sloped, 6, 2)
-            .R(0.5 * exposed / sloped, 6, 2);
+        card.R(roof.Absorptance * exposed / sloped, 6, 2).R(0.5 * exposed / sloped, 6, 2);
     run.Card(card.Text("  0.90"));
 }
 
@@ -336,11 +335,13 @@ void WriteCeilingCards(ZoneWriterRun& run, int z) {
         const int section = run.sections.CeilingSection(z);
         const int space = RoofSpaceZoneOf(run, z);
         run.Card(
-            ZoneCard(z, section, element).R(exposed / Cosine(ceiling.Slope), 6, 2).Text(kAbsI).I(space, 6));
+            ZoneCard(z, section, element).R(SimulatedCeilingArea(model, z), 6, 2).Text(kAbsI).I(space, 6));
     } else if (exposed >= kSharedAreaThreshold && ceiling.RoofSpace == kAnotherApartment) {
         run.Line("C Ceiling of habitable zone to neighbour");
         run.Line(kAreaAbsIHeader);
-        run.Card(ZoneCard(z, run.sections.CeilingSection(z), element).R(exposed, 6, 2).Text(kAbsI));
+        run.Card(ZoneCard(z, run.sections.CeilingSection(z), element)
+                     .R(SimulatedCeilingArea(model, z), 6, 2)
+                     .Text(kAbsI));
     }
     if (above >= kSharedAreaThreshold) {
         run.Line("C Internal Ceiling to upper level");

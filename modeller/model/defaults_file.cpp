@@ -2,6 +2,7 @@
 
 #include "modeller/model/level_default_record.h"
 #include "modeller/model/level_defaults.h"
+#include "modeller/model/product_codes.h"
 
 namespace pelmora {
 
@@ -21,6 +22,8 @@ void readLevelDefaults(ValueLineReader& in, LevelDefaultArray& defaults) {
     for (int level = 1; level <= kMaxLevels; ++level) {
         in.record(defaults(level), storedLevelDefaultFields());
         defaults(level).DefGroundSlabVentilation = -1; // the file's floor, not one a level moved with
+        // A default skylight's code names the type and frame that a new skylight shows.
+        MatchSkylightCode(defaults(level));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "modeller/model/plan_geometry.h"
 #include "modeller/model/plan_operations.h"
 #include "modeller/model/presimulation_pass.h"
+#include "modeller/model/product_codes.h"
 #include "modeller/model/value_lines.h"
 
 #include <algorithm>
@@ -438,7 +439,11 @@ void readZone(ValueLineReader& in, HouseModel& m, int z) {
     makeClockwise(m, z);
     for (int n = 0; n < zone.NodeCount; ++n) m.ZoneNodes(z, n) = m.Walls(z, n).Start;
     for (int i = 1; i <= zone.IntWallCount; ++i) in.record(m.ZoneIntWalls(z, i), fields(kIntWall));
-    for (int i = 1; i <= zone.SkylightCount; ++i) in.record(m.ZoneSkylights(z, i), fields(kSkylight));
+    for (int i = 1; i <= zone.SkylightCount; ++i) {
+        in.record(m.ZoneSkylights(z, i), fields(kSkylight));
+        // Its code names the type and frame it shows: what the assessor saw is what is simulated.
+        MatchSkylightCode(m.ZoneSkylights(z, i));
+    }
     for (int i = 1; i <= zone.StairDownCount; ++i) in.record(m.StairsDown(z, i), fields(kStair));
     for (int i = 1; i <= zone.StairUpCount; ++i) in.record(m.StairsUp(z, i), fields(kStair));
     in.record(m.ZoneRoofs(z), fields(kRoof));

@@ -52,6 +52,41 @@ std::optional<std::string> GenericSkylightCode(int skylightRow, int frameRow) {
     return std::nullopt;
 }
 
+std::optional<GenericSkylightRows> RowsOfGenericSkylightCode(std::string_view code) {
+    for (const int frame : {2, 1})
+        for (int type = 1; type <= kGenericSkylightRows; ++type)
+            if (GenericSkylightCode(type, frame) == code) return GenericSkylightRows{type, frame};
+    return std::nullopt;
+}
+
+std::string SkylightCodeOfRows(int typeRow, int frameRow, const std::string& storedCode) {
+    if (!storedCode.empty() && !RowsOfGenericSkylightCode(storedCode)) return storedCode; // a product
+    return GenericSkylightCode(typeRow, frameRow).value_or(storedCode);
+}
+
+namespace {
+
+void MatchRowsAndCode(std::int32_t& typeRow, std::int32_t& frameRow, std::string& code) {
+    if (!GenericSkylightCode(typeRow, frameRow)) {
+        if (const auto rows = RowsOfGenericSkylightCode(code)) {
+            typeRow = rows->Type;
+            frameRow = rows->Frame;
+        }
+        return;
+    }
+    code = SkylightCodeOfRows(typeRow, frameRow, code);
+}
+
+} // namespace
+
+void MatchSkylightCode(TSkylightRec& s) {
+    MatchRowsAndCode(s.SkyProduct, s.SkyFrame, s.ProductCode);
+}
+
+void MatchSkylightCode(TLevelDefaultRec& d) {
+    MatchRowsAndCode(d.DefSkyProduct, d.DefSkyFrame, d.DefSkyCode);
+}
+
 int WindowProductIndexOf(const HouseModel& model, std::string_view code) {
     if (code.empty()) return 0;
     for (int i = 1; i <= kMaxWindowProducts; ++i)

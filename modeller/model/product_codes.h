@@ -41,6 +41,28 @@ bool IsGenericWindowCode(std::string_view code);
 std::optional<GenericWindowRows> RowsOfGenericWindowCode(std::string_view code);
 // The generic skylight code of skylight type row 1..5 with frame row 2 or 1; nothing otherwise.
 std::optional<std::string> GenericSkylightCode(int skylightRow, int frameRow);
+// The skylight type and frame rows of one of the ten generic skylight codes; nothing for any other code.
+struct GenericSkylightRows {
+    int Type = 0;
+    int Frame = 0;
+    bool operator==(const GenericSkylightRows&) const = default;
+};
+std::optional<GenericSkylightRows> RowsOfGenericSkylightCode(std::string_view code);
+
+// The code a roof skylight is shown, printed and simulated with.  Its type and frame rows are what the
+// skylight editor shows (their pictures and descriptions) and the building details report prints, and
+// every move of those rows in the editor rebuilds the code from them; so a generic code, or none, that
+// disagrees with the rows was never chosen (an older factory default paired frame row 1 with
+// "GEN-04-001a", the code of frame row 2) and gives way to the code of the rows.  A skylight product
+// keeps its code, as do rows that name no generic pair.
+std::string SkylightCodeOfRows(int typeRow, int frameRow, const std::string& storedCode);
+inline std::string SkylightCodeOf(const TSkylightRec& skylight) {
+    return SkylightCodeOfRows(skylight.SkyProduct, skylight.SkyFrame, skylight.ProductCode);
+}
+// Makes a stored roof skylight, or a level's default skylight, hold that code; a generic code with rows
+// that name no generic pair (records written before the rows were stored) moves the rows to its pair.
+void MatchSkylightCode(TSkylightRec& skylight);
+void MatchSkylightCode(TLevelDefaultRec& defaults);
 
 // The first entry (from 1) of the library whose code equals `code`; 0 when none does or the code is
 // empty.

@@ -1,6 +1,8 @@
 #include "modeller/model/simulated_surfaces.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace pelmora {
 
@@ -46,6 +48,47 @@ double CeilingSkylightsArea(const HouseModel& model, int zone, int except) {
         if (k != except && !skylight.Clerestory) area += skylight.Width * skylight.Height / 1.0e6;
     }
     return area;
+}
+
+double NetExternalWallArea(const HouseModel& model, int zone, int wall) {
+    const TWallRec& w = model.Walls(zone, wall);
+    double area = w.ExtHeight * w.Length; // m2
+    for (int i = 1; i <= w.DoorCount; ++i) area -= model.WallDoors(zone, wall, i).ElementArea;
+    for (int i = 1; i <= w.WindowCount; ++i) area -= model.WallWindows(zone, wall, i).ElementArea;
+    return area;
+}
+
+double PartitionWallArea(const HouseModel& model, int zone, int wall) {
+    const TWallRec& w = model.Walls(zone, wall);
+    double area = w.PartHeight * w.Length; // m2
+    for (int i = 1; i <= w.InterzoneDoorCount; ++i) area -= model.InterzoneDoors(zone, wall, i).ElementArea;
+    for (int i = 1; i <= w.DoorCount; ++i) area -= model.WallDoors(zone, wall, i).ElementArea;
+    return area;
+}
+
+double ClerestoryWindowArea(const TSkylightRec& s) {
+    return s.Width * s.Height / 1.0e6;
+}
+
+double ClerestoryWallArea(const TSkylightRec& s) {
+    return s.ClereWallWidth * s.ClereWallHeight / 1.0e6;
+}
+
+double NetCeilingArea(double plan, double slope, double skylights) {
+    const double cosine = std::cos(slope * std::numbers::pi / 180.0);
+    const double sloped = cosine > 0.0 && plan / cosine >= plan ? plan / cosine : plan; // m2
+    return std::max(0.0, sloped - skylights);
+}
+
+double CeilingSlope(const HouseModel& model, int zone) {
+    if (model.ZoneCeilings(zone).RoofSpace == kRoofNoCavity) return model.ZoneRoofs(zone).Slope;
+    return model.ZoneCeilings(zone).Slope;
+}
+
+double SimulatedCeilingArea(const HouseModel& model, int zone) {
+    const double plan = model.Zones(zone).FloorArea - CeilingAreaAbove(model, zone); // m2
+    if (plan < kSharedAreaThreshold) return 0.0;
+    return NetCeilingArea(plan, CeilingSlope(model, zone), CeilingSkylightsArea(model, zone));
 }
 
 bool CeilingFacesRoofSpace(const HouseModel& model, int zone) {

@@ -37,6 +37,32 @@ inline double CeilingUnderZoneArea(const HouseModel& model, int lower, int upper
 // ceiling, its floor area in plan.
 double CeilingSkylightsArea(const HouseModel& model, int zone, int except = 0);
 
+// The net area (m2) of wall w of the zone that faces outside, earth or a neighbour: its length by its
+// external height less the doors and windows in it, whose own cards carry their conduction.
+double NetExternalWallArea(const HouseModel& model, int zone, int wall);
+// The area (m2) of partition wall w of the zone: its length by its partition height less its own doors
+// and the doors of the zone beyond mirrored onto it.
+double PartitionWallArea(const HouseModel& model, int zone, int wall);
+// A clerestory window (m2), the gross area of the wall it stands in, and that wall less the window.
+double ClerestoryWindowArea(const TSkylightRec& skylight);
+double ClerestoryWallArea(const TSkylightRec& skylight);
+inline double ClerestoryNetWallArea(const TSkylightRec& skylight) {
+    return ClerestoryWallArea(skylight) - ClerestoryWindowArea(skylight);
+}
+
+// The area (m2) of a ceiling over `plan` m2 of the zone's plan at `slope` degrees with `skylights` m2 of
+// skylights opening through it: plan / cos(slope) less the skylights, never below 0.  A slope of 90
+// degrees or more has no sloped area and counts as flat.
+double NetCeilingArea(double plan, double slope, double skylights);
+
+// The zone's ceiling as the engine is given it and the reports print it (m2): the part of its floor area
+// that no zone of the level above covers (0 when less than the threshold), sloped as what forms the
+// ceiling lies (the ceiling's own slope under a roof space or another apartment, the roof's where the
+// roof is the ceiling, "Roof, no Cavity"), less its skylights, whose own cards carry their conduction.
+double SimulatedCeilingArea(const HouseModel& model, int zone);
+// The slope (degrees) of what forms the zone's ceiling, as SimulatedCeilingArea takes it.
+double CeilingSlope(const HouseModel& model, int zone);
+
 // True when the zone's ceiling lies under a roof space (not "Roof, no Cavity" or "Another Apartment"),
 // with at least the threshold area exposed.
 bool CeilingFacesRoofSpace(const HouseModel& model, int zone);

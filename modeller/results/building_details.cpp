@@ -212,6 +212,13 @@ void BuildingDetails::Summary(ReportDocument& document) {
             for (int k = 1; k <= wall.DoorCount; ++k) doors += model_.WallDoors(z, w, k).ElementArea;
             grossWall += wall.Length * wall.ExtHeight;
         }
+        // A clerestory window is glazing in a wall of its own, as the card file holds both.
+        for (int n = 1; n <= zone.SkylightCount; ++n) {
+            const TSkylightRec& sky = model_.ZoneSkylights(z, n);
+            if (!sky.Clerestory) continue;
+            glazed += ClerestoryWindowArea(sky);
+            grossWall += ClerestoryWallArea(sky);
+        }
     }
     const double totalFloor = conditioned + unconditioned;
     // A house without floor area has no glass to floor ratio to speak of: it shows 0.0.
@@ -238,32 +245,38 @@ void BuildingDetails::Summary(ReportDocument& document) {
 
 void BuildingDetails::windowTally(ReportDocument& document) {
     std::vector<TallyEntry> tally;
+    const auto addWindow = [&](const std::string& code, double area) {
+        const int index = WindowProductIndexOf(model_, code);
+        // A code outside the library names no product: the code alone, with no U or SHGC.
+        static const CustWinType kNoProduct{};
+        const CustWinType& product = index > 0 ? model_.WindowProducts(index) : kNoProduct;
+        const std::string key = code + " " + product.Manufacturer + " " + GlassDescription(product) + " " +
+                                FrameDescription(product);
+        bool added = false;
+        TallyEntry& entry = addToTally(tally, key, area, added);
+        if (!added) return;
+        entry.hasProduct = index > 0;
+        entry.label = index > 0 ? code + " " + product.Manufacturer : code;
+        entry.glass = GlassDescription(product);
+        entry.frame = FrameDescription(product);
+        if (entry.hasProduct) {
+            const WholeWindowFigures figures = WholeWindowValues(product);
+            entry.U = figures.U;
+            entry.SHGC = figures.SHGC;
+        }
+    };
     for (int z = 1; z <= model_.ZoneCount; ++z) {
         for (int w = 0; w < model_.Zones(z).NodeCount; ++w) {
             const TWallRec& wall = model_.Walls(z, w);
             if (wall.AdjZone != 0) continue;
             for (int k = 1; k <= wall.WindowCount; ++k) {
                 const TWindowRec& window = model_.WallWindows(z, w, k);
-                const int index = WindowProductIndexOf(model_, window.ProductCode);
-                // A code outside the library names no product: the code alone, with no U or SHGC.
-                static const CustWinType kNoProduct{};
-                const CustWinType& product = index > 0 ? model_.WindowProducts(index) : kNoProduct;
-                const std::string key = window.ProductCode + " " + product.Manufacturer + " " +
-                                        GlassDescription(product) + " " + FrameDescription(product);
-                bool added = false;
-                TallyEntry& entry = addToTally(tally, key, window.Width * window.Height, added);
-                if (!added) continue;
-                entry.hasProduct = index > 0;
-                entry.label =
-                    index > 0 ? window.ProductCode + " " + product.Manufacturer : window.ProductCode;
-                entry.glass = GlassDescription(product);
-                entry.frame = FrameDescription(product);
-                if (entry.hasProduct) {
-                    const WholeWindowFigures figures = WholeWindowValues(product);
-                    entry.U = figures.U;
-                    entry.SHGC = figures.SHGC;
-                }
+                addWindow(window.ProductCode, window.Width * window.Height);
             }
+        }
+        for (int n = 1; n <= model_.Zones(z).SkylightCount; ++n) {
+            const TSkylightRec& sky = model_.ZoneSkylights(z, n);
+            if (sky.Clerestory) addWindow(sky.WindowCode, ClerestoryWindowArea(sky));
         }
     }
     document.add(1, "Window");
@@ -291,13 +304,19 @@ void BuildingDetails::externalWallTally(ReportDocument& document) {
             if (wall.Beyond == 3) key += " to earth ";
             key += "  " + insulation.insulation(wall.ExtInsulation) +
                    tallyRText(insulation, wall.ExtInsulation, wall.ExtAddedR);
-            double area = wall.Length * wall.ExtHeight; // m2
-            for (int k = 1; k <= wall.DoorCount; ++k)
-                area -= model_.WallDoors(z, w, k).Width * model_.WallDoors(z, w, k).Height;
-            for (int k = 1; k <= wall.WindowCount; ++k)
-                area -= model_.WallWindows(z, w, k).Width * model_.WallWindows(z, w, k).Height;
             bool added = false;
-            addToTally(tally, key, area, added);
+            addToTally(tally, key, NetExternalWallArea(model_, z, w), added);
+        }
+        // The wall of a clerestory window is of the level-1 default external wall, as it is simulated.
+        const TLevelDefaultRec& d = model_.LevelDefaults(1);
+        for (int n = 1; n <= model_.Zones(z).SkylightCount; ++n) {
+            const TSkylightRec& sky = model_.ZoneSkylights(z, n);
+            if (!sky.Clerestory || !(ClerestoryWallArea(sky) > 0.0)) continue;
+            const std::string key = material.material(d.DefExtMaterial) + "  " +
+                                    insulation.insulation(d.DefExtInsulation) +
+                                    tallyRText(insulation, d.DefExtInsulation, d.DefExtAddedR);
+            bool added = false;
+            addToTally(tally, key, ClerestoryNetWallArea(sky), added);
         }
     }
     document.add(1, "External Wall");
@@ -370,10 +389,6 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
     const bool showRoof = showCeilingAndRoof && model_.ZoneCeilings(z).RoofSpace != kAnotherApartment;
     const bool showExtFloor = zone.FloorArea - below >= kSharedAreaThreshold;
     const bool showFloorCover = floorOverZones > 0.0;
-    double skylightArea = 0.0; // m2
-    for (int n = 1; n <= zone.SkylightCount; ++n)
-        skylightArea +=
-            model_.ZoneSkylights(z, n).Width / 1000.0 * (model_.ZoneSkylights(z, n).Height / 1000.0);
 
     // 1. Heading.
     if (on.ZoneHeading) {
@@ -438,11 +453,25 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
             if (azimuth < 0.0) azimuth += 360.0;
             if (azimuth >= 360.0) azimuth -= 360.0;
             const double slope = sky.Clerestory ? 90.0 : sky.Slope; // degrees
-            const std::string name = sky.Clerestory ? sky.WindowCode : sky.ProductCode;
-            const std::string type =
-                sky.Clerestory ? glass.material(sky.Glass) : product.material(sky.SkyProduct);
-            const std::string frameText =
+            // The code simulated, with the type and frame it names: those of the rows for a generic
+            // skylight code, the product's own for a library product (a clerestory window's glass and
+            // frame as the window rows print them).
+            const std::string name = sky.Clerestory ? sky.WindowCode : SkylightCodeOf(sky);
+            std::string type = sky.Clerestory ? glass.material(sky.Glass) : product.material(sky.SkyProduct);
+            std::string frameText =
                 sky.Clerestory ? frame.material(sky.Frame) : skyFrame.material(sky.SkyFrame);
+            if (sky.Clerestory) {
+                if (const int index = WindowProductIndexOf(model_, name); index > 0) {
+                    type = GlassDescription(model_.WindowProducts(index));
+                    frameText = FrameDescription(model_.WindowProducts(index));
+                }
+            } else if (!RowsOfGenericSkylightCode(name)) {
+                if (const int index = SkylightProductIndexOf(model_, name); index > 0) {
+                    const std::string& product = model_.SkylightProducts(index).ProductName;
+                    type = product.substr(std::min(product.find_first_not_of(' '), product.size()));
+                    frameText.clear();
+                }
+            }
             document.add(5, "Skylight   " + IntText(n) + " " +
                                 RealField(sky.Width * sky.Height / 1.0e6, 8, 2) + RealField(slope, 8, 0) +
                                 RealField(azimuth, 8, 0) + RealField(sky.Height / 1000.0, 8, 2) +
@@ -505,10 +534,11 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
         const RowReader material(tables_.CeilingForm.materialstable);
         const RowReader insulation(tables_.CeilingForm.insulationtable);
         document.add(2, "Ceiling                 Slope                    Area");
-        const double area = (zone.FloorArea - above) / std::cos(ceiling.Slope * std::numbers::pi / 180.0) -
-                            skylightArea; // m2
+        // The ceiling as the card file holds it, at the slope of what forms it (the roof's where the
+        // roof is the ceiling).
+        const double area = SimulatedCeilingArea(model_, z); // m2
         const std::string fixed = FixedPart(blanks(21))
-                                      .add(RealField(ceiling.Slope, 8, 0), 29)
+                                      .add(RealField(CeilingSlope(model_, z), 8, 0), 29)
                                       .add(blanks(16), 45)
                                       .add(RealField(area, 8, 2), 53)
                                       .add("   ", 56)
@@ -563,9 +593,7 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
     for (int w = 0; w < zone.NodeCount; ++w) {
         const TWallRec& wall = model_.Walls(z, w);
         if (wall.AdjZone == 0) continue;
-        double area = wall.Length * wall.PartHeight; // m2
-        for (int k = 1; k <= wall.DoorCount; ++k) area -= model_.WallDoors(z, w, k).ElementArea;
-        for (int k = 1; k <= wall.InterzoneDoorCount; ++k) area -= model_.InterzoneDoors(z, w, k).ElementArea;
+        const double area = PartitionWallArea(model_, z, w); // m2
         if (on.IntWall) {
             const std::string fixed = FixedPart("Wall P ")
                                           .add(IntField(w + 1, 2), 15)
@@ -625,9 +653,7 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
     for (int w = 0; w < zone.NodeCount; ++w) {
         const TWallRec& wall = model_.Walls(z, w);
         if (wall.AdjZone != 0) continue;
-        double area = wall.ExtHeight * wall.Length; // m2
-        for (int k = 1; k <= wall.DoorCount; ++k) area -= model_.WallDoors(z, w, k).ElementArea;
-        for (int k = 1; k <= wall.WindowCount; ++k) area -= model_.WallWindows(z, w, k).ElementArea;
+        const double area = NetExternalWallArea(model_, z, w); // m2
         if (on.ExtWall) {
             const std::string fixed = FixedPart("Wall E ")
                                           .add(IntField(w + 1, 2), 15)

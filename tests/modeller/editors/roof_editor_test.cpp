@@ -112,6 +112,28 @@ TEST_F(RoofEditorTest, AGroupPartlyUnderTheLevelAboveHasLessRoofOverTheSameWidth
     EXPECT_NEAR(e.RoofSpaceVolume, 40.0 * 8.0 * t / 4.0, 1e-6);
 }
 
+// The skylights of the group take their place in the roof, as the card file holds it: two of 600 mm
+// and 900 mm square in the 10 m x 8 m zone take 0.36 + 0.81 m2 from the roof; a clerestory window
+// stands in a wall of its own and takes nothing.
+TEST_F(RoofEditorTest, TheRoofShownIsTheRoofLessTheSkylightsInIt) {
+    const int z = addTenByEight();
+    const auto addSkylight = [&](double side, bool clerestory) {
+        TSkylightRec& sky = model().ZoneSkylights(z, model().AddSkylight(z).index);
+        sky.Width = sky.Height = side;
+        sky.Clerestory = clerestory;
+    };
+    addSkylight(600.0, false);
+    addSkylight(900.0, false);
+    addSkylight(1200.0, true);
+    RoofEditor& e = open(z);
+    const double t = Tan(30.0), planes = 80.0 / Cos(30.0);
+    e.RoofShapeRG.SetItemIndex(2);
+    EXPECT_NEAR(e.RoofArea, planes + 64.0 * t / 2.0 - 1.17, 1e-6);
+    EXPECT_NEAR(e.RoofSpaceVolume, 80.0 * 8.0 * t / 4.0, 1e-6);
+    e.RoofVentRG.SetItemIndex(kRoofUnventedNoCavity);
+    EXPECT_NEAR(e.RoofArea, planes - 1.17, 1e-6);
+}
+
 TEST_F(RoofEditorTest, AFloorAreaTheOutlineCannotHoldGivesNoWidthAndNoVolume) {
     // 100 m2 in a 10 x 8 outline: no rectangle of half perimeter 18 holds it.
     const int z = addTenByEight();

@@ -69,6 +69,30 @@ TEST_F(SkylightEditorTest, ANewSkylightShowsTheFrameItIsSimulatedWith) {
     EXPECT_EQ(model().SkylightProducts(SkylightProductIndexOf(model(), saved.ProductCode)).FrameU, 2.6);
 }
 
+// Level defaults stored before the factory frame followed the factory code (both samples hold them)
+// pair frame row 1, aluminium, with "GEN-04-001a", the code of type row 1 in frame row 2, timber.  A
+// skylight made from them, in a zone or as the default, shows the aluminium frame: its code is the
+// one of that pair, "GEN-04-006a", whose product has the aluminium frame's U of 9.0.
+TEST_F(SkylightEditorTest, ASkylightFromDefaultsStoredWithAnotherFrameTakesTheCodeOfTheFrameShown) {
+    for (const bool defaultsMode : {false, true}) {
+        SCOPED_TRACE(defaultsMode ? "the level default" : "a new skylight");
+        TLevelDefaultRec& d = model().LevelDefaults(1);
+        d.DefSkyProduct = 1;
+        d.DefSkyFrame = 1;
+        d.DefSkyCode = "GEN-04-001a";
+        model().DefaultsMode = defaultsMode;
+        Open(!defaultsMode);
+        EXPECT_EQ(editor_->SkyFrameTable.Text("Material Description"), "Aluminium skylight frame");
+        EXPECT_EQ(editor_->Figures.NameEB, "GEN-04-006a");
+        Ok();
+        const std::string saved = defaultsMode ? d.DefSkyCode : model().ZoneSkylights(zone_, 1).ProductCode;
+        EXPECT_EQ(saved, "GEN-04-006a");
+        const int product = SkylightProductIndexOf(model(), saved);
+        ASSERT_GE(product, 1) << saved;
+        EXPECT_EQ(model().SkylightProducts(product).FrameU, 9.0);
+    }
+}
+
 TEST_F(SkylightEditorTest, InsertingIntoAFullZoneShowsSkylightOneAndTheMessage) {
     for (int i = 0; i < 6; ++i) AddSkylight(600.0 + 300.0 * i, 600.0);
     Open(true);
@@ -363,11 +387,11 @@ TEST_F(SkylightEditorTest, TheTablesBuildGenericCodesAndTheGenericPageMovesThem)
     AddSkylight(600.0, 600.0);
     Open();
     SkylightEditor& e = *editor_;
-    e.materialstable.MoveTo(3);
-    EXPECT_EQ(buffers_.CurrentSkylightCode, "GEN-04-008a");
-    EXPECT_EQ(e.Figures.NameEB, "GEN-04-008a");
-    e.SkyFrameTable.MoveTo(2);
+    e.materialstable.MoveTo(3); // in frame row 2
     EXPECT_EQ(buffers_.CurrentSkylightCode, "GEN-04-003a");
+    EXPECT_EQ(e.Figures.NameEB, "GEN-04-003a");
+    e.SkyFrameTable.MoveTo(1);
+    EXPECT_EQ(buffers_.CurrentSkylightCode, "GEN-04-008a");
 
     e.RoofWindowCBClick(true);
     buffers_.CurrentWindowCode = "GGGxxxxx07y";
@@ -383,7 +407,7 @@ TEST_F(SkylightEditorTest, TheTablesBuildGenericCodesAndTheGenericPageMovesThem)
     EXPECT_EQ(e.ActivePage, SkylightEditor::Page::Custom);
     EXPECT_TRUE(e.pbfindVisible);
     Ok();
-    EXPECT_EQ(model().ZoneSkylights(zone_, 1).ProductCode, "GEN-04-003a");
+    EXPECT_EQ(model().ZoneSkylights(zone_, 1).ProductCode, "GEN-04-008a");
 }
 
 // "Display Details" of a clerestory window opens the custom window chooser on the window's own

@@ -51,6 +51,11 @@ int SkylightTest::AddSkylight(double width, double height, const std::string& pr
     s.ClereWallHeight = 2000.0;
     s.ProductCode = productCode;
     s.WindowCode = windowCode;
+    // A generic skylight code is stored with the type and frame rows it names.
+    if (const auto rows = RowsOfGenericSkylightCode(productCode)) {
+        s.SkyProduct = rows->Type;
+        s.SkyFrame = rows->Frame;
+    }
     return added.index;
 }
 

@@ -280,6 +280,14 @@ TEST_F(WriterTest, ProductCodesMatchExactlyAndAMissingOneIsReported) {
     model_->ZoneSkylights(z, 1).ProductCode = "GEN-04-003a";
     ASSERT_TRUE(FindSkylightProduct(*scratch_, z, 1));
     EXPECT_EQ(buffers_.SkylightProductIndex, 3);
+    // A generic code stored against other rows is simulated as the type and frame shown: type row 1 in
+    // frame row 1, aluminium, is "GEN-04-006a" (frame U 9.0), not the timber "GEN-04-001a" stored.
+    model_->ZoneSkylights(z, 1).SkyProduct = 1;
+    model_->ZoneSkylights(z, 1).SkyFrame = 1;
+    model_->ZoneSkylights(z, 1).ProductCode = "GEN-04-001a";
+    ASSERT_TRUE(FindSkylightProduct(*scratch_, z, 1));
+    EXPECT_EQ(model_->SkylightProducts(buffers_.SkylightProductIndex).ProductCode, "GEN-04-006a");
+    EXPECT_EQ(model_->SkylightProducts(buffers_.SkylightProductIndex).FrameU, 9.0);
     model_->ZoneSkylights(z, 1).ProductCode = "GEN-04-999a";
     EXPECT_EQ(
         ScratchErrorOf([&] { RequireSkylightProduct(*scratch_, z, 1); }),

@@ -6,6 +6,7 @@
 #include "modeller/engine_input/zone_card_text.h"
 
 #include <cmath>
+#include <numbers>
 #include <set>
 
 namespace zone_test {
@@ -104,6 +105,61 @@ TEST_F(ZoneSpaces, AGableRoofSpaceOverThreeZonesHasTheHandWorkedAreaAndVolume) {
     EXPECT_EQ(field(tops[0], 1), " 32.00");
     EXPECT_EQ(field(tops[1], 1), " 24.00");
     expectEveryNamedZoneHasACard();
+}
+
+// The top of a ceiling in its roof space is the ceiling's other face: the same area, less the skylight
+// that opens through it, at the ceiling's slope (10 m x 5 m at 10 degrees, a 600 mm square skylight).
+TEST_F(ZoneSpaces, TheTopOfACeilingTakesTheCeilingsAreaLessItsSkylights) {
+    const int z = addZone(0, 0, 10, 5);
+    shareFloor({z});
+    shareCeiling({z});
+    model_->ZoneCeilings(z).Slope = 10.0;
+    TSkylightRec& sky = model_->ZoneSkylights(z, model_->AddSkylight(z).index);
+    sky = TSkylightRec{};
+    sky.Width = sky.Height = 600.0;
+    sky.Slope = 22.0;
+    sky.Furnishing = 1;
+    writeAll();
+    const double area = 50.0 / std::cos(10.0 * std::numbers::pi / 180.0) - 0.36; // m2
+    const auto ceiling = cards(z, 91);
+    ASSERT_EQ(ceiling.size(), 1u);
+    EXPECT_NEAR(number(ceiling[0], 1), area, 0.005);
+    // Zone 2 is under the slab; the roof space is 3, its underside 4 and the ceiling's top 5.
+    const auto top = cards(5, 61);
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(field(top[0], 1), field(ceiling[0], 1));
+}
+
+// A skylight takes its place in the roof over the roof space too: the 10 m x 8 m gable roof of 45
+// degrees (80 sqrt 2 + 32 m2) is written less a 600 mm and a 900 mm square skylight of two of its zones,
+// and its absorptances keep the plan area per sloped area of the whole roof, so that the sun it takes
+// is that of its plan less the skylights'.
+TEST_F(ZoneSpaces, TheRoofOverARoofSpaceIsWrittenLessTheSkylightsInIt) {
+    const int a = addZone(0, 0, 4, 8), b = addZone(4, 0, 3, 8), c = addZone(7, 0, 3, 8);
+    shareFloor({a, b, c});
+    shareCeiling({a, b, c});
+    for (int z : {a, b, c}) {
+        model_->ZoneRoofs(z).Slope = 45.0;
+        model_->ZoneRoofs(z).RoofShape = 2;
+        model_->ZoneRoofs(z).Absorptance = 0.6;
+    }
+    for (const auto& [zone, side] : {std::pair{a, 600.0}, std::pair{c, 900.0}}) {
+        TSkylightRec& sky = model_->ZoneSkylights(zone, model_->AddSkylight(zone).index);
+        sky = TSkylightRec{};
+        sky.Width = sky.Height = side;
+        sky.Slope = 45.0;
+        sky.Furnishing = 1;
+    }
+    writeAll();
+    const double whole = 80.0 * std::sqrt(2.0) + 32.0; // m2
+    const auto roof = cards(6, 31);
+    ASSERT_EQ(roof.size(), 1u);
+    EXPECT_NEAR(number(roof[0], 1), whole - 1.17, 0.005);
+    EXPECT_NEAR(number(roof[0], 4), 0.6 * 80.0 / whole, 0.005);
+    EXPECT_NEAR(number(roof[0], 5), 0.5 * 80.0 / whole, 0.005);
+    // The roof's convection to the roof-space air, from both sides.
+    EXPECT_NEAR(number(cards(5, 126).at(0), 1), whole - 1.17, 0.005);
+    EXPECT_NEAR(number(cards(6, 126).at(0), 1), whole - 1.17, 0.005);
 }
 
 TEST_F(ZoneSpaces, ACeilingWithLittleExposedAreaStillNamesARoofSpaceThatExists) {

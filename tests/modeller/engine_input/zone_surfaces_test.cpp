@@ -5,6 +5,7 @@
 #include "modeller/engine_input/zone_data_writer.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace zone_test {
 namespace {
@@ -190,6 +191,71 @@ TEST_F(ZoneSurfaces, ARoofWithoutRoofSpaceAndTheCeilingsAboveShareTheFloorAreaOn
     ASSERT_EQ(cards(lower, 31).size(), 1u);
     ASSERT_EQ(cards(lower, 101).size(), 1u);
     EXPECT_NEAR(number(cards(lower, 31)[0], 1) + number(cards(lower, 101)[0], 1), 4.0, 1e-9);
+}
+
+// The ceiling card holds the ceiling as it is built, worked by hand on a 10 m x 5 m zone (50 m2): at
+// the ceiling's own slope under a roof space or another apartment, at the roof's where the roof is the
+// ceiling, less every skylight through it (their own cards carry their conduction, so none is counted
+// twice); a clerestory window stands in a wall of its own and takes nothing from the ceiling.
+TEST_F(ZoneSurfaces, TheCeilingCardHoldsTheCeilingAsBuiltLessTheSkylightsThroughIt) {
+    struct Case {
+        const char* what;
+        int roofSpace;
+        double ceilingSlope, roofSlope; // degrees
+        double skylight;                // mm, the side of a square skylight; 0 for none
+        bool clerestory;
+        int card;
+        double area; // m2
+    };
+    const double cos20 = std::cos(20.0 * std::numbers::pi / 180.0);
+    const double cos22 = std::cos(22.0 * std::numbers::pi / 180.0);
+    const Case cases[] = {
+        {"under a roof space", 0, 0.0, 22.0, 0.0, false, 91, 50.0},
+        {"under a roof space with a skylight", 0, 0.0, 22.0, 600.0, false, 91, 50.0 - 0.36},
+        {"sloped, under a roof space, with a skylight", 0, 20.0, 22.0, 600.0, false, 91, 50.0 / cos20 - 0.36},
+        {"under a roof space with a clerestory window", 0, 0.0, 22.0, 1200.0, true, 91, 50.0},
+        {"under another apartment at 20 degrees", 4, 20.0, 22.0, 0.0, false, 171, 50.0 / cos20},
+        {"under another apartment with a skylight", 4, 0.0, 22.0, 900.0, false, 171, 50.0 - 0.81},
+        {"the roof of 22 degrees itself", 3, 0.0, 22.0, 0.0, false, 31, 50.0 / cos22},
+        {"the roof itself with a skylight", 3, 5.0, 22.0, 600.0, false, 31, 50.0 / cos22 - 0.36},
+    };
+    const int z = addZone(0, 0, 10, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model_->ZoneCeilings(z).RoofSpace = model_->ZoneRoofs(z).RoofSpace = c.roofSpace;
+        model_->ZoneCeilings(z).Slope = c.ceilingSlope;
+        model_->ZoneRoofs(z).Slope = c.roofSlope;
+        model_->Zones(z).SkylightCount = 0;
+        if (c.skylight > 0.0) {
+            TSkylightRec& sky = model_->ZoneSkylights(z, model_->AddSkylight(z).index);
+            sky = TSkylightRec{};
+            sky.Width = sky.Height = c.skylight;
+            sky.Slope = 22.0;
+            sky.Furnishing = 1;
+            sky.Clerestory = c.clerestory;
+            sky.ClereWallWidth = sky.ClereWallHeight = 2000.0;
+        }
+        lines_->clear();
+        WriteZoneData(*run_);
+        const auto ceiling = cards(z, c.card);
+        ASSERT_EQ(ceiling.size(), 1u);
+        EXPECT_NEAR(number(ceiling[0], 1), c.area, 0.005);
+        if (c.skylight > 0.0 && !c.clerestory) {
+            EXPECT_NEAR(number(ceiling[0], 1) + number(cards(z, 11).at(0), 1),
+                        c.area + c.skylight * c.skylight / 1e6, 0.006)
+                << "the ceiling and its skylight cover the ceiling once";
+        }
+    }
+}
+
+// A wall to a neighbour is written less the windows and doors in it: they have cards of their own.
+TEST_F(ZoneSurfaces, AWallToANeighbourIsWrittenLessItsOpenings) {
+    const int z = addZone(0, 0, 5, 4);
+    model_->Walls(z, 1).Beyond = 2; // 4 m x 2.4 m against the neighbour
+    addWindow(z, 1, 1.2, 1.0);
+    WriteZoneData(*run_);
+    EXPECT_EQ(cards(z, 186), std::vector<std::string>{" 3  1186  8.40  0.50  0.00"});
+    EXPECT_EQ(cards(z, 1).size(), 1u);
 }
 
 TEST_F(ZoneSurfaces, SkylightsAndClerestories) {

@@ -150,7 +150,8 @@ std::unique_ptr<HouseModel> richHouse() {
         m->ZoneIntWalls(z, 1) = {2, 1, 3.2, 2.4, 90.0, 0.5, {10, 10}, {10, 74}};
         zone.SkylightCount = 1;
         auto& sky = m->ZoneSkylights(z, 1);
-        sky.SkyProduct = 2;
+        sky.SkyProduct = 3; // with frame row 2, the pair of its code
+        sky.SkyFrame = 2;
         sky.Width = 600.0;
         sky.Height = 900.0;
         sky.ProductCode = "GEN-04-003a";
@@ -210,6 +211,56 @@ TEST(HouseFile, ARichHouseSurvivesAWriteReadWriteRoundTrip) {
     EXPECT_EQ(back->LastStairId, 4);
     EXPECT_EQ(back->ClimateZone, 21);
     EXPECT_EQ(back->Magnification, 1.0);
+}
+
+// A skylight's code names the type and frame it shows, whatever a file holds: a generic code, or none,
+// stored against other rows (the samples' defaults pair frame row 1, aluminium, with "GEN-04-001a",
+// timber) is read as the code of the rows, here "GEN-04-006a" (type 1, frame 1) and "GEN-04-003a"
+// (type 3, frame 2); a skylight product keeps its code; a generic code beside rows that name no pair
+// gives them its own.  House files and defaults files alike.
+TEST(HouseFile, ASkylightIsReadWithTheCodeOfTheTypeAndFrameItShows) {
+    struct Case {
+        int type, frame;
+        std::string stored;
+        int typeRead, frameRead;
+        std::string read;
+    };
+    const Case cases[] = {
+        {1, 1, "GEN-04-001a", 1, 1, "GEN-04-006a"}, {3, 2, "", 3, 2, "GEN-04-003a"},
+        {1, 2, "GEN-04-001a", 1, 2, "GEN-04-001a"}, {5, 1, "GEN-04-010a", 5, 1, "GEN-04-010a"},
+        {1, 1, "ORL-08-601a", 1, 1, "ORL-08-601a"}, {0, 0, "GEN-04-008a", 3, 1, "GEN-04-008a"},
+    };
+    model_test::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored + " on rows " + std::to_string(c.type) + ", " + std::to_string(c.frame));
+        auto m = richHouse();
+        m->Zones(1).SkylightCount = 1;
+        pelmora::TSkylightRec& sky = m->ZoneSkylights(1, 1);
+        sky.SkyProduct = c.type;
+        sky.SkyFrame = c.frame;
+        sky.ProductCode = c.stored;
+        pelmora::TLevelDefaultRec& d = m->LevelDefaults(2);
+        d.DefSkyProduct = c.type;
+        d.DefSkyFrame = c.frame;
+        d.DefSkyCode = c.stored;
+        pelmora::WriteHouseFile(*m, folder.path() / "Skylit_1.VOR");
+        pelmora::WriteDefaultsFile(*m, folder.path() / "Skylit.DEF");
+
+        auto back = newHouse();
+        pelmora::ReadHouseFile(*back, folder.path() / "Skylit_1.VOR");
+        const pelmora::TSkylightRec& read = back->ZoneSkylights(1, 1);
+        EXPECT_EQ(read.ProductCode, c.read);
+        EXPECT_EQ(read.SkyProduct, c.typeRead);
+        EXPECT_EQ(read.SkyFrame, c.frameRead);
+        auto defaults = newHouse();
+        pelmora::ReadDefaultsFile(*defaults, folder.path() / "Skylit.DEF");
+        for (const HouseModel* h : {back.get(), defaults.get()}) {
+            const pelmora::TLevelDefaultRec& rd = h->LevelDefaults(2);
+            EXPECT_EQ(rd.DefSkyCode, c.read);
+            EXPECT_EQ(rd.DefSkyProduct, c.typeRead);
+            EXPECT_EQ(rd.DefSkyFrame, c.frameRead);
+        }
+    }
 }
 
 // A zone stored anticlockwise on the screen (as a file not written by the plan editor may hold it) is
@@ -461,6 +512,8 @@ TEST(DefaultsFile, RoundTripsTheStoredDefaultsAndKeepsTheOthers) {
     auto m = newHouse();
     m->NewZoneOptions.DefGasHeaterVent = true;
     m->NewZoneOptions.DefMechVentRate = 3;
+    m->LevelDefaults(4).DefSkyProduct = 4;
+    m->LevelDefaults(4).DefSkyFrame = 1;
     m->LevelDefaults(4).DefSkyCode = "GEN-04-009a";
     m->LevelDefaults(6).DefShaftR = 1.25;
     m->LevelDefaults(2).DefVented = true;

@@ -5,6 +5,7 @@
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/presimulation_pass.h"
 #include "modeller/plan/application_forms.h"
+#include "modeller/results/building_details.h"
 #include "tests/support/program_folder_mirror.h"
 #include "tests/support/temporary_folder.h"
 
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -163,6 +165,122 @@ TEST_F(ZoneCardsTest, ChangesMadeInTheZoneDialogsArriveInTheEnginesCards) {
     // sqrt(0.9 x 1.2) = 1.04 m for both the opening's width and height.
     EXPECT_NEAR(field(stairCard(after), 0), 1.04, 0.005);
     EXPECT_NEAR(field(stairCard(after), 4), 1.04, 0.005);
+}
+
+// The building details print the areas the card file holds.  The sample gets a skylight through one
+// upstairs ceiling under another apartment (at 20 degrees), a roof that is the other's ceiling (22
+// degrees) with a skylight in it, and a clerestory window with its wall in the kitchen: every ceiling
+// row is the zone's ceiling card, and the summary's glazing and external walls (with the doors) are
+// the sums of the window cards and of the wall, door and neighbour-wall cards.  The floors, the ceilings
+// between levels and the partition walls are their cards too.
+TEST_F(ZoneCardsTest, TheBuildingDetailsPrintTheAreasTheCardFileHolds) {
+    HouseModel& m = workspace.model;
+    const auto addSkylight = [&](int zone, double side, bool clerestory) {
+        TSkylightRec& sky = m.ZoneSkylights(zone, m.AddSkylight(zone).index);
+        sky = TSkylightRec{};
+        sky.SkyProduct = sky.SkyFrame = sky.Furnishing = sky.Style = sky.Glass = sky.Frame = 1;
+        sky.ProductCode = "GEN-04-006a";
+        sky.WindowCode = "GGG-05-001a";
+        sky.Width = sky.Height = side;
+        sky.Slope = 22.0;
+        sky.ShaftReflectance = 50;
+        sky.Clerestory = clerestory;
+        sky.ClereWallWidth = 2000.0;
+        sky.ClereWallHeight = 1500.0;
+    };
+    m.ZoneCeilings(kBed1).RoofSpace = kAnotherApartment;
+    m.ZoneCeilings(kBed1).Slope = 20.0;
+    addSkylight(kBed1, 600.0, false);
+    m.ZoneCeilings(kBed2).RoofSpace = m.ZoneRoofs(kBed2).RoofSpace = kRoofNoCavity;
+    m.ZoneRoofs(kBed2).Slope = 22.0;
+    addSkylight(kBed2, 900.0, false);
+    addSkylight(kKitchen, 900.0, true);
+    const std::vector<std::string> lines = cards();
+
+    MaterialDatabase database;
+    database.SetAlias(MaterialDatabase::kAlias, root / "Data");
+    MaterialTables tables{database};
+    SilentPlanView view;
+    YesToStairwells yes;
+    const std::vector<std::string> report =
+        BuildingDetails(m, tables, view, yes).Display(ReportSwitches{}, 0).plainLines();
+    const auto figure = [&](const std::string& caption) {
+        const auto row = std::find_if(report.begin(), report.end(),
+                                      [&](const std::string& l) { return l.starts_with(caption); });
+        return row == report.end() ? -1.0 : std::stod(row->substr(33));
+    };
+    // Every card of `zone` with a card number from..to.
+    const auto cardsOf = [&](int zone, int from, int to) {
+        std::vector<std::string> found;
+        for (const std::string& line : lines) {
+            if (line.size() < 8 || !line.starts_with(" 3") || line.substr(5, 3) == "   ") continue;
+            const int n = std::stoi(line.substr(5, 3));
+            if (std::stoi(line.substr(2, 3)) == zone && n >= from && n <= to) found.push_back(line);
+        }
+        return found;
+    };
+
+    int ceilings = 0;
+    double glazing = 0.0, walls = 0.0; // m2 on the cards
+    for (int z = 1; z <= m.ZoneCount; ++z) {
+        SCOPED_TRACE("zone " + std::to_string(z));
+        for (const std::string& c : cardsOf(z, 1, 10)) glazing += field(c, 0) * field(c, 1);
+        for (const std::string& c : cardsOf(z, 21, 30)) walls += field(c, 2);
+        for (const std::string& c : cardsOf(z, 186, 195)) walls += field(c, 0);
+        // The zone's ceiling row, and its ceiling card under a roof space, under another apartment or
+        // the roof that is the ceiling.
+        const auto heading = std::find_if(report.begin(), report.end(), [&](const std::string& l) {
+            return l.starts_with("Zone" + std::string(z < 10 ? " " : "") + std::to_string(z) + " ");
+        });
+        ASSERT_NE(heading, report.end());
+        const auto end = std::find(heading, report.end(), std::string());
+        // The floors and the ceiling between levels: the area of the row under each heading, and the
+        // sum of the cards of that construction.
+        const auto sumOf = [&](std::initializer_list<std::pair<int, int>> ranges) {
+            double sum = 0.0; // m2
+            for (const auto& [from, to] : ranges)
+                for (const std::string& c : cardsOf(z, from, to)) sum += field(c, 0);
+            return sum;
+        };
+        const std::pair<const char*, double> rows[] = {
+            {"External Floor", sumOf({{41, 60}, {156, 165}})},
+            {"Internal Ceiling", sumOf({{101, 110}})},
+            {"Int Floor Cover", sumOf({{71, 80}})},
+        };
+        for (const auto& [title, cardArea] : rows) {
+            const auto at =
+                std::find_if(heading, end, [&](const std::string& l) { return l.starts_with(title); });
+            EXPECT_NEAR(at == end ? 0.0 : std::stod((at + 1)->substr(45, 8)), cardArea, 1e-9) << title;
+        }
+        // Every partition wall row is its card.
+        for (auto at = heading; at != end; ++at) {
+            if (!at->starts_with("Wall P ")) continue;
+            const int adjacent = std::stoi(at->substr(37, 8));
+            const double area = std::stod(at->substr(45, 8));
+            const auto partitions = cardsOf(z, 111, 120);
+            const auto match = std::find_if(partitions.begin(), partitions.end(), [&](const std::string& c) {
+                return field(c, 2) == adjacent && std::abs(field(c, 0) - area) < 1e-9;
+            });
+            EXPECT_NE(match, partitions.end()) << *at;
+        }
+        const auto row = std::find(heading, end, "Ceiling                 Slope                    Area");
+        std::vector<std::string> ceilingCards = cardsOf(z, 91, 100);
+        for (const auto& more : {cardsOf(z, 171, 180), cardsOf(z, 31, 40)})
+            ceilingCards.insert(ceilingCards.end(), more.begin(), more.end());
+        if (row == end) {
+            EXPECT_TRUE(ceilingCards.empty());
+            continue;
+        }
+        ASSERT_EQ(ceilingCards.size(), 1u);
+        EXPECT_NEAR(std::stod((row + 1)->substr(45, 8)), field(ceilingCards[0], 0), 1e-9);
+        ++ceilings;
+    }
+    EXPECT_GE(ceilings, 2);
+    EXPECT_NEAR(figure("Total Glazed Area"), glazing, 0.06);
+    EXPECT_NEAR(figure("Net External Wall Area") + figure("Total External Solid door Area"), walls, 0.15);
+    // The skylights' own cards, by hand: 0.36 and 0.81 m2.
+    EXPECT_NEAR(field(cardsOf(kBed1, 11, 20).at(0), 0), 0.36, 1e-9);
+    EXPECT_NEAR(field(cardsOf(kBed2, 11, 20).at(0), 0), 0.81, 1e-9);
 }
 
 // An empty level added under the ground floor and removed again, by the Delete Level button or by the

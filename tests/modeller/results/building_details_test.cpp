@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -247,16 +248,21 @@ TEST_F(BuildingDetailsTest, ALandingOverAirAndAStairIsReportedAsItIsSimulated) {
 TEST_F(BuildingDetailsTest, TheCeilingRowNamesTheRoofOrTheApartmentAbove) {
     const std::string roof = "Roofspace or roof above ceiling";
     const std::string apartment = "Another apartment above ceiling";
-    const std::pair<int, std::string> cases[] = {{0, roof}, {1, roof}, {2, roof}, {3, roof}, {4, apartment}};
+    // Where the roof is the ceiling ("Roof, no Cavity") it is the roof of 30 degrees: 20 / cos 30.
+    const std::tuple<int, std::string, std::string> cases[] = {{0, roof, "       0   20.00"},
+                                                               {1, roof, "       0   20.00"},
+                                                               {2, roof, "       0   20.00"},
+                                                               {3, roof, "      30   23.09"},
+                                                               {4, apartment, "       0   20.00"}};
     ReportSwitches ceilingAndRoof = Only(&ReportSwitches::ExtCeiling);
     ceilingAndRoof.Roof = true;
-    for (const auto& [roofSpace, text] : cases) {
+    for (const auto& [roofSpace, text, slopeAndArea] : cases) {
         SCOPED_TRACE(roofSpace);
         model.ZoneCeilings(kUpstairs).RoofSpace = roofSpace;
         const std::vector<std::string> upstairs =
             Block(Report(ceilingAndRoof), "Zone 3      Upstairs      Other Night-time Area on Level 2");
-        EXPECT_THAT(upstairs,
-                    Contains(sp(21) + "       0" + sp(16) + "   20.00   Timber boards  None    " + text));
+        EXPECT_THAT(upstairs, Contains(sp(21) + slopeAndArea.substr(0, 8) + sp(16) + slopeAndArea.substr(8) +
+                                       "   Timber boards  None    " + text));
         const auto roofRow =
             Contains(sp(21) + "      30        Skillion" + sp(11) + "Concrete tiles  Roof blanket   R1.30");
         if (roofSpace == 4)
@@ -340,6 +346,93 @@ TEST_F(BuildingDetailsTest, CeilingAloneStillDeductsTheSkylights) {
                                      sp(21) + "       0" + sp(16) +
                                          "   14.46   Plasterboard  Ceiling batts   R3.50  "
                                          "Roofspace or roof above ceiling"));
+}
+
+// The ceiling row is the ceiling as built and as the card file holds it, worked by hand for the
+// upstairs zone (20 m2, under a roof of 30 degrees): at the ceiling's own slope under a roof space or
+// another apartment, at the roof's where the roof is the ceiling, less the skylights through it; a
+// clerestory window stands in a wall of its own.
+TEST_F(BuildingDetailsTest, TheCeilingRowIsTheCeilingAsBuiltLessTheSkylightsThroughIt) {
+    struct Case {
+        const char* what;
+        int roofSpace;
+        double ceilingSlope; // degrees
+        double skylight;     // mm, the side of a square skylight; 0 for none
+        bool clerestory;
+        const char* slopeAndArea; // x:8:0 and, after 16 blanks, x:8:2
+    };
+    const Case cases[] = {
+        {"under a roof space", 1, 0.0, 0.0, false, "       0   20.00"},
+        {"under a roof space with a skylight", 1, 0.0, 600.0, false, "       0   19.64"},
+        // 20 / cos 20 = 21.2836
+        {"sloped, under another apartment", 4, 20.0, 0.0, false, "      20   21.28"},
+        // 20 / cos 30 = 23.0940, less 0.36
+        {"the roof itself, with a skylight", 3, 0.0, 600.0, false, "      30   22.73"},
+        {"under a roof space with a clerestory window", 1, 0.0, 1200.0, true, "       0   20.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.ZoneCeilings(kUpstairs).RoofSpace = model.ZoneRoofs(kUpstairs).RoofSpace = c.roofSpace;
+        model.ZoneCeilings(kUpstairs).Slope = c.ceilingSlope;
+        model.Zones(kUpstairs).SkylightCount = 0;
+        if (c.skylight > 0.0) {
+            TSkylightRec& sky = model.ZoneSkylights(kUpstairs, model.AddSkylight(kUpstairs).index);
+            sky = model.ZoneSkylights(kBedroom, 1);
+            sky.Width = sky.Height = c.skylight;
+            sky.Clerestory = c.clerestory;
+            sky.ClereWallWidth = sky.ClereWallHeight = 2000.0;
+        }
+        const std::string slopeAndArea = c.slopeAndArea;
+        EXPECT_THAT(
+            Block(Report(Only(&ReportSwitches::ExtCeiling)),
+                  "Zone 3      Upstairs      Other Night-time Area on Level 2"),
+            Contains(HasSubstr(sp(21) + slopeAndArea.substr(0, 8) + sp(16) + slopeAndArea.substr(8))));
+    }
+}
+
+// A clerestory window is glazing in a wall of its own: the summary counts the window with the glazing
+// and its wall with the external walls, and the tallies hold both.
+TEST_F(BuildingDetailsTest, TheSummaryCountsAClerestoryWindowAndItsWall) {
+    TSkylightRec& sky = model.ZoneSkylights(kBedroom, 1); // 600 x 900 mm
+    sky.Clerestory = true;
+    sky.WindowCode = "KLW-06-101a";
+    sky.ClereWallWidth = 2000.0;
+    sky.ClereWallHeight = 1000.0;
+    const ReportDocument report = Full();
+    // Glazing 5.2 + 0.54 m2; walls 106.2 + 2.0 m2 gross, less the doors (1.6728) and the glazing.
+    EXPECT_THAT(
+        Block(report, "Summary"),
+        ElementsAre("Summary", "Conditioned Area                 40.0 m²",
+                    "Unconditioned Area               15.0 m²", "Total Floor Area                 55.0 m²",
+                    "Total Glazed Area                5.7 m²", "Total External Solid door Area   1.7 m²",
+                    "Glass to Floor Area              10.4 %", "Gross External Wall Area         108.2 m²",
+                    "Net External Wall Area           100.8 m²"));
+    EXPECT_THAT(Block(report, "Window"),
+                Contains("Area 4.7 m²  KLW-06-101a Kelwood Joinery  Uval 4.20  SHGC 0.58"));
+    // The clerestory wall (2.0 - 0.54 m2) is of the level-1 default external wall.
+    model.LevelDefaults(1).DefExtMaterial = 2;
+    model.LevelDefaults(1).DefExtInsulation = 1;
+    EXPECT_THAT(Block(Full(), "External Wall"), Contains("Area 49.1 m²  Weatherboard  None"));
+}
+
+// A skylight prints the code it is simulated with and the type and frame that code names: a generic
+// code that disagrees with the rows shown (skylight type row 1 in frame row 1 is "GEN-04-006a") is
+// that of the rows, and a library product prints its own name.
+TEST_F(BuildingDetailsTest, ASkylightRowNamesTheTypeAndFrameOfItsCode) {
+    TSkylightRec& sky = model.ZoneSkylights(kBedroom, 1); // type row 1, frame row 1
+    const auto row = [&] {
+        const std::vector<std::string> rows =
+            Block(Report(Only(&ReportSwitches::Skylight)), "Zone 2      Bed 1      Sleeping Area on Level 1");
+        return rows.size() == 3 ? rows[2].substr(57) : std::string();
+    };
+    sky.ProductCode = "GEN-04-001a";
+    EXPECT_EQ(row(), "GEN-04-006a   Dome acrylic   Timber shaft frame");
+    sky.SkyFrame = 2;
+    EXPECT_EQ(row(), "GEN-04-001a   Dome acrylic   Metal frame");
+    model.SkylightProducts(1).ProductCode = "ORL-08-601a";
+    model.SkylightProducts(1).ProductName = " Orlan opal dome skylight, aluminium frame";
+    sky.ProductCode = "ORL-08-601a";
+    EXPECT_EQ(row(), "ORL-08-601a   Orlan opal dome skylight, aluminium frame   ");
 }
 
 TEST_F(BuildingDetailsTest, SkylightRowsFollowTrueNorthAndShowClerestoryWindows) {
