@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 namespace pelmora {
 
@@ -288,6 +289,24 @@ std::string KeepingFault(const StarType& record) {
         return error.what();
     }
     return {};
+}
+
+std::unique_ptr<StarType> KeptRecord(const StarType& record) {
+    auto kept = std::make_unique<StarType>(record);
+    common::TextFileWriter out;
+    try {
+        writeRecord(out, *kept);
+    } catch (const ModelError&) {
+        return std::make_unique<StarType>(record);
+    }
+    const std::vector<std::string> lines = common::splitLines(out.text());
+    TokenReader in(lines, std::string(kPastRatingsFile));
+    try {
+        readRecord(in, *kept);
+    } catch (const ModelError&) {
+        return std::make_unique<StarType>(record);
+    }
+    return kept;
 }
 
 std::string pastRatingsText(SimulationHistory& history) {
