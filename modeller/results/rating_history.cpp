@@ -306,6 +306,12 @@ std::unique_ptr<StarType> KeptRecord(const StarType& record) {
     } catch (const ModelError&) {
         return std::make_unique<StarType>(record);
     }
+    // The file's total lines hold the sums of the energies of the record written: exact right after a
+    // run, whole MJ once the history has been read again (1501 of 1000.4 + 500.4 + 0.4 MJ, then 1500
+    // of 1000 + 500 + 0).  The totals shown are always the sums of the kept energies.
+    StarType& r = *kept;
+    r.Total = r.Heat + r.CoolS + r.CoolL;
+    for (int z = 1; z <= r.Zones; ++z) r.ZoneTotal(z) = r.ZoneHeat(z) + r.ZoneCoolS(z) + r.ZoneCoolL(z);
     return kept;
 }
 

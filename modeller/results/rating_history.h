@@ -33,8 +33,8 @@ void WritePastRatings(SimulationHistory& history, const std::filesystem::path& r
 void ReadPastRatings(SimulationHistory& history, const std::filesystem::path& rootDir);
 
 // The record as the history keeps it, written and read back: energies to the whole MJ, monthly
-// energies to 0.1 MJ, areas to 0.01 m2, star ratings to 0.1 and the area adjustment to 0.01, the totals
-// worked out from the kept parts.  Every result screen shows a record from these figures, so that a
+// energies to 0.1 MJ, areas to 0.01 m2, star ratings to 0.1 and the area adjustment to 0.01, and the
+// totals the sums of the kept energies.  Every result screen shows a record from these figures, so that a
 // record shows after the history is read again what it showed right after its run.  A record the
 // history cannot keep (KeepingFault) is given back as it is.
 std::unique_ptr<StarType> KeptRecord(const StarType& record);
