@@ -30,12 +30,12 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// A date as the dialog's labels show it, without the blank that right-aligns the day: "5 FEB".
 // What the year of a period belongs to, in the message that moves its start.
 constexpr const char* kTemperatureFileYear = "temperature file";
 constexpr const char* kClimateFileYear = "climate file";
 constexpr const char* kFilesYear = "files";
 
+// A date as the dialog's labels show it, without the blank that right-aligns the day: "5 FEB".
 std::string dateText(int n, bool leapYear) {
     std::string text = convertdate(n, leapYear);
     text.erase(0, text.find_first_not_of(' '));
@@ -152,7 +152,7 @@ void TemperatureDisplay::keepPeriodInYear(const char* yearOf) {
         // Only 29 February can be lost, to a file of a common year.
         s.PeriodDay = monthLength;
         messages_.information(q(std::string("The year of the ") + yearOf +
-                                " has no 29 February: the period " + "starts on " +
+                                " has no 29 February: the period starts on " +
                                 dateText(startDay(), s.LeapYearFile) + "."));
     }
     const int start = startDay();
