@@ -200,6 +200,14 @@ void ExtFloorEditor::materialsrceDataChange() {
     }
     AccountForUnderFloorSpace();
     CalcRvalue();
+    // The zone's own share row names the floor now picked.
+    for (SharedZoneRow& row : SharedZoneRows) {
+        if (row.Zone != selection_.CurrentZone) continue;
+        const std::string text = shareRowText(row.Zone);
+        if (text == row.TypeText) continue;
+        row.TypeText = text;
+        ++SharedZoneRowsVersion;
+    }
 }
 
 void ExtFloorEditor::insulationsrceDataChange() {
@@ -291,8 +299,7 @@ void ExtFloorEditor::InstallCheckbox() {
         row.NumberText = std::to_string(z);
         row.NameText = zone.Name;
         row.Colour = zone.Colour;
-        if (zone.ZoneType >= 0 && zone.ZoneType < static_cast<int>(ext_floor_text::kZoneTypes.size()))
-            row.TypeText = std::string(ext_floor_text::kZoneTypes[static_cast<std::size_t>(zone.ZoneType)]);
+        row.TypeText = shareRowText(z);
         SharedZoneRows.push_back(row);
     }
     ++SharedZoneRowsVersion;
@@ -322,6 +329,16 @@ std::string ExtFloorEditor::floorDescription(int record) const {
     std::string description = table.FieldAsString("Material Description");
     table.SetRecNo(shown);
     return description;
+}
+
+std::string ExtFloorEditor::shareRowText(int zone) const {
+    const int type = model_.Zones(zone).ZoneType;
+    std::string text;
+    if (type >= 0 && type < static_cast<int>(ext_floor_text::kZoneTypes.size()))
+        text = std::string(ext_floor_text::kZoneTypes[static_cast<std::size_t>(type)]) + ", ";
+    const int floor =
+        zone == selection_.CurrentZone ? materialstable.RecNo() : FloorAsSimulated(model_, zone).Material;
+    return text + floorDescription(floor);
 }
 
 std::string ExtFloorEditor::SharingRefusal(int zone) const {

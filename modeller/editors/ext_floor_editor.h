@@ -72,7 +72,8 @@ GapResistances ExtFloorGap(long long code);
 struct SharedZoneRow {
     int Zone = 0;
     int Top = 0; // px in the scroll box: 16 k + 4 for row k
-    std::string NumberText, NameText, TypeText;
+    std::string NumberText, NameText;
+    std::string TypeText; // the zone's type and the floor it stands on, which decides its sharing
     std::int32_t Colour = 0;
     bool Checked = false;
     bool CheckBoxVisible = true; // hidden on the current zone's own row
@@ -164,6 +165,9 @@ class ExtFloorEditor : public ElementEditor {
     void ChangeFloorValues(int zone);
     // The "Material Description" of a row of the floor table, read around the data-change handler.
     std::string floorDescription(int record) const;
+    // The label of a share row: the zone's type and the floor it stands on ("Living/Kitchen,
+    // Suspended Timber Floor"), for the zone being edited the floor picked in the dialog.
+    std::string shareRowText(int zone) const;
     // The floor area (m2) of the zone that does not lie over a zone of the level below.
     double ExposedFloorArea(int zone);
     void ShowAddedR();

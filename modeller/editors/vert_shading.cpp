@@ -1,5 +1,6 @@
 #include "modeller/editors/vert_shading.h"
 
+#include "modeller/editors/glazing_editor.h"
 #include "modeller/platform/message_service.h"
 
 #include <QString>
@@ -16,8 +17,9 @@ constexpr int kRightOffset = 4;
 } // namespace
 
 std::string VertShadingCaption(int window, int wall, int zone) {
-    return "Window " + std::to_string(window) + "  Wall " + std::to_string(wall + 1) + "  Zone " +
-           std::to_string(zone) + std::string(vert_shading_text::kCaption);
+    // The window editor's caption with the dialog's name in place of the zone's, parted as its
+    // other parts are.
+    return WindowCaption(window, wall, zone, std::string(vert_shading_text::kCaption));
 }
 
 VertShadingEditor::VertShadingEditor(ElementClipboard& clipboard, platform::MessageService& messages)

@@ -58,7 +58,7 @@ class VertShadingEditor {
     platform::MessageService& messages_;
 };
 
-// "Window 2  Wall 3  Zone 1Vertical Shading" for window 2 of wall index 2 of zone 1.
+// "Window 2  Wall 3  Zone 1  Vertical Shading" for window 2 of wall index 2 of zone 1.
 std::string VertShadingCaption(int window, int wall, int zone);
 
 } // namespace pelmora

@@ -209,12 +209,16 @@ int HighestLevelInUse(const HouseModel& model) {
     return levels;
 }
 
-std::string MouseInZRegion(const HouseModel& model, int x, int y) {
-    const int z = ZoneAtPoint(model, model.CurrentLevel, {x, y});
-    if (z == 0) return {};
+std::string ZoneAreaText(const HouseModel& model, int z) {
     char area[64];
     std::snprintf(area, sizeof area, "%.2f", model.Zones(z).FloorArea); // halves of the exact value to even
     return "Zone " + std::to_string(z) + "  " + model.Zones(z).Name + "  Area " + area + " m\u00b2";
+}
+
+std::string MouseInZRegion(const HouseModel& model, int x, int y) {
+    const int z = ZoneAtPoint(model, model.CurrentLevel, {x, y});
+    if (z == 0) return {};
+    return ZoneAreaText(model, z);
 }
 
 TPlanPoint InterceptPoint(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d) {

@@ -85,8 +85,10 @@ PlanLimits PlanLimit(const HouseModel& model);
 // Number of consecutive levels, counted from level 1, that hold at least one zone (0..6).
 int HighestLevelInUse(const HouseModel& model);
 
-// The status-bar text of the zone under the mouse at (x, y) on the current level ("Zone 3  Bed 1
-// Area 12.50 m²"); empty when no zone is there.
+// The status-bar text that names zone z and its floor area: "Zone 3  Bed 1  Area 12.50 m²".
+std::string ZoneAreaText(const HouseModel& model, int z);
+// The status-bar text of the zone under the mouse at (x, y) on the current level (ZoneAreaText);
+// empty when no zone is there.
 std::string MouseInZRegion(const HouseModel& model, int x, int y);
 
 // The crossing of segments a-b and c-d in whole pixels; kNoIntercept when the lines are parallel or

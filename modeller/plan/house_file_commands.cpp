@@ -8,6 +8,7 @@
 #include "modeller/plan/project_details_form.h"
 #include "modeller/platform/file_dialogs.h"
 #include "modeller/platform/message_service.h"
+#include "modeller/results/rating_panel.h"
 #include "modeller/results/star_panel_widget.h"
 
 #include <QScrollArea>
@@ -210,6 +211,8 @@ void TMainForm::ResetJob() {
     BackgroundImage->hide();
     ShowScaleLabels();
     model_.ResultsCurrent = false;
+    // No kept run is a run of a new house: the last house's rating is not shown as its own.
+    ratingPanel_->ShowHouseRating();
     // Nothing the status bar said of the last house (its zones, the element picked, a file action)
     // belongs to the new one.
     for (int panel = 0; panel < StatusBar1->panelCount(); ++panel) StatusBar1->setPanelText(panel, {});
@@ -266,6 +269,8 @@ void TMainForm::SBopenFileClick() {
     ChangeBearings();
     ShowPic(1);
     ChangeMagnitude(1);
+    // The star panel shows a kept run only when it is a run of this house as it stands.
+    ratingPanel_->ShowHouseRating();
     markSaved();
     if (pictureFault) std::rethrow_exception(pictureFault);
 }

@@ -20,12 +20,6 @@ bool contains(const std::array<int, 20>& zones, int zone) {
     return std::find(zones.begin(), zones.end(), zone) != zones.end();
 }
 
-std::string zoneAreaText(int z, const TZoneRec& zone) {
-    char area[32];
-    std::snprintf(area, sizeof area, "%6.2f", zone.FloorArea);
-    return "Zone " + std::to_string(z) + "  " + zone.Name + " Area " + area;
-}
-
 } // namespace
 
 // ---- Drag on pointer move ----------------------------------------------------------------------
@@ -112,7 +106,7 @@ bool PlanEditor::dragMove(TPlanPoint p, TPlanPoint s) {
                 }
                 if (!moved) continue;
                 zone.FloorArea = Area(model_, z);
-                view_.ShowZoneArea(zoneAreaText(z, zone));
+                view_.ShowZoneArea(ZoneAreaText(model_, z));
             }
             view_.RestoreAll();
         }
@@ -183,7 +177,7 @@ void PlanEditor::RepositionWinDoor() {
         if ((width / 2 + position) * ppm > length) position = length / ppm - width / 2;
         if (width - 1e-11 > length / ppm) {
             view_.Beep();
-            view_.ShowStatus(std::string("Too Wide, ") + kind + " " + std::to_string(k) + "of wall " +
+            view_.ShowStatus(std::string("Too Wide, ") + kind + " " + std::to_string(k) + " of wall " +
                              std::to_string(w + 1) + " of zone " + std::to_string(z));
             position = width / 2;
             NodeTied = true;

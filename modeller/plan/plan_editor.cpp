@@ -1312,9 +1312,7 @@ void PlanEditor::pickZone(TPlanPoint p, bool left) {
         view_.ShowPicked("");
         return;
     }
-    const TZoneRec& zone = model_.Zones(z);
-    view_.ShowPicked("Zone " + number(z) + "  " + zone.Name + "  Area " + fixed("%.2f", zone.FloorArea) +
-                     " m\u00b2");
+    view_.ShowPicked(ZoneAreaText(model_, z));
     if (left || !Dialogs) return;
     const std::int32_t colour = Dialogs->ZoneDetailForm();
     model_.Zones(z).Colour = colour;

@@ -2,6 +2,7 @@
 
 #include "modeller/platform/application.h"
 #include "modeller/platform/charts.h"
+#include "modeller/platform/message_service.h"
 #include "modeller/platform/print_service.h"
 
 #include <QBarCategoryAxis>
@@ -175,6 +176,12 @@ void TAnalysisForm::build() {
     ClimNameLabel->setText("Climate file name");
     rating->addWidget(FileLabel);
     rating->addWidget(ClimNameLabel);
+    ShownPartLabel = elidingLabel(StarPanel, "ShownPartLabel");
+    ShownPartLabel->setText(platform::Utf8(analysis_text::kHouseAllZones));
+    QFont part = ShownPartLabel->font();
+    part.setBold(true);
+    ShownPartLabel->setFont(part);
+    rating->addWidget(ShownPartLabel);
     auto* energies = new QGridLayout;
     Label6 = label(StarPanel, "Label6", "MJ/m²");
     energies->addWidget(Label6, 0, 1);
@@ -280,7 +287,7 @@ void TAnalysisForm::build() {
     left->addStretch();
 
     // The charts.
-    Label11 = label(this, "Label11", "House - All Zones");
+    Label11 = label(this, "Label11", platform::Utf8(analysis_text::kHouseAllZones));
     QFont heading = Label11->font();
     heading.setBold(true);
     Label11->setFont(heading);
@@ -379,6 +386,8 @@ void TAnalysisForm::showAnalysis(const AnalysisState& s) {
 
     StarPanel->setVisible(s.StarPanelVisible);
     const auto text = [](QLabel* l, const std::string& t) { l->setText(q(t)); };
+    text(ShownPartLabel, s.ShownPart);
+    text(Label11, s.ShownPart);
     text(FileLabel, s.FileLabel);
     text(HeatLabel, s.HeatLabel);
     text(CoolLabel, s.CoolLabel);

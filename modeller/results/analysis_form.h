@@ -50,6 +50,8 @@ class TAnalysisForm : public platform::Dialog, public AnalysisView {
     platform::SpeedButton *HouseSB, *ZonesSB, *SpeedButton22, *HelpButton, *AnalysisSB, *OKSB;
     QFrame* StarPanel;
     platform::SpeedButton *ForwardSB, *BackSB, *DelRecSB;
+    // What the figures and stars shown belong to: the house, or the zone of the zone view.
+    QLabel* ShownPartLabel;
     QLabel *FileLabel, *Label1, *Label2, *Label3, *TotalLabel, *CoolLabel, *HeatLabel;
     QLabel *Label6, *Label7, *Label8, *AdjustLabel, *Label10, *AdjustStarLabel;
     QLabel *StarLabel, *ClimNameLabel;

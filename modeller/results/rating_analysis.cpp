@@ -43,11 +43,6 @@ double zoneEnergy(const StarType& r, int z) {
     return r.ZoneHeat(z) + r.ZoneCoolS(z) + r.ZoneCoolL(z); // MJ
 }
 
-// A value per square metre with one decimal; nothing when there is no area to divide by.
-std::string perArea(double value, double area) {
-    return area == 0.0 ? std::string() : fixedText(value / area, 1);
-}
-
 } // namespace
 
 double FittedChartMaximum(double largest) {
@@ -85,6 +80,7 @@ void RatingAnalysis::FormShow() {
     state_.StarPanelVisible = false;
     state_.HouseSBDown = true;
     state_.ZonesSBDown = false;
+    state_.ShownPart = analysis_text::kHouseAllZones;
     state_.ZonePanelVisible = false;
     if (history_.SimulationRecordCount <= 0) {
         refresh();
@@ -171,6 +167,7 @@ void RatingAnalysis::ForwardSBClick() {
 void RatingAnalysis::DelRecSBClick() {
     state_.HouseSBDown = true;
     state_.ZonesSBDown = false;
+    state_.ShownPart = analysis_text::kHouseAllZones;
     // The history file, the count and the main window's star panel go as with the panel's own button.
     panel_.DelRecSBClick();
     state_.BackSBCaption = star_panel_text::kFirstOlderRecord;
@@ -189,10 +186,12 @@ void RatingAnalysis::YScaleSBChange() {
 // ---- Display ------------------------------------------------------------------------------------
 
 void RatingAnalysis::DisplayRating(int k) {
-    const StarType& r = history_.SimulationRecords(k);
+    const std::unique_ptr<StarType> kept = KeptRecord(history_.SimulationRecords(k));
+    const StarType& r = *kept;
     const double a = r.Area; // m2
     state_.images = StarImages{};
     state_.FileLabel = r.Name;
+    state_.ShownPart = analysis_text::kHouseAllZones;
     if (a == 0.0) {
         state_.CoolLabel = analysis_text::kFreeRunningMode;
         state_.HeatLabel.clear();
@@ -207,9 +206,10 @@ void RatingAnalysis::DisplayRating(int k) {
         state_.Label1Visible = state_.Label2Visible = state_.Label3Visible = true;
         showHouseLabels(true);
         state_.ClimNameLabelVisible = state_.StarLabelVisible = true;
-        state_.TotalLabel = fixedText(r.Total / a, 1);
-        state_.CoolLabel = fixedText(r.CoolS / a + r.CoolL / a, 1);
-        state_.HeatLabel = fixedText(r.Heat / a, 1);
+        const EnergyTexts energies = energyTexts(r.Heat, r.CoolS, r.CoolL, r.Total, a);
+        state_.TotalLabel = energies.Total;
+        state_.CoolLabel = energies.Cool;
+        state_.HeatLabel = energies.Heat;
         state_.StarLabel = starFigure(r.Stars);
         state_.images = starImagesFor(r.Stars);
         state_.CoolChartVisible = state_.HeatChartVisible = true;
@@ -229,7 +229,8 @@ void RatingAnalysis::DisplayRating(int k) {
 
 void RatingAnalysis::DrawGraphs() {
     if (history_.SimulationRecordCount <= 0) return;
-    const StarType& r = shown();
+    const std::unique_ptr<StarType> kept = shownKept();
+    const StarType& r = *kept;
     MonthlyEnergy e;
     double area = 0.0; // m2
     if (zoneView()) {
@@ -264,7 +265,8 @@ void RatingAnalysis::setChartMaximum(double largest) {
 
 void RatingAnalysis::Rescale() {
     if (history_.SimulationRecordCount <= 0) return;
-    const StarType& r = shown();
+    const std::unique_ptr<StarType> kept = shownKept();
+    const StarType& r = *kept;
     double largest = 0.0; // MJ/m2
     if (zoneView()) {
         const int z = model_.DisplayZone;
@@ -281,13 +283,15 @@ void RatingAnalysis::Reset() {
     double largest = 0.0; // MJ/m2
     if (zoneView()) {
         if (history_.SimulationRecordCount > 0) {
-            const StarType& r = shown();
+            const std::unique_ptr<StarType> kept = shownKept();
+            const StarType& r = *kept;
             for (int z = 1; z <= r.Zones; ++z)
                 if (r.ZoneArea(z) != 0.0) largest = largestPerArea(zoneMonths(r, z), r.ZoneArea(z), largest);
         }
     } else {
         for (int k = 1; k <= history_.SimulationRecordCount; ++k) {
-            const StarType& r = history_.SimulationRecords(k);
+            const std::unique_ptr<StarType> kept = KeptRecord(history_.SimulationRecords(k));
+            const StarType& r = *kept;
             if (r.Area != 0.0) largest = largestPerArea(houseMonths(r), r.Area, largest);
         }
     }
@@ -295,7 +299,8 @@ void RatingAnalysis::Reset() {
 }
 
 void RatingAnalysis::ChangeZoneDetails() {
-    const StarType& r = shown();
+    const std::unique_ptr<StarType> kept = shownKept();
+    const StarType& r = *kept;
     const int z = model_.DisplayZone;
     if (z < 1 || z > r.Zones) return;
     double largest = 0.0; // MJ, the largest zone energy
@@ -303,17 +308,27 @@ void RatingAnalysis::ChangeZoneDetails() {
     const double ez = zoneEnergy(r, z); // MJ
     const double area = r.ZoneArea(z);  // m2
 
+    // The history keeps a zone's name right-aligned in its field: the blanks before it are no part
+    // of the name.
+    std::string name = r.ZoneName(z);
+    name.erase(0, name.find_first_not_of(' '));
     state_.ZNum = "Zone " + std::to_string(z);
-    state_.ZoneNameLb = r.ZoneName(z);
+    state_.ZoneNameLb = name;
+    // The figures, stars and charts now shown are the zone's: say so wherever they stand.
+    state_.ShownPart = std::string(analysis_text::kZone) + std::to_string(z) +
+                       (name.empty() ? std::string() : std::string(analysis_text::kZoneNameGap) + name);
     state_.ZoneColourPanelColour = r.ZoneColour(z);
     const bool conditioned = r.ZoneConditioned(z);
     if (conditioned) {
         state_.StarLabel = starFigure(r.ZoneStars(z));
         state_.images = starImagesFor(r.ZoneStars(z));
         DrawGraphs();
-        state_.CoolLabel = perArea(r.ZoneCoolS(z) + r.ZoneCoolL(z), area);
-        state_.HeatLabel = perArea(r.ZoneHeat(z), area);
-        state_.TotalLabel = perArea(ez, area);
+        // A zone's cooling is its sensible and latent cooling together over its area.
+        const EnergyTexts energies =
+            energyTexts(r.ZoneHeat(z), r.ZoneCoolS(z) + r.ZoneCoolL(z), 0.0, ez, area);
+        state_.CoolLabel = energies.Cool;
+        state_.HeatLabel = energies.Heat;
+        state_.TotalLabel = energies.Total;
     } else {
         state_.images = StarImages{};
         state_.CoolLabel = analysis_text::kFreeRunningMode;

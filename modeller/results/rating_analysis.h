@@ -6,12 +6,14 @@
 #pragma once
 
 #include "modeller/model/house_model.h"
+#include "modeller/results/rating_history.h"
 #include "modeller/results/rating_panel.h"
 #include "modeller/results/simulation_records.h"
 #include "modeller/results/star_rating.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,10 @@ namespace pelmora {
 
 namespace analysis_text {
 inline constexpr std::string_view kFreeRunningMode = "Free running mode";
+// What the figures, stars and charts shown belong to: the house, or one zone ("Zone 1 - Living").
+inline constexpr std::string_view kHouseAllZones = "House - All Zones";
+inline constexpr std::string_view kZone = "Zone ";
+inline constexpr std::string_view kZoneNameGap = " - ";
 // The bar labels of both charts, January first.
 inline constexpr std::array<std::string_view, kMonths> kMonthInitials = {"J", "F", "M", "A", "M", "J",
                                                                          "J", "A", "S", "O", "N", "D"};
@@ -48,6 +54,9 @@ struct AnalysisState {
     std::string BackSBCaption{star_panel_text::kFirstOlderRecord};
 
     bool StarPanelVisible = true;
+    // The house or the zone that the figures, the stars and the charts belong to: the heading of the
+    // charts (Label11) and of the figures (ShownPartLabel).
+    std::string ShownPart{analysis_text::kHouseAllZones};
     std::string FileLabel = "File", HeatLabel, CoolLabel, TotalLabel, AdjustLabel, AdjustStarLabel;
     std::string StarLabel, ClimNameLabel = "Climate file name", StarMJLabel;
     bool Label1Visible = true, Label2Visible = true, Label3Visible = true; // "T", "C", "H"
@@ -126,6 +135,8 @@ class RatingAnalysis : public AnalysisLink {
 
   private:
     const StarType& shown() const { return history_.SimulationRecords(panel_.ShownRecord); }
+    // The shown record with its figures as the rating history keeps them.
+    std::unique_ptr<StarType> shownKept() const { return KeptRecord(shown()); }
     bool zoneView() const { return state_.ZonesSBDown; }
     void setChartMaximum(double largest);
     void showHouseLabels(bool visible);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 namespace pelmora {
 
@@ -288,6 +289,30 @@ std::string KeepingFault(const StarType& record) {
         return error.what();
     }
     return {};
+}
+
+std::unique_ptr<StarType> KeptRecord(const StarType& record) {
+    auto kept = std::make_unique<StarType>(record);
+    common::TextFileWriter out;
+    try {
+        writeRecord(out, *kept);
+    } catch (const ModelError&) {
+        return std::make_unique<StarType>(record);
+    }
+    const std::vector<std::string> lines = common::splitLines(out.text());
+    TokenReader in(lines, std::string(kPastRatingsFile));
+    try {
+        readRecord(in, *kept);
+    } catch (const ModelError&) {
+        return std::make_unique<StarType>(record);
+    }
+    // The file's total lines hold the sums of the energies of the record written: exact right after a
+    // run, whole MJ once the history has been read again (1501 of 1000.4 + 500.4 + 0.4 MJ, then 1500
+    // of 1000 + 500 + 0).  The totals shown are always the sums of the kept energies.
+    StarType& r = *kept;
+    r.Total = r.Heat + r.CoolS + r.CoolL;
+    for (int z = 1; z <= r.Zones; ++z) r.ZoneTotal(z) = r.ZoneHeat(z) + r.ZoneCoolS(z) + r.ZoneCoolL(z);
+    return kept;
 }
 
 std::string pastRatingsText(SimulationHistory& history) {

@@ -5,6 +5,7 @@
 #include "modeller/results/simulation_records.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,13 @@ void WritePastRatings(SimulationHistory& history, const std::filesystem::path& r
 // outside 0..100 or a figure outside its range of record_range (or a star rating off the scale); the
 // history in memory is then left as it was.
 void ReadPastRatings(SimulationHistory& history, const std::filesystem::path& rootDir);
+
+// The record as the history keeps it, written and read back: energies to the whole MJ, monthly
+// energies to 0.1 MJ, areas to 0.01 m2, star ratings to 0.1 and the area adjustment to 0.01, and the
+// totals the sums of the kept energies.  Every result screen shows a record from these figures, so that a
+// record shows after the history is read again what it showed right after its run.  A record the
+// history cannot keep (KeepingFault) is given back as it is.
+std::unique_ptr<StarType> KeptRecord(const StarType& record);
 
 // Deletes the history file when it exists; a file that cannot be deleted stays.
 void DeletePastRatings(const std::filesystem::path& rootDir);

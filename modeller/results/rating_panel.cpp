@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace pelmora {
 
@@ -12,6 +13,11 @@ std::string climateFileLabel(int climate) {
     char text[32];
     std::snprintf(text, sizeof text, "climat%02d.TXT", climate);
     return text;
+}
+
+EnergyTexts energyTexts(double heat, double coolS, double coolL, double total, double area) {
+    if (area == 0.0) return {};
+    return {fixedText(heat / area, 1), fixedText(coolS / area + coolL / area, 1), fixedText(total / area, 1)};
 }
 
 std::string adjustedStarText(double stars) {
@@ -119,10 +125,38 @@ void RatingPanel::ShowDelRecSB() {
     refresh();
 }
 
+// ---- A house opened or started ----------------------------------------------------------------
+
+void RatingPanel::ShowHouseRating() {
+    for (int k = 1; k <= history_.SimulationRecordCount; ++k) {
+        if (!RecordOfHouse(history_.SimulationRecords(k), model_)) continue;
+        ShownRecord = k;
+        state_.AnalysisSBVisible = state_.ForwardSBVisible = state_.BackSBVisible = true;
+        DisplayRating(k);
+        const bool newest = k == 1;
+        state_.ForwardSBDown = newest;
+        state_.BackSBDown = !newest;
+        state_.BackSBCaption = newest ? std::string(star_panel_text::kFirstOlderRecord) : std::to_string(k);
+        followOnAnalysis(newest);
+        refresh();
+        return;
+    }
+    // No kept run is the house's: none is shown as its own, and no star figure stays from the last.
+    ShownRecord = 1;
+    showEmptyPanel();
+    state_.StarLabel.clear();
+    state_.BackSBCaption = star_panel_text::kFirstOlderRecord;
+    state_.ForwardSBDown = state_.BackSBDown = false;
+    state_.ForwardSBVisible = history_.SimulationRecordCount > 0;
+    refresh();
+}
+
 // ---- Display ----------------------------------------------------------------------------------
 
 void RatingPanel::DisplayRating(int k) {
-    const StarType& r = history_.SimulationRecords(k);
+    // The figures as the history keeps them: the same before and after the history is read again.
+    const std::unique_ptr<StarType> kept = KeptRecord(history_.SimulationRecords(k));
+    const StarType& r = *kept;
     const double a = r.Area; // m2
     state_.FileLabel = r.Name;
     if (a == 0.0) {
@@ -133,9 +167,10 @@ void RatingPanel::DisplayRating(int k) {
         DeleteStars();
         state_.Label1Visible = state_.Label2Visible = state_.Label3Visible = false;
     } else {
-        state_.TotalLabel = fixedText(r.Total / a, 1);
-        state_.CoolLabel = fixedText(r.CoolS / a + r.CoolL / a, 1);
-        state_.HeatLabel = fixedText(r.Heat / a, 1);
+        const EnergyTexts energies = energyTexts(r.Heat, r.CoolS, r.CoolL, r.Total, a);
+        state_.TotalLabel = energies.Total;
+        state_.CoolLabel = energies.Cool;
+        state_.HeatLabel = energies.Heat;
         analysisTexts_.FileLabel = state_.FileLabel;
         analysisTexts_.TotalLabel = state_.TotalLabel;
         analysisTexts_.CoolLabel = state_.CoolLabel;
@@ -211,6 +246,8 @@ void RatingPanel::ForwardSBClick() {
         return;
     }
     ShownRecord = 1;
+    // The panel may have shown no record (no kept run was the house's): the kept runs are shown again.
+    state_.AnalysisSBVisible = state_.ForwardSBVisible = state_.BackSBVisible = true;
     DisplayRating(1);
     if (1 < history_.SimulationRecordCount) state_.BackSBCaption = star_panel_text::kFirstOlderRecord;
     followOnAnalysis(true);

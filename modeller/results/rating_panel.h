@@ -86,6 +86,12 @@ std::string starFigure(double stars);
 inline std::string fixedText(double value, int decimals) {
     return common::fixedText(value, 0, decimals);
 }
+// The heating, cooling (sensible and latent) and total energy per square metre of a house or zone,
+// one decimal each, as every result screen shows them; all empty without an area.
+struct EnergyTexts {
+    std::string Heat, Cool, Total;
+};
+EnergyTexts energyTexts(double heat, double coolS, double coolL, double total, double area);
 // The adjusted star rating as a label shows it, one decimal; empty for no rating.
 std::string adjustedStarText(double stars);
 
@@ -124,6 +130,12 @@ class RatingPanel {
     void ProcessSimulation();
     // The simulate command shows the delete button after a processed run.
     void ShowDelRecSB();
+
+    // ---- A house opened or started ---------------------------------------------------------------
+    // Shows the newest kept run of the house the model holds as it stands (RecordOfHouse), or no
+    // rating when no kept run is the house's: a run filed under the same name of another house or
+    // site is never shown as this one's.  The kept runs stay reachable through "Most Recent Rating".
+    void ShowHouseRating();
 
     // ---- Display and handlers --------------------------------------------------------------------
     void DisplayRating(int k);

@@ -1,20 +1,26 @@
 #include "modeller/results/short_report.h"
 
 #include "modeller/model/project_details.h"
+#include "modeller/results/rating_history.h"
+
+#include <memory>
 
 namespace pelmora {
 
 ShortReportTexts ShortReportFigures(const SimulationHistory& history, const HouseModel& model,
                                     const RatingTables& tables) {
-    const StarType& r = history.SimulationRecords(1);
+    // The figures as the history keeps them, as the star panel shows them.
+    const std::unique_ptr<StarType> kept = KeptRecord(history.SimulationRecords(1));
+    const StarType& r = *kept;
     const double a = r.Area; // m2
     ShortReportTexts t;
     t.StarLabel = starFigure(r.Stars);
     t.images = starImagesFor(r.Stars);
     if (a != 0.0) {
-        t.TotalLabel = fixedText(r.Total / a, 1);
-        t.CoolLabel = fixedText(r.CoolS / a + r.CoolL / a, 1);
-        t.HeatLabel = fixedText(r.Heat / a, 1);
+        const EnergyTexts energies = energyTexts(r.Heat, r.CoolS, r.CoolL, r.Total, a);
+        t.TotalLabel = energies.Total;
+        t.CoolLabel = energies.Cool;
+        t.HeatLabel = energies.Heat;
         // A run that got no rating (its climate lacks a row of a rating table) has no adjusted rating
         // either: without a row the correction is 1, and the plain rating would pass for an adjusted one.
         t.AdjustStarLabel = adjustedStarText(AdjustedStarRating(tables, r));

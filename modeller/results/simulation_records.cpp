@@ -2,6 +2,7 @@
 
 #include "common/fixed_width.h"
 #include "modeller/model/model_error.h"
+#include "modeller/model/plan_geometry.h"
 #include "modeller/results/rating_history.h"
 #include "modeller/results/text_tokens.h"
 
@@ -174,6 +175,36 @@ void StoreSimulationRecord(SimulationHistory& history, const HouseModel& model, 
         if (k < kMaxSimulationRecords) records(k + 1) = records(k);
     records(1) = std::move(r);
     if (history.SimulationRecordCount < kMaxSimulationRecords) ++history.SimulationRecordCount;
+}
+
+bool RecordOfHouse(const StarType& r, const HouseModel& model) {
+    // The precision of the history's area lines.
+    constexpr int kAreaDecimals = 2;
+    const auto sameArea = [](double a, double b) {
+        return keptFigure(a, kAreaDecimals) == keptFigure(b, kAreaDecimals);
+    };
+    // The history keeps a zone's name right-aligned in its field.
+    const auto name = [](std::string_view text) {
+        const std::size_t first = text.find_first_not_of(' ');
+        return first == std::string_view::npos ? std::string_view() : text.substr(first);
+    };
+    if (r.Name != model.ProjectName + "_" + std::to_string(model.RunNumber)) return false;
+    if (r.Climate != climateNumber(model.ClimateFileName)) return false;
+    int zones = 0;
+    double ratingArea = 0.0; // m2
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        const TZoneRec& zone = model.Zones(z);
+        // A zone without floor area is removed before a run.
+        if (zone.FloorArea == 0.0) continue;
+        ++zones;
+        if (zones > r.Zones) return false;
+        const double area = Area(model, z); // m2, as the pass measures it before the run
+        if (name(r.ZoneName(zones)) != name(zone.Name) || !sameArea(r.ZoneArea(zones), area) ||
+            r.ZoneConditioned(zones) != model.IsConditioned(z))
+            return false;
+        if (zone.Heated && zone.Cooled) ratingArea += area;
+    }
+    return zones == r.Zones && sameArea(r.Area, ratingArea);
 }
 
 double AdjustedStarRating(const RatingTables& tables, const StarType& r) {

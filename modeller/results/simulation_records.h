@@ -116,6 +116,13 @@ void StoreSimulationRecord(SimulationHistory& history, const HouseModel& model, 
 // Recomputes the house's monthly sums of `record` from its zones' monthly values.
 void SumMonthlyTotals(StarType& record);
 
+// True when `record` is a run of the house `model` holds, as it stands: the run name (project and run
+// number), the climate number of its climate file, and its zones in order (those the pre-simulation
+// pass would keep, with a floor area) with their names, their floor areas to 0.01 m2 as the rating
+// history keeps them, whether each is heated or cooled, and the rating area of the zones both heated
+// and cooled.  A run of the same name made with another site or another plan is not the house's.
+bool RecordOfHouse(const StarType& record, const HouseModel& model);
+
 // The area-adjusted star rating of a record: its total energy times the area adjustment factor of its
 // climate at its rating area, rated on that area.  It is worked from the figures as the rating
 // history keeps them (the total to the whole MJ, the area to 0.01 m2) with the factor taken from the

@@ -410,6 +410,8 @@ void TTempDisplayForm::refresh() {
     if (DurationEB->text().trimmed() != q(s.DurationText).trimmed()) DurationEB->setText(q(s.DurationText));
     UpDownDay->setValue(s.PeriodDay);
     UpDownMonth->setValue(s.PeriodMonth);
+    // The length's scroll bar ends where the period would end with the year.
+    DurationSB->setRange(1, s.DurationMaximum);
     DurationSB->setValue(s.PeriodDays);
     StartDayLabel->setText(q(s.StartDayLabel));
     StartNumLabel->setText(q(s.StartNumLabel));

@@ -30,6 +30,18 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// What the year of a period belongs to, in the message that moves its start.
+constexpr const char* kTemperatureFileYear = "temperature file";
+constexpr const char* kClimateFileYear = "climate file";
+constexpr const char* kFilesYear = "files";
+
+// A date as the dialog's labels show it, without the blank that right-aligns the day: "5 FEB".
+std::string dateText(int n, bool leapYear) {
+    std::string text = convertdate(n, leapYear);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
 } // namespace
 
 TemperatureDisplay::TemperatureDisplay(const HouseModel& model, platform::MessageService& messages,
@@ -79,18 +91,78 @@ void TemperatureDisplay::setPeriodFields() {
     state_.DurationText = field3(state_.PeriodDays);
 }
 
+int TemperatureDisplay::startDay() const {
+    return DayOfYear(state_.PeriodDay, state_.PeriodMonth, state_.LeapYearFile);
+}
+
+int TemperatureDisplay::lastDay() const {
+    return YearLength(state_.LeapYearFile);
+}
+
 void TemperatureDisplay::ChangeDisplay() {
     auto& s = state_;
-    const int start = DayOfYear(s.PeriodDay, s.PeriodMonth, s.LeapYearFile);
+    const int start = startDay();
     const int end = start + s.PeriodDays - 1;
     s.StartDayLabel = convertdate(start, s.LeapYearFile);
     s.StartNumLabel = std::to_string(start);
     s.EndNumLabel = std::to_string(end);
     s.EndDayLabel = convertdate(end, s.LeapYearFile);
-    s.ChartTitle =
-        std::string(kTitle) + "  from the start of " + s.StartDayLabel + " to the end of " + s.EndDayLabel;
+    s.ChartTitle = std::string(kTitle) + " from the start of " + dateText(start, s.LeapYearFile) +
+                   " to the end of " + dateText(end, s.LeapYearFile);
     s.BottomMinimum = start - 1;
     s.BottomMaximum = end;
+    s.DurationMaximum = std::max(1, lastDay() - start + 1);
+}
+
+bool TemperatureDisplay::setStart(int month, int day) {
+    auto& s = state_;
+    const int length = MonthLength(month, s.LeapYearFile);
+    if (day < 1 || day > length) {
+        const std::string name = kMonthNames[static_cast<std::size_t>(month - 1)];
+        messages_.warn(q(std::to_string(day) + " " + name + " is not a date: " + name + " has " +
+                         std::to_string(length) + " days."));
+        return false;
+    }
+    s.PeriodMonth = month;
+    s.PeriodDay = day;
+    return true;
+}
+
+std::string TemperatureDisplay::mostDaysText(int start) const {
+    const bool leap = state_.LeapYearFile;
+    return "From " + dateText(start, leap) + " the period can last at most " +
+           std::to_string(lastDay() - start + 1) + " days, to the end of the year on " +
+           dateText(lastDay(), leap);
+}
+
+bool TemperatureDisplay::setLength(int days) {
+    const int start = startDay();
+    if (days < 1 || start + days - 1 > lastDay()) {
+        messages_.warn(q(mostDaysText(start) + "."));
+        return false;
+    }
+    state_.PeriodDays = days;
+    return true;
+}
+
+void TemperatureDisplay::keepPeriodInYear(const char* yearOf) {
+    auto& s = state_;
+    const int monthLength = MonthLength(s.PeriodMonth, s.LeapYearFile);
+    if (s.PeriodDay > monthLength) {
+        // Only 29 February can be lost, to a file of a common year.
+        s.PeriodDay = monthLength;
+        messages_.information(q(std::string("The year of the ") + yearOf +
+                                " has no 29 February: the period starts on " +
+                                dateText(startDay(), s.LeapYearFile) + "."));
+    }
+    const int start = startDay();
+    const int most = lastDay() - start + 1;
+    if (s.PeriodDays > most) {
+        s.PeriodDays = most;
+        messages_.information(
+            q(mostDaysText(start) + ": it is shortened to " + std::to_string(most) + " days."));
+    }
+    setPeriodFields();
 }
 
 void TemperatureDisplay::fileError(const std::string& text) {
@@ -147,6 +219,7 @@ void TemperatureDisplay::SBOpenClick(int slot) {
     }
     p.Temps = std::move(tem);
     if (slot < kProjectSlots) s.Projects[k + 1].PanelVisible = s.Projects[k + 1].OpenVisible = true;
+    keepPeriodInYear(kTemperatureFileYear);
     ChangeDisplay();
 }
 
@@ -176,6 +249,7 @@ void TemperatureDisplay::SBOpenWeatherClick() {
     s.LastHourIndex = weather.LeapYear ? kLeapLastHourIndex : kStartLastHourIndex;
     s.WeatherTemps = std::move(weather.Temps);
     s.WeatherStamp = ++stamps_;
+    keepPeriodInYear(kClimateFileYear);
     ChangeDisplay();
 }
 
@@ -239,55 +313,55 @@ void TemperatureDisplay::ClearAllButtonClick() {
 
 void TemperatureDisplay::DayEBChange(int day) {
     auto& s = state_;
-    s.PeriodDay = std::clamp(day, 1, MonthLength(s.PeriodMonth, s.LeapYearFile));
-    s.DayText = field3(s.PeriodDay);
+    if (setStart(s.PeriodMonth, day)) keepPeriodInYear(kFilesYear);
+    setPeriodFields();
     ChangeDisplay();
 }
 
 void TemperatureDisplay::MonthEBChange(int month) {
     auto& s = state_;
-    s.PeriodMonth = std::clamp(month, 1, 12);
-    s.MonthText = field3(s.PeriodMonth);
-    s.PeriodDay = std::min(s.PeriodDay, MonthLength(s.PeriodMonth, s.LeapYearFile));
-    s.DayText = field3(s.PeriodDay);
+    if (setStart(std::clamp(month, 1, 12), s.PeriodDay)) keepPeriodInYear(kFilesYear);
+    setPeriodFields();
     ChangeDisplay();
 }
 
 void TemperatureDisplay::UpDownDayClick(int position) {
     auto& s = state_;
-    if (position > MonthLength(s.PeriodMonth, s.LeapYearFile)) {
-        s.PeriodMonth = s.PeriodMonth % 12 + 1;
-        s.PeriodDay = 1;
+    int month = s.PeriodMonth;
+    int day = position;
+    if (position > MonthLength(month, s.LeapYearFile)) {
+        month = month % 12 + 1;
+        day = 1;
     } else if (position < 1) {
-        s.PeriodMonth = s.PeriodMonth == 1 ? 12 : s.PeriodMonth - 1;
-        s.PeriodDay = MonthLength(s.PeriodMonth, s.LeapYearFile);
-    } else {
-        s.PeriodDay = position;
+        month = month == 1 ? 12 : month - 1;
+        day = MonthLength(month, s.LeapYearFile);
     }
-    s.DayText = field3(s.PeriodDay);
-    s.MonthText = field3(s.PeriodMonth);
+    if (setStart(month, day)) keepPeriodInYear(kFilesYear);
+    setPeriodFields();
     ChangeDisplay();
 }
 
 void TemperatureDisplay::UpDownMonthClick(int position) {
     auto& s = state_;
-    s.PeriodMonth = position > 12 ? 1 : position < 1 ? 12 : position;
-    s.PeriodDay = std::min(s.PeriodDay, MonthLength(s.PeriodMonth, s.LeapYearFile));
-    s.DayText = field3(s.PeriodDay);
-    s.MonthText = field3(s.PeriodMonth);
+    const int month = position > 12 ? 1 : position < 1 ? 12 : position;
+    if (setStart(month, s.PeriodDay)) keepPeriodInYear(kFilesYear);
+    setPeriodFields();
     ChangeDisplay();
 }
 
 void TemperatureDisplay::DurationEBChange(int days) {
     auto& s = state_;
-    s.PeriodDays = std::clamp(days, 1, kMostPeriodDays);
-    s.DurationText = std::to_string(s.PeriodDays);
+    if (setLength(std::clamp(days, 1, kMostPeriodDays))) {
+        s.DurationText = std::to_string(s.PeriodDays);
+    } else {
+        s.DurationText = field3(s.PeriodDays);
+    }
     ChangeDisplay();
 }
 
 void TemperatureDisplay::DurationSBChange(int position) {
     auto& s = state_;
-    s.PeriodDays = std::clamp(position, 1, kMostPeriodDays);
+    setLength(std::clamp(position, 1, kMostPeriodDays));
     s.DurationText = field3(s.PeriodDays);
     ChangeDisplay();
 }
@@ -305,9 +379,10 @@ void TemperatureDisplay::ComboBox1Change(int item) {
     const PeriodItem& period = kPeriodItems[static_cast<std::size_t>(item)];
     const CalendarDate start = s.TypicalPeriods[static_cast<std::size_t>(s.TempFileClimate - 1)]
                                                [static_cast<std::size_t>(period.period - 1)];
-    s.PeriodMonth = start.month;
-    s.PeriodDay = std::min(start.day, MonthLength(start.month, s.LeapYearFile));
-    s.PeriodDays = period.days;
+    if (setStart(start.month, start.day)) {
+        s.PeriodDays = period.days;
+        keepPeriodInYear(kFilesYear);
+    }
     setPeriodFields();
     ChangeDisplay();
 }
@@ -326,7 +401,15 @@ void TemperatureDisplay::Chart1MouseUp(double bottomMinimum, double, double left
     s.LeftMinimum = snap(leftMinimum);
     s.LeftMaximum = std::max(snap(leftMaximum), s.LeftMinimum + kTemperatureAxisStep);
     const double minimum = std::max(0.0, common::roundHalfEven(bottomMinimum));
-    ChangeDate(static_cast<int>(minimum) + 1);
+    int first = static_cast<int>(std::min(minimum, static_cast<double>(lastDay()))) + 1;
+    // The period keeps its length and stays inside the year: dragged past its end, it ends there.
+    if (first + s.PeriodDays - 1 > lastDay()) {
+        first = std::max(1, lastDay() - s.PeriodDays + 1);
+        messages_.information(q("A period of " + std::to_string(s.PeriodDays) +
+                                " days ends with the year on " + dateText(lastDay(), s.LeapYearFile) +
+                                " at the latest: it is shown from " + dateText(first, s.LeapYearFile) + "."));
+    }
+    ChangeDate(first);
     s.DayText = field3(s.PeriodDay);
     s.MonthText = field3(s.PeriodMonth);
     // The fields redraw the period from the date they now show.

@@ -33,6 +33,9 @@ inline constexpr const char* kClimateFilter =
     "Climate Files   *.txt|*.txt|All Files                    *.*|*.*";
 inline constexpr const char* kClimateLabel = "Climate file ";
 inline constexpr const char* kTitle = "Temperature Profiles";
+inline constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                            "May",       "June",     "July",     "August",
+                                                            "September", "October",  "November", "December"};
 // The typical periods in the order of the period list, with the period of the file each names and
 // its length in days.
 struct PeriodItem {
@@ -103,6 +106,9 @@ struct TempDisplayState {
     TypicalPeriodTable TypicalPeriods;
 
     int PeriodMonth = 1, PeriodDay = 1, PeriodDays = 7;
+    // The longest period from the start day that stays inside the year (the length's scroll bar ends
+    // there).
+    int DurationMaximum = kMostPeriodDays;
     std::string DayText = "  1", MonthText = "  1", DurationText = "  7";
     std::string StartDayLabel, StartNumLabel, EndDayLabel, EndNumLabel, ChartTitle;
     double BottomMinimum = 0.0, BottomMaximum = 7.0;                               // days
@@ -138,7 +144,11 @@ class TemperatureDisplay {
     CurveColour NewColour() const;
 
     // Period controls.  A field's number is the one typed into it, judged when its typing ended: a day
-    // of 1 to 31 (held to the month's length), a month of 1 to 12, a length of 1 to 366 days.
+    // of 1 to 31, a month of 1 to 12, a length of 1 to 366 days.  The period stays inside the
+    // calendar and the year of the files (365 days, 366 in a leap year): a date the calendar does not
+    // have and a length past the end of the year are refused with a message, and the fields show what
+    // they showed; a start moved so late that the period would end after the year shortens it, saying
+    // so.
     void DayEBChange(int day);
     void MonthEBChange(int month);
     void UpDownDayClick(int position);
@@ -158,6 +168,17 @@ class TemperatureDisplay {
 
   private:
     void setPeriodFields();
+    // A start date of the period: refused with a message (false) when the month has no such day.
+    bool setStart(int month, int day);
+    // Shortens the period, saying so, where it would end after the year; and moves a start the year
+    // no longer has (29 February after a file of a common year) to the month's last day.
+    void keepPeriodInYear(const char* yearOf);
+    // A length of the period: refused with a message (false) when it ends after the year.
+    bool setLength(int days);
+    int startDay() const;
+    int lastDay() const;
+    // "From 28 FEB the period can last at most 307 days, to the end of the year on 31 DEC".
+    std::string mostDaysText(int start) const;
     void fileError(const std::string& text);
 
     const HouseModel& model_;

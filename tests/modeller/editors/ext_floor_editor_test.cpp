@@ -108,10 +108,10 @@ TEST_F(ExtFloorEditorTest, ASlabZoneShowsItsValuesAndTheZonesOfItsLevel) {
     EXPECT_FALSE(own.CheckBoxVisible);
     EXPECT_TRUE(other.CheckBoxVisible);
     EXPECT_FALSE(other.Checked);
-    EXPECT_EQ(own.TypeText, "");
+    EXPECT_EQ(own.TypeText, "Concrete Slab on Ground") << "no type text, the floor alone";
     EXPECT_EQ(other.NumberText, "2");
     EXPECT_EQ(other.NameText, "Zone2");
-    EXPECT_EQ(other.TypeText, "Wet Area");
+    EXPECT_EQ(other.TypeText, "Wet Area, Concrete Slab on Ground");
     EXPECT_EQ(other.Colour, 0x00FF00);
 }
 
@@ -343,6 +343,28 @@ TEST_F(ExtFloorEditorTest, TickingAndUntickingMovesZonesBetweenGroups) {
 // Only suspended floors share the air under them and only slabs on ground the ground under them: a
 // tick across the two is refused with a beep and a message that names the zone's floor, and OK
 // refuses a group that the floor chosen last no longer fits, writing nothing.
+// A share row names the floor its zone stands on beside the zone's type, since the floor decides
+// whether the zone can share the space under it: the floor stored for another zone, and for the zone
+// being edited the floor picked in the dialog.
+TEST_F(ExtFloorEditorTest, AShareRowNamesTheFloorItsZoneStandsOn) {
+    const int living = AddBoxZone(5.0, 4.0), kitchen = AddBoxZone(3.0, 4.0, 5.0);
+    model().Zones(living).ZoneType = 0;
+    model().Zones(kitchen).ZoneType = 1;
+    Open(living);
+    EXPECT_EQ(Row(kitchen).TypeText, "Living/Kitchen, Concrete Slab on Ground");
+    EXPECT_EQ(Row(living).TypeText, "Living, Concrete Slab on Ground");
+    editor_->CancelSBClick();
+
+    model().ZoneExtFloors(kitchen).Material = 2; // the kitchen's floor becomes suspended
+    Open(living);
+    EXPECT_EQ(Row(kitchen).TypeText, "Living/Kitchen, Suspended Timber Floor");
+    const int version = editor_->SharedZoneRowsVersion;
+    editor_->materialstable.MoveTo(2);
+    EXPECT_EQ(Row(living).TypeText, "Living, Suspended Timber Floor") << "the floor picked";
+    EXPECT_GT(editor_->SharedZoneRowsVersion, version) << "the dialog shows the rows again";
+    EXPECT_EQ(Row(kitchen).TypeText, "Living/Kitchen, Suspended Timber Floor");
+}
+
 TEST_F(ExtFloorEditorTest, OnlyFloorsOfOneKindShareTheSpaceUnderThem) {
     const int a = AddBoxZone(5.0, 4.0), slab = AddBoxZone(3.0, 4.0, 5.0), timber = AddBoxZone(3.0, 4.0, 8.0);
     model().ZoneExtFloors(timber).Material = 2;

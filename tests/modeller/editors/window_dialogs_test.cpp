@@ -370,6 +370,26 @@ TEST_F(WindowFormsTest, TheScheduleDialogKeepsDraggedValuesOnEscapeAndOpensFiles
     EXPECT_EQ(form.ScheduleBuffer(4), 100);
 }
 
+// The caption names the window, its wall and its zone, each parted from the next by the same gap.
+TEST_F(WindowFormsTest, TheVerticalShadingCaptionNamesTheWindowWallAndZone) {
+    const struct {
+        int window, wall, zone;
+        const char* caption;
+    } cases[] = {
+        {1, 0, 1, "Window 1  Wall 1  Zone 1  Vertical Shading"},
+        {10, 49, 100, "Window 10  Wall 50  Zone 100  Vertical Shading"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(VertShadingCaption(c.window, c.wall, c.zone), c.caption);
+        selection().CurrentWindow = c.window;
+        selection().CurrentWall = c.wall;
+        selection().CurrentZone = c.zone;
+        TVertShadForm form(context(), services_);
+        form.SetValues();
+        EXPECT_EQ(form.windowTitle().toStdString(), c.caption);
+    }
+}
+
 TEST_F(WindowFormsTest, TheVerticalShadingDialogHandsItsValuesBackOnEscape) {
     model().DefaultsMode = true;
     buffers_.EditVertShading(1) = 0.2;

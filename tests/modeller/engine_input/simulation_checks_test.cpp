@@ -96,7 +96,7 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
              m.ZoneExtFloors(2).FloorVentilation = 1;
              m.ZoneExtFloors(2).UnderFloorHeight = 0.0;
          },
-         "External floor height of zone 2  is zero."},
+         "External floor height of zone 2 is zero."},
         {"window 2 of the first wall of zone 3 above the wall",
          [](HouseModel& m) {
              addRectangle(m, 1, 200, 100, 300, 180);
@@ -105,13 +105,13 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
              m.WallWindows(3, 0, 1).HeadHeight = 2.1;
              m.WallWindows(3, 0, 2).HeadHeight = 2.5;
          },
-         "Window 2 wall 1 of zone 3  is higher than wall."},
+         "Window 2 wall 1 of zone 3 is higher than wall."},
         {"door of an external wall above it",
          [](HouseModel& m) {
              m.Walls(1, 2).DoorCount = 1;
              m.WallDoors(1, 2, 1).Height = 2.41;
          },
-         "Door 1 wall 3 of zone 1  is higher than wall."},
+         "Door 1 wall 3 of zone 1 is higher than wall."},
         {"door of a partition wall above the partition height",
          [](HouseModel& m) {
              m.Walls(1, 1).AdjZone = 2;
@@ -119,7 +119,7 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
              m.Walls(1, 1).DoorCount = 1;
              m.WallDoors(1, 1, 1).Height = 2.04;
          },
-         "Door 1 wall 2 of zone 1  is higher than wall."},
+         "Door 1 wall 2 of zone 1 is higher than wall."},
         {"plain skylight of zero width",
          [](HouseModel& m) {
              m.Zones(1).SkylightCount = 2;
@@ -147,7 +147,7 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
              m.ZoneExtFloors(2).Material = 2;
              m.ZoneExtFloors(2).FloorVentilation = 2;
          },
-         "External floor height of zone 2  is zero."},
+         "External floor height of zone 2 is zero."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 #include "modeller/model/house_file.h"
 #include "modeller/plan/main_form.h"
+#include "modeller/results/rating_panel.h"
+#include "modeller/results/simulation_records.h"
 
 #include "plan_fixture.h"
 
@@ -379,6 +381,81 @@ TEST_F(HouseFileCommandsTest, APlanPictureThatCannotBeReadIsReportedOnceTheHouse
     EXPECT_TRUE(main().SBLevel[1]->isDown());
     EXPECT_FALSE(model().LevelPictures(1).Present);
     EXPECT_TRUE(model().LevelPictures(2).Present);
+}
+
+// After Open the star panel shows a kept run only when it is a run of the house as it stands: its run
+// name, its climate, its zones with their names, floor areas and heating and cooling.  A newer run
+// filed under the same name of the house moved to another site, or of another house, is not shown
+// as this one's; where no kept run is the house's, the panel shows no rating.
+TEST_F(HouseFileCommandsTest, OpenShowsOnlyARunOfTheHouseOpened) {
+    HouseModel& stored = storeCottage(); // Living 4 m x 3 m on level 1, Loft 2 m x 2 m on level 2
+    stored.ClimateFileName = "climat05.TXT";
+    stored.ClimateZone = 5;
+    const char* names[] = {"", "Living", "Loft"};
+    for (int z = 1; z <= 2; ++z) {
+        stored.Zones(z).Name = names[z];
+        stored.Zones(z).Heated = stored.Zones(z).Cooled = true;
+    }
+    // A run of the cottage: `heat` MJ over its 16 m2.
+    const auto keep = [this, &names](int climate, double livingArea, double heat, double stars) {
+        SimulationHistory& history = main().history();
+        StarType& r = history.SimulationRecords(history.SimulationRecordCount + 1);
+        r = StarType{};
+        ++history.SimulationRecordCount;
+        r.Name = "Cottage_2";
+        r.Climate = climate;
+        r.Zones = 2;
+        const double areas[] = {0.0, livingArea, 4.0}; // m2
+        for (int z = 1; z <= 2; ++z) {
+            r.ZoneName(z) = names[z];
+            r.ZoneArea(z) = areas[z];
+            r.ZoneConditioned(z) = true;
+            r.Area += areas[z];
+        }
+        r.Heat = r.Total = heat;
+        r.Stars = stars;
+    };
+    const auto open = [this] {
+        scripted.files.chooseNext(QString::fromStdString(houseFile("Cottage_2.VOR")));
+        main().SBopenFileClick();
+    };
+    const StarPanelState& panel = main().ratingPanel().state();
+    const auto fullStars = [&panel] {
+        int n = 0;
+        for (int i = 1; i <= kStarImages; ++i) n += panel.star(i) ? 1 : 0;
+        return n;
+    };
+
+    // Newest first: the cottage moved to climate 6, another house of the same name (its Living 5 m2
+    // larger), and the cottage as it is stored, 480 MJ over 16 m2.
+    keep(6, 12.0, 10384.0, 1.5);
+    keep(5, 17.0, 900.0, 8.0);
+    keep(5, 12.0, 480.0, 3.5);
+    main().ratingPanel().DisplayRating(1); // the newest, as the start-up shows it
+    open();
+    EXPECT_EQ(panel.FileLabel, "Cottage_2");
+    EXPECT_EQ(panel.HeatLabel, "30.0");
+    EXPECT_EQ(panel.StarLabel, "3.5");
+    EXPECT_EQ(fullStars(), 3);
+    EXPECT_EQ(main().ratingPanel().ShownRecord, 3);
+    EXPECT_EQ(panel.BackSBCaption, "3");
+
+    // Without the cottage's own run there is no rating to show.
+    main().history().SimulationRecordCount = 2;
+    main().ratingPanel().DisplayRating(1);
+    open();
+    EXPECT_EQ(panel.StarLabel, "");
+    EXPECT_EQ(panel.HeatLabel + panel.CoolLabel + panel.TotalLabel, "");
+    EXPECT_EQ(fullStars(), 0);
+    EXPECT_FALSE(panel.lemon);
+    EXPECT_FALSE(panel.AnalysisSBVisible) << "no run of this house to analyse";
+    EXPECT_TRUE(panel.ForwardSBVisible) << "the kept runs stay reachable";
+    EXPECT_EQ(main().history().SimulationRecordCount, 2) << "the history is kept";
+
+    // The kept runs are still shown on request.
+    main().ratingPanel().ForwardSBClick();
+    EXPECT_EQ(panel.StarLabel, "1.5");
+    EXPECT_TRUE(panel.AnalysisSBVisible);
 }
 
 TEST_F(HouseFileCommandsTest, OpenCancelledInTheSavePromptReadsNothing) {

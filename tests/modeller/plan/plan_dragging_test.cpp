@@ -157,6 +157,9 @@ TEST_F(PlanDragTest, ANodeDraggedIntoAnotherZoneStaysTiedUntilItIsMovedOut) {
     // The zone is now (550,150) (800,100) (800,300) (600,300): by the shoelace 40000 px2, at
     // 1600 px2 a square metre.
     EXPECT_NEAR(model.Zones(other).FloorArea, 25.0, 1e-9);
+    // The status names the zone and its area as a pointer over the zone does, single gaps within a
+    // part and double gaps between the parts.
+    EXPECT_EQ(view.zoneArea, "Zone 2  " + model.Zones(other).Name + "  Area 25.00 m\u00b2");
     view.status.clear();
     release({550, 150});
     EXPECT_EQ(view.status, "");
@@ -307,14 +310,14 @@ TEST_F(PlanDragTest, OpeningsTooWideForTheirWallAreReportedOneAtATime) {
     addWindow(narrow, 0, 1.5, 2.5);
     editor.RepositionWinDoor();
     EXPECT_DOUBLE_EQ(model.WallWindows(narrow, 0, 1).Position, 1.5) << "its far edge at the end node";
-    EXPECT_EQ(view.status, "Too Wide, Window 2of wall 1 of zone 2");
+    EXPECT_EQ(view.status, "Too Wide, Window 2 of wall 1 of zone 2");
     EXPECT_DOUBLE_EQ(model.WallWindows(narrow, 0, 2).Position, 1.5) << "put at the wall's start";
     EXPECT_DOUBLE_EQ(model.WallWindows(narrow, 0, 3).Position, 1.5) << "not looked at yet";
     EXPECT_TRUE(editor.NodeTied);
 
     model.WallWindows(narrow, 0, 2).Width = 1.0;
     editor.RepositionWinDoor();
-    EXPECT_EQ(view.status, "Too Wide, Window 3of wall 1 of zone 2");
+    EXPECT_EQ(view.status, "Too Wide, Window 3 of wall 1 of zone 2");
     EXPECT_DOUBLE_EQ(model.WallWindows(narrow, 0, 3).Position, 1.25);
     EXPECT_EQ(view.beeps, 2);
 }

@@ -23,14 +23,16 @@ class RecordingPlan : public pelmora::PlanEditorView {
         : model_(model), selection_(selection) {}
     pelmora::PlanEditor* editor = nullptr;
     bool editMode = true;
-    std::string status; // panel 0
-    std::string picked; // panel 2
+    std::string status;   // panel 0
+    std::string picked;   // panel 2
+    std::string zoneArea; // panel 1 while a node is dragged
     int beeps = 0;
     // Answers the editor's questions from its script.
     platform::ScriptedMessageService messages;
 
     bool InEditMode() const override { return editMode; }
     void ShowPicked(const std::string& text) override { picked = text; }
+    void ShowZoneArea(const std::string& text) override { zoneArea = text; }
     void ToolsChanged() override {}
     void DeselectAndDrawAllNodes(int) override { DeselectAll(); }
     void DrawBox(pelmora::TPlanPoint, std::int32_t) override {}

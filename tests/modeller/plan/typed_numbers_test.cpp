@@ -292,7 +292,7 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
         {"period's month 4", openPeriod, f.TempDisplayForm->MonthEB, "4", nothing,
          [&] { return period().PeriodMonth; }, 4.0},
         {"period's first day 31 in April", openPeriod, f.TempDisplayForm->DayEB, "31", nothing,
-         [&] { return period().PeriodDay; }, 30.0},
+         [&] { return period().PeriodDay; }, std::nullopt},
         {"period of 400 days", openPeriod, f.TempDisplayForm->DurationEB, "400", nothing,
          [&] { return period().PeriodDays; }, std::nullopt},
         {"run number 150", openDetails, f.ProjectDetailsForm->RunN, "150", okDetails,

@@ -142,6 +142,27 @@ TEST_F(AnalysisFormTest, ButtonsSwitchToTheZonesAndStepBack) {
     EXPECT_DOUBLE_EQ(axisMaximum(form.HeatChart), 40.0) << "one scale over both runs";
 }
 
+// The zone view shows a zone's figures, stars and charts where the house's stand: the heading over
+// the charts and the heading over the figures name the zone they belong to, never the house.
+TEST_F(AnalysisFormTest, TheZoneViewNamesTheZoneItsFiguresBelongTo) {
+    form.show();
+    const auto headings = [this] {
+        QStringList shown;
+        for (const QLabel* l : form.findChildren<QLabel*>())
+            if (l->isVisibleTo(&form) && (l->text().startsWith("Zone ") || l->text() == "House - All Zones"))
+                shown << l->objectName() + ": " + l->text();
+        shown.sort();
+        return shown.join(" | ").toStdString();
+    };
+    EXPECT_EQ(headings(), "Label11: House - All Zones | ShownPartLabel: House - All Zones");
+    QTest::mouseClick(form.ZonesSB, Qt::LeftButton);
+    EXPECT_EQ(headings(), "Label11: Zone 1 - Living | ShownPartLabel: Zone 1 - Living | ZNum: Zone 1");
+    form.ZoneNumUpDown->setValue(2);
+    EXPECT_EQ(headings(), "Label11: Zone 2 - Bed | ShownPartLabel: Zone 2 - Bed | ZNum: Zone 2");
+    QTest::mouseClick(form.HouseSB, Qt::LeftButton);
+    EXPECT_EQ(headings(), "Label11: House - All Zones | ShownPartLabel: House - All Zones");
+}
+
 TEST_F(AnalysisFormTest, DeleteClosesTheDialogAndPrintingGivesAPageWithTheCharts) {
     form.show();
     form.SpeedButton22Click();

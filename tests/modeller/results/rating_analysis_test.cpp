@@ -164,6 +164,7 @@ TEST_F(AnalysisTest, ZoneChartsShowTheZonesOwnMonthsAndItsShare) {
     EXPECT_EQ(model.DisplayZone, 1);
     EXPECT_EQ(s().ZNum, "Zone 1");
     EXPECT_EQ(s().ZoneNameLb, "Living");
+    EXPECT_EQ(s().ShownPart, "Zone 1 - Living") << "the figures, stars and charts are the zone's";
     EXPECT_EQ(s().ZoneColourPanelColour, 0x00FF00);
     // Living: 1200 x 5.55 = 6660 MJ heating, 900 x 5.45 = 4905 MJ cooling on 60 m2.
     EXPECT_EQ(s().HeatLabel, "111.0");
@@ -181,6 +182,7 @@ TEST_F(AnalysisTest, ZoneChartsShowTheZonesOwnMonthsAndItsShare) {
 
     analysis.ZoneNumUpDownClick(2);
     EXPECT_EQ(s().ZoneNameLb, "Bed");
+    EXPECT_EQ(s().ShownPart, "Zone 2 - Bed");
     // Bed: 400 x 5.55 + 100 x 5.45 = 2765 MJ, 19.3 % of the house; its bar 2765 / 11565 of 120 px.
     EXPECT_EQ(s().PercentLabel, "19 %");
     EXPECT_EQ(s().EPanelHeight, 29);
@@ -192,6 +194,39 @@ TEST_F(AnalysisTest, ZoneChartsShowTheZonesOwnMonthsAndItsShare) {
     EXPECT_FALSE(s().ZonePanelVisible);
     EXPECT_TRUE(s().AdjustLabelVisible && s().ScrollBox1Visible);
     EXPECT_EQ(s().HeatLabel, "88.8") << "the house's figures again";
+    EXPECT_EQ(s().ShownPart, "House - All Zones");
+}
+
+// A zone shows its figures from what the history keeps (its energy to the whole MJ, its area to
+// 0.01 m2, its name right-aligned in 15 characters), so that they read the same after a restart.
+TEST_F(AnalysisTest, AZoneShowsTheSameFiguresAfterARestart) {
+    // Living, 9.9949 m2, heats 7462 MJ over the year: kept 9.99 m2, and 7462 / 9.99 = 746.947 MJ/m2
+    // (the exact area would give 746.58).  Bed, 40 m2, heats 1530.3 MJ: kept 1530, and 1530 / 40 =
+    // 38.25 exactly, whose half goes to the even 38.2 (the exact energy would give 38.26).
+    addRecord("House_1",
+              {{"Living", 9.9949, true, 7462.0 / 5.55, 0.0}, {"Bed", 40.0, true, 1530.3 / 5.55, 0.0}});
+    const struct {
+        int zone;
+        const char *name, *heat, *area;
+    } zones[] = {{1, "Living", "746.9", "Area 10.0 m²"}, {2, "Bed", "38.2", "Area 40.0 m²"}};
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "right after the run");
+        if (restarted) {
+            WritePastRatings(*history, folder.path());
+            ReadPastRatings(*history, folder.path());
+        }
+        analysis.FormShow();
+        analysis.ZonesSBClick();
+        for (const auto& z : zones) {
+            analysis.ZoneNumUpDownClick(z.zone);
+            EXPECT_EQ(s().ZoneNameLb, z.name);
+            EXPECT_EQ(s().ShownPart, "Zone " + std::to_string(z.zone) + " - " + z.name);
+            EXPECT_EQ(s().HeatLabel, z.heat);
+            EXPECT_EQ(s().TotalLabel, z.heat);
+            EXPECT_EQ(s().CoolLabel, "0.0");
+            EXPECT_EQ(s().AreaLabel, z.area);
+        }
+    }
 }
 
 TEST_F(AnalysisTest, UnconditionedZoneShowsFreeRunningModeWithoutShareOrBar) {

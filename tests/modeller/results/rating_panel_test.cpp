@@ -119,6 +119,48 @@ TEST_F(RatingPanelTest, EnergiesPerSquareMetreAndTheAdjustedRating) {
     EXPECT_EQ(panel.state().ClimNameLabel, "climat07.TXT");
 }
 
+// A run shows right after it what it shows once the history has been read again at the next start:
+// the history keeps the energies to the whole MJ and the area to 0.01 m2, and the figures are worked
+// from those.  Each case lies at a rounding boundary of the label; the figure is worked by hand.
+TEST_F(RatingPanelTest, ARunShowsTheSameFiguresAfterARestart) {
+    const struct {
+        double area;               // m2
+        double heat, coolS, coolL; // MJ in the year
+        const char *heatShown, *totalShown;
+    } cases[] = {
+        // kept 74625 / 100 = 746.25 exactly, and the half goes to the even 2
+        {100.0, 74625.3, 0.0, 0.0, "746.2", "746.2"},
+        // kept 74626 (the half to the even 6): 746.26
+        {100.0, 74625.5, 0.0, 0.0, "746.3", "746.3"},
+        // kept 74624: 746.24
+        {100.0, 74624.5, 0.0, 0.0, "746.2", "746.2"},
+        // kept 74635: 746.35 lies above its decimal, 746.35000000000002
+        {100.0, 74634.9, 0.0, 0.0, "746.4", "746.4"},
+        // kept area 9.99: 7462 / 9.99 = 746.947
+        {9.9949, 7462.0, 0.0, 0.0, "746.9", "746.9"},
+        // the total is the sum of the kept energies, 1000 + 500 + 0 = 1500, not the 1501 of the exact
+        // 1501.2 MJ
+        {10.0, 1000.4, 500.4, 0.4, "100.0", "150.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heat);
+        makeHouse(model, folder.path(), {{"Living", c.area, true, true}});
+        history->SimulationRecordCount = 0;
+        std::filesystem::remove(folder.path() / "Data" / "PASTRATE.TXT");
+        folder.write("ENERGY.TXT", energyFile({energyRow(7, 1, 1, {c.heat, c.coolS, c.coolL})}));
+        panel.ProcessSimulation();
+        EXPECT_EQ(panel.state().HeatLabel, c.heatShown) << "right after the run";
+        EXPECT_EQ(panel.state().TotalLabel, c.totalShown) << "right after the run";
+
+        auto restarted = std::make_unique<SimulationHistory>();
+        RatingPanel started(model, *restarted, tables, messages);
+        started.ReadRatingHistory();
+        EXPECT_EQ(started.state().HeatLabel, c.heatShown) << "after a restart";
+        EXPECT_EQ(started.state().TotalLabel, c.totalShown) << "after a restart";
+        EXPECT_EQ(started.state().CoolLabel, panel.state().CoolLabel);
+    }
+}
+
 TEST_F(RatingPanelTest, RecordWithoutRatingAreaShowsFreeRunningMode) {
     addRecord("House_2", kNoRating, 0.0);
     panel.DisplayRating(1);

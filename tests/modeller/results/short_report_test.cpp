@@ -81,10 +81,11 @@ class ShortReportTest : public ::testing::Test {
 
 TEST_F(ShortReportTest, ShowsTheNewestRatingWithTheProjectDetails) {
     const ShortReportTexts t = ShortReportFigures(*history, model, tables);
-    // Cottage_3 on 150 m2: heating 8000 / 150, cooling (5000 + 1062.5) / 150, total 14062.5 / 150.
+    // Cottage_3 on 150 m2, as the rating history keeps it (1062.5 MJ of latent cooling to the even
+    // 1062): heating 8000 / 150, cooling (5000 + 1062) / 150, total 14062 / 150 = 93.75 less 0.003.
     EXPECT_EQ(t.HeatLabel, "53.3");
     EXPECT_EQ(t.CoolLabel, "40.4");
-    EXPECT_EQ(t.TotalLabel, "93.8");
+    EXPECT_EQ(t.TotalLabel, "93.7");
     // 93.75 MJ/m2 lies within the 11th band (100; the 12th is 90): 5.5 stars.
     EXPECT_EQ(t.StarLabel, "5.5");
     EXPECT_TRUE(t.images.star(5) && !t.images.star(6) && t.images.halfstar(6));
@@ -167,7 +168,7 @@ TEST_F(ShortReportTest, PrintsOnePageThatReadsBackWithItsFigures) {
                                  "6.5",
                                  "53.3",
                                  "40.4",
-                                 "93.8",
+                                 "93.7",
                                  "Client Details",
                                  "R. Fenwick",
                                  "Assessor Details",

@@ -91,7 +91,10 @@ TEST_F(TempDisplayFormTest, APickedSeriesIsDrawnOverThePeriodTyped) {
     EXPECT_DOUBLE_EQ(form.BottomAxis->max(), 36.0);
     form.MonthEB->setText("4");
     form.DayEB->setText("31");
-    EXPECT_EQ(form.DayEB->text(), " 30");
+    EXPECT_EQ(form.DayEB->text(), " 30") << "31 April is refused and the day before shown again";
+    ASSERT_EQ(messages.informations().size(), 1u);
+    EXPECT_EQ(messages.informations()[0], "31 April is not a date: April has 30 days.");
+    messages.clear();
     form.UpGraphSB->click();
     EXPECT_DOUBLE_EQ(form.LeftAxis->max(), 40.0);
     form.ComboBox1->setCurrentIndex(4);

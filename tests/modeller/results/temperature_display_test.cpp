@@ -154,20 +154,14 @@ TEST_F(TemperatureDisplayTest, PeriodFieldsAndTheirLimits) {
     EXPECT_EQ(s().EndNumLabel, "36");
     EXPECT_EQ(s().StartDayLabel, "30 JAN");
     EXPECT_EQ(s().EndDayLabel, " 5 FEB");
-    EXPECT_EQ(s().ChartTitle, "Temperature Profiles  from the start of 30 JAN to the end of  5 FEB");
+    EXPECT_EQ(s().ChartTitle, "Temperature Profiles from the start of 30 JAN to the end of 5 FEB");
     EXPECT_DOUBLE_EQ(s().BottomMinimum, 29.0);
     EXPECT_DOUBLE_EQ(s().BottomMaximum, 36.0);
 
-    display.MonthEBChange(4);
-    display.DayEBChange(31);
-    EXPECT_EQ(s().PeriodDay, 30);
-    EXPECT_EQ(s().DayText, " 30");
-    display.MonthEBChange(2);
-    EXPECT_EQ(s().PeriodDay, 28);
+    // The day's arrows run over the ends of months and of the year.
+    display.DurationEBChange(1);
     display.MonthEBChange(14);
     EXPECT_EQ(s().PeriodMonth, 12);
-
-    // The day's arrows run over the ends of months and of the year.
     display.DayEBChange(31);
     display.UpDownDayClick(32);
     EXPECT_EQ(s().PeriodMonth, 1);
@@ -177,11 +171,112 @@ TEST_F(TemperatureDisplayTest, PeriodFieldsAndTheirLimits) {
     EXPECT_EQ(s().PeriodDay, 31);
     display.UpDownMonthClick(13);
     EXPECT_EQ(s().PeriodMonth, 1);
-    display.UpDownMonthClick(2);
-    EXPECT_EQ(s().PeriodDay, 28);
+    EXPECT_TRUE(messages.shown.empty());
+}
 
+// The period stays inside the calendar and the year the files hold.  A date the calendar does not
+// have is refused with a message and the fields show the date before; a length that runs past the
+// end of the year is refused in the same way, and a start moved so late that the period would run
+// past it shortens the period, saying so.  Nothing is changed without a word.
+TEST_F(TemperatureDisplayTest, ThePeriodStaysInsideTheYear) {
+    display.FormShow();
+    const auto refused = [this](const std::string& text) {
+        EXPECT_EQ(messages.beeps, 1);
+        ASSERT_EQ(messages.informations().size(), 1u);
+        EXPECT_EQ(messages.informations()[0].toStdString(), text);
+        messages.clear();
+    };
+    // Days a month does not have: typed, or left behind by a new month.
+    display.MonthEBChange(2);
+    for (const int day : {29, 30, 31}) {
+        display.DayEBChange(day);
+        EXPECT_EQ(s().PeriodDay, 1) << day;
+        EXPECT_EQ(s().DayText, "  1") << day;
+        refused(std::to_string(day) + " February is not a date: February has 28 days.");
+    }
+    display.MonthEBChange(4);
+    display.DayEBChange(31);
+    refused("31 April is not a date: April has 30 days.");
+    display.MonthEBChange(1);
+    display.DayEBChange(31);
+    EXPECT_TRUE(messages.shown.empty());
+    display.MonthEBChange(2);
+    EXPECT_EQ(s().PeriodMonth, 1);
+    EXPECT_EQ(s().MonthText, "  1");
+    refused("31 February is not a date: February has 28 days.");
+    display.UpDownMonthClick(2);
+    EXPECT_EQ(s().PeriodMonth, 1);
+    refused("31 February is not a date: February has 28 days.");
+    EXPECT_EQ(s().StartDayLabel, "31 JAN");
+
+    // From 28 February, day 59 of a common year, the period lasts at most 365 - 58 = 307 days.
+    display.DayEBChange(28);
+    display.MonthEBChange(2);
     display.DurationEBChange(366);
-    EXPECT_EQ(s().DurationText, "366");
+    EXPECT_EQ(s().PeriodDays, 7);
+    EXPECT_EQ(s().DurationText, "  7");
+    EXPECT_EQ(s().EndNumLabel, "65");
+    refused("From 28 FEB the period can last at most 307 days, to the end of the year on 31 DEC.");
+    display.DurationSBChange(308);
+    EXPECT_EQ(s().PeriodDays, 7);
+    refused("From 28 FEB the period can last at most 307 days, to the end of the year on 31 DEC.");
+    EXPECT_EQ(s().DurationMaximum, 307) << "the length's scroll bar ends with the year";
+    display.DurationEBChange(307);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(s().EndNumLabel, "365");
+    EXPECT_EQ(s().EndDayLabel, "31 DEC");
+    EXPECT_DOUBLE_EQ(s().BottomMaximum, 365.0);
+
+    // A later start: 26 December leaves 6 days.
+    display.DayEBChange(26);
+    EXPECT_TRUE(messages.shown.empty()) << "26 FEB and 307 days end on 29 DEC";
+    display.MonthEBChange(12);
+    EXPECT_EQ(s().PeriodDays, 6);
+    EXPECT_EQ(s().DurationText, "  6");
+    EXPECT_EQ(s().EndNumLabel, "365");
+    EXPECT_EQ(messages.beeps, 0);
+    ASSERT_EQ(messages.informations().size(), 1u);
+    EXPECT_EQ(messages.informations()[0].toStdString(),
+              "From 26 DEC the period can last at most 6 days, to the end of the year on 31 DEC: it is "
+              "shortened to 6 days.");
+    messages.clear();
+
+    // A drag past the end of the year holds the period's last day on 31 December.
+    display.MonthEBChange(1);
+    display.DurationEBChange(7);
+    display.Chart1MouseUp(380.2, 387.2, 0.0, 45.0);
+    EXPECT_EQ(s().StartNumLabel, "359");
+    EXPECT_EQ(s().EndNumLabel, "365");
+    EXPECT_EQ(s().StartDayLabel, "25 DEC");
+    ASSERT_EQ(messages.informations().size(), 1u);
+    EXPECT_EQ(messages.informations()[0].toStdString(),
+              "A period of 7 days ends with the year on 31 DEC at the latest: it is shown from 25 DEC.");
+}
+
+// A leap year's files hold 29 February and 366 days; a climate file of a common year opened after
+// them takes 29 February away, and the period moves to the last day February has, saying so.
+TEST_F(TemperatureDisplayTest, ALeapYearHoldsTwentyNineFebruaryAndThreeHundredSixtySixDays) {
+    display.FormShow();
+    open(1, tem("leap.TEM", 5, {"Living"}, true));
+    display.MonthEBChange(2);
+    display.DayEBChange(29);
+    display.DurationEBChange(307); // 29 February is day 60: 366 - 59 = 307 days are left
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(s().StartDayLabel, "29 FEB");
+    EXPECT_EQ(s().EndNumLabel, "366");
+    EXPECT_EQ(s().EndDayLabel, "31 DEC");
+
+    std::vector<std::string> lines;
+    for (int h = 0; h < 24; ++h) lines.push_back(climateRecord(3, 1, h, 10.0));
+    files.chooseNext(
+        QString::fromStdString(writeLines(folder / "Data/Climate/climat05.TXT", lines).string()));
+    display.SBOpenWeatherClick();
+    EXPECT_FALSE(s().LeapYearFile);
+    EXPECT_EQ(s().StartDayLabel, "28 FEB");
+    EXPECT_EQ(s().EndNumLabel, "365");
+    ASSERT_EQ(messages.informations().size(), 1u);
+    EXPECT_EQ(messages.informations()[0].toStdString(),
+              "The year of the climate file has no 29 February: the period starts on 28 FEB.");
 }
 
 TEST_F(TemperatureDisplayTest, TypicalPeriodsOfTheFilesClimate) {
