@@ -228,9 +228,10 @@ double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const 
     } else if (f > 0.0) {
         vent += f;
         ventSource += w.fcond(z[1], 0) * tout;
-        for (int j = 1; j <= state.zones.nzones; ++j)
-            if (w.fcond(z[1], j) != 0.0)
-                ventSource += w.fcond(z[1], j) * (look ? (*look->temps)(j) : state.rf.fut(1, j));
+        for (int l = w.linkfirst(z[1]); l < w.linkfirst(z[1] + 1); ++l) {
+            const int from = w.linkfrom(l);
+            ventSource += w.linkflow(l) * (look ? (*look->temps)(from) : state.rf.fut(1, from));
+        }
     }
     const double u = s.crossSection > 0.0 ? s.flow / s.crossSection : 0.0;
     const RoofSlope slope = roofSlope(s.slope);

@@ -94,12 +94,10 @@ void addSameStep(const EngineState& s, const PerZone<double>& gain, const PerZon
                  PerZone<double>& change) {
     const int n = s.zones.nzones;
     for (int m = 1; m <= n; ++m) {
-        const double q = gain(m);
-        if (q != 0.0) addScaled(&change(1), q, &s.rf.samestep(1, m), n);
         const double r = rise ? (*rise)(m) : 0.0;
-        if (r == 0.0) continue;
-        addScaled(&change(1), r, &s.rf.samestepramp(1, m), n);
-        addScaled(&change(1), -r / 2.0, &s.rf.samestep(1, m), n);
+        const double held = gain(m) - r / 2.0;
+        if (held != 0.0) addScaled(&change(1), held, &s.rf.samestep(1, m), n);
+        if (r != 0.0) addScaled(&change(1), r, &s.rf.samestepramp(1, m), n);
     }
 }
 
