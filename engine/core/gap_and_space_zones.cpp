@@ -18,6 +18,7 @@ constexpr double kGravity = 9.8; // m/s²
 constexpr double kDegree = 0.017453292;
 constexpr double kFlowPerConductance = 0.00082850043; // m³/s of air per W/K
 constexpr double kHoursPerSecond = 0.00027777778;
+constexpr double kAirHeatPerChange = 0.3353454; // W/K per m³ of zone and air change an hour
 constexpr std::string_view kGapLimit = "(1X,'Gap zone: ',I3,': more than ',I3,'iterations')";
 
 // c(m→i), as sameStep gives it, inlined for the passes of the corrections.
@@ -93,10 +94,10 @@ double convection(double ts, double ta, double u, double length, double h0, cons
 }
 
 // A look at what a space's correction will add, for the step's decisions: worked out from the
-// temperatures `temps` and from nothing injected, its gains added to `gain` and nothing injected.
-// Before the step's air flows the space's air has not yet exchanged the outdoor air that its wind
-// term or supply brings (`outdoorAir`, W/K, with outdoor air at `tout`): that exchange is solved with
-// the correction and its gain added at the air too.
+// temperatures `temps` and from nothing injected, its gains added to `gain` and `rise` and nothing
+// injected.  Before the step's air flows the space's air has not yet exchanged the outdoor air that
+// its wind term or supply brings (`outdoorAir`, W/K, with outdoor air at `tout`): that exchange is
+// solved with the correction and added at the air too.
 struct SpaceLook {
     const PerZone<double>* temps = nullptr;
     bool beforeAirFlows = false;
@@ -104,115 +105,211 @@ struct SpaceLook {
     double tout = 0.0;
     double toutStart = 0.0; // °C, at the step's start
     PerZone<double>* gain = nullptr;
+    PerZone<double>* rise = nullptr;
 };
 
-// Works out the gains of a space at the zones' present temperatures, which hold the gains `done`
-// already injected for it in the step, and adds what they change to the step's gains to inject.
-// A pass moves the three nodes by the same-step responses to the change of the gains, the space's
-// own air exchange included, and measures the gains of every pass against the model's own
-// coefficients, so the gains carry the whole correction however many passes it took.  Returns the
-// largest change of a node's gain (W).  With a look, the gains go where the look says instead.
+// x solving a x = b for a 4 × 4 system, by elimination with the largest pivot; false when it is
+// singular.
+using Matrix4 = std::array<std::array<double, 4>, 4>;
+using Vector4 = std::array<double, 4>;
+bool solve4(Matrix4 a, Vector4 b, Vector4& x) {
+    std::array<int, 4> row{0, 1, 2, 3};
+    for (int c = 0; c < 4; ++c) {
+        int best = c;
+        for (int r = c + 1; r < 4; ++r)
+            if (std::fabs(a[row[r]][c]) > std::fabs(a[row[best]][c])) best = r;
+        std::swap(row[c], row[best]);
+        const double pivot = a[row[c]][c];
+        if (pivot == 0.0 || !std::isfinite(pivot)) return false;
+        for (int r = c + 1; r < 4; ++r) {
+            const double f = a[row[r]][c] / pivot;
+            for (int j = c; j < 4; ++j) a[row[r]][j] -= f * a[row[c]][j];
+            b[row[r]] -= f * b[row[c]];
+        }
+    }
+    for (int c = 3; c >= 0; --c) {
+        double v = b[row[c]];
+        for (int j = c + 1; j < 4; ++j) v -= a[row[c]][j] * x[j];
+        x[c] = v / a[row[c]][c];
+    }
+    for (double v : x)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// Works out the gains of a space at the temperatures the step ends with and adds what they change to
+// the step's gains to inject.
 //
-// The gains are held over the whole step, while the model's own coefficients act on the differences
-// between the nodes all through it.  Within a step those differences can move far: at the first
-// sunlit hour a bare roof warms from the space's air to several kelvin above it.  Gains worked from
-// the differences at the step's end alone would take off, over the whole step, what the model's
-// coefficients only reached at its end: where the actual coefficient is well below the model's (the
-// air under a roof warmer than it, a ceiling under warmer air) more heat is taken than the model
-// gave, and the heat runs against the gradient, out of a ceiling and the room below it.  So each
-// coefficient's change multiplies the step's mean difference, the mean of the difference at the
-// step's start (the temperatures the last step ended with) and at its end; in a steady state the
-// two are one.
+// The correction of the two surfaces is the heat that the actual film and radiation coefficients
+// exchange with them beyond what the model's own coefficients do.  Those act on the differences
+// between the nodes all through the step, and the differences move far within a step: at the first
+// sunlit hour a bare roof warms from the space's air to several kelvin above it; after sunset it cools
+// back as fast.  A correction held over the step at one value, whether that of the step's end or its
+// mean, takes from the surfaces over the whole step what the coefficients only reached at one end of
+// it, and drives them outside everything they exchange with.  So a surface's correction changes evenly
+// over the step, from where the last step's ended to its value at the temperatures the step ends with:
+// a surface that settles within minutes ends the step balanced on the correction at its end, and the
+// room below, which answers slowly, takes its mean.
+//
+// The air of a space holds next to no heat: within minutes it stands where the actual films to its
+// surfaces and the air it exchanges balance.  The zone model answers it more slowly than that, and at
+// a sharp change (sunrise, sunset) would leave it kelvins outside its surfaces and outdoor air, which
+// the correction's own film changes then widen.  So the air ends the step on that balance, and its gain
+// is whatever takes it there from where the model would leave it, held over the step; in a steady
+// state it is the correction's own.
+//
+// For given coefficients the surfaces' gains are linear in the three temperatures and the air's
+// balance is linear too: each pass solves the three temperatures and the air's gain directly, as a
+// 4 × 4 system, and works the coefficients out again at them, until they settle.  Returns the largest
+// change of a node's gain at the step's end (W).  With a look, the gains go where the look says instead.
 double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const SpaceLook* look = nullptr) {
     ZoneStepBlock& w = state.zonestep;
     const auto& z = s.zone;
-    std::array<double, 3> t0{}, t{}, q{}, done{};
+    // The gains at the step's start, and those injected so far at the start and at the end.
+    std::array<double, 3> t0{}, start{}, doneStart{}, doneEnd{};
     for (int i = 0; i < 3; ++i) {
         t0[i] = look ? (*look->temps)(z[i]) : state.rf.fut(1, z[i]);
-        done[i] = look ? 0.0 : w.spaceq(i + 1, space);
+        start[i] = look ? w.spaceq(i + 1, space) : w.spacestart(i + 1, space);
+        doneStart[i] = look ? 0.0 : w.spaceqs(i + 1, space);
+        doneEnd[i] = look ? 0.0 : w.spaceq(i + 1, space);
+        if (!std::isfinite(start[i])) start[i] = 0.0;
     }
-    // response[m][n]: node n to a gain in node m.  The air of a space ventilated by its wind term or a
-    // supply exchanges that air outside its response model: the exchange, f W/K, is taken into the
-    // three nodes' responses, as a constant air change is in the model.  The exchange follows the air
-    // through the step, so it acts through the responses to a gain rising over the step.
+    // held[m][n], rising[m][n]: node n's temperature at the step's end per watt held in node m over the
+    // step, and per watt rising evenly from nothing over it.  The air of a space ventilated by its wind
+    // term or a supply exchanges that air outside its response model: the exchange, f W/K, follows the
+    // air through the step, so it acts through the responses to a gain rising over the step, and is
+    // taken into the three nodes' responses, as a constant air change is in the model.
     const bool before = look && look->beforeAirFlows;
     const double f = before ? look->outdoorAir : (w.airinverse ? w.outflow(z[1]) : 0.0);
     const double air = 1.0 + risingOf(state, z[1], z[1]) * f;
-    std::array<std::array<double, 3>, 3> response{};
+    std::array<std::array<double, 3>, 3> held{}, rising{};
     for (int m = 0; m < 3; ++m)
-        for (int n = 0; n < 3; ++n)
-            response[m][n] = sameStepOf(state, z[m], z[n]) -
-                             risingOf(state, z[1], z[n]) * f * sameStepOf(state, z[m], z[1]) / air;
+        for (int n = 0; n < 3; ++n) {
+            const double exchange = risingOf(state, z[1], z[n]) * f / air;
+            held[m][n] = sameStepOf(state, z[m], z[n]) - exchange * sameStepOf(state, z[m], z[1]);
+            rising[m][n] = risingOf(state, z[m], z[n]) - exchange * risingOf(state, z[m], z[1]);
+        }
     // Before the air flows, the exchange of the space's air with outdoors moves the three nodes first:
-    // from its value at the step's start, g0, to its value at the end, g.  The gain at the air that
-    // the look adds is the exchange's mean over the step.
-    double exchange = 0.0;
+    // from its value at the step's start, g0, to its value at the end, g.
+    double exchangeStart = 0.0, exchangeEnd = 0.0;
     if (before && f > 0.0) {
-        const double start = f * (look->toutStart - state.sysb.tzonea(z[1]));
-        const double held = sameStepOf(state, z[1], z[1]) - risingOf(state, z[1], z[1]);
-        const double end = f * (look->tout - t0[1] - held * start) / air;
+        exchangeStart = f * (look->toutStart - state.sysb.tzonea(z[1]));
+        const double heldPart = sameStepOf(state, z[1], z[1]) - risingOf(state, z[1], z[1]);
+        exchangeEnd = f * (look->tout - t0[1] - heldPart * exchangeStart) / air;
         for (int n = 0; n < 3; ++n)
-            t0[n] += sameStepOf(state, z[1], z[n]) * start + risingOf(state, z[1], z[n]) * (end - start);
-        exchange = (start + end) / 2.0;
+            t0[n] += sameStepOf(state, z[1], z[n]) * exchangeStart +
+                     risingOf(state, z[1], z[n]) * (exchangeEnd - exchangeStart);
     }
-    // The passes start from the gains last worked out for the space, in the step or the one before:
-    // the zones move little between them, so that few passes are left to take.
+    // The nodes at the step's end are base + rising · q for the gains q at the step's end.
+    // The air's gain is held over the step (see below).
+    std::array<double, 3> base = t0;
+    for (int m = 0; m < 3; ++m) {
+        if (m == 1) {
+            for (int n = 0; n < 3; ++n) base[n] -= held[1][n] * doneEnd[1];
+            continue;
+        }
+        const double ds = start[m] - doneStart[m];
+        for (int n = 0; n < 3; ++n) base[n] += (held[m][n] - rising[m][n]) * ds - rising[m][n] * doneEnd[m];
+    }
+    // The passes start from the gains last worked out for the space, in the step or the one before.
     auto& guess = w.spaceguess;
-    for (int n = 0; n < 3; ++n) {
-        t[n] = t0[n];
-        for (int m = 0; m < 3; ++m) t[n] += (guess(m + 1, space) - done[m]) * response[m][n];
+    std::array<double, 3> t = base, q{};
+    for (int n = 0; n < 3; ++n)
+        for (int m = 0; m < 3; ++m) t[n] += guess(m + 1, space) * (m == 1 ? held : rising)[m][n];
+    // The air the space's air exchanges at the step's end, W/K: its constant air change and the outdoor
+    // (or other zones') air its wind term or supply brings; and that conductance times the temperatures
+    // the air comes from.
+    const double tout = w.tvec(kMaxZones + 1);
+    double vent = state.zn.zonea(z[1]) * state.zones.zvol(z[1]) * kAirHeatPerChange;
+    double ventSource = vent * tout;
+    if (before) {
+        vent += f;
+        ventSource += f * look->tout;
+    } else if (f > 0.0) {
+        vent += f;
+        ventSource += w.fcond(z[1], 0) * tout;
+        for (int l = w.linkfirst(z[1]); l < w.linkfirst(z[1] + 1); ++l) {
+            const int from = w.linkfrom(l);
+            ventSource += w.linkflow(l) * (look ? (*look->temps)(from) : state.rf.fut(1, from));
+        }
     }
-    // The differences at the step's start: bottom less air, top less air, top less bottom.
-    const double startBottom = state.sysb.tzonea(z[0]), startAir = state.sysb.tzonea(z[1]),
-                 startTop = state.sysb.tzonea(z[2]);
-    const double startBA = startBottom - startAir, startTA = startTop - startAir,
-                 startTB = startTop - startBottom;
     const double u = s.crossSection > 0.0 ? s.flow / s.crossSection : 0.0;
     const RoofSlope slope = roofSlope(s.slope);
     const int passes = std::max(state.numerics.maxitg, 1);
+    std::array<std::array<double, 3>, 3> k{};
+    double airGain = guess(2, space);
     for (int pass = 1; pass <= passes; ++pass) {
         const double tb = t[0], ta = t[1], tt = t[2];
         const double tr = (tb + tt) / 2.0 + kKelvin;
         const double hrad = s.hRad0 > 0.0 ? s.emissivity * 4.0 * kStefanBoltzmann * tr * tr * tr : 0.0;
         const double hb = s.hBottom0 > 0.0 ? convection(tb, ta, u, s.lengthBottom, s.hBottom0, nullptr) : 0.0;
         const double ht = s.hTop0 > 0.0 ? convection(tt, ta, u, s.lengthTop, s.hTop0, &slope) : 0.0;
-        const double db = s.hBottom0 > 0.0 ? hb - s.hBottom0 : 0.0;
-        const double dt = s.hTop0 > 0.0 ? ht - s.hTop0 : 0.0;
-        const double dr = s.hRad0 > 0.0 ? hrad - s.hRad0 : 0.0;
-        // The step's mean differences.
-        const double meanBA = ((tb - ta) + startBA) / 2.0, meanTA = ((tt - ta) + startTA) / 2.0,
-                     meanTB = ((tt - tb) + startTB) / 2.0;
-        q[2] = -meanTA * s.areaTop * dt - meanTB * s.areaBottom * dr;
-        q[1] = meanBA * s.areaBottom * db + meanTA * s.areaTop * dt;
-        q[0] = -meanBA * s.areaBottom * db + meanTB * s.areaBottom * dr;
-        double change = 0.0;
+        // The conductances the correction adds between bottom and air, top and air, and top and bottom.
+        const double gb = s.hBottom0 > 0.0 ? (hb - s.hBottom0) * s.areaBottom : 0.0;
+        const double gt = s.hTop0 > 0.0 ? (ht - s.hTop0) * s.areaTop : 0.0;
+        const double gr = s.hRad0 > 0.0 ? (hrad - s.hRad0) * s.areaBottom : 0.0;
+        // The surfaces' gains q = k · t.
+        k = {{{-gb - gr, gb, gr}, {gb, -gb - gt, gt}, {gr, gt, -gt - gr}}};
+        // Unknowns: the three temperatures and the air's gain.  Each node ends the step at base + rising · q.
+        Matrix4 a{};
+        Vector4 rhs{}, x{};
         for (int n = 0; n < 3; ++n) {
-            double next = t0[n];
-            for (int m = 0; m < 3; ++m) next += (q[m] - done[m]) * response[m][n];
-            change += std::fabs(next - t[n]);
-            t[n] = next;
+            for (int j = 0; j < 3; ++j)
+                a[n][j] = (n == j ? 1.0 : 0.0) - rising[0][n] * k[0][j] - rising[2][n] * k[2][j];
+            a[n][3] = -held[1][n];
+            rhs[n] = base[n];
         }
+        // The air holds next to no heat over a step: it ends the step where the actual films and the air
+        // it exchanges balance, a mean of the temperatures around it.  Its gain is what takes it there
+        // from where the zone model would leave it; in a steady state that is the correction's own.  It
+        // is held over the step: it answers the step's own end, and owes nothing to the step before.
+        // A space whose model holds its films in its sections, out of the correction's sight, keeps the
+        // model's air.
+        const double around = hb * s.areaBottom + ht * s.areaTop + vent;
+        if (s.hBottom0 > 0.0 && s.hTop0 > 0.0 && around > 0.0) {
+            a[3] = {-hb * s.areaBottom, around, -ht * s.areaTop, 0.0};
+            rhs[3] = ventSource;
+        } else {
+            a[3] = {-k[1][0], -k[1][1], -k[1][2], 1.0};
+        }
+        if (!solve4(a, rhs, x)) break;
+        const double change = std::fabs(x[0] - tb) + std::fabs(x[1] - ta) + std::fabs(x[2] - tt);
+        t = {x[0], x[1], x[2]};
+        airGain = x[3];
         if (change / 3.0 < state.numerics.convg) break;
     }
+    q[0] = k[0][0] * t[0] + k[0][1] * t[1] + k[0][2] * t[2];
+    q[1] = airGain;
+    q[2] = k[2][0] * t[0] + k[2][1] * t[1] + k[2][2] * t[2];
     for (int m = 0; m < 3; ++m)
         if (std::isfinite(q[m])) guess(m + 1, space) = q[m];
     if (look) {
+        // The correction's effect on the air at the step's end changes the exchange the air makes.
+        double airEnd = 0.0;
         for (int m = 0; m < 3; ++m) {
             if (!std::isfinite(q[m])) q[m] = 0.0;
-            (*look->gain)(z[m]) += q[m];
-            // The exchange at the air as the correction's gains leave it, on its mean over the step.
-            if (before) exchange -= f * q[m] * sameStepOf(state, z[m], z[1]) / air / 2.0;
+            const double from = m == 1 ? q[m] : start[m];
+            (*look->gain)(z[m]) += (from + q[m]) / 2.0;
+            (*look->rise)(z[m]) += q[m] - from;
+            airEnd += sameStepOf(state, z[m], z[1]) * from + risingOf(state, z[m], z[1]) * (q[m] - from);
         }
-        (*look->gain)(z[1]) += exchange;
+        if (before && f > 0.0) {
+            const double end = exchangeEnd - f * airEnd / air;
+            (*look->gain)(z[1]) += (exchangeStart + end) / 2.0;
+            (*look->rise)(z[1]) += end - exchangeStart;
+        }
         return 0.0;
     }
     double largest = 0.0;
     for (int m = 0; m < 3; ++m) {
         if (!std::isfinite(q[m])) continue;
-        const double added = q[m] - done[m];
-        w.addgain(z[m]) += added;
+        const double from = m == 1 ? q[m] : start[m];
+        const double ds = from - doneStart[m], de = q[m] - doneEnd[m];
+        w.addgain(z[m]) += (ds + de) / 2.0;
+        w.addrise(z[m]) += de - ds;
+        w.spaceqs(m + 1, space) = from;
         w.spaceq(m + 1, space) = q[m];
-        largest = std::max(largest, std::fabs(added));
+        largest = std::max(largest, std::fabs(de));
     }
     return largest;
 }
@@ -352,11 +449,15 @@ double subfladjust_s(EngineState& state, int a, int f, int g, double v) {
 double spaceCorrections(EngineState& state, bool first) {
     ZoneStepBlock& w = state.zonestep;
     if (first)
-        for (int z = 1; z <= state.zones.nzones; ++z) w.addgain(z) = 0.0;
+        for (int z = 1; z <= state.zones.nzones; ++z) w.addgain(z) = w.addrise(z) = 0.0;
     double largest = 0.0;
     forEachSpace(state, [&](int z, bool roof, int one, int two) {
+        // The step's correction starts where the last step's ended.
         if (first)
-            for (int m = 1; m <= 3; ++m) w.spaceq(m, z) = 0.0;
+            for (int m = 1; m <= 3; ++m) {
+                w.spacestart(m, z) = w.spaceq(m, z);
+                w.spaceq(m, z) = w.spaceqs(m, z) = 0.0;
+            }
         const double v = spaceFlow(state, z, w.fcond(z, 0));
         const double change =
             roof ? roofspaceadjust_s(state, z, one, two, v) : subfladjust_s(state, z, one, two, v);
@@ -366,13 +467,14 @@ double spaceCorrections(EngineState& state, bool first) {
 }
 
 bool lookAtSpaces(EngineState& state, const PerZone<double>& temps, bool beforeAirFlows, double tout,
-                  double ws, PerZone<double>& gain) {
+                  double ws, PerZone<double>& gain, PerZone<double>& rise) {
     bool any = false;
     forEachSpace(state, [&](int z, bool roof, int one, int two) {
         if (!validZone(state, one) || !validZone(state, two)) return;
         SpaceLook look;
         look.temps = &temps;
         look.gain = &gain;
+        look.rise = &rise;
         if (beforeAirFlows) {
             look.beforeAirFlows = true;
             look.outdoorAir = shutOutdoorAir(state, z, ws);
@@ -381,7 +483,7 @@ bool lookAtSpaces(EngineState& state, const PerZone<double>& temps, bool beforeA
         }
         const double v = spaceFlow(state, z, beforeAirFlows ? look.outdoorAir : state.zonestep.fcond(z, 0));
         if (!any)
-            for (int i = 1; i <= state.zones.nzones; ++i) gain(i) = 0.0;
+            for (int i = 1; i <= state.zones.nzones; ++i) gain(i) = rise(i) = 0.0;
         any = true;
         adjustSpace(state, roof ? roofSurfaces(state, z, one, two, v) : floorSurfaces(state, z, one, two, v),
                     z, &look);

@@ -29,9 +29,10 @@ void gapadjust_s(EngineState& state, int g, int n);
 // Roof space a over ceiling zone c under roof zone r, with outdoor air flow v (m³/s), and subfloor
 // space a under floor zone f over ground zone g: the gains of the space's correction at the zones'
 // present temperatures, less those injected for it earlier in the step, are added to the step's
-// gains to inject (zonestep.addgain).  The gains are held over the step: each coefficient's change
-// takes the step's mean difference between the nodes, from the temperatures the last step ended
-// with (sysb.tzonea) to the present ones.  Returns the largest change of a gain (W).
+// gains to inject (zonestep.addgain, and their rise over the step, zonestep.addrise).  A surface's
+// correction changes evenly over the step, from where the last step's ended to its value at the
+// temperatures the step ends with; the space's air ends the step where its actual films and the air it
+// exchanges balance.  Returns the largest change of a gain (W).
 double roofspaceadjust_s(EngineState& state, int a, int c, int r, double v);
 double subfladjust_s(EngineState& state, int a, int f, int g, double v);
 
@@ -43,12 +44,13 @@ double spaceCorrections(EngineState& state, bool first);
 
 // A look ahead at the corrections of every roof and subfloor space, for the decisions that the step
 // takes before they are made: the gains that the corrections would add, worked out from the zone
-// temperatures `temps`, are left in `gain` (every zone's, in W) and nothing is injected.  After the
-// step's air flows are solved, the look matches the corrections the step then makes.  Before them
-// (`beforeAirFlows`), each space's air also exchanges the outdoor air at `tout` that its wind term or
-// supply brings at wind speed `ws`, and the gain of that exchange is in `gain` too.  Returns false,
-// leaving `gain` as it was, when the house has no space.
+// temperatures `temps`, are left in `gain` (every zone's mean over the step, in W) and `rise` (their
+// rise over the step, W), and nothing is injected.  After the step's air flows are solved, the look
+// matches the corrections the step then makes.  Before them (`beforeAirFlows`), each space's air also
+// exchanges the outdoor air at `tout` that its wind term or supply brings at wind speed `ws`, and
+// that exchange is in `gain` and `rise` too.  Returns false, leaving both as they were, when the house
+// has no space.
 bool lookAtSpaces(EngineState& state, const PerZone<double>& temps, bool beforeAirFlows, double tout,
-                  double ws, PerZone<double>& gain);
+                  double ws, PerZone<double>& gain, PerZone<double>& rise);
 
 } // namespace engine

@@ -206,7 +206,7 @@ void heldResponses(EngineState& state, int count,
     for (int b = 1; b <= count; ++b) {
         for (int z = 1; z <= state.zones.nzones; ++z) w.addgain(z) = 0.0;
         w.addgain(p.listed(b)) = 1.0;
-        airCoupledChange(state, w.addgain, w.addeffect);
+        airCoupledChange(state, w.addgain, nullptr, w.addeffect);
         w.addgain(p.listed(b)) = 0.0;
         for (int a = 1; a <= count; ++a) g(a, b) = w.addeffect(p.listed(a));
     }
@@ -238,7 +238,7 @@ void solveLoads(EngineState& state, int count) {
     // The zones stay held while gains are added in the step only when every listed zone kept its load.
     p.nheld = ierr == 0 && !dropped ? count : 0;
     for (int a = 1; a <= count; ++a) w.addgain(p.listed(a)) += p.qlist(a);
-    injectWithAirExchange(state, w.addgain);
+    injectWithAirExchange(state, w.addgain, w.addrise);
 }
 
 // Injects the step's gains added after the plant (zonestep.addgain) with the change of the loads
@@ -249,7 +249,7 @@ void injectHolding(EngineState& state) {
     ZoneStepBlock& w = state.zonestep;
     const int count = p.nheld;
     if (count > 0) {
-        airCoupledChange(state, w.addgain, w.addeffect);
+        airCoupledChange(state, w.addgain, &w.addrise, w.addeffect);
         for (int a = 1; a <= count; ++a) {
             double q = 0.0;
             for (int b = 1; b <= count; ++b) {
@@ -264,7 +264,7 @@ void injectHolding(EngineState& state) {
             w.addgain(p.listed(a)) += q;
         }
     }
-    injectWithAirExchange(state, w.addgain);
+    injectWithAirExchange(state, w.addgain, w.addrise);
 }
 
 void bookEnergy(EngineState& state, int z, double e) {

@@ -244,7 +244,7 @@ void specialZones(EngineState& s) {
     for (int z = 1; z <= s.zones.nzones; ++z)
         if (s.names.ztype(z).starts_with("AirGpT")) gapadjust_s(s, z, s.specialzones.igapz(z));
     spaceCorrections(s, true);
-    injectWithAirExchange(s, s.zonestep.addgain);
+    injectWithAirExchange(s, s.zonestep.addgain, s.zonestep.addrise);
 }
 
 // A zone whose air temperature at the end of step t is not a finite number ends the run: nothing of
@@ -281,6 +281,7 @@ void simulateDay(EngineState& s) {
         hvacsystem(s, s.clim.wmoist(t), s.clim.tair(t), kSupplyTemperature, s.loop.tmaxday, s.tim.imonth, t);
         finishStep(s);
         checkZoneTemperatures(s, t);
+        if (s.loop.outon && s.loop.watchStep) s.loop.watchStep(s);
         s.psa.toutstep(t) = s.blank.drive(1, t);
         for (int z = 1; z <= s.zones.nzones; ++z) {
             s.psa.tzstep(t) = s.sysb.tzonea(z);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "engine/core/zone_workers.h"
 
 namespace engine {
+
+struct EngineState;
 
 inline constexpr int kDayColumns = 601;         // columns of the day store: outdoor, zones, energies
 inline constexpr int kTemperatureColumns = 151; // outdoor and zones 1..150
@@ -117,21 +120,28 @@ struct ZoneStepBlock {
     common::FixedArray1<double, 1, kMaxZones * kMaxZones> linkflow;
     // Work space of the gains added after the air flows: gains by zone (W), their same-step effect
     // without and with the air exchange (K), and the change of the air-flow gains they cause (W).
-    PerZone<double> addgain, sameeffect, addeffect, addflow;
+    // A gain that changes evenly over the step is added as its mean (addgain) and its rise, its value
+    // at the step's end less that at its start (addrise, W).
+    PerZone<double> addgain, addrise, sameeffect, addeffect, addflow;
     common::FixedArray1<double, 1, kMaxZones> reduced;
     // The temperatures the step's window, throttle and comfort decisions are taken on (°C): the
     // zones' own, moved by what the roof and subfloor spaces' corrections will do in the step, and
     // those corrections' gains as the decisions look ahead at them (W).
-    PerZone<double> decidetemp, lookgain;
-    // The corrections of each roof and subfloor space injected so far in the step, at the surface
-    // below its air, the air and the surface above (W).
-    common::FixedArray2<double, 1, 3, 1, kMaxZones> spaceq;
+    PerZone<double> decidetemp, lookgain, lookrise;
+    // The corrections of each roof and subfloor space, at the surface below its air, the air and the
+    // surface above (W).  A correction changes evenly over a step, from its value at the step's start
+    // (spacestart: where the last step's ended) to its value at the step's end.  Injected so far in the
+    // step: the value at the end (spaceq) and at the start (spaceqs).
+    common::FixedArray2<double, 1, 3, 1, kMaxZones> spaceq, spaceqs, spacestart;
     // The gains of each space's correction last worked out, where the next one starts from (W).
     common::FixedArray2<double, 1, 3, 1, kMaxZones> spaceguess;
 };
 
 // What the time loop keeps for the whole run.
 struct LoopBlock {
+    // Called at the end of every step of the year (not of the warm-up) once its zone temperatures are
+    // kept, when set: for tools and tests that follow a run hour by hour.
+    std::function<void(const EngineState&)> watchStep;
     bool ifirst = true;
     int monthcur = 0;
     int dayfirst = 0;

@@ -88,6 +88,19 @@ double openingArea(const EngineState& s, int z, int o, double factor) {
     return (s.geo.ohigh(z, o) - s.geo.olow(z, o)) * s.geo.owidth(z, o) * s.open1.operc(z, o) * factor;
 }
 
+// Adds to `change` the same-step effect of gains held over the step (`gain`, W by zone) and of the
+// rises of gains that change evenly over it (`rise`, may be null): C g + (R - C / 2) r.
+void addSameStep(const EngineState& s, const PerZone<double>& gain, const PerZone<double>* rise,
+                 PerZone<double>& change) {
+    const int n = s.zones.nzones;
+    for (int m = 1; m <= n; ++m) {
+        const double r = rise ? (*rise)(m) : 0.0;
+        const double held = gain(m) - r / 2.0;
+        if (held != 0.0) addScaled(&change(1), held, &s.rf.samestep(1, m), n);
+        if (r != 0.0) addScaled(&change(1), r, &s.rf.samestepramp(1, m), n);
+    }
+}
+
 // The temperatures the decisions of the step see: `temps` moved by what the roof and subfloor
 // spaces' corrections will add, through the same-step responses and, once the air flows are solved,
 // the change of the air exchange they cause.  Before the air flows the spaces' own outdoor air moves
@@ -96,21 +109,17 @@ void decisionTemperatures(EngineState& s, const PerZone<double>& temps, bool bef
                           double ws) {
     ZoneStepBlock& w = s.zonestep;
     const int n = s.zones.nzones;
-    if (!lookAtSpaces(s, temps, beforeAirFlows, tout, ws, w.lookgain)) {
+    if (!lookAtSpaces(s, temps, beforeAirFlows, tout, ws, w.lookgain, w.lookrise)) {
         for (int i = 1; i <= n; ++i) w.decidetemp(i) = temps(i);
         return;
     }
     if (!beforeAirFlows) {
-        airCoupledChange(s, w.lookgain, w.decidetemp);
+        airCoupledChange(s, w.lookgain, &w.lookrise, w.decidetemp);
         for (int i = 1; i <= n; ++i) w.decidetemp(i) += temps(i);
         return;
     }
     for (int i = 1; i <= n; ++i) w.decidetemp(i) = temps(i);
-    for (int m = 1; m <= n; ++m) {
-        const double q = w.lookgain(m);
-        if (q == 0.0) continue;
-        addScaled(&w.decidetemp(1), q, &s.rf.samestep(1, m), n);
-    }
+    addSameStep(s, w.lookgain, &w.lookrise, w.decidetemp);
 }
 
 // C: natural ventilation state and outdoor air of every zone.
@@ -519,13 +528,13 @@ void riseOverStep(EngineState& state, int m, double rise) {
 
 } // namespace
 
-void airCoupledChange(EngineState& state, const PerZone<double>& gain, PerZone<double>& change) {
+void airCoupledChange(EngineState& state, const PerZone<double>& gain, const PerZone<double>* rise,
+                      PerZone<double>& change) {
     ZoneStepBlock& w = state.zonestep;
     const int n = state.zones.nzones;
     PerZone<double>& direct = w.sameeffect;
     for (int i = 1; i <= n; ++i) direct(i) = 0.0;
-    for (int m = 1; m <= n; ++m)
-        if (gain(m) != 0.0) addScaled(&direct(1), gain(m), &state.rf.samestep(1, m), n);
+    addSameStep(state, gain, rise, direct);
     if (!w.airinverse) {
         for (int i = 1; i <= n; ++i) change(i) = direct(i);
         return;
@@ -534,10 +543,10 @@ void airCoupledChange(EngineState& state, const PerZone<double>& gain, PerZone<d
     solveExchange(w, n, &direct(1), &change(1));
 }
 
-void injectWithAirExchange(EngineState& state, PerZone<double>& gain) {
+void injectWithAirExchange(EngineState& state, PerZone<double>& gain, PerZone<double>& rise) {
     ZoneStepBlock& w = state.zonestep;
     const int n = state.zones.nzones;
-    airCoupledChange(state, gain, w.addeffect);
+    airCoupledChange(state, gain, &rise, w.addeffect);
     // The change of each zone's air-flow gain at the changed temperatures, as qflow is worked out.
     bool finite = true;
     for (int m = 1; m <= n; ++m) {
@@ -548,19 +557,20 @@ void injectWithAirExchange(EngineState& state, PerZone<double>& gain) {
                 dq += w.linkflow(l) * w.addeffect(w.linkfrom(l));
         }
         w.addflow(m) = dq;
-        finite = finite && std::isfinite(gain(m) + dq) && std::isfinite(w.addeffect(m));
+        finite = finite && std::isfinite(gain(m) + rise(m) + dq) && std::isfinite(w.addeffect(m));
     }
     // The gains and the air exchange's change move the step's temperatures by the change just worked
-    // out, Δ = C (g + Δq), so the zones take it at once; each zone's gain is listed for the lags beyond.
-    // An air-flow gain that rises evenly over the step changes by dq at the step's end and by dq / 2 on
-    // the step's mean, which the lags beyond the step take.
+    // out, Δ = C (g + Δq) + (R - C / 2) r, so the zones take it at once; each zone's gain is listed for the
+    // lags beyond. An air-flow gain that rises evenly over the step changes by dq at the step's end and by dq
+    // / 2 on the step's mean, which the lags beyond the step take.
     const bool atOnce = finite && state.loop.injectzone.hi() != 0;
     for (int m = 1; m <= n; ++m) {
         const double dq = w.addflow(m);
         w.qflow(m) += dq;
         const bool rising = w.rampsflow(m) != 0;
         const double q = gain(m) + (rising ? dq / 2.0 : dq);
-        gain(m) = 0.0;
+        const double own = rise(m);
+        gain(m) = rise(m) = 0.0;
         if (!std::isfinite(q)) continue;
         if (atOnce) {
             if (q != 0.0) listGain(state, m, q);
@@ -568,6 +578,7 @@ void injectWithAirExchange(EngineState& state, PerZone<double>& gain) {
         }
         if (q != 0.0) injectGain(state, m, q);
         if (rising) riseOverStep(state, m, dq);
+        if (std::isfinite(own)) riseOverStep(state, m, own);
     }
     if (atOnce)
         for (int i = 1; i <= n; ++i) state.rf.fut(1, i) += w.addeffect(i);

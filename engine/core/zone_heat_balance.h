@@ -27,14 +27,19 @@ void injectGain(EngineState& state, int m, double q);
 
 // The same-step change of every zone's temperature (K) that gains (W, by zone) added after the step's
 // air flows were solved cause, with the change of the air exchanged at the changed temperatures:
-// M Δ = C g, M the matrix of the step's zone temperatures, C the same-step responses.  Without air
-// exchange (or with a step whose temperatures could not be solved with it) Δ = C g.
-void airCoupledChange(EngineState& state, const PerZone<double>& gain, PerZone<double>& change);
+// M Δ = C g + (R - C / 2) r, M the matrix of the step's zone temperatures, C the same-step responses
+// to gains held over the step, R those to gains rising evenly from nothing over it.  A gain is given
+// by its mean over the step g and, where it changes evenly over the step, its rise r (its value at
+// the end less that at the start; `rise` may be null).  Without air exchange (or with a step whose
+// temperatures could not be solved with it) Δ = C g + (R - C / 2) r.
+void airCoupledChange(EngineState& state, const PerZone<double>& gain, const PerZone<double>* rise,
+                      PerZone<double>& change);
 
-// Injects gains (W, by zone) added after the step's air flows were solved, each with the change of
-// its zone's air-flow gain at the changed temperatures, so that the air exchanged in the step is
-// charged at the temperatures that the step ends with.  The gains are cleared.
-void injectWithAirExchange(EngineState& state, PerZone<double>& gain);
+// Injects gains (W, by zone: their means over the step, and the rises of those that change evenly
+// over it) added after the step's air flows were solved, each with the change of its zone's air-flow
+// gain at the changed temperatures, so that the air exchanged in the step is charged at the
+// temperatures that the step ends with.  The gains and rises are cleared.
+void injectWithAirExchange(EngineState& state, PerZone<double>& gain, PerZone<double>& rise);
 
 // Conduction gain through an open opaque louvre: gain = U × area × (outside - zone), W.  The two
 // irradiance factors of the louvre's path are not used; the second gain is 0.

@@ -76,19 +76,29 @@ void EarthCard(ZoneWriterRun& run, int zone, double area, const std::string& ele
 }
 
 // GroundCode 1 is a non-reflective floor underside (its emittance 0.82 on the floor-space zone card),
-// 0 a foil underside (0.05); the radiation link between ground and floor follows the same face.
+// any other a foil underside (0.05); the radiation link between ground and floor follows the same face.
+double FloorUndersideEmittance(const TFloorSpaceGroupRec& group) {
+    return group.GroundCode == 1 ? 0.82 : 0.05;
+}
+
 int GroundRadiationSection(const TFloorSpaceGroupRec& group) {
     constexpr int kNonReflective = 123;
     constexpr int kReflective = 124;
-    return group.GroundCode == 0 ? kReflective : kNonReflective;
+    return FloorUndersideEmittance(group) > 0.5 ? kNonReflective : kReflective;
 }
 
-// RoofGapCode 1 is a non-reflective roof lining, 2 a foil; any other code is taken as non-reflective
-// unless it names a reflective gap (3).
+// RoofGapCode 1 is a non-reflective roof lining (emittance 0.82 on the roof-space zone card); every
+// other code, a stored record's 0 among them, is a foil (0.05).
+double RoofLiningEmittance(const TRoofSpaceGroupRec& group) {
+    return group.RoofGapCode == 1 ? 0.82 : 0.05;
+}
+
+// The radiation link between roof and ceiling follows the lining's emittance on the zone card, so
+// that the engine's model and its correction of the radiation start from the same surfaces.
 int RoofRadiationSection(const TRoofSpaceGroupRec& group) {
     constexpr int kNonReflective = 127;
     constexpr int kReflective = 128;
-    return group.RoofGapCode == 2 || group.RoofGapCode == 3 ? kReflective : kNonReflective;
+    return RoofLiningEmittance(group) > 0.5 ? kNonReflective : kReflective;
 }
 
 std::string ZoneTitle(int zone, std::string_view title) {
@@ -178,7 +188,7 @@ void WriteFloorSpaceZone(ZoneWriterRun& run, int group, int f) {
                  .Text("SubFlA     1")
                  .I(f + 1, 6)
                  .I(f + 2, 6)
-                 .R(g.GroundCode == 1 ? 0.82 : 0.05, 6, 2));
+                 .R(FloorUndersideEmittance(g), 6, 2));
     run.Line("C Walls of underfloor space");
     run.Line("C       Height Width NArea  Azim  AbsO  AbsI EmissHShSchVShSchScSch1ScSch2ScSch3SHGFra");
     if (g.FloorVentilation == kEnclosedFloor) {
@@ -255,7 +265,7 @@ void WriteRoofSpaceZone(ZoneWriterRun& run, int group, int r, const RoofSpaceGeo
                  .Text("RoofSA     1")
                  .I(r + 2, 6)
                  .I(r + 1, 6)
-                 .R(g.RoofGapCode == 1 ? 0.82 : 0.05, 6, 2));
+                 .R(RoofLiningEmittance(g), 6, 2));
     run.Line("C Conv to Under-roof, Conv to Above Ceilings");
     run.Line(kAdjacentHeader);
     AdjacentCard(run, r, 126, geometry.SlopedRoofArea, r + 1, element);

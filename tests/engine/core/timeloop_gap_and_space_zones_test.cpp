@@ -135,13 +135,19 @@ TEST_F(SpecialZoneStep, AirGapColderThanItsNeighbourTakesItsOwnResistance) {
     EXPECT_LT(tn, 20.0);
 }
 
-// The correction injected by a space is the whole one at its settled temperatures: with those
-// temperatures, and the temperatures the step started from, the gains worked from the model's
-// coefficients over the step's mean differences reproduce them, however many passes it took.
+// The correction injected by a space is the whole one at its settled temperatures, changing evenly
+// over the step from where the last step's ended: with the temperatures the step ends with, the
+// surfaces' gains worked from the actual less the model's coefficients on the differences at the
+// step's end, q, and those it started the step with, q0, move each node by c q0 + r (q - q0), r the
+// response to a gain rising evenly from nothing.  The air, which holds next to no heat over a step,
+// ends it where the actual films to its two surfaces balance (no air exchanged here), whatever gain
+// held over the step that takes.
 TEST_F(SpecialZoneStep, RoofSpaceInjectsTheWholeCorrectionAtItsSettledTemperatures) {
     temperatures(20.0, 30.0, 45.0); // ceiling, roof-space air, roof
-    const double start[] = {19.0, 24.0, 26.0};
-    for (int z = 1; z <= 3; ++z) s.sysb.tzonea(z) = start[z - 1];
+    for (int m = 1; m <= 3; ++m)
+        for (int n = 1; n <= 3; ++n) s.rf.samestepramp(n, m) = (m == n ? 0.8 : 0.4) * c(m, n);
+    const double start[] = {-150.0, 50.0, 100.0}; // W, the correction at the step's start
+    for (int m = 1; m <= 3; ++m) s.zonestep.spacestart(m, 2) = start[m - 1];
     auto& rs = s.roofspaces;
     rs.arsc(2) = 100.0;
     rs.lrsc(2) = 10.0;
@@ -155,7 +161,7 @@ TEST_F(SpecialZoneStep, RoofSpaceInjectsTheWholeCorrectionAtItsSettledTemperatur
     rs.arsx(2) = 10.0;
     const double flow = 0.5; // m³/s
     engine::roofspaceadjust_s(s, 2, 1, 3, flow);
-    engine::injectWithAirExchange(s, s.zonestep.addgain);
+    engine::injectWithAirExchange(s, s.zonestep.addgain, s.zonestep.addrise);
     const double tc = s.rf.fut(1, 1), ta = s.rf.fut(1, 2), tr = s.rf.fut(1, 3);
 
     auto coefficient = [&](double ts, double length, bool roof) {
@@ -170,17 +176,23 @@ TEST_F(SpecialZoneStep, RoofSpaceInjectsTheWholeCorrectionAtItsSettledTemperatur
     };
     const double hr = coefficient(tr, 10.0, true), hc = coefficient(tc, 10.0, false);
     const double hrad = 0.8 * 4.0 * 5.6697e-8 * std::pow((tc + tr) / 2.0 + 273.15, 3);
-    // The mean over the step of each difference: of its value at the start and at the end.
-    const double ac = ((ta - tc) + (start[1] - start[0])) / 2.0;
-    const double ar = ((ta - tr) + (start[1] - start[2])) / 2.0;
-    const double cr = ((tc - tr) + (start[0] - start[2])) / 2.0;
-    const double qr = ar * 120.0 * (hr - 2.0) + cr * 100.0 * (hrad - 5.0);
-    const double qa = -ac * 100.0 * (hc - 2.0) - ar * 120.0 * (hr - 2.0);
-    const double qc = ac * 100.0 * (hc - 2.0) - cr * 100.0 * (hrad - 5.0);
-    EXPECT_GT(std::fabs(qr) + std::fabs(qa) + std::fabs(qc), 100.0);
-    EXPECT_NEAR(tc, 20.0 + qc * c(1, 1) + qa * c(2, 1) + qr * c(3, 1), 0.005);
-    EXPECT_NEAR(ta, 30.0 + qc * c(1, 2) + qa * c(2, 2) + qr * c(3, 2), 0.005);
-    EXPECT_NEAR(tr, 45.0 + qc * c(1, 3) + qa * c(2, 3) + qr * c(3, 3), 0.005);
+    const double qr = (ta - tr) * 120.0 * (hr - 2.0) + (tc - tr) * 100.0 * (hrad - 5.0);
+    const double qc = (ta - tc) * 100.0 * (hc - 2.0) - (tc - tr) * 100.0 * (hrad - 5.0);
+    EXPECT_GT(std::fabs(qr) + std::fabs(qc), 100.0);
+    EXPECT_NEAR(ta, (hc * 100.0 * tc + hr * 120.0 * tr) / (hc * 100.0 + hr * 120.0), 0.005);
+    // The air's gain, held over the step, from the air's own move; the surfaces' moves must follow.
+    const double superposed[] = {20.0, 30.0, 45.0};
+    double air = ta - superposed[1] - c(1, 2) * start[0] - c(3, 2) * start[2];
+    air -= s.rf.samestepramp(2, 1) * (qc - start[0]) + s.rf.samestepramp(2, 3) * (qr - start[2]);
+    const double qa = air / c(2, 2);
+    for (int n : {1, 3}) {
+        double expected = superposed[n - 1] + c(2, n) * qa;
+        for (int m : {1, 3}) {
+            const double end = m == 1 ? qc : qr;
+            expected += c(m, n) * start[m - 1] + s.rf.samestepramp(n, m) * (end - start[m - 1]);
+        }
+        EXPECT_NEAR(s.rf.fut(1, n), expected, 0.005) << "node " << n;
+    }
 }
 
 // A roof space whose three nodes are a steady network: the ceiling's top joined to a room at 20 °C,
@@ -271,7 +283,8 @@ TEST(SpecialZoneNetwork, RoofSpaceSettlesOnTheHandSolvedNetwork) {
         s.specialzones.iceilz(2) = C + 1;
         s.specialzones.iroofz(2) = R + 1;
         s.zones.zvol(2) = 10.0;
-        s.zn.zonea(2) = kFlow * 3600.0 / 10.0; // the flow, as the space's constant air changes
+        s.zn.zonea(2) = kFlow * 3600.0 / 10.0;                // the flow, as the space's constant air changes
+        s.zonestep.tvec(engine::kMaxZones + 1) = boundary[A]; // the step's outdoor air
         auto& rs = s.roofspaces;
         rs.arsc(2) = kAreaC;
         rs.lrsc(2) = lengthC;
@@ -291,7 +304,7 @@ TEST(SpecialZoneNetwork, RoofSpaceSettlesOnTheHandSolvedNetwork) {
                 s.sysb.tzonea(n) = t[static_cast<std::size_t>(n - 1)];
             }
             engine::spaceCorrections(s, true);
-            engine::injectWithAirExchange(s, s.zonestep.addgain);
+            engine::injectWithAirExchange(s, s.zonestep.addgain, s.zonestep.addrise);
             for (int n = 1; n <= 3; ++n) t[static_cast<std::size_t>(n - 1)] = s.rf.fut(1, n);
         }
 
@@ -307,13 +320,18 @@ TEST(SpecialZoneNetwork, RoofSpaceSettlesOnTheHandSolvedNetwork) {
     }
 }
 
+// A subfloor space whose zone model holds no film the correction can see (their resistances lie in
+// the sections' own layers) changes nothing, however much outdoor air its air exchanges.
 TEST_F(SpecialZoneStep, SubfloorWithoutFilmsOrLengthsChangesNothing) {
     temperatures(18.0, 14.0, 12.0); // floor, subfloor air, ground
+    s.zones.zvol(2) = 20.0;
+    s.zn.zonea(2) = 6.0;                          // air changes an hour
+    s.zonestep.tvec(engine::kMaxZones + 1) = 0.0; // the step's outdoor air
     s.subflspaces.asff(2) = 50.0;
     s.subflspaces.asfg(2) = 50.0;
     s.subflspaces.remisf(2) = 0.9;
     engine::subfladjust_s(s, 2, 1, 3, 0.1);
-    engine::injectWithAirExchange(s, s.zonestep.addgain);
+    engine::injectWithAirExchange(s, s.zonestep.addgain, s.zonestep.addrise);
     EXPECT_DOUBLE_EQ(s.rf.fut(1, 1), 18.0);
     EXPECT_DOUBLE_EQ(s.rf.fut(1, 2), 14.0);
     EXPECT_DOUBLE_EQ(s.rf.fut(1, 3), 12.0);

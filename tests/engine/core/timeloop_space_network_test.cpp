@@ -47,17 +47,22 @@ struct SpaceCase {
     const char* name = "";
     // The zone model's radiation film across the space (m²K/W); 0: that of a dark or a foil-lined pair.
     float radiationFilm = 0.0f;
-    double roofAbsorptance = 0.6; // of the roof's outer face, to the sun
-    bool bareRoof = false;        // the roof a sheet of timber, without its insulation
-    double roofSpaceDepth = 0.4;  // m: the roof space's volume per m² of plan
+    double roofAbsorptance = 0.6;   // of the roof's outer face, to the sun
+    bool bareRoof = false;          // the roof a sheet of timber, without its insulation
+    double roofSpaceDepth = 0.4;    // m: the roof space's volume per m² of plan
+    double planArea = kPlanArea;    // m², of the room, the space and its surfaces
+    double ceilingInsulation = 0.0; // mm of insulation in the ceiling or floor between room and space
+    double roofEmittance = 0.9;     // of the roof's outer face, to the sky
+    int radiationSection = 0;       // the section of the radiation across the space; 0: by the emissivity
+    bool outerWatched = true;       // the surface facing outdoors is held to the lowest of the rest too
 };
 
 class SpaceRun : public EngineRun {
   protected:
     double spaceVolume(const SpaceCase& k) const {
-        return k.space == Space::Floor ? 2.0 * kPlanArea : k.roofSpaceDepth * kPlanArea;
+        return k.space == Space::Floor ? 2.0 * k.planArea : k.roofSpaceDepth * k.planArea;
     }
-    double slopedArea() const { return kPlanArea / std::cos(kRoofSlope * 0.017453292); }
+    static double slopedArea(const SpaceCase& k) { return k.planArea / std::cos(kRoofSlope * 0.017453292); }
 
     // The card file of the case: the room's steady gain (W) and heating set-point, and the climate
     // record of every hour.
@@ -93,16 +98,23 @@ class SpaceRun : public EngineRun {
         const bool floor = k.space == Space::Floor;
         // The radiation between the space's two surfaces: a dark pair, or one lined with foil.
         const bool dark = k.emissivity > 0.5;
-        const int radiation = floor ? (dark ? 123 : 124) : (dark ? 127 : 128);
+        const int radiation = k.radiationSection != 0 ? k.radiationSection
+                              : floor                 ? (dark ? 123 : 124)
+                                                      : (dark ? 127 : 128);
+        const bool darkSection = radiation == 123 || radiation == 127;
         const int radiationFilm = k.radiationFilm > 0.0f ? 916
-                                  : floor                ? (dark ? 914 : 915)
-                                                         : (dark ? 910 : 911);
+                                  : floor                ? (darkSection ? 914 : 915)
+                                                         : (darkSection ? 910 : 911);
         std::vector<std::string> cards = {
             section(21, {{100, 110.0}, {500, 80.0}}), // the room's walls
             k.bareRoof ? section(31, {{300, 20.0}}) : section(31, {{300, 20.0}, {500, 80.0}}), // a roof
             section(41, {{300, 20.0}, {500, 80.0}}), // a floor over outdoor air
-            section(floor ? 51 : 91, {{300, 19.0}}), // the room's side of the floor or ceiling
-            section(floor ? 81 : 61, {{300, 19.0}}), // the space's side of the same
+            // The floor or ceiling between the room and the space, from the room's side and from the space's:
+            // a timber board, or a layer of light insulation.
+            k.ceilingInsulation > 0.0 ? section(floor ? 51 : 91, {{500, k.ceilingInsulation}})
+                                      : section(floor ? 51 : 91, {{300, 19.0}}),
+            k.ceilingInsulation > 0.0 ? section(floor ? 81 : 61, {{500, k.ceilingInsulation}})
+                                      : section(floor ? 81 : 61, {{300, 19.0}}),
             section(floor ? 121 : 125, {{999, 0.0}, {floor ? 912 : 908, 0.0}, {999, 0.0}}),
             section(floor ? 122 : 126, {{999, 0.0}, {floor ? 913 : 909, 0.0}, {999, 0.0}}),
             section(radiation, {{999, 0.0}, {radiationFilm, 0.0}, {999, 0.0}}),
@@ -113,11 +125,11 @@ class SpaceRun : public EngineRun {
         const std::vector<double> gains(12, gain), heat(12, heating);
         cards.insert(cards.end(),
                      {
-                         zoneDefinition(1, "Room", 2.5 * kPlanArea, "Normal"),
+                         zoneDefinition(1, "Room", 2.5 * k.planArea, "Normal"),
                          zoneCardLine(1, 21, {2.5, 24.0, 60.0, 0.0, 0.0, 0.5, 0.9, 0, 0, 0, 0, 0, 0.0, 0}),
-                         floor ? zoneCardLine(1, 31, {kPlanArea, 0.0, 0.0, 0.0, 0.5, 0.9, 0.0})
-                               : zoneCardLine(1, 41, {kPlanArea, 0.5, 0.0}),
-                         zoneCardLine(1, floor ? 51 : 91, {kPlanArea, 0.5, 3, 0.0}),
+                         floor ? zoneCardLine(1, 31, {k.planArea, 0.0, 0.0, 0.0, 0.5, 0.9, 0.0})
+                               : zoneCardLine(1, 41, {k.planArea, 0.5, 0.0}),
+                         zoneCardLine(1, floor ? 51 : 91, {k.planArea, 0.5, 3, 0.0}),
                          zoneCardLine(1, 300, {0.0, 2.5, 0.0, 0.0}),
                          zoneCardLine(1, 401, gains),
                          zoneCardLine(1, 402, gains),
@@ -130,29 +142,29 @@ class SpaceRun : public EngineRun {
         if (floor) {
             // The subfloor space links its floor zone (3) and its ground zone (4).
             cards.insert(cards.end(), {
-                                          zoneCardLine(2, 122, {kPlanArea, 0.5, 3, 0.0}),
-                                          zoneCardLine(2, 121, {kPlanArea, 0.5, 4, 0.0}),
-                                          zoneCardLine(3, 122, {kPlanArea, 0.5, 2, 0.0}),
-                                          zoneCardLine(3, radiation, {kPlanArea, 0.5, 4, 0.0}),
-                                          zoneCardLine(3, 81, {kPlanArea, 0.5, 1, 0.0}),
-                                          zoneCardLine(4, 41, {kPlanArea, 0.5, 0.0}),
-                                          zoneCardLine(4, radiation, {kPlanArea, 0.5, 3, 0.0}),
-                                          zoneCardLine(4, 121, {kPlanArea, 0.5, 2, 0.0}),
+                                          zoneCardLine(2, 122, {k.planArea, 0.5, 3, 0.0}),
+                                          zoneCardLine(2, 121, {k.planArea, 0.5, 4, 0.0}),
+                                          zoneCardLine(3, 122, {k.planArea, 0.5, 2, 0.0}),
+                                          zoneCardLine(3, radiation, {k.planArea, 0.5, 4, 0.0}),
+                                          zoneCardLine(3, 81, {k.planArea, 0.5, 1, 0.0}),
+                                          zoneCardLine(4, 41, {k.planArea, 0.5, 0.0}),
+                                          zoneCardLine(4, radiation, {k.planArea, 0.5, 3, 0.0}),
+                                          zoneCardLine(4, 121, {k.planArea, 0.5, 2, 0.0}),
                                       });
         } else {
             // The roof space links its ceiling zone (3) and its roof zone (4).
-            cards.insert(
-                cards.end(),
-                {
-                    zoneCardLine(2, 126, {slopedArea(), 0.5, 4, 0.0}),
-                    zoneCardLine(2, 125, {kPlanArea, 0.5, 3, 0.0}),
-                    zoneCardLine(4, 126, {slopedArea(), 0.5, 2, 0.0}),
-                    zoneCardLine(4, radiation, {kPlanArea, 0.5, 3, 0.0}),
-                    zoneCardLine(4, 31, {slopedArea(), 0.0, kRoofSlope, k.roofAbsorptance, 0.5, 0.9, 0.0}),
-                    zoneCardLine(3, 61, {kPlanArea, 0.5, 1, 0.0}),
-                    zoneCardLine(3, 125, {kPlanArea, 0.5, 2, 0.0}),
-                    zoneCardLine(3, radiation, {kPlanArea, 0.5, 4, 0.0}),
-                });
+            cards.insert(cards.end(), {
+                                          zoneCardLine(2, 126, {slopedArea(k), 0.5, 4, 0.0}),
+                                          zoneCardLine(2, 125, {k.planArea, 0.5, 3, 0.0}),
+                                          zoneCardLine(4, 126, {slopedArea(k), 0.5, 2, 0.0}),
+                                          zoneCardLine(4, radiation, {k.planArea, 0.5, 3, 0.0}),
+                                          zoneCardLine(4, 31,
+                                                       {slopedArea(k), 0.0, kRoofSlope, k.roofAbsorptance,
+                                                        0.5, k.roofEmittance, 0.0}),
+                                          zoneCardLine(3, 61, {k.planArea, 0.5, 1, 0.0}),
+                                          zoneCardLine(3, 125, {k.planArea, 0.5, 2, 0.0}),
+                                          zoneCardLine(3, radiation, {k.planArea, 0.5, 4, 0.0}),
+                                      });
         }
         if (heating > -99.0) {
             cards.push_back(zoneCardLine(1, 501, heat));
@@ -177,16 +189,16 @@ class SpaceRun : public EngineRun {
         const double ventilation = volume * k.airChanges * kAirPerChange; // W/K
         const double flow = volume * k.airChanges / 3600.0;               // m³/s
         // The room's losses to outdoors, and the construction between the room and its space.
-        const double roomOut = u(21) * 60.0 + (floor ? u(31) : u(41)) * kPlanArea;
-        const double link = u(floor ? 51 : 91) * kPlanArea;
-        const double surfaceOut = floor ? u(41) * kPlanArea : u(31) * slopedArea();
-        const double areaBottom = kPlanArea;
-        const double areaTop = floor ? kPlanArea : slopedArea();
-        const double lengthBottom = std::sqrt(kPlanArea);
+        const double roomOut = u(21) * 60.0 + (floor ? u(31) : u(41)) * k.planArea;
+        const double link = u(floor ? 51 : 91) * k.planArea;
+        const double surfaceOut = floor ? u(41) * k.planArea : u(31) * slopedArea(k);
+        const double areaBottom = k.planArea;
+        const double areaTop = floor ? k.planArea : slopedArea(k);
+        const double lengthBottom = std::sqrt(k.planArea);
         const double lengthTop =
-            floor ? std::sqrt(kPlanArea) : 0.5 * lengthBottom / std::cos(kRoofSlope * 0.017453292);
+            floor ? std::sqrt(k.planArea) : 0.5 * lengthBottom / std::cos(kRoofSlope * 0.017453292);
         const double section =
-            floor ? volume / lengthBottom : 0.25 * kPlanArea * std::tan(kRoofSlope * 0.017453292);
+            floor ? volume / lengthBottom : 0.25 * k.planArea * std::tan(kRoofSlope * 0.017453292);
         const double speed = flow / section;
         const double theta = floor ? 0.0 : kRoofSlope;
 
@@ -251,6 +263,51 @@ class SpaceRun : public EngineRun {
         return t;
     }
 
+    // How far the space's nodes went outside the temperatures they exchange with, in any hour of a
+    // year: the lowest and the highest of the room they face, their neighbour nodes and outdoor air.
+    // The surface the sun warms through the roof (or that the ground's mass holds) is driven by a gain
+    // of its own and only held to the lowest of its neighbours.
+    struct Excursion {
+        // K, the largest excursion below the lowest and above the highest of the node next to the room,
+        // the air and the surface facing outdoors, with the node's temperature, its range and the hour.
+        std::array<double, 3> below{-99.0, -99.0, -99.0}, above{-99.0, -99.0, -99.0};
+        std::array<std::string, 3> whereBelow, whereAbove;
+    };
+    void watchNodes(const SpaceCase& k, Excursion& worst) {
+        state().loop.watchStep = [k, &worst](const engine::EngineState& s) {
+            const auto t = [&s, &k](Node n) { return s.sysb.tzonea(zoneOf(k.space, n)); };
+            const double outdoor = s.blank.drive(1, s.psa.istep);
+            const bool floor = k.space == Space::Floor;
+            const Node inner = floor ? Top : Bottom, outer = floor ? Bottom : Top;
+            const Node nodes[] = {inner, Air, outer};
+            const std::array<double, 3> with[] = {
+                {t(Room), t(Air), t(outer)}, {t(Bottom), t(Top), outdoor}, {t(Air), t(inner), outdoor}};
+            for (std::size_t i = 0; i < 3; ++i) {
+                // The surface facing outdoors is driven too by the sun on the roof and by the mass of its
+                // own construction: it is held only to the lowest of the rest, and only where outdoor air
+                // that never changes leaves that mass nothing to lag behind.
+                if (i == 2 && !k.outerWatched) continue;
+                const double lo = *std::min_element(with[i].begin(), with[i].end());
+                const double hi = *std::max_element(with[i].begin(), with[i].end());
+                const double tn = t(nodes[i]);
+                const auto where = [&] {
+                    return "node " + std::to_string(nodes[i]) + " at " + std::to_string(tn) +
+                           ", its drivers " + std::to_string(lo) + " to " + std::to_string(hi) + ", " +
+                           std::to_string(s.tim.iday) + "/" + std::to_string(s.tim.imonth) + " step " +
+                           std::to_string(s.psa.istep);
+                };
+                if (lo - tn > worst.below[i]) {
+                    worst.below[i] = lo - tn;
+                    worst.whereBelow[i] = where();
+                }
+                if (i != 2 && tn - hi > worst.above[i]) {
+                    worst.above[i] = tn - hi;
+                    worst.whereAbove[i] = where();
+                }
+            }
+        };
+    }
+
     // The engine's zone of each node of the network.
     static int zoneOf(Space space, Node n) {
         if (n == Room) return 1;
@@ -259,6 +316,16 @@ class SpaceRun : public EngineRun {
         return (n == Bottom) == bottomIsThree ? 3 : 4;
     }
 };
+
+// A climate record with sun: diffuse (W/m², written as a whole number of up to three digits) and
+// beam irradiance.
+std::string sunnyHour(int m, int d, int h, double air, double diffuse, double beam) {
+    std::string line = climateLine(m, d, h, air, 8.0, kWind, 4, 9, 0.0, beam);
+    constexpr std::size_t kDiffuseColumn = 37;
+    const std::string field = std::to_string(static_cast<int>(std::lround(diffuse)));
+    line.replace(kDiffuseColumn, 3, std::string(3 - field.size(), ' ') + field);
+    return line;
+}
 
 std::string steadyHour(int m, int d, int h) {
     return climateLine(m, d, h, 0.0, 4.0, kWind, 4, 9);
@@ -376,6 +443,108 @@ TEST_F(SpaceRun, RoomUnderASunlitRoofSpaceInWarmAirNeedsNoHeating) {
             }
         }
     }
+}
+
+// The room of a small house held at 20 °C under a hip roof space, in outdoor air at 20 °C all year
+// with no sky to lose heat to: only the sun on the bare roof, by day, drives anything, and only
+// upwards.  Nothing is ever cooler than the room, so it needs no heating, and no node of the space
+// ends an hour outside what it exchanges with.  Every pairing of the radiation section (dark, or
+// foil-lined) with the lining's emittance, pale to dark roofs, the air changes the card writer gives
+// as A and as B × wind, and shallow to deep spaces.
+TEST_F(SpaceRun, HouseUnderASunlitRoofSpaceInWarmStillAirStaysWithinItsDrivers) {
+    const auto sunny = [](int m, int d, int h) {
+        const bool day = h >= 6 && h <= 18;
+        return sunnyHour(m, d, h, 20.0, day ? 150.0 : 0.0, day ? 700.0 : 0.0);
+    };
+    constexpr double kSetPoint = 20.0;
+    const std::vector<double> cooling(12, kSetPoint);
+    const std::vector<std::string> held = {zoneCardLine(1, 503, cooling), zoneCardLine(1, 504, cooling)};
+    for (const int section : {127, 128})
+        for (const double emissivity : {0.05, 0.82})
+            for (const double depth : {0.26, 0.1, 1.0})
+                for (const Route route : {Route::Constant, Route::Wind})
+                    for (const double changes : {2.0, 6.0, 10.0, 20.0})
+                        for (const double absorptance : {0.3, 0.7, 0.9}) {
+                            TearDown();
+                            SetUp();
+                            SpaceCase k{Space::Roof, emissivity, route, changes};
+                            k.planArea = 25.0;
+                            k.ceilingInsulation = 100.0;
+                            k.roofEmittance = 0.0;
+                            k.radiationSection = section;
+                            k.roofAbsorptance = absorptance;
+                            k.bareRoof = true;
+                            k.roofSpaceDepth = depth;
+                            writeHouse(k, 0.0, kSetPoint, sunny, held);
+                            Excursion worst;
+                            watchNodes(k, worst);
+                            ASSERT_EQ(engine::runEngine(state()), 0) << console();
+                            const std::string name =
+                                "section " + std::to_string(section) + ", REmis " +
+                                std::to_string(emissivity) + ", depth " + std::to_string(depth) +
+                                (route == Route::Wind ? " m, B " : " m, A ") + std::to_string(changes) +
+                                ", absorptance " + std::to_string(absorptance);
+                            EXPECT_LE(state().en1.ehrun(1), 0.05) << name; // MJ in the year
+                            for (std::size_t i = 0; i < 3; ++i) {
+                                EXPECT_LE(worst.below[i], 0.1) << name << ": " << worst.whereBelow[i];
+                                EXPECT_LE(worst.above[i], 0.1) << name << ": " << worst.whereAbove[i];
+                            }
+                        }
+}
+
+// Outdoor air at 15 °C by night that rises 2.5 K an hour from 6 h to 25 °C at 10 h, under sun from 6
+// to 18 h, and falls back as fast in the evening, around a room held at 20 °C: no node of a
+// roof space or of a subfloor space ends an hour outside what it exchanges with, whether the space's
+// air changes are the card's constant A or B × wind, few or many.
+TEST_F(SpaceRun, MorningRampOfOutdoorAirKeepsEverySpaceNodeWithinItsDrivers) {
+    const auto ramp = [](int m, int d, int h) {
+        const double air = std::clamp(15.0 + 2.5 * std::min(h - 6, 22 - h), 15.0, 25.0);
+        const bool day = h >= 6 && h <= 18;
+        return sunnyHour(m, d, h, air, day ? 150.0 : 0.0, day ? 700.0 : 0.0);
+    };
+    struct Lining {
+        Space space;
+        double emissivity;
+        int section;
+    };
+    const std::vector<double> cooling(12, 20.0);
+    const std::vector<std::string> held = {zoneCardLine(1, 503, cooling), zoneCardLine(1, 504, cooling)};
+    const Lining linings[] = {{Space::Roof, 0.05, 128},
+                              {Space::Roof, 0.82, 127},
+                              {Space::Roof, 0.05, 127},
+                              {Space::Floor, 0.05, 124},
+                              {Space::Floor, 0.82, 123}};
+    for (const Lining& lining : linings)
+        for (const Route route : {Route::Constant, Route::Wind})
+            for (const double changes : {2.0, 20.0}) {
+                TearDown();
+                SetUp();
+                SpaceCase k{lining.space, lining.emissivity, route, changes};
+                k.planArea = 25.0;
+                k.ceilingInsulation = 100.0;
+                k.roofEmittance = 0.0;
+                k.radiationSection = lining.section;
+                k.roofAbsorptance = 0.7;
+                k.bareRoof = true;
+                k.roofSpaceDepth = 0.26;
+                k.outerWatched = false;
+                writeHouse(k, 0.0, 20.0, ramp, held);
+                Excursion worst;
+                watchNodes(k, worst);
+                ASSERT_EQ(engine::runEngine(state()), 0) << console();
+                const std::string name = std::string(lining.space == Space::Roof ? "roof" : "subfloor") +
+                                         " space, section " + std::to_string(lining.section) + ", REmis " +
+                                         std::to_string(lining.emissivity) +
+                                         (route == Route::Wind ? ", B " : ", A ") + std::to_string(changes);
+                // The ceiling over the room, under a foil-lined space, is the one node left short: in the
+                // first sunlit hour after a cold night it ends up to 0.19 K below the room it sits on.
+                const bool foilCeiling = lining.space == Space::Roof && lining.emissivity < 0.5;
+                for (std::size_t i = 0; i < 3; ++i) {
+                    EXPECT_LE(worst.below[i], i == 0 && foilCeiling ? 0.2 : 0.1)
+                        << name << ": " << worst.whereBelow[i];
+                    EXPECT_LE(worst.above[i], 0.1) << name << ": " << worst.whereAbove[i];
+                }
+            }
 }
 
 // A steady wind makes the space's B × wind speed the same air changes all year as a constant A, which

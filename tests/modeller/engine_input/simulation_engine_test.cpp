@@ -1,6 +1,8 @@
 // A sample house of the program folder the whole road with the real engine: checks, pre-simulation
 // pass, card file, engine, and the fresh energy file handed on.
 #include "common/text_values.h"
+#include "engine/core/main_program.h"
+#include "engine/core/state.h"
 #include "modeller/engine_input/engine_process.h"
 #include "modeller/engine_input/scratch_writer.h"
 #include "modeller/engine_input/simulation_run.h"
@@ -14,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -203,6 +207,67 @@ TEST(SimulationEngine, ASampleHouseOnStumpsIsSimulatedAndRated) {
             EXPECT_EQ(run.road.results.calls,
                       (std::vector<std::string>{"ProcessSimulation", "ShowDelRecSB", "ShowAnalysis"}));
         }
+    }
+}
+
+// Runs the engine in the test's own process on the card file the modeller wrote, watching every hour
+// of the year: how many hours each roof or subfloor space's air ended more than 0.1 K below outdoor
+// air and both of its surfaces, and the deepest such dip (K).
+class SpaceWatchingEngine : public EngineRunner {
+  public:
+    EngineResult ExecAndWait(const fs::path& programFolder) override {
+        auto state = std::make_unique<engine::EngineState>();
+        std::ostringstream console;
+        state->workdir = programFolder;
+        state->console = &console;
+        state->loop.watchStep = [this](const engine::EngineState& s) {
+            ++hours;
+            const double outdoor = s.blank.drive(1, s.psa.istep);
+            for (int z = 1; z <= s.zones.nzones; ++z) {
+                const std::string& type = s.names.ztype(z);
+                const bool roof = type.starts_with("RoofSA");
+                if (!roof && !type.starts_with("SubFlA")) continue;
+                ++spaces;
+                const int one = roof ? s.specialzones.iceilz(z) : s.specialzones.iflooz(z);
+                const int two = roof ? s.specialzones.iroofz(z) : s.specialzones.igrouz(z);
+                const double lowest = std::min({outdoor, s.sysb.tzonea(one), s.sysb.tzonea(two)});
+                const double dip = lowest - s.sysb.tzonea(z);
+                if (dip <= 0.1) continue;
+                ++dips;
+                if (dip > deepest) {
+                    deepest = dip;
+                    where = "zone " + std::to_string(z) + ", " + std::to_string(s.tim.iday) + "/" +
+                            std::to_string(s.tim.imonth) + " step " + std::to_string(s.psa.istep);
+                }
+            }
+        };
+        EngineResult result{true, false, engine::runEngine(*state), {}, {}};
+        std::istringstream lines(console.str());
+        for (std::string line; std::getline(lines, line);) result.consoleLines.push_back(line);
+        return result;
+    }
+    long hours = 0, spaces = 0, dips = 0;
+    double deepest = 0.0;
+    std::string where;
+};
+
+// Both samples as the modeller writes them, over their year: the air of a roof space (or subfloor
+// space), exchanging heat with its two surfaces and outdoor air alone, never ends an hour well below all
+// three.  A space of a few tens of m³ settles within minutes on what it exchanges with.
+TEST(SimulationEngine, NoSpaceAirOfTheSamplesEndsAnHourBelowEverythingItExchangesWith) {
+    for (const char* sample : {"Sample single level_1.VOR", "Sample two storey_1.VOR"}) {
+        SCOPED_TRACE(sample);
+        ProgramFolder folder;
+        auto model = houseIn(folder.path(), fs::path(PROGRAM_FOLDER) / "house" / sample);
+        CardFileWriter cards(*model);
+        SpaceWatchingEngine engine;
+        Road road(std::move(model), engine, cards.writer());
+        road.commands.SimulateSBClick();
+        ASSERT_TRUE(road.commands.EngineRan) << (road.boxes().empty() ? "" : road.boxes()[0]);
+        EXPECT_TRUE(road.commands.LastRunCompleted);
+        ASSERT_GE(engine.hours, 8760);
+        ASSERT_GE(engine.spaces, engine.hours); // a roof space at least, in every hour
+        EXPECT_EQ(engine.dips, 0) << "deepest " << engine.deepest << " K, " << engine.where;
     }
 }
 

@@ -162,6 +162,30 @@ TEST_F(ZoneSpaces, TheRoofOverARoofSpaceIsWrittenLessTheSkylightsInIt) {
     EXPECT_NEAR(number(cards(6, 126).at(0), 1), whole - 1.17, 0.005);
 }
 
+// The roof space's radiation link between roof and ceiling is the section of the lining its zone card
+// gives: the dark one (127) with emittance 0.82, the reflective one (128) with 0.05, whatever gap code
+// the roof holds, a stored record's 0 and codes past the editor's among them.  Zone 2 lies under the
+// slab; the roof space takes zones 3 (air), 4 (underside of roof) and 5 (top of ceiling).
+TEST_F(ZoneSpaces, TheRoofSpacesRadiationSectionFollowsTheLiningsEmittance) {
+    const int zone = addZone(0, 0, 5, 5);
+    for (const int code : {0, 1, 2, 3, 4, 7}) {
+        lines_->clear();
+        model_->ZoneRoofs(zone).RoofGapCode = code;
+        writeAll();
+        ASSERT_EQ(model_->RoofSpaceGroupCount, 1) << code;
+        const auto space = cards(3, 0);
+        ASSERT_EQ(space.size(), 1u) << code;
+        const std::string emittance = zoneField(space[0], 9);
+        const int section = emittance == "  0.82" ? 127 : 128;
+        EXPECT_TRUE(emittance == "  0.82" || emittance == "  0.05") << code << ": " << emittance;
+        EXPECT_EQ(emittance == "  0.82", code == 1) << code;
+        for (const int node : {4, 5}) {
+            EXPECT_EQ(cards(node, section).size(), 1u) << "gap code " << code << ", zone " << node;
+            EXPECT_TRUE(cards(node, 255 - section).empty()) << "gap code " << code << ", zone " << node;
+        }
+    }
+}
+
 TEST_F(ZoneSpaces, ACeilingWithLittleExposedAreaStillNamesARoofSpaceThatExists) {
     // 0.6 m2 of the lower zone's ceiling is not covered by the zone above.
     const int lower = addZone(0, 0, 2, 2, 1);
