@@ -9,6 +9,7 @@
 #pragma once
 
 #include "common/rounding.h"
+#include "modeller/platform/box_limits.h"
 #include "modeller/platform/typed_numbers.h"
 
 #include <QString>
@@ -77,6 +78,8 @@ class PresetChoice : public RadioChoice {
     std::vector<double> values_;
 };
 
+using platform::Box;
+using platform::LimitsOf;
 using platform::NumberLimits;
 
 // A number in the text of an edit box (blanks around it allowed), or nothing for an empty text or
@@ -102,6 +105,9 @@ inline constexpr double kMostCardMillimetres = 999990.0; // mm
 inline std::string FixedText(double value, int decimals) {
     return common::fixedText(value, 0, decimals);
 }
+// An angle as its box shows it: the degrees with the fraction typed, to a thousandth of a degree and
+// without trailing zeros ("22.5", "30").  An angle box keeps the fraction typed, so it shows it too.
+std::string AngleText(double degrees);
 // A value right-aligned in `width` characters as a widget's text, for the tools' boxes.
 QString FixedBoxText(double value, int width, int decimals);
 

@@ -37,6 +37,8 @@ TEST(TypedNumbers, ATextIsTakenOnlyAsAWholeNumberWithinItsLimits) {
         {"-100", offset, std::nullopt, "'-100' is too small. Type a number from -99.99 to 999.99 m."},
         {"22.5", bearing, std::nullopt, "'22.5' is not a whole number. Type a whole number from 0 to 360°."},
         {"360", bearing, 360.0, ""},
+        // A comma in a box of whole numbers is not a decimal mark to be typed as a point.
+        {"22,5", bearing, std::nullopt, "'22,5' is not a number. Type a whole number from 0 to 360°."},
         {"0", bearing, 0.0, ""},
         {"inf", offset, std::nullopt, nullptr},
     };
