@@ -94,12 +94,6 @@ std::optional<double> TakeNumber(EditText& box, const NumberLimits& limits,
 // Refuses a typed number for a reason of the editor's own, the same way.
 void RefuseTyping(EditText& box, std::string_view message, platform::MessageService& messages);
 
-// The limits of the lengths the card file holds in fields of six characters with two decimals, in
-// the unit the editors type them: -99.99 to 999.99 m.
-inline constexpr double kMostCardMetres = 999.99;        // m
-inline constexpr double kLeastCardMetres = -99.99;       // m
-inline constexpr double kMostCardMillimetres = 999990.0; // mm
-
 // A value in fixed notation with `decimals` places, as wide as it needs ("2.40"): every box and label
 // of the editors and tools writes its numbers through it or FixedBoxText.
 inline std::string FixedText(double value, int decimals) {
