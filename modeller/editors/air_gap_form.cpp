@@ -29,9 +29,8 @@ constexpr std::array<double, 4> kGapPresets{13.0, 20.0, 40.0, 90.0};       // mm
 constexpr std::array<double, 5> kTiltPresets{90.0, 67.0, 45.0, 22.0, 0.0}; // degrees
 // What the coefficient table covers, and so what the boxes take.
 constexpr double kLeastEmittance = 0.05, kMostEmittance = 0.9;
-constexpr double kNarrowestGap = 13.0, kWidestGap = 90.0; // mm
 constexpr platform::NumberLimits kEmittanceLimits{kLeastEmittance, kMostEmittance, false, false, ""};
-constexpr platform::NumberLimits kGapLimits{kNarrowestGap, kWidestGap, false, false, " mm"};
+constexpr const platform::NumberLimits& kGapLimits = platform::LimitsOf(platform::Box::AirGapWidth);
 
 QScrollBar* scrollBar(QWidget* parent, const char* name, int small, int large) {
     auto* s = new QScrollBar(Qt::Horizontal, parent);
@@ -114,7 +113,7 @@ TAirGapForm::TAirGapForm(const std::filesystem::path& programFolder, platform::S
     RadioGroup3 = new platform::RadioGroup("Air Movement", {"Unvented", "Vented"}, this);
     RadioGroup3->setObjectName("RadioGroup3");
     tilt_.LowSlope = 0.0;
-    tilt_.HighSlope = 90.0;
+    tilt_.UseLimits(platform::LimitsOf(platform::Box::AirGapTilt));
     tilt_.GrabDistance = 20;
     tilt_.OnRedraw = [this] { tiltRedrawn(); };
     PaintBoxTilt = new SlopePaintBox(tilt_, this);
@@ -339,7 +338,7 @@ void TAirGapForm::Recalculate() {
     // Every box takes only values within the table; these limits keep the scroll bars' within it.
     e1_ = std::clamp(e1_, kLeastEmittance, kMostEmittance);
     e2_ = std::clamp(e2_, kLeastEmittance, kMostEmittance);
-    g_ = std::clamp(g_, kNarrowestGap, kWidestGap);
+    g_ = std::clamp(g_, kGapLimits.min, kGapLimits.max);
     E_ = 1.0 / (1.0 / e1_ + 1.0 / e2_ - 1.0);
     EffEmit->setText(FixedBoxText(E_, 4, 2));
     if (!tableRead_) {

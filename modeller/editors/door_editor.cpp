@@ -129,17 +129,27 @@ void DoorEditor::DeleteAndDrawArea() {
     CalcRvalue();
 }
 
+// A preset higher than the wall is refused: the door keeps its height and the presets show it.
 void DoorEditor::HeightRGClick() {
     if (HeightRG.ItemIndex() < 0) return;
     const double height = HeightRG.Value(HeightRG.ItemIndex()); // mm
+    if (height > buffers_.EditWallHeight) {
+        warn(messages_, door_text::kHeightAboveWall);
+        HeightRG.SelectValue(buffers_.EditDoorHeight);
+        return;
+    }
     buffers_.EditDoorHeight = height;
     if (ReadNumber(HEdit.Text()) != height) HEdit.Show(FixedText(height, 0));
     DeleteAndDrawArea();
 }
 
 void DoorEditor::HEditChange() {
-    const auto height = TakeNumber(HEdit, kDoorSizeLimits, messages_);
+    const auto height = TakeNumber(HEdit, kDoorHeightLimits, messages_);
     if (!height) return;
+    if (*height > buffers_.EditWallHeight) {
+        RefuseTyping(HEdit, door_text::kHeightAboveWall, messages_);
+        return;
+    }
     buffers_.EditDoorHeight = *height;
     AlterRadioButtons1();
 }
@@ -149,28 +159,26 @@ void DoorEditor::AlterRadioButtons1() {
     DeleteAndDrawArea();
 }
 
+// A preset wider than the wall is refused: the door keeps its width and the presets show it.
 void DoorEditor::WidthRGClick() {
     if (WidthRG.ItemIndex() < 0) return;
-    buffers_.EditDoorWidth = WidthRG.Value(WidthRG.ItemIndex()); // mm
-    if (buffers_.EditDoorWidth > MaxDoorWidth()) {
-        buffers_.EditDoorWidth = MaxDoorWidth();
+    const double width = WidthRG.Value(WidthRG.ItemIndex()); // mm
+    if (width > MaxDoorWidth()) {
         warn(messages_, door_text::kWidthAboveWallWidth);
         WidthRG.SelectValue(buffers_.EditDoorWidth);
+        return;
     }
+    buffers_.EditDoorWidth = width;
     if (ReadNumber(WEdit.Text()) != buffers_.EditDoorWidth) WEdit.Show(FixedText(buffers_.EditDoorWidth, 0));
     DeleteAndDrawArea();
 }
 
 void DoorEditor::WEditChange() {
     ClosePalette();
-    const auto width = TakeNumber(WEdit, kDoorSizeLimits, messages_);
+    const auto width = TakeNumber(WEdit, kDoorWidthLimits, messages_);
     if (!width) return;
     if (*width > MaxDoorWidth()) {
-        buffers_.EditDoorWidth = MaxDoorWidth();
-        warn(messages_, door_text::kWidthAboveWallWidth);
-        WEdit.Show(FixedText(buffers_.EditDoorWidth, 0));
-        WidthRG.SetItemIndex(-1);
-        DeleteAndDrawArea();
+        RefuseTyping(WEdit, door_text::kWidthAboveWallWidth, messages_);
         return;
     }
     buffers_.EditDoorWidth = *width;

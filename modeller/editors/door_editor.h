@@ -3,9 +3,10 @@
 // door construction, sets height and width against the size of the wall, previews the door standing
 // in the wall and shows its R, area and UA.
 //
-// A door never outgrows its wall, whichever way its size arrives: inserted with the level default,
-// typed, picked from a preset or pasted, its width is at most the wall's length less 1 mm and, at OK,
-// its height at most the wall's height (OK then beeps, says so and stays open with the size limited).
+// A door never outgrows its wall, whichever way its size arrives.  A size typed or picked from a
+// preset that the wall cannot hold is refused when the typing ends, and the door keeps the size it
+// had; a door inserted with the level default or pasted is fitted to the wall, with a message; and OK
+// fits a door whose wall has become smaller, staying open to show it.
 #pragma once
 
 #include "modeller/editors/element_editor.h"
@@ -25,10 +26,9 @@ inline constexpr std::string_view kWidthAboveWallLength = "Door Width can not be
 inline constexpr std::string_view kWidthAboveWallWidth = "Door Width can not be greater than Wall Width";
 } // namespace door_text
 
-// Limits of the typed door sizes (mm): above 0; the wall limits them further.
-inline constexpr NumberLimits kDoorSizeLimits{0.0, 100000.0, true, false, " mm"};
-// The narrowest door the editor makes to fit a wall (mm).
-inline constexpr double kLeastDoorWidth = 1.0;
+// Limits of the typed door sizes (mm), from the table of box limits; the wall limits them further.
+inline constexpr const NumberLimits& kDoorHeightLimits = LimitsOf(Box::DoorHeight);
+inline constexpr const NumberLimits& kDoorWidthLimits = LimitsOf(Box::DoorWidth);
 // The air gap between the two leaves of a door whose row has a second leaf, m2K/W.
 inline constexpr double kDoorLeafGapR = 0.17;
 
@@ -53,8 +53,8 @@ class DoorEditor : public ElementEditor {
 
     // True while the editor inserts a new door (the main window's "New Door" is down).
     bool Inserting() const;
-    // The widest door the wall takes (mm): the wall's length less 1 mm (a door at least 1 mm wide).
-    double MaxDoorWidth() const { return std::max(buffers_.EditWallLength - 1.0, kLeastDoorWidth); }
+    // The widest door the wall takes (mm): the wall's length.
+    double MaxDoorWidth() const { return buffers_.EditWallLength; }
 
     // ---- Handlers ------------------------------------------------------------------------------
     void DoorDataDataChange() { CalcRvalue(); }

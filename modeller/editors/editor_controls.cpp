@@ -42,6 +42,14 @@ void RefuseTyping(EditText& box, std::string_view message, platform::MessageServ
     messages.warn(platform::Utf8(message));
 }
 
+std::string AngleText(double degrees) {
+    std::string text = common::fixedText(degrees, 0, 3);
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    if (text == "-0") text = "0";
+    return text;
+}
+
 QString FixedBoxText(double value, int width, int decimals) {
     return QString::fromStdString(common::fixedText(value, width, decimals));
 }

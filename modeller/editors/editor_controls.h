@@ -9,6 +9,7 @@
 #pragma once
 
 #include "common/rounding.h"
+#include "modeller/platform/box_limits.h"
 #include "modeller/platform/typed_numbers.h"
 
 #include <QString>
@@ -77,6 +78,8 @@ class PresetChoice : public RadioChoice {
     std::vector<double> values_;
 };
 
+using platform::Box;
+using platform::LimitsOf;
 using platform::NumberLimits;
 
 // A number in the text of an edit box (blanks around it allowed), or nothing for an empty text or
@@ -91,17 +94,14 @@ std::optional<double> TakeNumber(EditText& box, const NumberLimits& limits,
 // Refuses a typed number for a reason of the editor's own, the same way.
 void RefuseTyping(EditText& box, std::string_view message, platform::MessageService& messages);
 
-// The limits of the lengths the card file holds in fields of six characters with two decimals, in
-// the unit the editors type them: -99.99 to 999.99 m.
-inline constexpr double kMostCardMetres = 999.99;        // m
-inline constexpr double kLeastCardMetres = -99.99;       // m
-inline constexpr double kMostCardMillimetres = 999990.0; // mm
-
 // A value in fixed notation with `decimals` places, as wide as it needs ("2.40"): every box and label
 // of the editors and tools writes its numbers through it or FixedBoxText.
 inline std::string FixedText(double value, int decimals) {
     return common::fixedText(value, 0, decimals);
 }
+// An angle as its box shows it: the degrees with the fraction typed, to a thousandth of a degree and
+// without trailing zeros ("22.5", "30").  An angle box keeps the fraction typed, so it shows it too.
+std::string AngleText(double degrees);
 // A value right-aligned in `width` characters as a widget's text, for the tools' boxes.
 QString FixedBoxText(double value, int width, int decimals);
 

@@ -267,6 +267,16 @@ void ExtFloorEditor::HeightRGClick() {
 
 void ExtFloorEditor::HEditChange() {
     ClosePalette();
+    // No height is taken only where OK takes it: under a very open floor, or one that is not suspended.
+    if (ReadNumber(HEdit.Text()) == 0.0) {
+        if (ExtFloorVent.ItemIndex() != kVeryOpenFloor && isSuspendedFloorRecord(materialstable.RecNo())) {
+            RefuseTyping(HEdit, ext_floor_text::kHeightZero, messages_);
+            return;
+        }
+        buffers_.EditUnderFloorHeight = 0.0;
+        AlterRadioButtons();
+        return;
+    }
     const auto height = TakeNumber(HEdit, kUnderFloorHeightLimits, messages_);
     if (!height) return;
     buffers_.EditUnderFloorHeight = *height;

@@ -37,8 +37,9 @@ inline constexpr std::array<std::string_view, 6> kZoneTypes = {"Living",   "Livi
                                                                "Wet Area", "Corridor",       "Garage"};
 } // namespace ext_floor_text
 
-// Limits of the typed under-floor height (mm).
-inline constexpr NumberLimits kUnderFloorHeightLimits{0.0, kMostCardMillimetres, false, false, " mm"};
+// Limits of the typed under-floor height (mm), from the table of box limits.  A height of 0 is taken only
+// under a very open floor, which has no under-floor space to measure.
+inline constexpr const NumberLimits& kUnderFloorHeightLimits = LimitsOf(Box::UnderFloorHeight);
 // The form's width with and without the under-floor panel (px).
 inline constexpr int kWidthWithUnderFloor = 458;
 inline constexpr int kWidthWithoutUnderFloor = 318;

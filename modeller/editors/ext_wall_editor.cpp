@@ -72,8 +72,13 @@ void ExtWallEditor::DeleteAndDrawArea() {
                 " m²" + "    Orient  " + FixedText(w.Azimuth, 0) + "°";
 }
 
+std::string ExtWallEditor::OpeningAbove(double height) const {
+    if (DefaultsMode()) return {};
+    return OpeningAboveWall(model_, selection_.CurrentZone, selection_.CurrentWall, height);
+}
+
 bool ExtWallEditor::StoreValues() {
-    if (!TakeThickness()) return false;
+    if (!TakeThickness() || !HeightHoldsOpenings()) return false;
     const int material = materialstable.RecNo();
     if (DefaultsMode()) {
         const int level = model_.CurrentLevel;

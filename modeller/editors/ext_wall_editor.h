@@ -50,6 +50,7 @@ class ExtWallEditor : public WallEditor {
     bool StoreValues() override;
     void CopyValues() override;
     void PasteValues() override;
+    std::string OpeningAbove(double height) const override;
 
   private:
     void TakeColour(std::int32_t colour);

@@ -361,11 +361,11 @@ void GlazingEditor::OffsetRGClick() {
     DeleteAndDrawArea();
 }
 
-// A typed height above the head height, or width above the wall, is refused: the window keeps the
-// size it had and the box shows it again.
+// A typed height above the head height, width above the wall or head height above the wall is refused:
+// the window keeps the size it had and the box shows it again.
 void GlazingEditor::HEditChange() {
     ClosePalette();
-    const auto height = TakeNumber(HEdit, kWindowSizeLimits, messages_);
+    const auto height = TakeNumber(HEdit, kWindowHeightLimits, messages_);
     if (!height) return;
     if (*height > buffers_.EditWinHeadHeight) {
         RefuseTyping(HEdit, glazing_text::kHeightAboveHead, messages_);
@@ -378,7 +378,7 @@ void GlazingEditor::HEditChange() {
 
 void GlazingEditor::WEditChange() {
     ClosePalette();
-    const auto width = TakeNumber(WEdit, kWindowSizeLimits, messages_);
+    const auto width = TakeNumber(WEdit, kWindowWidthLimits, messages_);
     if (!width) return;
     if (*width > buffers_.EditWallLength) {
         RefuseTyping(WEdit, glazing_text::kWidthAboveWallWidth, messages_);
@@ -402,6 +402,15 @@ void GlazingEditor::HHEditChange() {
     ClosePalette();
     const auto head = TakeNumber(HHEdit, kWindowHeadLimits, messages_);
     if (!head) return;
+    // The head is judged against the wall above it and the window below it.
+    if (*head > buffers_.EditWallHeight) {
+        RefuseTyping(HHEdit, glazing_text::kHeadAboveWall, messages_);
+        return;
+    }
+    if (*head < buffers_.EditWinHeight) {
+        RefuseTyping(HHEdit, glazing_text::kHeightAboveHead, messages_);
+        return;
+    }
     buffers_.EditWinHeadHeight = *head;
     DeleteAndDrawArea();
 }

@@ -29,18 +29,18 @@ inline constexpr std::string_view kWidthAboveWallLength = "Window Width can not 
 inline constexpr std::string_view kWidthAboveWallWidth = "Window Width can not be greater than Wall Width";
 inline constexpr std::string_view kHeightAboveHead =
     "Window Height can not be greater than Window Head Height";
+inline constexpr std::string_view kHeadAboveWall = "Window Head Height can not be greater than Wall Height";
 inline constexpr std::string_view kHeadSetToWall = "Window Head Height has been increased to Wall Height";
 inline constexpr std::string_view kNoGenericProduct =
     "The window library has no product for this glass and frame; the choice is not taken";
 } // namespace glazing_text
 
-// Limits of the typed window sizes (mm): a height and width above 0, an eaves offset, head height and
-// second eaves that the card file's metre fields hold.  The wall limits them further.
-inline constexpr NumberLimits kWindowSizeLimits{0.0, 100000.0, true, false, " mm"};
-inline constexpr NumberLimits kWindowOffsetLimits{kLeastCardMetres * 1000.0, kMostCardMillimetres, false,
-                                                  false, " mm"};
-inline constexpr NumberLimits kWindowHeadLimits{0.0, kMostCardMillimetres, true, false, " mm"};
-inline constexpr NumberLimits kWindowEavesLimits{0.0, kMostCardMillimetres, false, false, " mm"};
+// Limits of the typed window sizes (mm), from the table of box limits; the wall limits them further.
+inline constexpr const NumberLimits& kWindowHeightLimits = LimitsOf(Box::WindowHeight);
+inline constexpr const NumberLimits& kWindowWidthLimits = LimitsOf(Box::WindowWidth);
+inline constexpr const NumberLimits& kWindowOffsetLimits = LimitsOf(Box::WindowShadingOffset);
+inline constexpr const NumberLimits& kWindowHeadLimits = LimitsOf(Box::WindowHeadHeight);
+inline constexpr const NumberLimits& kWindowEavesLimits = LimitsOf(Box::WindowSecondEaves);
 
 // The pages of the window editor.
 enum class GlazingPage { Generic = 0, CustomWindows = 1 };

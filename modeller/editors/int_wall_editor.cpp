@@ -91,8 +91,17 @@ void IntWallEditor::DeleteAndDrawArea() {
     }
 }
 
+std::string IntWallEditor::OpeningAbove(double height) const {
+    if (mode_ != Mode::Partition) return {};
+    const PlanSelection& s = selection_;
+    std::string refusal = OpeningAboveWall(model_, s.CurrentZone, s.CurrentWall, height);
+    if (refusal.empty() && s.OtherZone >= 1 && s.OtherZone <= model_.ZoneCount)
+        refusal = OpeningAboveWall(model_, s.OtherZone, s.OtherWall, height);
+    return refusal;
+}
+
 bool IntWallEditor::StoreValues() {
-    if (!TakeThickness()) return false;
+    if (!TakeThickness() || !HeightHoldsOpenings()) return false;
     const int material = materialstable.RecNo();
     const int insulation = insulationtable.RecNo();
     const double height = buffers_.EditWallHeight; // mm

@@ -33,6 +33,8 @@ class IntWallEditor : public WallEditor {
     bool StoreValues() override;
     void CopyValues() override;
     void PasteValues() override;
+    // A partition holds the doors of both its zones.
+    std::string OpeningAbove(double height) const override;
 
   private:
     // The level default's construction, as defaults mode and a new internal wall show it.

@@ -8,14 +8,6 @@
 
 namespace pelmora {
 
-namespace {
-
-constexpr platform::NumberLimits kAlongSide{kLeastCardMetres, kMostCardMetres, false, false, " m"};
-constexpr platform::NumberLimits kDistance{0.0, kMostCardMetres, true, false, " m"};
-constexpr platform::NumberLimits kHeight{0.0, kMostCardMetres, false, false, " m"};
-
-} // namespace
-
 std::string obstruction_text::DistanceRefused(double d) {
     return "D is the distance of the obstruction from the house and must be more than 0 m: at " +
            FixedText(d, 2) + " m the obstruction would stand inside or behind the walls that face it.";
@@ -67,13 +59,13 @@ const platform::NumberLimits& ObstructionEditor::Limits(Value value) {
     switch (value) {
     case Value::L1:
     case Value::L2:
-        return kAlongSide;
+        return LimitsOf(Box::ObstructionEnd);
     case Value::D:
-        return kDistance;
+        return LimitsOf(Box::ObstructionDistance);
     case Value::H:
         break;
     }
-    return kHeight;
+    return LimitsOf(Box::ObstructionHeight);
 }
 
 std::string ObstructionEditor::Type(Value value, std::string_view text) {

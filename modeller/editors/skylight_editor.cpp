@@ -551,7 +551,7 @@ std::string SkylightEditor::SizeRefusal(double width, double height) const {
 }
 
 void SkylightEditor::WHEditChange() {
-    const auto value = TakeNumber(WHEdit, kClereWallLimits, messages_);
+    const auto value = TakeNumber(WHEdit, kClereWallHeightLimits, messages_);
     if (!value) return;
     if (*value < buffers_.EditSkyHeight) {
         RefuseTyping(WHEdit, t::kWindowTooHigh, messages_);
@@ -562,7 +562,7 @@ void SkylightEditor::WHEditChange() {
 }
 
 void SkylightEditor::WWEditChange() {
-    const auto value = TakeNumber(WWEdit, kClereWallLimits, messages_);
+    const auto value = TakeNumber(WWEdit, kClereWallWidthLimits, messages_);
     if (!value) return;
     if (*value < buffers_.EditSkyWidth) {
         RefuseTyping(WWEdit, t::kWindowTooWide, messages_);
@@ -816,7 +816,8 @@ void SkylightEditor::SelectOrientionButton() {
 
 void SkylightEditor::DrawNew() {
     PaintBoxTilt.Drawn = true;
-    AngleEdit.SetText(FixedText(common::roundHalfEven(buffers_.EditSlope), 0));
+    // The box shows the slope held, with the fraction typed; showing it never writes it back.
+    AngleEdit.Show(AngleText(buffers_.EditSlope));
 }
 
 void SkylightEditor::EraseOld() {

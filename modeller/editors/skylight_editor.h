@@ -57,24 +57,24 @@ std::string SkylightCaption(int skylight, int zone);
 
 // The values of the shaft controls: length 0..5000 mm in steps of 50, reflectance 5..95 % in steps of
 // 5, and the shaft R of the scroll bar, 0..15 m2K/W in steps of 0.1.
-inline constexpr int kMaxShaftLength = 5000; // mm
-inline constexpr int kShaftLengthStep = 50;  // mm
+inline constexpr int kMaxShaftLength = static_cast<int>(platform::kLongestShaft); // mm
+inline constexpr int kShaftLengthStep = 50;                                       // mm
 inline constexpr int kMinShaftReflectance = 5;
 inline constexpr int kMaxShaftReflectance = 95;
 inline constexpr int kShaftReflectanceStep = 5;
 inline constexpr int kMaxShaftRscroll = 150;
-// The sizes a skylight's width and height boxes take (mm), and those of the clerestory wall: above 0,
-// and what the card file's metre fields hold.  A roof skylight is further bounded by its zone's
-// ceiling, a clerestory window by its wall.
-inline constexpr NumberLimits kSkylightSizeLimits{0.0, 100000.0, true, false, " mm"};
-inline constexpr NumberLimits kClereWallLimits{0.0, kMostCardMillimetres, true, false, " mm"};
-inline constexpr NumberLimits kClereEavesLimits{0.0, kMostCardMillimetres, false, false, " mm"};
-inline constexpr NumberLimits kClereOffsetLimits{kLeastCardMetres * 1000.0, kMostCardMillimetres, false,
-                                                 false, " mm"};
+// The sizes a skylight's width and height boxes take (mm), and those of the clerestory wall, from the
+// table of box limits.  A roof skylight is further bounded by its zone's ceiling, a clerestory window
+// by its wall.
+inline constexpr const NumberLimits& kSkylightSizeLimits = LimitsOf(Box::SkylightSize);
+inline constexpr const NumberLimits& kClereWallHeightLimits = LimitsOf(Box::ClerestoryWallHeight);
+inline constexpr const NumberLimits& kClereWallWidthLimits = LimitsOf(Box::ClerestoryWallWidth);
+inline constexpr const NumberLimits& kClereEavesLimits = LimitsOf(Box::ClerestoryEavesWidth);
+inline constexpr const NumberLimits& kClereOffsetLimits = LimitsOf(Box::ClerestoryEavesOffset);
 // The slope a skylight's box takes (degrees); 0 is kept as the flattest slope, 0.0001.
-inline constexpr NumberLimits kSkylightSlopeLimits{0.0, 90.0, false, false, "°"};
+inline constexpr const NumberLimits& kSkylightSlopeLimits = LimitsOf(Box::SkylightSlope);
 // What the shaft's spin boxes take: whole millimetres and percentages within their ranges.
-inline constexpr NumberLimits kShaftLengthLimits{0.0, kMaxShaftLength, false, true, " mm"};
+inline constexpr const NumberLimits& kShaftLengthLimits = LimitsOf(Box::ShaftLength);
 inline constexpr NumberLimits kShaftReflectanceLimits{kMinShaftReflectance, kMaxShaftReflectance, false, true,
                                                       " %"};
 

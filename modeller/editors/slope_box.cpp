@@ -16,10 +16,6 @@ using namespace slope_box;
 
 constexpr double kDegree = std::numbers::pi / 180.0; // radians
 
-std::string WholeDegrees(double slope) {
-    return std::to_string(common::roundHalfEvenToInt(slope));
-}
-
 } // namespace
 
 double SlopeBox::LimitSlope(double slope) const {
@@ -46,16 +42,14 @@ void SlopeBox::Redraw() {
 
 void SlopeBox::ShowSlope() {
     slope_ = LimitSlope(slope_);
-    AngleEdit.Show(WholeDegrees(slope_));
+    AngleEdit.Show(AngleText(slope_));
     Dragging = false;
     Redraw();
 }
 
 void SlopeBox::DrawNew() {
-    ComputeTiltPoint();
-    // Writing the rounded slope runs AngleEditChange when the text changes, which takes the slope as
-    // the box now shows it and draws again.
-    AngleEdit.SetText(WholeDegrees(slope_));
+    // The box shows the slope held; showing it never writes it back.
+    AngleEdit.Show(AngleText(slope_));
     Redraw();
 }
 
@@ -76,8 +70,7 @@ SlopePicture SlopeBox::Picture() const {
 void SlopeBox::AngleEditChange() {
     if (OnTyping) OnTyping();
     // A slope of 0 is kept as the flattest slope the box holds.
-    const NumberLimits limits{0.0, HighSlope, false, false, "°"};
-    const std::optional<double> typed = TakeNumber(AngleEdit, limits, messages_);
+    const std::optional<double> typed = TakeNumber(AngleEdit, *limits_, messages_);
     if (!typed) return; // refused: the slope and its picture stay
     slope_ = LimitSlope(*typed);
     DrawNew();

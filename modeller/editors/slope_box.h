@@ -1,8 +1,9 @@
 // The slope box of the ceiling and roof editors: a line from a pivot at the angle of the slope, over a
 // filled triangle, with a small square handle at its free end that the mouse drags, beside the edit
-// box AngleEdit that shows the slope in whole degrees.  The slope (EditSlope, degrees) stays within
-// 0.0001..60: a typed 0 becomes 0.0001, a dragged value outside is limited silently, and a typed text
-// that is not a number or lies outside 0..60 is refused with a message, the slope staying as it was.
+// box AngleEdit that shows the slope with the fraction typed.  The slope (EditSlope, degrees) stays
+// within 0.0001..60: a typed 0 becomes 0.0001, a dragged value outside is limited silently, and a typed
+// text that is not a number or lies outside 0..60 is refused with a message, the slope staying as it
+// was.  A typed slope is kept as typed: the box never writes back a rounded slope.
 // Whatever changes the slope, the picture is drawn again at the slope held, and the editor's redraw
 // handler recomputes what depends on it.
 #pragma once
@@ -25,10 +26,10 @@ inline constexpr int kGrabDistance = 30;     // px, a press nearer the tilt poin
 inline constexpr int kBoxWidth = 130;        // px, the paint box
 inline constexpr int kBoxHeight = 130;       // px
 inline constexpr double kMinSlope = 0.0001;  // degrees: a slope is never 0
-inline constexpr double kMaxSlope = 60.0;    // degrees
-inline constexpr int kTeal = 0x808000;       // 0x00BBGGRR, the triangle
-inline constexpr int kBlue = 0xFF0000;       // the line
-inline constexpr int kBlack = 0x000000;      // the handle
+inline constexpr double kMaxSlope = platform::kSteepestSlope; // degrees
+inline constexpr int kTeal = 0x808000;                        // 0x00BBGGRR, the triangle
+inline constexpr int kBlue = 0xFF0000;                        // the line
+inline constexpr int kBlack = 0x000000;                       // the handle
 } // namespace slope_box
 
 // A point of the paint box, in pixels (y grows downwards).
@@ -53,12 +54,17 @@ class SlopeBox {
     SlopeBox(const SlopeBox&) = delete;
     SlopeBox& operator=(const SlopeBox&) = delete;
 
-    EditText AngleEdit; // the slope in whole degrees
+    EditText AngleEdit; // the slope, degrees
     // The slopes the box keeps (degrees): a slope not above 0 becomes LowSlope, one above HighSlope
     // becomes HighSlope (a typed one is refused).  The editors keep 0.0001..60; the air-gap
-    // calculator 0..90.
+    // calculator 0..90 (UseLimits).
     double LowSlope = slope_box::kMinSlope;
     double HighSlope = slope_box::kMaxSlope;
+    // The limits of a typed slope, from the table of box limits; HighSlope follows them.
+    void UseLimits(const NumberLimits& limits) {
+        limits_ = &limits;
+        HighSlope = limits.max;
+    }
     int GrabDistance = slope_box::kGrabDistance; // px
     BoxPoint TiltPoint;                          // px, the line's free end less the pivot's x offset
     bool Dragging = false;
@@ -68,9 +74,9 @@ class SlopeBox {
     std::function<void()> OnTyping;
 
     // Shows a slope the editor has just loaded (opening, Reset, Paste): limited to 0.0001..60 and
-    // kept otherwise as it is (the box shows it rounded), then drawn.
+    // kept otherwise as it is, then drawn.
     void ShowSlope();
-    // Draws the slope held: the tilt point, the rounded slope in AngleEdit and the redraw handler.
+    // Draws the slope held: the tilt point, the slope in AngleEdit and the redraw handler.
     void DrawNew();
     // The picture at the slope held.
     SlopePicture Picture() const;
@@ -88,6 +94,7 @@ class SlopeBox {
 
     double& slope_;
     platform::MessageService& messages_;
+    const NumberLimits* limits_ = &LimitsOf(Box::RoofOrCeilingSlope);
 };
 
 } // namespace pelmora

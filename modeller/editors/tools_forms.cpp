@@ -19,7 +19,8 @@ namespace {
 
 // What the boxes take: a thickness in whole millimetres, an area share in whole percent, and R values
 // of layers and air films, which are not negative.
-constexpr platform::NumberLimits kThicknessLimits{0.0, MaterialRForm::kMostThickness, false, true, " mm"};
+constexpr const platform::NumberLimits& kThicknessLimits = platform::LimitsOf(platform::Box::LayerThickness);
+static_assert(kThicknessLimits.max == MaterialRForm::kMostThickness);
 constexpr platform::NumberLimits kPercentLimits{0.0, 100.0, false, true, " %"};
 constexpr platform::NumberLimits kResistanceLimits{0.0, 1000.0, false, false, " m²K/W"};
 

@@ -24,9 +24,10 @@ inline constexpr std::string_view kCaption = "Vertical Shading";
 inline constexpr std::string_view kDefaultsCaption = "Default Vertical Shading";
 } // namespace vert_shading_text
 
-// What the boxes take (m): a shade's width from 0, an offset that may be negative.
-inline constexpr NumberLimits kShadeWidthLimits{0.0, kMostCardMetres, false, false, " m"};
-inline constexpr NumberLimits kShadeOffsetLimits{kLeastCardMetres, kMostCardMetres, false, false, " m"};
+// What the boxes take (m), from the table of box limits: a shade's depth from 0, an offset that may be
+// negative.
+inline constexpr const NumberLimits& kShadeWidthLimits = LimitsOf(Box::FinDepth);
+inline constexpr const NumberLimits& kShadeOffsetLimits = LimitsOf(Box::FinOffset);
 
 // The four values in the window's order: left width, right width, left offset, right offset (m).
 using VertShadingValues = common::FixedArray1<double, 1, 4>;

@@ -130,9 +130,40 @@ void WallEditor::AlterRadioButtons() {
     RadioGroup1.SelectValue(buffers_.EditWallHeight);
 }
 
+std::string OpeningAboveWall(const HouseModel& model, int zone, int wall, double height) {
+    constexpr double kTolerance = 1e-6; // mm, of a height kept in metres
+    const TWallRec& w = model.Walls(zone, wall);
+    for (int i = 1; i <= w.WindowCount; ++i) {
+        const double head = model.WallWindows(zone, wall, i).HeadHeight * 1000.0; // mm
+        if (head > height + kTolerance)
+            return "Wall Height can not be lower than the head of Window " + std::to_string(i) + " (" +
+                   FixedText(head, 0) + " mm)";
+    }
+    for (int i = 1; i <= w.DoorCount; ++i) {
+        const double top = model.WallDoors(zone, wall, i).Height * 1000.0; // mm
+        if (top > height + kTolerance)
+            return "Wall Height can not be lower than Door " + std::to_string(i) + " (" + FixedText(top, 0) +
+                   " mm)";
+    }
+    return {};
+}
+
+bool WallEditor::HeightHoldsOpenings() {
+    const std::string refusal = OpeningAbove(buffers_.EditWallHeight);
+    if (refusal.empty()) return true;
+    messages_.warn(platform::Utf8(refusal));
+    return false;
+}
+
+// A preset lower than an opening of the wall is refused: the wall keeps its height.
 void WallEditor::RadioGroup1Click() {
     if (RadioGroup1.ItemIndex() < 0) return;
     const double height = RadioGroup1.Value(RadioGroup1.ItemIndex()); // mm
+    if (const std::string refusal = OpeningAbove(height); !refusal.empty()) {
+        messages_.warn(platform::Utf8(refusal));
+        RadioGroup1.SelectValue(buffers_.EditWallHeight);
+        return;
+    }
     buffers_.EditWallHeight = height;
     // The box is rewritten only when it does not already say this height, so that selecting the
     // preset of a height being typed leaves the typing alone.
@@ -143,8 +174,12 @@ void WallEditor::RadioGroup1Click() {
 
 void WallEditor::HEditChange() {
     if (const auto height = TakeNumber(HEdit, kWallHeightLimits, messages_)) {
-        buffers_.EditWallHeight = *height;
-        AlterRadioButtons();
+        if (const std::string refusal = OpeningAbove(*height); !refusal.empty()) {
+            RefuseTyping(HEdit, refusal, messages_);
+        } else {
+            buffers_.EditWallHeight = *height;
+            AlterRadioButtons();
+        }
     }
     DeleteAndDrawArea();
     CalcRvalue();

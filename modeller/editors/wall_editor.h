@@ -49,13 +49,14 @@ WallResistances WallRValues(const WallConstructionRow& wall, const WallInsulatio
 
 // ---- The shared editor ------------------------------------------------------------------------------
 
-// Limits of the typed sizes (mm): a height of 100 mm to 100 m, since no room's wall is lower and a
-// height typed in metres (2.7 for 2700) would otherwise become a wall of a few millimetres that drops
-// every level above it; a thickness of whole millimetres above 0 that the card file's four-digit
-// layer field holds.
-inline constexpr double kLowestWallHeight = 100.0; // mm
-inline constexpr NumberLimits kWallHeightLimits{kLowestWallHeight, 100000.0, false, false, " mm"};
-inline constexpr NumberLimits kWallThicknessLimits{0.0, 9999.0, true, true, " mm"};
+// Limits of the typed sizes (mm), from the table of box limits: a height typed in metres (2.7 for
+// 2700) would otherwise become a wall of a few millimetres that drops every level above it.
+inline constexpr const NumberLimits& kWallHeightLimits = LimitsOf(Box::WallHeight);
+inline constexpr const NumberLimits& kWallThicknessLimits = LimitsOf(Box::WallThickness);
+// The refusal of a height of `height` mm for wall `wall` of `zone`, lower than the head of one of its
+// windows or the top of one of its doors; empty when the wall holds them all.
+std::string OpeningAboveWall(const HouseModel& model, int zone, int wall, double height);
+
 // The wall of the preview in defaults mode, which has no real wall: 6 m long.
 inline constexpr double kDefaultsWallLength = 6.0; // m
 // The added bulk R scroll bar: positions 0..150, R = position / 10.
@@ -110,6 +111,15 @@ class WallEditor : public ElementEditor {
     // OK's check of the thickness shown (a wall read from a file may hold one of 0): outside its limits
     // it is told and false keeps the editor open.
     bool TakeThickness();
+    // The refusal of a wall `height` mm high that is lower than one of the openings it holds, or empty.
+    // A default wall and an internal wall hold none.
+    virtual std::string OpeningAbove(double height) const {
+        (void)height;
+        return {};
+    }
+    // OK's check of the height held (a pasted one): lower than an opening, it is told and false keeps
+    // the editor open.
+    bool HeightHoldsOpenings();
     // The wall itself in the preview: EditWallLength (m) by EditWallHeight (mm).
     void DrawWallRectangle();
 

@@ -4,6 +4,7 @@
 #include "common/file_lookup.h"
 #include "common/text_values.h"
 #include "modeller/model/file_names.h"
+#include "modeller/model/plan_geometry.h"
 #include "modeller/model/simulated_surfaces.h"
 #include "modeller/platform/message_service.h"
 
@@ -98,6 +99,35 @@ bool checkDoors(const HouseModel& model, ModelFaults& faults, bool partitions) {
     return true;
 }
 
+// A wall whose doors and windows cover more than the wall (its external or partition height by its
+// length, measured on the plan as the pass will measure it): it cannot be simulated as drawn.
+bool checkWallOpenings(const HouseModel& model, ModelFaults& faults) {
+    constexpr double kTolerance = 1e-9; // m2
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
+            const TWallRec& wall = model.Walls(z, w);
+            const bool partition = wall.AdjZone != 0;
+            const double length = Distance(model.ZoneNodes(z, w), model.ZoneNodes(z, model.NextWall(z, w))) /
+                                  PixelsPerMetre(model);                                 // m
+            const double area = (partition ? wall.PartHeight : wall.ExtHeight) * length; // m2
+            double openings = 0.0;                                                       // m2
+            for (int i = 1; i <= wall.DoorCount; ++i) openings += model.WallDoors(z, w, i).ElementArea;
+            // Windows of a partition are deleted before the card file is written.
+            if (!partition)
+                for (int i = 1; i <= wall.WindowCount; ++i)
+                    openings += model.WallWindows(z, w, i).ElementArea;
+            if (openings <= area + kTolerance) continue;
+            faults.OpeningsFitWall = false;
+            faults.FaultZone = number(z);
+            faults.FaultWall = number(w + 1);
+            faults.OpeningsArea = openings;
+            faults.WallArea = area;
+            return false;
+        }
+    }
+    return true;
+}
+
 // A skylight of no area, or skylights that cover more than the zone's ceiling (a house stored before
 // the skylight editor refused such sizes): the skylight at which they pass the ceiling is named.
 bool checkSkylights(const HouseModel& model, ModelFaults& faults) {
@@ -152,6 +182,7 @@ ModelFaults CheckForErrors(const HouseModel& model) {
     if (!checkWindows(model, faults)) return faults;
     if (!checkDoors(model, faults, false)) return faults;
     if (!checkDoors(model, faults, true)) return faults;
+    if (!checkWallOpenings(model, faults)) return faults;
     checkSkylights(model, faults);
     return faults;
 }
@@ -174,6 +205,10 @@ std::vector<std::string> ElementFaultMessages(const ModelFaults& f) {
     if (!f.ExtFloorHeightOK) return {std::string(kExternalFloorHeight) + f.FaultZone + std::string(kIsZero)};
     if (!f.WindowHeightOK) return {opening(kWindow)};
     if (!f.DoorHeightOK) return {opening(kDoor)};
+    if (!f.OpeningsFitWall)
+        return {std::string(kWallOf) + f.FaultWall + std::string(kOfZone) + f.FaultZone +
+                std::string(kOpeningsCover) + areaText(f.OpeningsArea) + std::string(kMoreThanWall) +
+                areaText(f.WallArea) + std::string(kMakeOpeningsSmaller)};
     if (!f.SkylightAreaOK)
         return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
                 std::string(kZeroArea)};

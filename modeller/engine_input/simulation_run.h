@@ -35,6 +35,10 @@ inline constexpr std::string_view kDoor = "Door ";
 inline constexpr std::string_view kWall = " wall ";
 inline constexpr std::string_view kOfZone = " of zone ";
 inline constexpr std::string_view kHigherThanWall = " is higher than wall.";
+inline constexpr std::string_view kWallOf = "Wall ";
+inline constexpr std::string_view kOpeningsCover = ": its doors and windows cover ";
+inline constexpr std::string_view kMoreThanWall = " m², more than the wall's ";
+inline constexpr std::string_view kMakeOpeningsSmaller = " m². Make them smaller, or delete one.";
 inline constexpr std::string_view kSkylight = "Skylight ";
 inline constexpr std::string_view kZeroArea = " has zero area.";
 inline constexpr std::string_view kLargerThanCeiling =
@@ -83,13 +87,17 @@ struct ModelFaults {
     bool DoorHeightOK = true;
     bool SkylightAreaOK = true;
     bool SkylightsFitCeiling = true; // a zone's skylights cover no more than its ceiling
+    bool OpeningsFitWall = true;     // a wall's doors and windows cover no more than the wall
     std::string FaultZone;           // zone number
     std::string FaultWall;           // wall index + 1
     std::string FaultElement;        // window, door or skylight number
     double SkylightsArea = 0.0;      // m2, of the zone's skylights up to the one named
     double CeilingArea = 0.0;        // m2, of the zone's ceiling
+    double OpeningsArea = 0.0;       // m2, of the wall's doors and windows
+    double WallArea = 0.0;           // m2, of the wall
     bool allOK() const {
-        return ExtFloorHeightOK && WindowHeightOK && DoorHeightOK && SkylightAreaOK && SkylightsFitCeiling;
+        return ExtFloorHeightOK && WindowHeightOK && DoorHeightOK && OpeningsFitWall && SkylightAreaOK &&
+               SkylightsFitCeiling;
     }
 };
 

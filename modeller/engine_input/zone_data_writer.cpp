@@ -7,6 +7,8 @@
 #include "modeller/model/building_physics.h"
 #include "modeller/model/level_defaults.h"
 
+#include "common/rounding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -27,6 +29,30 @@ constexpr std::string_view kAreaAbsIAdjHeader = "C         Area  AbsI  AdjZ";
 constexpr std::string_view kAreaAbsISolarHeader = "C         Area  AbsI  SHGF";
 constexpr std::string_view kExternalWallHeader =
     "C       Height Width NArea  Azim  AbsO  AbsI EmissHShSchVShSchScSch1ScSch2ScSch3SHGFra";
+
+// A slope as the house holds it, to a thousandth of a degree: in whole degrees when it is whole, else
+// with the decimals it has, so that the engine simulates the slope typed.
+std::string SlopeField(double slope, std::string_view element) {
+    constexpr int kMostDecimals = 3;
+    const double held = std::round(slope * 1000.0) / 1000.0; // degrees
+    int decimals = 0;
+    while (decimals < kMostDecimals) {
+        const double scale = std::pow(10.0, decimals);
+        if (std::abs(std::round(slope * scale) / scale - held) < 1e-9) break;
+        ++decimals;
+    }
+    return RealField(slope, 6, decimals, element);
+}
+
+// The refusal of wall w of zone z whose doors and windows (`openings`, m2) cover more than its area
+// (`area`, m2): such a wall cannot be described, and leaving it out would simulate another house.
+void RequireWallHoldsOpenings(double area, double openings, const std::string& element) {
+    constexpr double kTolerance = 1e-9; // m2
+    if (openings <= area + kTolerance) return;
+    throw ScratchError("Cannot write " + element + ": its doors and windows cover " +
+                       common::fixedText(openings, 0, 2) + " m2, more than the wall's " +
+                       common::fixedText(area, 0, 2) + " m2.");
+}
 
 double Cosine(double degrees) {
     return std::cos(degrees * std::numbers::pi / 180.0);
@@ -141,7 +167,7 @@ void WriteSkylightCards(ZoneWriterRun& run, int z) {
         run.Card(ZoneCard(z, section, element)
                      .Text(area)
                      .R(sky.SkyAzimuth, 6, 0)
-                     .R(sky.Slope, 6, 0)
+                     .Text(SlopeField(sky.Slope, element))
                      .Text(kNoScheme)
                      .Text(kNoScheme)
                      .Text("   ")
@@ -177,9 +203,11 @@ void WriteExternalWallCards(ZoneWriterRun& run, int z) {
     for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
         const TWallRec& wall = model.Walls(z, w);
         if (wall.AdjZone != 0 || wall.Beyond == kBeyondNeighbour) continue;
+        const double gross = wall.ExtHeight * wall.Length;     // m2
         const double net = NetExternalWallArea(model, z, w); // m2
-        if (!(net > 0.2)) continue;
         const std::string element = WallLabel(model, z, w);
+        RequireWallHoldsOpenings(gross, gross - net, element);
+        if (!(net > 0.2)) continue;
         const int section = run.sections.ExtWallSection(z, w);
         const bool dark = wall.Beyond == kBeyondShadedAir || wall.Beyond == kBeyondEarth;
         ZoneCard card(z, section, element);
@@ -235,9 +263,11 @@ void WritePartitionCards(ZoneWriterRun& run, int z) {
     for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
         const TWallRec& wall = model.Walls(z, w);
         if (wall.AdjZone == 0) continue;
+        const double gross = wall.PartHeight * wall.Length; // m2
         const double area = PartitionWallArea(model, z, w); // m2
-        if (!(area > 1e-7)) continue;
         const std::string element = WallLabel(model, z, w);
+        RequireWallHoldsOpenings(gross, gross - area, element);
+        if (!(area > 1e-7)) continue;
         run.Card(ZoneCard(z, run.sections.PartitionSection(z, w), element)
                      .R(area, 6, 2)
                      .Text(kAbsI)
@@ -261,8 +291,12 @@ void WritePartitionCards(ZoneWriterRun& run, int z) {
     for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
         const TWallRec& wall = model.Walls(z, w);
         if (wall.AdjZone != 0 || wall.Beyond != kBeyondNeighbour) continue;
-        run.Card(ZoneCard(z, run.sections.NeighbourWallSection(z, w), WallLabel(model, z, w))
-                     .R(std::max(0.0, NetExternalWallArea(model, z, w)), 6, 2)
+        const double gross = wall.ExtHeight * wall.Length;     // m2
+        const double net = NetExternalWallArea(model, z, w); // m2
+        const std::string element = WallLabel(model, z, w);
+        RequireWallHoldsOpenings(gross, gross - net, element);
+        run.Card(ZoneCard(z, run.sections.NeighbourWallSection(z, w), element)
+                     .R(std::max(0.0, net), 6, 2)
                      .Text(kAbsI)
                      .Text(kNoSolarShare));
     }

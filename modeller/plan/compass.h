@@ -2,7 +2,7 @@
 // the top of the plan) shown as a needle and as the bearings of the plan's four sides.
 #pragma once
 
-#include "modeller/platform/typed_numbers.h"
+#include "modeller/platform/box_limits.h"
 
 #include <QImage>
 
@@ -28,7 +28,8 @@ double northAngleFromTopBearing(int bearing);
 
 // What the bearing box takes: the bearing of the plan's top side in whole degrees, as the compass
 // shows it.
-inline constexpr platform::NumberLimits kTopBearingLimits{0.0, 360.0, false, true, "°"};
+inline constexpr const platform::NumberLimits& kTopBearingLimits =
+    platform::LimitsOf(platform::Box::PlanBearing);
 
 // The compass face: a white image of the given size with the needle pointing to true north, black
 // while the compass is locked and maroon while it follows the pointer.

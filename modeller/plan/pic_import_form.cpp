@@ -4,6 +4,7 @@
 #include "modeller/plan/background_picture.h"
 #include "modeller/plan/main_form.h"
 #include "modeller/platform/application.h"
+#include "modeller/platform/box_limits.h"
 #include "modeller/platform/file_dialogs.h"
 #include "modeller/platform/message_service.h"
 
@@ -23,7 +24,8 @@ namespace pelmora {
 namespace {
 
 // The true length of the line measured on the plan, as "Scale" takes it (mm).
-constexpr platform::NumberLimits kTrueLengthLimits{0.0, 1.0e6, true, false, " mm"};
+constexpr const platform::NumberLimits& kTrueLengthLimits =
+    platform::LimitsOf(platform::Box::PictureTrueLength);
 
 QString metres(int pixels, double magnification) {
     return QString::number(PixelsToMetres(pixels, magnification), 'f', 2) + " m";

@@ -19,8 +19,8 @@ namespace pelmora {
 
 namespace {
 
-// What a side of an opening takes when typed (mm).
-constexpr platform::NumberLimits kStairSideLimits{0.0, 100000.0, true, false, " mm"};
+// What a side of an opening takes when typed (mm); the zone below limits it further.
+constexpr const platform::NumberLimits& kStairSideLimits = platform::LimitsOf(platform::Box::StairSide);
 
 // The preset sizes of both sides (mm).
 constexpr std::array<double, 11> kPresetSizes = {0, 300, 600, 900, 1200, 1500, 1800, 2100, 2400, 2700, 3000};
@@ -341,18 +341,10 @@ void TStairForm::typedSide(platform::EditBox* box, platform::RadioGroup* group, 
         SaveStairs();
         return;
     }
+    // Refused: the side keeps its size, and the box shows it again.
     messages_.warn(tooLarge);
-    const double limited = openings_.LongestSide(other) - 1.0;
-    if (limited < 1.0) {
-        // Not a millimetre is left to take: the side keeps its size.
-        showText(box, fixed(side, 0));
-        showPreset(group, side);
-        return;
-    }
-    side = limited;
-    showPreset(group, -1.0);
-    // The box takes the limited size in whole millimetres, which runs this check once more.
-    box->setText(fixed(side, 0));
+    showText(box, fixed(side, 0));
+    showPreset(group, side);
 }
 
 void TStairForm::HEditChange() {

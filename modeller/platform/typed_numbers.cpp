@@ -31,9 +31,13 @@ JudgedNumber judgeNumber(std::string_view text, const NumberLimits& limits) {
     const std::string typed(text);
     const std::optional<double> value = common::parseReal(text);
     if (!value) {
-        // A comma is the commonest such text: a decimal mark of another convention.
-        const std::string hint =
-            typed.find(',') != std::string::npos ? " Type the decimal mark as a point." : std::string();
+        // A comma is the commonest such text: a decimal mark of another convention.  A box of whole
+        // numbers takes no decimal mark at all, so it says what it takes rather than lead to a second
+        // refusal of the same number typed with a point.
+        std::string hint;
+        if (typed.find(',') != std::string::npos)
+            hint =
+                limits.whole ? " " + limitsText(limits) : std::string(" Type the decimal mark as a point.");
         return {std::nullopt, "'" + typed + "' is not a number." + hint};
     }
     if (limits.whole && *value != std::trunc(*value))

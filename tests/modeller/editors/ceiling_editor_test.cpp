@@ -375,7 +375,7 @@ TEST_F(CeilingEditorTest, AStoredSlopeIsKeptUntilTheUserChangesIt) {
     const int z = AddBoxZone(10.0, 8.0);
     model().ZoneCeilings(z).Slope = 22.5;
     CeilingEditor& e = open(z);
-    EXPECT_EQ(e.PaintBoxTilt.AngleEdit.Text(), "22"); // whole degrees, halves to even
+    EXPECT_EQ(e.PaintBoxTilt.AngleEdit.Text(), "22.5"); // as stored, with its fraction
     EXPECT_NEAR(e.SlopedCeilingArea, 80.0 / Cos(22.5), 1e-9);
     ASSERT_TRUE(e.OKSBClick());
     EXPECT_EQ(model().ZoneCeilings(z).Slope, 22.5);

@@ -93,7 +93,7 @@ TEST_F(DoorEditorTest, OKWritesTheDoorAndCancelLeavesIt) {
 }
 
 TEST_F(DoorEditorTest, AnInsertedDoorTakesTheLevelDefaultAndFitsItsWall) {
-    // A wall 0.6 m long: the default door, 750 mm wide, becomes 599 mm.
+    // A wall 0.6 m long: the default door, 750 mm wide, becomes as wide as the wall.
     const int small = AddBoxZone(0.6, 3.0, 10.0, 0.0);
     Insert(small, 0);
     DoorEditor& e = *editor_;
@@ -101,19 +101,25 @@ TEST_F(DoorEditorTest, AnInsertedDoorTakesTheLevelDefaultAndFitsItsWall) {
     EXPECT_EQ(e.Caption, "Door 1  Wall 1  Zone 2");
     EXPECT_EQ(e.DoorTable.RecNo(), 1);
     EXPECT_EQ(buffers_.EditDoorHeight, 2100.0);
-    EXPECT_EQ(buffers_.EditDoorWidth, 599.0);
-    EXPECT_EQ(e.WEdit.Text(), "599");
+    EXPECT_EQ(buffers_.EditDoorWidth, 600.0);
+    EXPECT_EQ(e.WEdit.Text(), "600");
     EXPECT_EQ(Informations(), std::vector<QString>{"Door Width can not be greater than Wall Length"});
     EXPECT_EQ(messages_.beeps, 1);
-    // Typed wider than the wall: the same limit (the wall length less 1 mm), with its own message.
+    // Typed wider than the wall: refused with its own message, and the door keeps its width.
     e.WEdit.SetText("700");
-    EXPECT_EQ(buffers_.EditDoorWidth, 599.0);
-    EXPECT_EQ(e.WEdit.Text(), "599");
+    EXPECT_EQ(buffers_.EditDoorWidth, 600.0);
+    EXPECT_EQ(e.WEdit.Text(), "600");
     EXPECT_EQ(Informations().back(), "Door Width can not be greater than Wall Width");
     EXPECT_EQ(e.WidthRG.ItemIndex(), -1);
+    // A preset wider than the wall likewise.
+    e.WidthRG.SetItemIndex(1); // 820
+    EXPECT_EQ(buffers_.EditDoorWidth, 600.0);
+    EXPECT_EQ(e.WEdit.Text(), "600");
+    EXPECT_EQ(Informations().size(), 3u);
+    EXPECT_EQ(e.WidthRG.ItemIndex(), -1);
     ASSERT_TRUE(e.OKSBClick());
-    EXPECT_DOUBLE_EQ(model().WallDoors(small, 0, 1).Width, 0.599);
-    EXPECT_DOUBLE_EQ(model().WallDoors(small, 0, 1).ElementArea, 0.599 * 2.1);
+    EXPECT_DOUBLE_EQ(model().WallDoors(small, 0, 1).Width, 0.6);
+    EXPECT_DOUBLE_EQ(model().WallDoors(small, 0, 1).ElementArea, 0.6 * 2.1);
 }
 
 TEST_F(DoorEditorTest, TheDefaultWidthSelectsNoPresetAndEachPresetGivesItsCaption) {
@@ -138,17 +144,24 @@ TEST_F(DoorEditorTest, ADoorIsNeverHigherThanItsWallWhateverWayItsHeightCame) {
     Select(zone_, 0, AddDoor(zone_, 0, 2.5, 0.82, 2.04));
     DoorEditor& e = *editor_;
     e.FormShow();
-    e.HeightRG.SetItemIndex(3); // 3000 in a 2400 wall
-    EXPECT_EQ(buffers_.EditDoorHeight, 3000.0);
-    EXPECT_FALSE(e.OKSBClick());
+    // A preset or a typed height above the 2400 mm wall is refused at once: the door keeps 2040 mm.
+    e.HeightRG.SetItemIndex(3); // 3000
+    EXPECT_EQ(buffers_.EditDoorHeight, 2040.0);
     EXPECT_EQ(Informations(), std::vector<QString>{"Door Height can not be greater than Wall Height"});
-    EXPECT_EQ(e.HEdit.Text(), "2400");
-    EXPECT_DOUBLE_EQ(model().WallDoors(zone_, 0, 1).Height, 2.04);
+    EXPECT_EQ(e.HEdit.Text(), "2040");
+    EXPECT_EQ(e.HeightRG.ItemIndex(), 0);
     e.HEdit.SetText("2500"); // typed
-    EXPECT_FALSE(e.OKSBClick());
     EXPECT_EQ(Informations().size(), 2u);
+    EXPECT_EQ(e.HEdit.Text(), "2040");
+    e.HEdit.SetText("2400"); // as high as the wall
+    EXPECT_EQ(Informations().size(), 2u);
+    // A wall lowered since the door was made (a house stored so): OK limits the door and stays open.
+    buffers_.EditWallHeight = 2300.0;
+    EXPECT_FALSE(e.OKSBClick());
+    EXPECT_EQ(Informations().size(), 3u);
+    EXPECT_EQ(e.HEdit.Text(), "2300");
     ASSERT_TRUE(e.OKSBClick());
-    EXPECT_DOUBLE_EQ(model().WallDoors(zone_, 0, 1).Height, 2.4);
+    EXPECT_DOUBLE_EQ(model().WallDoors(zone_, 0, 1).Height, 2.3);
 }
 
 TEST_F(DoorEditorTest, AThroughWallDoorTakesThePartitionHeightAsItsLimit) {
@@ -167,8 +180,8 @@ TEST_F(DoorEditorTest, AThroughWallDoorTakesThePartitionHeightAsItsLimit) {
     EXPECT_EQ(buffers_.EditWallHeight, 2200.0);
     EXPECT_EQ(buffers_.EditDoorHeight, 2100.0);
     e.HeightRG.SetItemIndex(1); // 2400: above the partition, though below the external height
-    EXPECT_FALSE(e.OKSBClick());
-    EXPECT_EQ(buffers_.EditDoorHeight, 2200.0);
+    EXPECT_EQ(buffers_.EditDoorHeight, 2100.0);
+    EXPECT_EQ(Informations(), std::vector<QString>{"Door Height can not be greater than Wall Height"});
 }
 
 TEST_F(DoorEditorTest, PasteFitsTheCopiedDoorIntoTheWall) {

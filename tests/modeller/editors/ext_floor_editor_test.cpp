@@ -416,21 +416,32 @@ TEST_F(ExtFloorEditorTest, ASuspendedFloorWithoutHeightIsRefusedUnlessItsSpaceIs
     Open(a);
     ExtFloorEditor& e = *editor_;
     e.materialstable.MoveTo(4);
-    e.ExtFloorVent.SetItemIndex(1); // "Open"
+    e.ExtFloorVent.SetItemIndex(1);                      // "Open"
+    const double height = buffers_.EditUnderFloorHeight; // mm
+    const std::string shown = e.HEdit.Text();
+    // Typed, a height of nothing is refused when the typing ends: the height before stays.
     e.HEdit.SetText("0");
-    EXPECT_EQ(buffers_.EditUnderFloorHeight, 0.0);
-    EXPECT_FALSE(e.OKSBClick());
+    EXPECT_EQ(buffers_.EditUnderFloorHeight, height);
+    EXPECT_EQ(e.HEdit.Text(), shown);
     EXPECT_EQ(messages_.informations(), std::vector<QString>{"Under Floor Height can not be zero"});
     EXPECT_EQ(messages_.beeps, 1);
+    // Held already (a house stored so), OK refuses it and the dialog stays open.
+    buffers_.EditUnderFloorHeight = 0.0;
+    EXPECT_FALSE(e.OKSBClick());
+    EXPECT_EQ(messages_.informations().size(), 2u);
+    EXPECT_EQ(messages_.beeps, 2);
     EXPECT_EQ(HouseFileLines(), before);
-    EXPECT_EQ(e.HEdit.Text(), "0"); // the values stay as typed
     // The slab needs no height.
     e.materialstable.MoveTo(1);
     EXPECT_TRUE(e.OKSBClick());
-    // A very open space takes any floor without height.
+    // A very open space takes any floor without height, typed too.
     e.materialstable.MoveTo(2);
     e.ExtFloorVent.SetItemIndex(0);
     EXPECT_FALSE(e.VentPanelVisible);
+    buffers_.EditUnderFloorHeight = height;
+    e.HEdit.SetText("0");
+    EXPECT_EQ(buffers_.EditUnderFloorHeight, 0.0);
+    EXPECT_EQ(messages_.beeps, 2);
     ASSERT_TRUE(e.OKSBClick());
     EXPECT_EQ(model().ZoneExtFloors(a).Material, 2);
     EXPECT_EQ(model().ZoneExtFloors(a).UnderFloorHeight, 0.0);

@@ -177,14 +177,30 @@ TEST_F(GlazingEditorTest, SizesStayInsideTheWall) {
 
 TEST_F(GlazingEditorTest, OKNeverStoresAHeadHeightBelowTheWindowOrAboveTheWall) {
     const int w = AddWindow(zone_, 0, 2.5, 1.5, 1.2, 2.1);
-    for (const char* head : {"1000", "3000"}) {
+    // Typed below the 1200 mm window or above the 2400 mm wall, a head is refused when the typing ends.
+    struct Typed {
+        const char* head;
+        const char* told;
+    };
+    for (const Typed& t : {Typed{"1000", "Window Height can not be greater than Window Head Height"},
+                           Typed{"2401", "Window Head Height can not be greater than Wall Height"}}) {
+        SCOPED_TRACE(t.head);
+        messages_.clear();
+        Show(zone_, 0, w);
+        editor_->HHEdit.SetText(t.head);
+        EXPECT_EQ(Informations(), std::vector<QString>{t.told});
+        EXPECT_EQ(editor_->HHEdit.Text(), "2100");
+        EXPECT_TRUE(editor_->OKSBClick());
+        EXPECT_DOUBLE_EQ(Window(zone_, 0, w).HeadHeight, 2.1);
+        editor_->FormClose();
+    }
+    // Held already (a house stored so), OK as Enter reaches it sets it at the wall and stays open.
+    for (const double head : {1.0, 3.0}) {
         SCOPED_TRACE(head);
         messages_.clear();
-        Window(zone_, 0, w).HeadHeight = 2.1;
+        Window(zone_, 0, w).HeadHeight = head;
         const TWindowRec before = Window(zone_, 0, w);
         Show(zone_, 0, w);
-        editor_->HHEdit.SetText(head);
-        // OK as Enter reaches it: the guard runs all the same and the dialog stays open.
         EXPECT_FALSE(editor_->OKSBClick());
         EXPECT_EQ(Window(zone_, 0, w), before);
         EXPECT_EQ(Informations(),

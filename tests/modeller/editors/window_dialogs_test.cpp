@@ -305,12 +305,13 @@ TEST_F(WindowFormsTest, EnterOnTheWindowEditorChecksTheHeadHeight) {
     form.HHEdit->selectAll();
     QTest::keyClicks(form.HHEdit, "900");
     QTest::keyClick(&form, Qt::Key_Return);
+    // The head below the window is refused: the dialog stays open and shows the head again.
     EXPECT_TRUE(form.isVisible());
     EXPECT_DOUBLE_EQ(model().WallWindows(zone_, 0, w).HeadHeight, 2.1);
-    EXPECT_EQ(form.HHEdit->text(), "2400");
+    EXPECT_EQ(form.HHEdit->text(), "2100");
     QTest::keyClick(&form, Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_DOUBLE_EQ(model().WallWindows(zone_, 0, w).HeadHeight, 2.4);
+    EXPECT_DOUBLE_EQ(model().WallWindows(zone_, 0, w).HeadHeight, 2.1);
 }
 
 // A palette opened from an editor at the top of the screen stands on the screen with its title bar:

@@ -139,6 +139,29 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
          "Skylight 2 of zone 1 is larger than the zone's ceiling: the skylights of zone 1 cover 121.44 m², "
          "more than its ceiling of 20.00 m². Make the skylight smaller, or delete it, in the skylight "
          "editor."},
+        {"doors and windows covering more than the first external wall of zone 1",
+         [](HouseModel& m) {
+             // 5 m x 2.4 m = 12 m2 of wall.
+             m.Walls(1, 0).WindowCount = 1;
+             m.WallWindows(1, 0, 1).HeadHeight = 2.1;
+             m.WallWindows(1, 0, 1).ElementArea = 4.8 * 2.0;
+             m.Walls(1, 0).DoorCount = 1;
+             m.WallDoors(1, 0, 1).Height = 2.04;
+             m.WallDoors(1, 0, 1).ElementArea = 2.76 * 2.04;
+         },
+         "Wall 1 of zone 1: its doors and windows cover 15.23 m², more than the wall's 12.00 m². Make them "
+         "smaller, or delete one."},
+        {"doors covering more than a partition wall of zone 1",
+         [](HouseModel& m) {
+             // 4 m x 2 m = 8 m2 of partition.
+             m.Walls(1, 1).AdjZone = 2;
+             m.Walls(1, 1).PartHeight = 2.0;
+             m.Walls(1, 1).DoorCount = 2;
+             m.WallDoors(1, 1, 1).Height = m.WallDoors(1, 1, 2).Height = 2.0;
+             m.WallDoors(1, 1, 1).ElementArea = m.WallDoors(1, 1, 2).ElementArea = 4.2;
+         },
+         "Wall 2 of zone 1: its doors and windows cover 8.40 m², more than the wall's 8.00 m². Make them "
+         "smaller, or delete one."},
         {"bad floor in zone 2 checked before a too-high window in zone 1",
          [](HouseModel& m) {
              m.Walls(1, 0).WindowCount = 1;
@@ -176,6 +199,9 @@ TEST(SimulationChecks, ElementsWithinTheRulesPass) {
     m.ZoneSkylights(1, 2).Height = 4000.0;
     m.ZoneExtFloors(1).Material = 1; // slab on ground without under-floor height
     m.ZoneExtFloors(1).FloorVentilation = 1;
+    m.Walls(1, 2).DoorCount = 1; // a door as large as its 5 m x 2.4 m wall
+    m.WallDoors(1, 2, 1).Height = 2.4;
+    m.WallDoors(1, 2, 1).ElementArea = 12.0;
     const ModelFaults faults = CheckForErrors(m);
     EXPECT_TRUE(faults.allOK());
     EXPECT_TRUE(ElementFaultMessages(faults).empty());

@@ -291,6 +291,62 @@ TEST_F(ZoneSurfaces, SkylightsAndClerestories) {
     EXPECT_EQ(walls[4].substr(8, 24), "  0.80  2.00  1.00    90");
 }
 
+TEST_F(ZoneSurfaces, ASkylightSlopeKeepsTheFractionTyped) {
+    const int z = addZone(0, 0, 5, 4);
+    struct Case {
+        double slope;      // degrees
+        const char* field; // the card's slope field
+    };
+    for (const Case& c : {Case{27.5, "  27.5"}, Case{22.25, " 22.25"}, Case{30.0, "    30"}}) {
+        SCOPED_TRACE(c.field);
+        lines_->clear();
+        model_->Zones(z).SkylightCount = 0;
+        const int s = model_->AddSkylight(z).index;
+        TSkylightRec& sky = model_->ZoneSkylights(z, s);
+        sky = TSkylightRec{};
+        sky.Width = sky.Height = 600.0;
+        sky.Slope = c.slope;
+        sky.Furnishing = 1;
+        WriteZoneData(*run_);
+        const auto skylights = cards(z, 11);
+        ASSERT_EQ(skylights.size(), 1u);
+        EXPECT_EQ(field(skylights[0], 3), c.field);
+    }
+}
+
+// A wall whose doors and windows cover more than the wall cannot be described: the writer names the
+// wall and writes no card file, rather than leave the wall out.
+TEST_F(ZoneSurfaces, AWallMoreThanCoveredByItsOpeningsIsAnErrorNamingIt) {
+    const int a = addZone(0, 0, 5, 4, 1, "Hall"), b = addZone(5, 0, 5, 4);
+    joinWalls(a, 1, b, 3);
+    const auto expectError = [&](const char* named) {
+        lines_->clear();
+        try {
+            WriteZoneData(*run_);
+            ADD_FAILURE() << "the wall was left out of the card file";
+        } catch (const ScratchError& e) {
+            EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+        }
+    };
+    // 5 m x 2.4 m = 12 m2 of external wall under 9.6 m2 of window and a door of 5.63 m2.
+    addWindow(a, 0, 4.8, 2.0);
+    const int door = model_->AddDoor(a, 0).index;
+    TDoorRec& d = model_->WallDoors(a, 0, door);
+    d = TDoorRec{};
+    d.Material = 1;
+    d.Width = 2.76;
+    d.Height = 2.04;
+    d.ElementArea = d.Width * d.Height;
+    expectError("wall 1 of zone 1 (Hall)");
+
+    // 4 m x 2.4 m = 9.6 m2 of partition under a door of 10.2 m2.
+    model_->Walls(a, 0).WindowCount = model_->Walls(a, 0).DoorCount = 0;
+    const int inner = model_->AddDoor(a, 1).index;
+    model_->WallDoors(a, 1, inner) = TDoorRec{};
+    model_->WallDoors(a, 1, inner).ElementArea = 10.2;
+    expectError("wall 2 of zone 1 (Hall)");
+}
+
 TEST_F(ZoneSurfaces, AValueTooWideForItsFieldIsAnErrorNamingTheElement) {
     const int z = addZone(0, 0, 5, 4, 1, "Hall");
     addWindow(z, 2, 1e6, 1.0); // m: seven characters even as a whole number, of six

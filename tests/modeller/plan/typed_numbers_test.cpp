@@ -3,6 +3,10 @@
 // shows again what it showed before.  A partly typed number is never kept.
 #include "plan_fixture.h"
 
+#include "modeller/editors/ceiling_form.h"
+#include "modeller/editors/ext_floor_form.h"
+#include "modeller/editors/roof_form.h"
+#include "modeller/editors/sun_position_form.h"
 #include "modeller/model/forms/internal_gain_form.h"
 #include "modeller/plan/new_zone_form.h"
 #include "modeller/plan/pic_import_form.h"
@@ -84,6 +88,21 @@ class TypedNumbersTest : public plan_test::StartedProgramTest {
         s.ClereWallHeight = 2000.0;
         s.ProductCode = "GEN-04-001a";
         s.WindowCode = "GGG-05-001a";
+        // A suspended floor over an open under-floor space 600 mm high; a roof and a ceiling of 20
+        // degrees.
+        TExtFloorRec& floor = model().ZoneExtFloors(zone_);
+        floor.Material = kSuspendedFloorRecord;
+        floor.Insulation = floor.FloorCovering = 1;
+        floor.FloorVentilation = kOpenUnderFloor;
+        floor.UnderFloorHeight = 600.0;
+        floor.SharedZones(1) = zone_;
+        TRoofRec& roof = model().ZoneRoofs(zone_);
+        roof.Material = roof.Insulation = 1;
+        roof.Slope = 20.0;
+        TCeilingRec& ceiling = model().ZoneCeilings(zone_);
+        ceiling.Material = ceiling.Insulation = 1;
+        ceiling.Slope = 20.0;
+        ceiling.SharedZones(1) = zone_;
         selection().CurrentZone = zone_;
         selection().CurrentWall = 0;
         selection().CurrentWindow = window_;
@@ -115,6 +134,8 @@ class TypedNumbersTest : public plan_test::StartedProgramTest {
         QApplication::sendEvent(box, &out);
     }
 
+    static constexpr int kSuspendedFloorRecord = 2; // of the external floor table
+    static constexpr int kOpenUnderFloor = 1;       // "Open"
     int zone_ = 0, window_ = 0, door_ = 0, landing_ = 0;
 };
 
@@ -200,6 +221,23 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
         f.NewZoneForm->OKSBClick();
         selection().CurrentZone = zone_;
     };
+    // The wall of the door, 7 m long and 2400 mm high under the door 2040 mm high.
+    const auto openDoorWall = [&] {
+        selection().CurrentWall = 2;
+        ASSERT_TRUE(f.ExtWallForm->ShowEditor());
+    };
+    const auto okDoorWall = [&] {
+        f.ExtWallForm->OKSB->click();
+        selection().CurrentWall = 0;
+    };
+    const auto openFloor = [&] { ASSERT_TRUE(f.ExtFloorForm->ShowEditor()); };
+    const auto okFloor = [&] { f.ExtFloorForm->OKSB->click(); };
+    const auto openRoof = [&] { ASSERT_TRUE(f.RoofForm->ShowEditor()); };
+    const auto okRoof = [&] { f.RoofForm->OKSB->click(); };
+    const auto openCeiling = [&] { ASSERT_TRUE(f.CeilingForm->ShowEditor()); };
+    const auto okCeiling = [&] { f.CeilingForm->OKSB->click(); };
+    const auto openSun = [&] { f.SunPosForm->show(); };
+    const auto sun = [&]() -> const SunPositionInput& { return f.SunPosForm->input(); };
     const auto nothing = [] {};
     const double degree = std::numbers::pi / 180.0;
 
@@ -211,6 +249,7 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
         std::function<void()> ok;       // ends the dialog as the user's OK does (nothing for tools)
         std::function<double()> stored; // what the model or the tool holds, in its own unit
         std::optional<double> kept;     // the number kept; none: refused, the value stays
+        const char* says = nullptr;     // what the refusal says, where the case is about it
     };
     const Case cases[] = {
         {"compass bearing 22.5", nothing, main.NorthEB, "22.5", nothing,
@@ -229,6 +268,85 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
          [&] { return window().Width; }, std::nullopt},
         {"window width 1800", openWindow, f.GlazingForm->WEdit, "1800", okWindow,
          [&] { return window().Width; }, 1.8},
+        // A size typed in the other unit, or a fraction of a whole millimetre.
+        {"window width 1.8, metres typed for millimetres", openWindow, f.GlazingForm->WEdit, "1.8", okWindow,
+         [&] { return window().Width; }, std::nullopt, " mm"},
+        {"window height 1.5, metres typed for millimetres", openWindow, f.GlazingForm->HEdit, "1.5", okWindow,
+         [&] { return window().Height; }, std::nullopt, " mm"},
+        {"window width 1800.5, a fraction of a millimetre", openWindow, f.GlazingForm->WEdit, "1800.5",
+         okWindow, [&] { return window().Width; }, std::nullopt, "whole"},
+        {"window second eaves 0.45, metres typed for millimetres", openWindow, f.GlazingForm->EAEdit, "0.45",
+         okWindow, [&] { return window().SecondEaves; }, std::nullopt, "whole"},
+        {"door height 2.04, metres typed for millimetres", openDoor, f.DoorForm->HEdit, "2.04", okDoor,
+         [&] { return door().Height; }, std::nullopt, " mm"},
+        {"door width 0.82, metres typed for millimetres", openDoor, f.DoorForm->WEdit, "0.82", okDoor,
+         [&] { return door().Width; }, std::nullopt, " mm"},
+        {"door height above its 2400 mm wall", openDoor, f.DoorForm->HEdit, "2401", okDoor,
+         [&] { return door().Height; }, std::nullopt, "Wall Height"},
+        {"door width beyond its 7 m wall", openDoor, f.DoorForm->WEdit, "9000", okDoor,
+         [&] { return door().Width; }, std::nullopt, "Wall Width"},
+        {"door as wide as its 7 m wall", openDoor, f.DoorForm->WEdit, "7000", okDoor,
+         [&] { return door().Width; }, 7.0},
+        {"wall 1500 mm high under its 2040 mm door", openDoorWall, f.ExtWallForm->HEdit, "1500", okDoorWall,
+         [&] { return model().Walls(zone_, 2).ExtHeight; }, std::nullopt, "Door 1"},
+        {"wall 2000 mm high under its window's 2100 mm head", openWall, f.ExtWallForm->HEdit, "2000", okWall,
+         [&] { return model().Walls(zone_, 0).ExtHeight; }, std::nullopt, "Window 1"},
+        {"wall 2300 mm high over its window's 2100 mm head", openWall, f.ExtWallForm->HEdit, "2300", okWall,
+         [&] { return model().Walls(zone_, 0).ExtHeight; }, 2.3},
+        {"window head height above its 2300 mm wall", openWindow, f.GlazingForm->HHEdit, "2301", okWindow,
+         [&] { return window().HeadHeight; }, std::nullopt, "Wall Height"},
+        {"window head height at its 2300 mm wall", openWindow, f.GlazingForm->HHEdit, "2300", okWindow,
+         [&] { return window().HeadHeight; }, 2.3},
+        {"wall thickness 0.11, metres typed for millimetres", openWall, f.ExtWallForm->ThickEdit, "0.11",
+         okWall, [&] { return model().Walls(zone_, 0).ExtThickness; }, std::nullopt, "whole"},
+        {"under-floor height 0.6, metres typed for millimetres", openFloor, f.ExtFloorForm->HEdit, "0.6",
+         okFloor, [&] { return model().ZoneExtFloors(zone_).UnderFloorHeight; }, std::nullopt, " mm"},
+        {"under-floor height 0 over an open under-floor space", openFloor, f.ExtFloorForm->HEdit, "0",
+         okFloor, [&] { return model().ZoneExtFloors(zone_).UnderFloorHeight; }, std::nullopt,
+         "Under Floor Height can not be zero"},
+        {"under-floor height 450", openFloor, f.ExtFloorForm->HEdit, "450", okFloor,
+         [&] { return model().ZoneExtFloors(zone_).UnderFloorHeight; }, 450.0},
+        {"skylight width 0.9, metres typed for millimetres", openSkylight, f.SkylightForm->WEdit, "0.9",
+         okSkylight, [&] { return skylight().Width; }, std::nullopt, " mm"},
+        {"stairwell length 2.4, metres typed for millimetres", openStair, f.StairForm->HEdit, "2.4", okStair,
+         [&] { return stair().Length; }, std::nullopt, " mm"},
+        {"stairwell length beyond the zone below", openStair, f.StairForm->HEdit, "99999", okStair,
+         [&] { return stair().Length; }, std::nullopt},
+        {"fin 600 m deep, millimetres typed for metres", openShades, f.VertShadForm->LWEdit, "600", okShades,
+         [&] { return f.Editors->buffers.EditVertShading(1); }, std::nullopt, " m."},
+        {"fin offset 300 m, millimetres typed for metres", openShades, f.VertShadForm->ROEdit, "300",
+         okShades, [&] { return f.Editors->buffers.EditVertShading(4); }, std::nullopt, " m."},
+        {"obstruction 3000 m high, millimetres typed for metres", openObstructions, f.ObstructionForm->HEdit,
+         "3000", okObstructions, [&] { return model().SiteObstructions(1)(1).H; }, std::nullopt, " m."},
+        {"obstruction 5000 m away, millimetres typed for metres", openObstructions, f.ObstructionForm->DEdit,
+         "5000", okObstructions, [&] { return model().SiteObstructions(1)(1).D; }, std::nullopt, " m."},
+        {"picture's true length of 1.5, metres typed for millimetres", openPicture, f.PicImportForm->Edit2,
+         "1.5", scalePicture, [&] { return workspace.scale.PictureScale; }, std::nullopt, " mm"},
+        // An angle keeps the fraction typed.
+        {"roof slope 22.5", openRoof, f.RoofForm->AngleEdit, "22.5", okRoof,
+         [&] { return model().ZoneRoofs(zone_).Slope; }, 22.5},
+        {"ceiling slope 27.5", openCeiling, f.CeilingForm->AngleEdit, "27.5", okCeiling,
+         [&] { return model().ZoneCeilings(zone_).Slope; }, 27.5},
+        {"skylight slope 27.5", openSkylight, f.SkylightForm->AngleEdit, "27.5", okSkylight,
+         [&] { return skylight().Slope; }, 27.5},
+        {"air-gap tilt 22.5", openAirGap, f.AirGapForm->AngleEdit, "22.5", nothing,
+         [&] { return f.AirGapForm->tilt(); }, 22.5},
+        // The sun tool's clock and day.
+        {"sun tool clock 13:30", openSun, f.SunPosForm->LocalT, "13.30", nothing,
+         [&] { return sun().LocalTime; }, 13.5},
+        {"sun tool clock 24.5 h", openSun, f.SunPosForm->LocalT, "24.5", nothing,
+         [&] { return sun().LocalTime; }, std::nullopt, "0 to 24 h"},
+        {"sun tool clock below midnight", openSun, f.SunPosForm->LocalT, "-1", nothing,
+         [&] { return sun().LocalTime; }, std::nullopt, "0 to 24 h"},
+        {"sun tool day 32", openSun, f.SunPosForm->Day1, "32", nothing, [&] { return sun().Day; },
+         std::nullopt, "1 to 31"},
+        {"sun tool day 0", openSun, f.SunPosForm->Day1, "0", nothing, [&] { return sun().Day; }, std::nullopt,
+         "1 to 31"},
+        {"sun tool day 15.5", openSun, f.SunPosForm->Day1, "15.5", nothing, [&] { return sun().Day; },
+         std::nullopt, "whole"},
+        {"sun tool day with a decimal comma", openSun, f.SunPosForm->Day1, "1,5", nothing,
+         [&] { return sun().Day; }, std::nullopt, "Type a whole number from 1 to 31."},
+        {"sun tool day 31", openSun, f.SunPosForm->Day1, "31", nothing, [&] { return sun().Day; }, 31.0},
         {"door width of 0", openDoor, f.DoorForm->WEdit, "0", okDoor, [&] { return door().Width; },
          std::nullopt},
         {"negative door height", openDoor, f.DoorForm->HEdit, "-600", okDoor, [&] { return door().Height; },
@@ -293,6 +411,12 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
          [&] { return period().PeriodMonth; }, 4.0},
         {"period's first day 31 in April", openPeriod, f.TempDisplayForm->DayEB, "31", nothing,
          [&] { return period().PeriodDay; }, std::nullopt},
+        {"period's first day 0", openPeriod, f.TempDisplayForm->DayEB, "0", nothing,
+         [&] { return period().PeriodDay; }, std::nullopt, "1 to 31"},
+        {"period's first day 32", openPeriod, f.TempDisplayForm->DayEB, "32", nothing,
+         [&] { return period().PeriodDay; }, std::nullopt, "1 to 31"},
+        {"period's first day 2.5", openPeriod, f.TempDisplayForm->DayEB, "2.5", nothing,
+         [&] { return period().PeriodDay; }, std::nullopt, "whole"},
         {"period of 400 days", openPeriod, f.TempDisplayForm->DurationEB, "400", nothing,
          [&] { return period().PeriodDays; }, std::nullopt},
         {"run number 150", openDetails, f.ProjectDetailsForm->RunN, "150", okDetails,
@@ -315,6 +439,12 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
          [&] { return gains.HeatingSetpoints(1, 1); }, std::nullopt},
         {"heating set-point 20.5", openGains, f.InternalGainForm->Edit[49], "20.5", nothing,
          [&] { return gains.HeatingSetpoints(1, 1); }, 20.5},
+        {"heating set-point below absolute zero", openGains, f.InternalGainForm->Edit[49], "-274", nothing,
+         [&] { return gains.HeatingSetpoints(1, 1); }, std::nullopt, "-273.15"},
+        {"cooling set-point 1001", openGains, f.InternalGainForm->Edit[73], "1001", nothing,
+         [&] { return gains.CoolingSetpoints(1, 1); }, std::nullopt, "1000 °C"},
+        {"cooling set-point 26.5", openGains, f.InternalGainForm->Edit[73], "26.5", nothing,
+         [&] { return gains.CoolingSetpoints(1, 1); }, 26.5},
         {"new zone vents typed without the arrows", openNewZone, f.NewZoneForm->Panels->CVEB, "3", okNewZone,
          [&] { return model().Zones(newZone).VentCount; }, 3.0},
         {"new zone of 11 ceiling fans", openNewZone, f.NewZoneForm->Panels->FanNumEB, "11", okNewZone,
@@ -334,6 +464,10 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
             EXPECT_EQ(scripted.messages.beeps, 1);
             EXPECT_EQ(scripted.messages.informations().size(), 1u);
             EXPECT_EQ(lineOf(c.box)->text(), shownBefore) << "the box shows again what it showed";
+            if (c.says && !scripted.messages.informations().empty()) {
+                const std::string told = scripted.messages.informations().front().toStdString();
+                EXPECT_NE(told.find(c.says), std::string::npos) << told;
+            }
         }
         c.ok();
         EXPECT_NEAR(c.stored(), c.kept.value_or(before), 1e-9);

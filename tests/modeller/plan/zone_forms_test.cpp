@@ -499,7 +499,7 @@ class StairFormTest : public ZoneFormsTest {
     int lower = 0, upper = 0;
 };
 
-TEST_F(StairFormTest, AnInsertedOpeningIsShownAndATooLongLengthIsLimitedToTheSharedArea) {
+TEST_F(StairFormTest, AnInsertedOpeningIsShownAndATooLongLengthIsRefused) {
     insertWith([&] {
         EXPECT_EQ(form().windowTitle(), "Stair or Void 1 from Zone 2 to 1");
         EXPECT_EQ(form().LowerZoneLbl->text(), "1");
@@ -512,17 +512,22 @@ TEST_F(StairFormTest, AnInsertedOpeningIsShownAndATooLongLengthIsLimitedToTheSha
         EXPECT_TRUE(form().SB[0]->isVisibleTo(&form()));
         EXPECT_FALSE(form().SB[1]->isVisibleTo(&form()));
 
-        // 2.5 m2 / 1.2 m = 2083.3 mm at most: one millimetre less, in whole millimetres.
+        // 2.5 m2 / 1.2 m = 2083.3 mm at most: 3000 is refused and the length before stays.
         form().HEdit->selectAll();
         QTest::keyClicks(form().HEdit, "3000");
         QTest::keyClick(form().HEdit, Qt::Key_Return);
         EXPECT_EQ(scripted.messages.informations(),
                   std::vector<QString>{
                       "Too long. Combined Stair Void can not be greater than the Common Floor Area"});
-        EXPECT_EQ(form().HEdit->text(), "2082");
-        EXPECT_EQ(down().Length, 2082);
-        EXPECT_EQ(up().Length, 2082);
-        EXPECT_EQ(form().HeightRG->itemIndex(), -1);
+        EXPECT_EQ(form().HEdit->text(), "2400");
+        EXPECT_EQ(down().Length, 2400);
+        EXPECT_EQ(up().Length, 2400);
+        EXPECT_EQ(form().HeightRG->itemIndex(), 8);
+        form().HEdit->selectAll();
+        QTest::keyClicks(form().HEdit, "2083");
+        QTest::keyClick(form().HEdit, Qt::Key_Return);
+        EXPECT_EQ(down().Length, 2083);
+        EXPECT_EQ(up().Length, 2083);
 
         // Text that is not a number is refused with a message; the box shows the size kept.
         scripted.messages.clear();
@@ -542,8 +547,8 @@ TEST_F(StairFormTest, AnInsertedOpeningIsShownAndATooLongLengthIsLimitedToTheSha
         QTest::keyClick(&form(), Qt::Key_Escape); // Escape keeps what was done, as OK
     });
     EXPECT_EQ(model().Zones(upper).StairDownCount, 1);
-    EXPECT_EQ(down(), (TStairRec{2082, 3000, lower, 1}));
-    EXPECT_EQ(up(), (TStairRec{2082, 3000, upper, 1}));
+    EXPECT_EQ(down(), (TStairRec{2083, 3000, lower, 1}));
+    EXPECT_EQ(up(), (TStairRec{2083, 3000, upper, 1}));
 }
 
 TEST_F(StairFormTest, WithTheSharedAreaTakenByAnotherOpeningATypedSizeIsRefused) {
@@ -586,12 +591,12 @@ TEST_F(StairFormTest, ASideOfNothingIsRefusedAndTheBoxesShowTheSizeUsed) {
         QTest::keyClicks(form().WEdit, "0");
         QTest::keyClick(form().WEdit, Qt::Key_Return);
         EXPECT_EQ(scripted.messages.informations(),
-                  std::vector<QString>{"'0' is too small. Type a number above 0 mm and up to 100000 mm."});
+                  std::vector<QString>{"'0' is too small. Type a whole number from 100 to 20000 mm."});
         EXPECT_EQ(form().WEdit->text(), "1200");
         EXPECT_EQ(form().WidthRG->itemIndex(), 4);
         EXPECT_EQ(down().Width, 1200);
 
-        // 2.5 m2 / 2.4 m = 1041.7 mm at most: 5000 is limited to 1041 and shown so.
+        // 2.5 m2 / 2.4 m = 1041.7 mm at most: 5000 is refused and the width before shown again.
         scripted.messages.clear();
         form().WEdit->selectAll();
         QTest::keyClicks(form().WEdit, "5000");
@@ -599,12 +604,12 @@ TEST_F(StairFormTest, ASideOfNothingIsRefusedAndTheBoxesShowTheSizeUsed) {
         EXPECT_EQ(scripted.messages.informations(),
                   std::vector<QString>{
                       "Too wide. Combined Stair Void can not be greater than the Common Floor Area"});
-        EXPECT_EQ(form().WEdit->text(), "1041");
-        EXPECT_EQ(down().Width, 1041);
-        EXPECT_EQ(up().Width, 1041);
+        EXPECT_EQ(form().WEdit->text(), "1200");
+        EXPECT_EQ(down().Width, 1200);
+        EXPECT_EQ(up().Width, 1200);
         form().OKSBClick();
     });
-    EXPECT_EQ(down(), (TStairRec{2400, 1041, lower, 1}));
+    EXPECT_EQ(down(), (TStairRec{2400, 1200, lower, 1}));
 }
 
 TEST_F(StairFormTest, RemovingTheOnlyOpeningClosesTheDialogAndAllLevelsEmptiesEveryZone) {

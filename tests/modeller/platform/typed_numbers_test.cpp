@@ -1,6 +1,8 @@
 // The one rule every typed number of the modeller is judged by, without widgets.
 #include "modeller/platform/typed_numbers.h"
 
+#include "modeller/platform/box_limits.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -37,6 +39,8 @@ TEST(TypedNumbers, ATextIsTakenOnlyAsAWholeNumberWithinItsLimits) {
         {"-100", offset, std::nullopt, "'-100' is too small. Type a number from -99.99 to 999.99 m."},
         {"22.5", bearing, std::nullopt, "'22.5' is not a whole number. Type a whole number from 0 to 360°."},
         {"360", bearing, 360.0, ""},
+        // A comma in a box of whole numbers is not a decimal mark to be typed as a point.
+        {"22,5", bearing, std::nullopt, "'22,5' is not a number. Type a whole number from 0 to 360°."},
         {"0", bearing, 0.0, ""},
         {"inf", offset, std::nullopt, nullptr},
     };
@@ -52,3 +56,38 @@ TEST(TypedNumbers, ATextIsTakenOnlyAsAWholeNumberWithinItsLimits) {
 }
 
 } // namespace
+
+// The table of box limits keeps every size box from taking a figure typed in the other unit: metres
+// in a millimetre box (a window 1.8 wide meant as 1800 mm) and millimetres in a metre box (a fin 600
+// deep meant as 0.6 m).
+TEST(BoxLimits, EverySizeBoxRefusesAFigureInTheOtherUnit) {
+    using platform::kBoxLimits;
+    // Sizes of a house in metres, as a user types them by mistake into a millimetre box: with a
+    // fraction, and whole ones where a box's element cannot be that small.
+    const char* metresWithFraction[] = {"0.6", "0.82", "1.5", "2.04", "2.4", "12.5"};
+    const char* wholeMetres[] = {"1", "2", "3", "12"};
+    // Sizes in millimetres typed into a metre box.
+    const char* millimetres[] = {"150", "600", "1200", "2400"};
+    int sizeBoxes = 0;
+    for (const platform::BoxLimit& row : kBoxLimits) {
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_LT(row.limits.min, row.limits.max);
+        EXPECT_FALSE(row.why.empty());
+        if (row.limits.unit == platform::kMillimetres) {
+            ++sizeBoxes;
+            for (const char* text : metresWithFraction) {
+                EXPECT_FALSE(judgeNumber(text, row.limits).value) << text;
+            }
+            if (row.limits.min < 100.0) continue; // a box whose element may be a few millimetres
+            for (const char* text : wholeMetres) {
+                EXPECT_FALSE(judgeNumber(text, row.limits).value) << text;
+            }
+        } else if (row.limits.unit == platform::kMetres) {
+            ++sizeBoxes;
+            for (const char* text : millimetres) {
+                EXPECT_FALSE(judgeNumber(text, row.limits).value) << text;
+            }
+        }
+    }
+    EXPECT_GT(sizeBoxes, 0);
+}
