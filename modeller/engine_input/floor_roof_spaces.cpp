@@ -26,12 +26,6 @@ double DegreesToRadians(double degrees) {
     return degrees * std::numbers::pi / 180.0;
 }
 
-bool Lists(const SharedZoneList& zones, int zone) {
-    for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
-        if (zones(slot) == zone) return true;
-    return false;
-}
-
 bool ListedInFloorGroup(const HouseModel& model, int zone) {
     for (int g = 1; g <= model.FloorSpaceGroupCount; ++g)
         if (Lists(model.FloorSpaceGroups(g).Zones, zone)) return true;
