@@ -56,8 +56,16 @@ class ScriptedAnswers : public pelmora::StairwellQuestion {
         return asked.size() <= script_.size() && script_[asked.size() - 1];
     }
     void ReportDeletedWindows(const std::string& text) override { reports.push_back(text); }
+    void ShowProgress(const std::string& text, int done, int total) override {
+        progress.push_back({text, done, total});
+    }
+    struct Progress {
+        std::string text;
+        int done, total;
+    };
     std::vector<std::string> asked;
     std::vector<std::string> reports;
+    std::vector<Progress> progress;
 
   private:
     std::vector<bool> script_;
