@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <numbers>
 #include <sstream>
 #include <stdexcept>
 
@@ -16,6 +17,7 @@
 #include "modeller/model/house_file.h"
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/material_catalogue.h"
+#include "modeller/model/plan_geometry.h"
 #include "modeller/model/plan_view.h"
 #include "modeller/model/presimulation_pass.h"
 #include "modeller/model/product_libraries.h"
@@ -255,7 +257,113 @@ void addDoor(HouseModel& model, int zone, int wall, double position) {
     door.Material = d.DefDoorMaterial;
 }
 
+// ---- Many-sided rooms --------------------------------------------------------------------------
+
+using PlanOutline = std::vector<std::pair<double, double>>; // m, clockwise on the plan
+
+// A rectangle drawn clockwise from its top left corner, its four sides cut into `cuts` walls each.
+PlanOutline cutRectangle(double left, double top, double width, double depth, const int (&cuts)[4]) {
+    PlanOutline points;
+    for (int i = 0; i < cuts[0]; ++i) points.emplace_back(left + width * i / cuts[0], top);
+    for (int i = 0; i < cuts[1]; ++i) points.emplace_back(left + width, top + depth * i / cuts[1]);
+    for (int i = 0; i < cuts[2]; ++i) points.emplace_back(left + width - width * i / cuts[2], top + depth);
+    for (int i = 0; i < cuts[3]; ++i) points.emplace_back(left, top + depth - depth * i / cuts[3]);
+    return points;
+}
+
+PlanOutline roundRoom(double centreX, double centreY, double radius, int sides) {
+    PlanOutline points;
+    for (int i = 0; i < sides; ++i) {
+        const double a = 2.0 * std::numbers::pi * i / sides;
+        points.emplace_back(centreX + radius * std::cos(a), centreY + radius * std::sin(a));
+    }
+    return points;
+}
+
+int addOutlinedRoom(HouseModel& model, const std::string& name, const PlanOutline& outline) {
+    const auto added = model.AddZone();
+    if (!added) throw std::runtime_error(std::string(added.refusal));
+    const int z = added.index;
+    TZoneRec& zone = model.Zones(z);
+    zone = TZoneRec{};
+    zone.Level = 1;
+    zone.Name = name;
+    zone.ZoneType = Sleeping;
+    zone.Heated = zone.Cooled = true;
+    zone.NodeCount = static_cast<std::int32_t>(outline.size());
+    zone.FanDiameter = model.NewZoneOptions.DefFanDiameter;
+    for (int n = 0; n < zone.NodeCount; ++n) {
+        const auto [x, y] = outline[static_cast<std::size_t>(n)];
+        model.ZoneNodes(z, n) = {static_cast<std::int32_t>(std::lround((x + kPlanMargin) * kPixelsPerMetre)),
+                                 static_cast<std::int32_t>(std::lround((y + kPlanMargin) * kPixelsPerMetre))};
+        model.Walls(z, n) = TWallRec{};
+        model.Walls(z, n).Start = model.ZoneNodes(z, n);
+    }
+    zone.FloorArea = Area(model, z);
+    AllocateZoneProperties(model, z);
+    return z;
+}
+
 } // namespace
+
+const char* manySidedName(ManySided kind) {
+    switch (kind) {
+    case ManySided::Apart:
+        return "apart";
+    case ManySided::Grid:
+        return "grid";
+    case ManySided::Round:
+        return "round";
+    }
+    return "";
+}
+
+void drawManySidedRooms(HouseModel& model, ManySided kind, int rooms) {
+    constexpr int kSides = 50;
+    constexpr int kApartCuts[4] = {13, 12, 13, 12};
+    constexpr int kGridCuts[4] = {15, 10, 15, 10};
+    for (int i = 0; i < rooms; ++i) {
+        const int row = i / 10, column = i % 10;
+        PlanOutline outline;
+        switch (kind) {
+        case ManySided::Apart:
+            outline = cutRectangle(9.0 * column, 3.5 * row, 3.0 + 0.05 * i, 2.5, kApartCuts);
+            break;
+        case ManySided::Grid:
+            outline = cutRectangle(3.0 * column, 2.5 * row, 3.0, 2.5, kGridCuts);
+            break;
+        case ManySided::Round:
+            outline = roundRoom(1.5 + 3.5 * column, 1.5 + 3.5 * row, 1.2 + 0.01 * i, kSides);
+            break;
+        }
+        addOutlinedRoom(model, "Room " + std::to_string(i + 1), outline);
+    }
+    FindAdjZonesOrientationsLength(model, 1);
+    // Openings small enough for the shortest wall (15 cm round a round room).
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        const auto window = model.AddWindow(z, 0);
+        if (!window) throw std::runtime_error(std::string(window.refusal));
+        TWindowRec& w = model.WallWindows(z, 0, window.index);
+        w = DefaultWindow(model, 1);
+        w.Width = w.Height = 0.1;
+        w.ElementArea = w.Width * w.Height;
+        w.Position = model.Walls(z, 0).Length / 2.0;
+        addDoor(model, z, 2, model.Walls(z, 2).Length / 2.0);
+        TDoorRec& door = model.WallDoors(z, 2, 1);
+        door.Width = 0.1;
+        door.ElementArea = door.Width * door.Height;
+    }
+    const PlanLimits box = PlanLimit(model);
+    const std::int32_t out = static_cast<std::int32_t>(std::lround(0.6 * kPixelsPerMetre));
+    const TPlanPoint low = box.ZoneMin(0), high = box.ZoneMax(0);
+    model.EavesDefined(1) = true;
+    model.Eaves(1).Count = 4;
+    const TPlanPoint corners[4] = {{low.X - out, low.Y - out},
+                                   {high.X + out, low.Y - out},
+                                   {high.X + out, high.Y + out},
+                                   {low.X - out, high.Y + out}};
+    for (int k = 0; k < 4; ++k) model.Eaves(1).Points(k) = model.EavesNodes(1, k) = corners[k];
+}
 
 std::unique_ptr<HouseModel> newHouse(const fs::path& folder, MaterialTables& tables,
                                      const std::string& name) {
@@ -291,10 +399,18 @@ std::unique_ptr<HouseModel> newHouse(const fs::path& folder, MaterialTables& tab
 
 // The pass and the card writer, as the simulate command runs them.
 void passAndWrite(HouseModel& model, MaterialTables& tables) {
+    prepareForRun(model);
+    writeCards(model, tables);
+}
+
+void prepareForRun(HouseModel& model) {
     SilentPlanView view;
     YesToStairwells question;
     if (ScratchCalcs(model, view, question))
         throw std::runtime_error("the pre-simulation pass was cancelled");
+}
+
+void writeCards(HouseModel& model, MaterialTables& tables) {
     EditorBuffers buffers;
     Scratch scratch(model, tables, buffers);
     scratch.Today = [] { return std::string("10/12/2026"); };
@@ -361,14 +477,20 @@ void writeHouseFile(const fs::path& folder, const std::string& houseFile) {
     database.SetAlias(MaterialDatabase::kAlias, folder / "Data");
     MaterialTables tables(database);
     OpenMaterialTables(tables);
+    const std::unique_ptr<HouseModel> model = readHouseFile(folder, tables, houseFile);
+    passAndWrite(*model, tables);
+    CloseMaterialTables(tables);
+}
+
+std::unique_ptr<HouseModel> readHouseFile(const fs::path& folder, MaterialTables& tables,
+                                          const std::string& houseFile) {
     auto model = std::make_unique<HouseModel>();
     SetDefaultValues(*model, tables);
     ReadHouseFile(*model, programFolder() / "house" / houseFile);
     model->RootDir = folder.string();
     ReadWindowLibrary(*model);
     ReadSkylightLibrary(*model);
-    passAndWrite(*model, tables);
-    CloseMaterialTables(tables);
+    return model;
 }
 
 HouseYear simulateYear(const fs::path& folder) {

@@ -55,10 +55,35 @@ std::unique_ptr<pelmora::HouseModel> newHouse(const std::filesystem::path& folde
 // The pre-simulation pass and the card writer, as the simulate command runs them (stairwells that two
 // zones cannot share are deleted).  The card writer's refusal (ScratchError) passes through.
 void passAndWrite(pelmora::HouseModel& model, pelmora::MaterialTables& tables);
+// The pass alone: throws when it was cancelled.
+void prepareForRun(pelmora::HouseModel& model);
+// The card writer alone, on a house the pass has prepared.
+void writeCards(pelmora::HouseModel& model, pelmora::MaterialTables& tables);
+
+// The program folder's house file `houseFile` (a name in its house folder), read with the product
+// libraries of `folder` (made by prepareFolder for the house's climate) and the folder as its program
+// folder.
+std::unique_ptr<pelmora::HouseModel> readHouseFile(const std::filesystem::path& folder,
+                                                   pelmora::MaterialTables& tables,
+                                                   const std::string& houseFile);
 
 // Reads the program folder's house file `houseFile` (a name in its house folder) and writes it into
 // `folder` (made by prepareFolder for the house's climate) through the pass and the card writer.
 void writeHouseFile(const std::filesystem::path& folder, const std::string& houseFile);
+
+// Plans of many-sided rooms, for measuring the pre-simulation pass, each room drawn with 50 walls:
+//   Apart: rectangles 2.5 m deep and 3 m + 5 cm x i wide (room i from 0), standing apart in rows of ten,
+//          their sides drawn as 13, 12, 13 and 12 collinear walls;
+//   Grid:  rectangles 3 m wide and 2.5 m deep side by side in rows of ten, sharing their sides, drawn
+//          as 15, 10, 15 and 10 walls whose nodes meet those of the neighbours;
+//   Round: rooms of 50 sides round a circle of radius 1.2 m + 1 cm x i, standing apart in rows of ten.
+enum class ManySided { Apart, Grid, Round };
+const char* manySidedName(ManySided kind); // "apart", "grid", "round"
+
+// Draws `rooms` (1..100) such rooms on level 1 of a house made by newHouse, each with its level's
+// constructions, a window on its first wall and a door on its third, under an eaves outline 0.6 m
+// outside the box of the whole plan.
+void drawManySidedRooms(pelmora::HouseModel& model, ManySided kind, int rooms);
 
 // What one zone did over the year.
 struct ZoneYear {

@@ -11,12 +11,6 @@ namespace pelmora {
 
 namespace {
 
-bool Lists(const SharedZoneList& zones, int zone) {
-    for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
-        if (zones(slot) == zone) return true;
-    return false;
-}
-
 std::string ZoneTypeText(std::int32_t type) {
     if (type < 0 || type >= static_cast<std::int32_t>(ceiling_text::kZoneTypes.size())) return {};
     return std::string(ceiling_text::kZoneTypes[static_cast<std::size_t>(type)]);

@@ -21,10 +21,6 @@ constexpr std::string_view kAdjacentHeader = "C         Area  AbsI  AdjZ";
 constexpr std::string_view kInsideAbsorptance = "  0.50";
 constexpr std::string_view kNormalType = "Normal     1";
 
-bool Lists(const SharedZoneList& zones, int zone) {
-    for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
-        if (zones(slot) == zone) return true;
-    return false;
 }
 
 bool ListedInFloorGroup(const HouseModel& model, int zone) {

@@ -329,6 +329,10 @@ void MessageStairwellQuestion::ReportDeletedWindows(const std::string& text) {
     messages_.information(QString::fromStdString(text));
 }
 
+void MessageStairwellQuestion::ShowProgress(const std::string& text, int done, int total) {
+    messages_.progress(QString::fromStdString(text), done, total);
+}
+
 bool SimulationCommands::reportFaults(const std::vector<std::string>& messages) {
     if (messages.empty()) return false;
     s_.messages.beep();

@@ -176,12 +176,13 @@ class SimulationHandOver {
 };
 
 // The stairwell question of the pre-simulation pass as a Yes/No box, its deleted windows as an
-// information box.
+// information box, its progress as the message service shows progress.
 class MessageStairwellQuestion : public StairwellQuestion {
   public:
     explicit MessageStairwellQuestion(platform::MessageService& messages) : messages_(messages) {}
     bool ConfirmStairwellDeletion(const std::string& text) override;
     void ReportDeletedWindows(const std::string& text) override;
+    void ShowProgress(const std::string& text, int done, int total) override;
 
   private:
     platform::MessageService& messages_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace pelmora {
 
@@ -24,13 +25,38 @@ long long nearest(double x) {
     return common::roundHalfEvenToInt(x);
 }
 
+// 0.1 m in pixels (2 at magnification 1); each sample stands for a cell of 0.01 m2.
+long long sampleStep(const HouseModel& model) {
+    return std::max(1LL, nearest(2.0 * model.Magnification));
+}
+
+// The first and last sample index along an axis from the plan's lowest to its highest pixel.
+std::pair<long long, long long> sampleRange(long long step, std::int32_t low, std::int32_t high) {
+    const auto index = [step](std::int32_t v) {
+        return nearest(static_cast<double>(v) / static_cast<double>(step));
+    };
+    return {index(low), index(high)};
+}
+
 } // namespace
 
-void CalcAllCommonArea(HouseModel& model) {
+int SampleColumns(const HouseModel& model, const PlanLimits& limits) {
+    const auto [first, last] = sampleRange(sampleStep(model), limits.ZoneMin(0).X, limits.ZoneMax(0).X);
+    return static_cast<int>(std::max(0LL, last - first + 1));
+}
+
+void CalcAllCommonArea(HouseModel& model, const ProgressReport& progress) {
     const PlanLimits limits = PlanLimit(model);
     for (int i = 1; i <= model.ZoneCount; ++i)
         for (int j = 1; j <= model.ZoneCount; ++j) model.CommonFloorArea(i, j) = 0.0;
-    for (int level = 1; level < model.LevelCount; ++level) ComArea(model, limits, level, level + 1);
+    const int total = SampleColumns(model, limits) * std::max(0, model.LevelCount - 1);
+    int done = 0;
+    const std::function<void()> columnDone = [&] {
+        if (progress) progress(++done, total);
+    };
+    for (int level = 1; level < model.LevelCount; ++level)
+        ComArea(model, limits, level, level + 1, columnDone);
+    if (progress && done != total) progress(total, total);
 }
 
 void CommonArea(HouseModel& model, int levelA, int levelB) {
@@ -47,22 +73,19 @@ void CommonArea(HouseModel& model, int levelA, int levelB) {
     ComArea(model, limits, levelA, levelB);
 }
 
-void ComArea(HouseModel& model, const PlanLimits& limits, int levelA, int levelB) {
-    // 0.1 m in pixels (2 at magnification 1); each sample stands for a cell of 0.01 m2.
-    const long long step = std::max(1LL, nearest(2.0 * model.Magnification));
+void ComArea(HouseModel& model, const PlanLimits& limits, int levelA, int levelB,
+             const std::function<void()>& columnDone) {
+    const long long step = sampleStep(model);
     const double cellSide = static_cast<double>(step) / PixelsPerMetre(model); // m
     const double cellArea = cellSide * cellSide;                               // m2
-    const TPlanPoint low = limits.ZoneMin(0);
-    const TPlanPoint high = limits.ZoneMax(0);
-    const auto first = [&](std::int32_t v) {
-        return nearest(static_cast<double>(v) / static_cast<double>(step));
-    };
+    const auto [firstX, lastX] = sampleRange(step, limits.ZoneMin(0).X, limits.ZoneMax(0).X);
+    const auto [firstY, lastY] = sampleRange(step, limits.ZoneMin(0).Y, limits.ZoneMax(0).Y);
 
     // The zones that contain the sample point, found once per point; every ordered pair of them
     // gains one cell.  Each entry sums its cells in the order of the sample points.
     std::array<int, kMaxZones> containing{};
-    for (long long x = first(low.X); x <= first(high.X); ++x) {
-        for (long long y = first(low.Y); y <= first(high.Y); ++y) {
+    for (long long x = firstX; x <= lastX; ++x) {
+        for (long long y = firstY; y <= lastY; ++y) {
             const TPlanPoint p{static_cast<std::int32_t>(x * step), static_cast<std::int32_t>(y * step)};
             int count = 0;
             for (int z = 1; z <= model.ZoneCount; ++z) {
@@ -75,6 +98,7 @@ void ComArea(HouseModel& model, const PlanLimits& limits, int levelA, int levelB
                         model.CommonFloorArea(containing[static_cast<std::size_t>(a)],
                                               containing[static_cast<std::size_t>(b)]) += cellArea;
         }
+        if (columnDone) columnDone();
     }
     for (int i = 1; i <= model.ZoneCount; ++i) {
         for (int j = 1; j <= model.ZoneCount; ++j) {

@@ -37,6 +37,13 @@ using MonthlyPercent = common::FixedArray1<std::int32_t, 1, 12>;
 // Zones sharing one roof space or under-floor space; entry 1 is the zone itself when it is new.
 constexpr int kSharedZoneSlots = 50;
 using SharedZoneList = common::FixedArray1<std::int32_t, 1, kSharedZoneSlots>;
+// True when the list holds the zone.  An empty slot holds 0, which names no zone: 0 is never listed.
+inline bool Lists(const SharedZoneList& zones, int zone) {
+    if (zone == 0) return false;
+    for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
+        if (zones(slot) == zone) return true;
+    return false;
+}
 
 // A window in an external wall.  Lengths in metres.
 struct TWindowRec {

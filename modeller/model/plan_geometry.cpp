@@ -158,6 +158,54 @@ bool PointInRegion(const HouseModel& model, TPlanPoint p, int zone) {
     return crossingCount(model, zone, p) % 2 == 1;
 }
 
+bool OutlineBox::Meets(TPlanPoint a, TPlanPoint b, int margin) const {
+    return std::min(a.X, b.X) <= High.X + margin && Low.X - margin <= std::max(a.X, b.X) &&
+           std::min(a.Y, b.Y) <= High.Y + margin && Low.Y - margin <= std::max(a.Y, b.Y);
+}
+
+void OutlineBox::Include(TPlanPoint p) {
+    if (Low.X > High.X || Low.Y > High.Y) {
+        Low = High = p;
+        return;
+    }
+    Low = {std::min(Low.X, p.X), std::min(Low.Y, p.Y)};
+    High = {std::max(High.X, p.X), std::max(High.Y, p.Y)};
+}
+
+OutlineBox BoxOfOutline(const HouseModel& model, int zone) {
+    OutlineBox box;
+    for (int n = 0; n < model.Zones(zone).NodeCount; ++n) box.Include(model.ZoneNodes(zone, n));
+    return box;
+}
+
+// The ray runs from kRayFarPoint, up and to the left of the whole plan, so along it X and Y both grow.
+// A crossing lies on an edge, inside the box.  When p lies beyond the box in X or Y every crossing comes
+// before p, and a closed outline's vertices change side of the ray's line an even number of times; when
+// p lies before the box in X or Y no crossing comes before it.
+bool OutsideOutlineBox(const OutlineBox& box, TPlanPoint p) {
+    if (box.Low.X > box.High.X || box.Low.Y > box.High.Y) return true; // no nodes, no edges
+    const bool rising = p.X > kRayFarPoint.X && p.Y > kRayFarPoint.Y && box.Low.X > kRayFarPoint.X &&
+                        box.Low.Y > kRayFarPoint.Y;
+    return rising && !box.Holds(p);
+}
+
+LevelZoneFinder::LevelZoneFinder(const HouseModel& model, int level)
+    : model_(model), boxes_(static_cast<std::size_t>(model.ZoneCount) + 1) {
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        if (model.Zones(z).Level != level) continue;
+        zones_.push_back(z);
+        boxes_[static_cast<std::size_t>(z)] = BoxOfOutline(model, z);
+    }
+}
+
+int LevelZoneFinder::ZoneAtPoint(TPlanPoint p) const {
+    for (const int z : zones_) {
+        if (OutsideOutlineBox(Box(z), p)) continue;
+        if (crossingCount(model_, z, p) % 2 == 1) return z;
+    }
+    return 0;
+}
+
 int YRegion(const HouseModel& model, int level, TPlanPoint p) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
         if (model.Zones(z).Level != level) continue;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pelmora {
 
@@ -70,6 +71,44 @@ bool SegmentsIntersect(TPlanPoint r, TPlanPoint p, TPlanPoint a, TPlanPoint b);
 int ZoneAtPoint(const HouseModel& model, int level, TPlanPoint p);
 // True when p lies inside the zone's outline, whatever the zone's level.
 bool PointInRegion(const HouseModel& model, TPlanPoint p, int zone);
+
+// The box round a zone's outline (px); empty (Low above High) for a zone without nodes.
+struct OutlineBox {
+    TPlanPoint Low{1, 1};  // smallest X and Y
+    TPlanPoint High{0, 0}; // largest X and Y
+    bool Holds(TPlanPoint p) const { return Low.X <= p.X && p.X <= High.X && Low.Y <= p.Y && p.Y <= High.Y; }
+    // True when the box widened by `margin` pixels on every side meets the closed box of a and b.
+    bool Meets(TPlanPoint a, TPlanPoint b, int margin = 0) const;
+    void Include(TPlanPoint p);
+};
+OutlineBox BoxOfOutline(const HouseModel& model, int zone);
+
+// True when the test ray to p cannot count an odd number of crossings of an outline inside `box`:
+// the ray's line rises from its far end to every point of the plan, so it meets an outline that lies
+// wholly before p, or wholly beyond it, an even number of times.  Exact, vertices on the line included.
+bool OutsideOutlineBox(const OutlineBox& box, TPlanPoint p);
+
+// The zones of one level with the boxes round their outlines, for the zone at many points of the level:
+// a zone whose box does not hold a point does not contain it, so only the few zones whose box holds the
+// point count their crossings.  A box may be wider than its outline (nodes removed since), never
+// narrower.
+class LevelZoneFinder {
+  public:
+    LevelZoneFinder(const HouseModel& model, int level);
+    // The same zone as ZoneAtPoint(model, level, p).
+    int ZoneAtPoint(TPlanPoint p) const;
+    // The boxes of the level's zones, by zone number (an empty box for a zone of another level).
+    const OutlineBox& Box(int zone) const { return boxes_[static_cast<std::size_t>(zone)]; }
+    // Widens the box of the zone to hold p, a node added to its outline.
+    void Include(int zone, TPlanPoint p) { boxes_[static_cast<std::size_t>(zone)].Include(p); }
+    // The level's zones in increasing number.
+    const std::vector<int>& Zones() const { return zones_; }
+
+  private:
+    const HouseModel& model_;
+    std::vector<int> zones_;
+    std::vector<OutlineBox> boxes_; // [zone], entry 0 unused
+};
 // The lowest-numbered zone of the level with an edge through p; else the zone containing p; else 0.
 int YRegion(const HouseModel& model, int level, TPlanPoint p);
 // The first zone with a selected node (as `nodeSelected(zone, node)` says); 0 when none.

@@ -256,7 +256,9 @@ bool ScratchCalcs(HouseModel& model, PlanView& view, StairwellQuestion& question
     for (int level = 1; level <= model.LevelCount; ++level) CalcEaves(model, level);
     for (int z = 1; z <= model.ZoneCount; ++z) model.Zones(z).FloorArea = Area(model, z);
     DeleteUntiedLevels(model, view);
-    CalcAllCommonArea(model);
+    CalcAllCommonArea(model, [&question](int done, int total) {
+        question.ShowProgress(std::string(presimulation_text::kWorkingOutSharedFloors), done, total);
+    });
     const bool runCancelled = AllocateVoidArea(model, question);
     CalculateOpenings(model);
     return runCancelled;

@@ -25,6 +25,11 @@ class StairwellQuestion {
     // True for Yes.
     virtual bool ConfirmStairwellDeletion(const std::string& text) = 0;
     virtual void ReportDeletedWindows(const std::string& text) = 0;
+    // How far a step of the pass that can take long has got: `done` of `total`, and a last call with
+    // `done` equal to `total` when it ends.  A caller without a screen shows nothing.
+    virtual void ShowProgress(const std::string& text, int done, int total) {
+        (void)text, (void)done, (void)total;
+    }
 };
 
 namespace presimulation_text {
@@ -32,6 +37,7 @@ inline constexpr std::string_view kStairwellCannotBeShared = " can not share a s
 inline constexpr std::string_view kStairwellsWillBeDeleted =
     " All stairwells to these zones will be deleted if you procede. Do you wish to procede?";
 inline constexpr std::string_view kDeletingInternalWall = "Deleting Internal wall ";
+inline constexpr std::string_view kWorkingOutSharedFloors = "Working out the floor areas the levels share";
 inline constexpr std::string_view kWindowsOnSharedWallsDeleted =
     "Windows cannot stand on a wall between two zones. These windows were deleted:";
 } // namespace presimulation_text
@@ -48,7 +54,9 @@ std::string DeletedWindowsText(const HouseModel& model, const std::vector<Remove
 // number the user knew before the split.
 std::vector<RemovedWindow> SplitWallsAndDeleteSharedWindows(HouseModel& model, PlanView& view);
 
-// The whole pass.  Windows on walls between two zones of the current level are deleted and reported.
+// The whole pass.  Windows on walls between two zones of the current level are deleted and reported;
+// the working out of the floor areas the levels share, which takes seconds on a big plan of several
+// levels, shows its progress.
 // Returns RunCancelled: true when the user declined to delete stairwells; the pass
 // has then run to its end all the same and its changes stay.
 [[nodiscard]] bool ScratchCalcs(HouseModel& model, PlanView& view, StairwellQuestion& question);

@@ -8,12 +8,6 @@ namespace pelmora {
 
 namespace {
 
-bool Lists(const SharedZoneList& zones, int zone) {
-    for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
-        if (zones(slot) == zone) return true;
-    return false;
-}
-
 double SharedArea(const HouseModel& model, int zone, int otherLevel) {
     double sum = 0.0;
     for (int j = 1; j <= model.ZoneCount; ++j)

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace pelmora {
@@ -63,11 +66,12 @@ void moveOpeningsBeyond(common::Array3<Rec>& openings, int zone, int from, int t
     fromCount = kept;
 }
 
-// Lengths, adjacency and directions of wall w of zone i.
-void wallValues(HouseModel& model, int level, int i, int w) {
+// Lengths, adjacency and directions of wall w of zone i, from AdjZone 0.
+void wallValues(HouseModel& model, const LevelZoneFinder& zones, int i, int w) {
     const TPlanPoint a = model.ZoneNodes(i, w);
     const TPlanPoint b = model.ZoneNodes(i, model.NextWall(i, w));
     TWallRec& wall = model.Walls(i, w);
+    wall.AdjZone = 0;
     wall.Length = Distance(a, b) / PixelsPerMetre(model);
 
     const TPlanPoint m = midpoint(a, b);
@@ -85,8 +89,8 @@ void wallValues(HouseModel& model, int level, int i, int w) {
             p2 = {m.X - 1, m.Y - 1};
         }
     }
-    const int zone1 = ZoneAtPoint(model, level, p1);
-    const int zone2 = ZoneAtPoint(model, level, p2);
+    const int zone1 = zones.ZoneAtPoint(p1);
+    const int zone2 = zones.ZoneAtPoint(p2);
     // A probe in another zone makes it the neighbour; the higher number wins.
     for (const int other : {zone1, zone2})
         if (other != 0 && other != i) wall.AdjZone = std::max(wall.AdjZone, other);
@@ -111,6 +115,143 @@ bool redundantNode(const TWallRec& w, const TWallRec& b) {
            w.ExtAddedR == b.ExtAddedR && w.PartAddedR == b.PartAddedR && w.ExtHeight == b.ExtHeight &&
            w.ExtThickness == b.ExtThickness && w.PartHeight == b.PartHeight &&
            w.PartThickness == b.PartThickness && w.Colour == b.Colour;
+}
+
+// A wall's probes lie a pixel from its midpoint, so within a pixel of the box of its ends.
+constexpr int kProbeReach = 1; // px
+// Colinear takes a point 3 pixels off a segment.
+constexpr int kColinearReach = 3; // px
+
+// Redraws of the plan while the walls of a level change.  The plan is drawn in the inverting mode: it
+// is erased once before the first change and drawn once after the last, which leaves on the screen what
+// erasing and drawing it round every single change leaves, without drawing the whole plan each time.
+class PlanChanges {
+  public:
+    explicit PlanChanges(PlanView& view) : view_(view) {}
+    PlanChanges(const PlanChanges&) = delete;
+    PlanChanges& operator=(const PlanChanges&) = delete;
+    ~PlanChanges() {
+        if (erased_) view_.DrawAllOnCurrentLevel();
+    }
+    // Called before each change.
+    void Changing() {
+        if (!erased_) view_.DrawAllOnCurrentLevel();
+        erased_ = true;
+    }
+    PlanView& View() { return view_; }
+
+  private:
+    PlanView& view_;
+    bool erased_ = false;
+};
+
+// CalcNewNode on the zones of the finder, looking only at the zones whose box comes within Colinear's
+// reach of p; the box of a zone that takes p as a node widens to hold it.
+void insertPoint(HouseModel& model, LevelZoneFinder& zones, TPlanPoint p, PlanChanges& changes) {
+    for (const int z : zones.Zones()) {
+        if (!zones.Box(z).Meets(p, p, kColinearReach)) continue;
+        const int wallsAtStart = model.Zones(z).NodeCount;
+        for (int w = 0; w < wallsAtStart; ++w) {
+            const TPlanPoint a = model.ZoneNodes(z, w);
+            const TPlanPoint b = model.ZoneNodes(z, model.NextWall(z, w));
+            if (p == a || p == b || !Colinear(p, a, b)) continue;
+            if (model.Zones(z).NodeCount >= kMaxNodes) continue; // no room for another node
+            changes.Changing();
+            InsertNode(model, z, w, p);
+            zones.Include(z, p);
+        }
+    }
+}
+
+// ExtraNodes: the nodes of the level's zones that lie on an edge of the level, collected in the order of
+// the edges, then inserted.  A node can lie on an edge only where its zone's box meets the edge's box.
+void splitAtNodes(HouseModel& model, int level, PlanChanges& changes) {
+    LevelZoneFinder zones(model, level);
+    std::vector<TPlanPoint> points;
+    std::set<std::pair<std::int32_t, std::int32_t>> collected;
+    for (const int z : zones.Zones()) {
+        for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
+            const TPlanPoint a = model.ZoneNodes(z, w);
+            const TPlanPoint b = model.ZoneNodes(z, model.NextWall(z, w));
+            for (const int other : zones.Zones()) {
+                if (!zones.Box(other).Meets(a, b)) continue;
+                for (int n = 0; n < model.Zones(other).NodeCount; ++n) {
+                    const TPlanPoint q = model.ZoneNodes(other, n);
+                    if (q == a || q == b || !CoLin(toReal(q), toReal(a), toReal(b))) continue;
+                    // A point collected twice would find itself a node already the second time.
+                    if (collected.insert({q.X, q.Y}).second) points.push_back(q);
+                }
+            }
+        }
+    }
+    for (const TPlanPoint p : points) insertPoint(model, zones, p, changes);
+}
+
+void findAll(HouseModel& model, const LevelZoneFinder& zones) {
+    for (const int z : zones.Zones()) {
+        for (int k = 1; k <= model.Zones(z).IntWallCount; ++k) {
+            TIntWallRec& intWall = model.ZoneIntWalls(z, k);
+            intWall.IntWallLength = Distance(intWall.StartPoint, intWall.EndPoint) / PixelsPerMetre(model);
+        }
+    }
+    for (const int z : zones.Zones())
+        for (int w = 0; w < model.Zones(z).NodeCount; ++w) wallValues(model, zones, z, w);
+}
+
+// The first node that ReduceNodes would remove, looking from the zone at `from` in the finder's list
+// on: its place in the list, its zone and the node; nothing when no node is redundant.
+struct RedundantNode {
+    std::size_t Place = 0;
+    int Zone = 0;
+    int Node = 0;
+};
+std::optional<RedundantNode> firstRedundantNode(const HouseModel& model, const LevelZoneFinder& zones,
+                                                std::size_t from) {
+    constexpr int kFewestNodes = 3;
+    const std::vector<int>& list = zones.Zones();
+    for (std::size_t place = from; place < list.size(); ++place) {
+        const int z = list[place];
+        if (model.Zones(z).NodeCount <= kFewestNodes) continue;
+        for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
+            const int b = model.NextWall(z, w);
+            if (redundantNode(model.Walls(z, w), model.Walls(z, b))) return RedundantNode{place, z, b};
+        }
+    }
+    return std::nullopt;
+}
+
+// Removes the redundant node and works out again every wall whose values the removal can change: the
+// wall that now runs past the node, and every wall of the level with a probe in the box of the three
+// nodes round it, where alone a point can change from inside the zone to outside or back.  Every
+// other wall would be given the values it has.  Returns the first place in the finder's list of a zone
+// whose walls were worked out again.
+std::size_t removeRedundantNode(HouseModel& model, const LevelZoneFinder& zones, const RedundantNode& node,
+                                PlanChanges& changes) {
+    const int z = node.Zone;
+    const int nodes = model.Zones(z).NodeCount;
+    const int before = (node.Node + nodes - 1) % nodes;
+    OutlineBox changed;
+    for (const int n : {before, node.Node, model.NextWall(z, node.Node)})
+        changed.Include(model.ZoneNodes(z, n));
+    changes.Changing();
+    changes.View().NodeDestroyed(z, node.Node);
+    DestroyNode(model, z, node.Node);
+    // The joined wall keeps the number of the wall before the node, one less when node 0 went.
+    wallValues(model, zones, z, node.Node == 0 ? before - 1 : before);
+
+    std::size_t first = node.Place;
+    const std::vector<int>& list = zones.Zones();
+    for (std::size_t place = 0; place < list.size(); ++place) {
+        const int y = list[place];
+        if (!zones.Box(y).Meets(changed.Low, changed.High, kProbeReach)) continue;
+        for (int v = 0; v < model.Zones(y).NodeCount; ++v) {
+            if (!changed.Meets(model.ZoneNodes(y, v), model.ZoneNodes(y, model.NextWall(y, v)), kProbeReach))
+                continue;
+            wallValues(model, zones, y, v);
+            first = std::min(first, place);
+        }
+    }
+    return first;
 }
 
 } // namespace
@@ -153,63 +294,33 @@ void InsertNode(HouseModel& model, int zone, int w, TPlanPoint p) {
     moveOpeningsBeyond(model.WallDoors, zone, w, w + 1, first.DoorCount, second.DoorCount, split);
 }
 
+// Each removal of a redundant node is followed by the walls it can change being worked out again, and
+// the search for the next redundant node starts at the first zone any of them belongs to: the zones
+// before it are as they were when the search last passed them without finding one.  The walls come out
+// as working out every wall of the level again after each removal would give them.
 void CalculateWallValues(HouseModel& model, PlanView& view, int level) {
-    ExtraNodes(model, view, level);
-    do {
-        FindAdjZonesOrientationsLength(model, level);
-    } while (!ReduceNodes(model, view, level));
+    PlanChanges changes(view);
+    splitAtNodes(model, level, changes);
+    const LevelZoneFinder zones(model, level);
+    findAll(model, zones);
+    std::size_t from = 0;
+    while (const std::optional<RedundantNode> node = firstRedundantNode(model, zones, from))
+        from = removeRedundantNode(model, zones, *node, changes);
 }
 
 void ExtraNodes(HouseModel& model, PlanView& view, int level) {
-    std::vector<TPlanPoint> points;
-    for (int z = 1; z <= model.ZoneCount; ++z) {
-        if (!onLevel(model, z, level)) continue;
-        for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
-            const TPlanPoint a = model.ZoneNodes(z, w);
-            const TPlanPoint b = model.ZoneNodes(z, model.NextWall(z, w));
-            for (int other = 1; other <= model.ZoneCount; ++other) {
-                if (!onLevel(model, other, level)) continue;
-                for (int n = 0; n < model.Zones(other).NodeCount; ++n) {
-                    const TPlanPoint q = model.ZoneNodes(other, n);
-                    if (q == a || q == b || !CoLin(toReal(q), toReal(a), toReal(b))) continue;
-                    // A point collected twice would find itself a node already the second time.
-                    if (std::find(points.begin(), points.end(), q) == points.end()) points.push_back(q);
-                }
-            }
-        }
-    }
-    for (const TPlanPoint p : points) CalcNewNode(model, view, level, p);
+    PlanChanges changes(view);
+    splitAtNodes(model, level, changes);
 }
 
 void CalcNewNode(HouseModel& model, PlanView& view, int level, TPlanPoint p) {
-    for (int z = 1; z <= model.ZoneCount; ++z) {
-        if (!onLevel(model, z, level)) continue;
-        const int wallsAtStart = model.Zones(z).NodeCount;
-        for (int w = 0; w < wallsAtStart; ++w) {
-            const TPlanPoint a = model.ZoneNodes(z, w);
-            const TPlanPoint b = model.ZoneNodes(z, model.NextWall(z, w));
-            if (p == a || p == b || !Colinear(p, a, b)) continue;
-            if (model.Zones(z).NodeCount >= kMaxNodes) continue; // no room for another node
-            view.DrawAllOnCurrentLevel();
-            InsertNode(model, z, w, p);
-            view.DrawAllOnCurrentLevel();
-        }
-    }
+    PlanChanges changes(view);
+    LevelZoneFinder zones(model, level);
+    insertPoint(model, zones, p, changes);
 }
 
 void FindAdjZonesOrientationsLength(HouseModel& model, int level) {
-    for (int z = 1; z <= model.ZoneCount; ++z) {
-        if (!onLevel(model, z, level)) continue;
-        for (int k = 1; k <= model.Zones(z).IntWallCount; ++k) {
-            TIntWallRec& intWall = model.ZoneIntWalls(z, k);
-            intWall.IntWallLength = Distance(intWall.StartPoint, intWall.EndPoint) / PixelsPerMetre(model);
-        }
-        for (int w = 0; w < model.Zones(z).NodeCount; ++w) model.Walls(z, w).AdjZone = 0;
-    }
-    for (int z = 1; z <= model.ZoneCount; ++z) {
-        if (!onLevel(model, z, level)) continue;
-        for (int w = 0; w < model.Zones(z).NodeCount; ++w) wallValues(model, level, z, w);
-    }
+    findAll(model, LevelZoneFinder(model, level));
 }
 
 bool ReduceNodes(HouseModel& model, PlanView& view, int level) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 #include <stdexcept>
 
@@ -32,6 +33,25 @@ Answer QtMessageService::confirm(const QString& text, bool withCancel) {
 
 void QtMessageService::error(const QString& text) {
     QMessageBox::critical(parent_, kBoxTitle, text, QMessageBox::Ok);
+}
+
+void QtMessageService::progress(const QString& text, int done, int total) {
+    if (done >= total) {
+        delete progress_.data();
+        return;
+    }
+    if (!progress_) {
+        constexpr int kShowAfter = 500; // ms
+        progress_ = new QProgressDialog(text, QString(), 0, total, parent_);
+        progress_->setWindowTitle(kBoxTitle);
+        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setMinimumDuration(kShowAfter);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+    }
+    progress_->setLabelText(text);
+    progress_->setMaximum(total);
+    progress_->setValue(done);
 }
 
 Answer ScriptedMessageService::confirm(const QString& text, bool withCancel) {

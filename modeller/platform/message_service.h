@@ -1,6 +1,8 @@
 // Message boxes, beeps and questions go through one small service so that tests can answer them.
 #pragma once
 
+#include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 
 #include <deque>
@@ -29,6 +31,10 @@ class MessageService {
     virtual Answer confirm(const QString& text, bool withCancel) = 0;
     // The box of the application's default error handler.
     virtual void error(const QString& text) = 0;
+    // Shows how far a long piece of work has got, `done` of `total` steps, with the text that says
+    // what it is; the work calls it after each step and once with `done` equal to `total` at its end,
+    // which closes the display.
+    virtual void progress(const QString& text, int done, int total) = 0;
 
     // The usual report of a fault in user input: one beep and one information box.
     void warn(const QString& text) {
@@ -46,9 +52,13 @@ class QtMessageService : public MessageService {
     void information(const QString& text) override;
     Answer confirm(const QString& text, bool withCancel) override;
     void error(const QString& text) override;
+    // A progress dialog over the parent, without a Cancel button, that appears only when the work
+    // lasts longer than half a second.
+    void progress(const QString& text, int done, int total) override;
 
   private:
     QWidget* parent_;
+    QPointer<QProgressDialog> progress_; // while some work shows its progress
 };
 
 // Records every box and answers questions from a queue; tests use it in place of the real boxes.
@@ -63,6 +73,9 @@ class ScriptedMessageService : public MessageService {
     void information(const QString& text) override { shown.push_back({Shown::Kind::Information, text}); }
     Answer confirm(const QString& text, bool withCancel) override;
     void error(const QString& text) override { shown.push_back({Shown::Kind::Error, text}); }
+    void progress(const QString& text, int done, int total) override {
+        progressShown.push_back({text, done, total});
+    }
 
     // Queues the answer of the next confirmation box.
     void answerNext(Answer answer) { answers.push_back(answer); }
@@ -79,6 +92,12 @@ class ScriptedMessageService : public MessageService {
     std::vector<Shown> shown;
     std::deque<Answer> answers;
     int beeps = 0;
+    struct Progress {
+        QString text;
+        int done = 0;
+        int total = 0;
+    };
+    std::vector<Progress> progressShown;
 };
 
 } // namespace platform

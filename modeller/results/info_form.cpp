@@ -49,8 +49,8 @@ constexpr int kFooterRuleGap = 40; // printer pixels between the footer's rule a
 
 } // namespace
 
-// The pass's question as a Yes/No box, its deleted windows as an information box; the report is
-// built whatever the answer.
+// The pass's question as a Yes/No box, its deleted windows as an information box, its progress as
+// the message service shows progress; the report is built whatever the answer.
 class TInfoForm::Question : public StairwellQuestion {
   public:
     explicit Question(platform::MessageService& messages) : messages_(messages) {}
@@ -59,6 +59,9 @@ class TInfoForm::Question : public StairwellQuestion {
     }
     void ReportDeletedWindows(const std::string& text) override {
         messages_.information(platform::Utf8(text));
+    }
+    void ShowProgress(const std::string& text, int done, int total) override {
+        messages_.progress(platform::Utf8(text), done, total);
     }
 
   private:

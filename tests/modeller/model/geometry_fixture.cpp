@@ -16,6 +16,10 @@ std::unique_ptr<HouseModel> emptyHouse(double magnification, int levels) {
 }
 
 int addZone(HouseModel& model, int level, std::initializer_list<TPlanPoint> nodes) {
+    return addZone(model, level, std::vector<TPlanPoint>(nodes));
+}
+
+int addZone(HouseModel& model, int level, const std::vector<TPlanPoint>& nodes) {
     const int z = model.AddZone().index;
     model.Zones(z) = {};
     model.Zones(z).Level = level;

@@ -20,6 +20,7 @@ std::unique_ptr<pelmora::HouseModel> emptyHouse(double magnification = 1.0, int 
 // Adds a zone on `level` with the outline `nodes` (px), walls starting at its nodes, the same
 // constructions on every wall and its stored floor area set from the outline.  Returns its number.
 int addZone(pelmora::HouseModel& model, int level, std::initializer_list<pelmora::TPlanPoint> nodes);
+int addZone(pelmora::HouseModel& model, int level, const std::vector<pelmora::TPlanPoint>& nodes);
 // A rectangle from (x0, y0) to (x1, y1), drawn clockwise on the screen from its top left corner.
 int addRectangle(pelmora::HouseModel& model, int level, int x0, int y0, int x1, int y1);
 
@@ -55,8 +56,16 @@ class ScriptedAnswers : public pelmora::StairwellQuestion {
         return asked.size() <= script_.size() && script_[asked.size() - 1];
     }
     void ReportDeletedWindows(const std::string& text) override { reports.push_back(text); }
+    void ShowProgress(const std::string& text, int done, int total) override {
+        progress.push_back({text, done, total});
+    }
+    struct Progress {
+        std::string text;
+        int done, total;
+    };
     std::vector<std::string> asked;
     std::vector<std::string> reports;
+    std::vector<Progress> progress;
 
   private:
     std::vector<bool> script_;

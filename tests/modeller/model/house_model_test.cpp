@@ -131,3 +131,24 @@ TEST(HouseModel, CopiesAreIndependent) {
 }
 
 } // namespace
+
+namespace {
+
+// A list of the zones sharing a roof or under-floor space keeps its zones in any slot and 0 in its
+// empty slots; 0 names no zone, so no list holds it, full or not.
+TEST(SharedZoneList, ListsTheZonesInItsSlotsAndNeverZoneZero) {
+    pelmora::SharedZoneList some{};
+    some(1) = 7;
+    some(pelmora::kSharedZoneSlots) = 42;
+    pelmora::SharedZoneList full{};
+    for (int slot = 1; slot <= pelmora::kSharedZoneSlots; ++slot) full(slot) = slot;
+    const struct {
+        const pelmora::SharedZoneList& list;
+        int zone;
+        bool listed;
+    } cases[] = {{some, 7, true}, {some, 42, true}, {some, 8, false},  {some, 0, false},
+                 {full, 1, true}, {full, 50, true}, {full, 51, false}, {full, 0, false}};
+    for (const auto& c : cases) EXPECT_EQ(pelmora::Lists(c.list, c.zone), c.listed) << c.zone;
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "modeller/model/plan_geometry.h"
+#include "modeller/model/plan_operations.h"
 
 #include "geometry_fixture.h"
 
@@ -115,6 +116,56 @@ struct SegmentCase {
     TPlanPoint p, a, b;
     bool on;
 };
+
+// The zones of a level looked up through the boxes round their outlines answer as the crossing rule
+// does at every point, on edges and on rays through vertices included: a concave zone, a zone beside
+// it sharing part of a side, a zone drawn with collinear nodes and a sliver one pixel high, with
+// every point of the plan round them.
+TEST(LevelZoneFinder, AnswersAsTheCrossingRuleAtEveryPoint) {
+    auto model = geometry_test::emptyHouse(1.0, 2);
+    HouseModel& m = *model;
+    addZone(m, 1, {{10, 10}, {60, 10}, {60, 40}, {35, 20}, {10, 40}});
+    addZone(m, 1, {{60, 10}, {90, 10}, {90, 25}, {60, 25}});
+    addZone(m, 1, {{10, 50}, {30, 50}, {50, 50}, {70, 52}, {70, 70}, {10, 70}});
+    addZone(m, 1, {{20, 80}, {90, 81}, {20, 81}});
+    addRectangle(m, 2, 0, 0, 100, 100);
+    const LevelZoneFinder zones(m, 1);
+    for (int x = 0; x <= 100; ++x)
+        for (int y = 0; y <= 100; ++y)
+            ASSERT_EQ(zones.ZoneAtPoint({x, y}), ZoneAtPoint(m, 1, {x, y})) << x << ", " << y;
+}
+
+// Taking a node out of an outline changes which points the outline holds only inside the box of that
+// node and its two neighbours: a corner cut off, a node on a straight side, and a node that bends a
+// long side by a pixel.
+TEST(PointInRegion, ANodeTakenOutChangesPointsOnlyInTheBoxOfItAndItsNeighbours) {
+    struct Case {
+        std::vector<TPlanPoint> outline;
+        int node;
+    };
+    const Case cases[] = {{{{10, 10}, {50, 10}, {70, 30}, {70, 60}, {10, 60}}, 1},
+                          {{{10, 10}, {40, 10}, {70, 10}, {70, 60}, {10, 60}}, 1},
+                          {{{0, 20}, {63, 21}, {121, 22}, {121, 60}, {0, 60}}, 1},
+                          {{{10, 10}, {70, 10}, {70, 60}, {10, 60}, {10, 30}}, 4}};
+    for (const Case& c : cases) {
+        auto model = geometry_test::emptyHouse();
+        const int z = addZone(*model, 1, c.outline);
+        const int n = static_cast<int>(c.outline.size());
+        OutlineBox changed;
+        for (const int k : {c.node - 1, c.node, c.node + 1})
+            changed.Include(c.outline[static_cast<std::size_t>((k + n) % n)]);
+        std::vector<bool> before;
+        for (int x = -5; x <= 130; ++x)
+            for (int y = 0; y <= 70; ++y) before.push_back(PointInRegion(*model, {x, y}, z));
+        DestroyNode(*model, z, c.node);
+        std::size_t i = 0;
+        for (int x = -5; x <= 130; ++x)
+            for (int y = 0; y <= 70; ++y)
+                if (PointInRegion(*model, {x, y}, z) != before[i++]) {
+                    EXPECT_TRUE(changed.Holds({x, y})) << "node " << c.node << ": " << x << ", " << y;
+                }
+    }
+}
 
 TEST(Colinear, AcceptsThreePixelsOffAndNothingBeyondTheEnds) {
     const std::vector<SegmentCase> cases = {

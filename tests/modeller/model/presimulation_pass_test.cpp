@@ -114,6 +114,22 @@ TEST(ScratchCalcs, TidiesTheHouseAndRecomputesItsPlan) {
     EXPECT_EQ(m.VoidArea(3, 1), 0.0);
 }
 
+// Working out the floor areas the two levels share samples the plan in columns 0.1 m apart: the
+// plan runs from 5 m to 15 m across (100 to 300 px), 101 columns, each reported as it is done.
+TEST(ScratchCalcs, ShowsTheProgressOfTheFloorAreasTheLevelsShare) {
+    auto model = untidyHouse();
+    RecordingView view;
+    ScriptedAnswers yes({true});
+    (void)ScratchCalcs(*model, view, yes);
+    ASSERT_EQ(model->LevelCount, 2);
+    ASSERT_EQ(yes.progress.size(), 101u);
+    for (std::size_t k = 0; k < yes.progress.size(); ++k) {
+        EXPECT_EQ(yes.progress[k].text, "Working out the floor areas the levels share");
+        EXPECT_EQ(yes.progress[k].done, static_cast<int>(k) + 1);
+        EXPECT_EQ(yes.progress[k].total, 101);
+    }
+}
+
 // The pass splits a wall where another zone meets part of it; a window it then deletes from the shared
 // part is named by the wall and number the user knew before the split, as the editors showed them.
 TEST(ScratchCalcs, ADeletedWindowIsNamedAsTheUserKnewItBeforeItsWallWasSplit) {

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -144,6 +146,27 @@ TEST(DefaultErrorHandler, ShowsAnEscapedErrorAndCarriesOn) {
     QApplication::sendEvent(&widget, &ordinary);
     EXPECT_EQ(messages.errors().size(), 1u);
     app->setErrorMessages(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The progress of a long piece of work is one dialog over the window, without a Cancel button, that
+// follows the work's steps and goes when the work ends.
+TEST(ProgressDialog, FollowsTheWorkAndGoesWhenItEnds) {
+    QWidget window;
+    platform::QtMessageService messages(&window);
+    messages.progress("Working", 0, 40);
+    messages.progress("Working", 25, 40);
+    const QList<QProgressDialog*> shown = window.findChildren<QProgressDialog*>();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0]->labelText(), "Working");
+    EXPECT_EQ(shown[0]->maximum(), 40);
+    EXPECT_EQ(shown[0]->value(), 25);
+    EXPECT_TRUE(shown[0]->findChildren<QPushButton*>().isEmpty()) << "the work cannot be cancelled";
+    messages.progress("Working", 40, 40);
+    EXPECT_TRUE(window.findChildren<QProgressDialog*>().isEmpty());
 }
 
 } // namespace
