@@ -21,8 +21,6 @@ constexpr std::string_view kAdjacentHeader = "C         Area  AbsI  AdjZ";
 constexpr std::string_view kInsideAbsorptance = "  0.50";
 constexpr std::string_view kNormalType = "Normal     1";
 
-}
-
 bool ListedInFloorGroup(const HouseModel& model, int zone) {
     for (int g = 1; g <= model.FloorSpaceGroupCount; ++g)
         if (Lists(model.FloorSpaceGroups(g).Zones, zone)) return true;
