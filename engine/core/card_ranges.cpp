@@ -42,6 +42,14 @@ constexpr ValueRange kThickness{"layer thickness", 0.0, kMostThickness};
 constexpr ValueRange kHour{"hour", 0.0, 24.0};
 constexpr ValueRange kControlTemperature{"temperature", kNeverHeat, kNeverCool};
 constexpr ValueRange kDrawingSolar{"solar radiation", 0.0, 9999.0};
+// The glazing cards' replacements of the library's values, 0 where the library's value stands: the
+// U-values held to the largest of any glazing or frame that either program takes, the glass fraction
+// to a fraction, and the solar value, which takes the place of the library's solar heat gain
+// coefficient, to what that coefficient can be.
+constexpr ValueRange kGlassUReplacement{"glass U-value", 0.0, common::kMostGlazingU};
+constexpr ValueRange kFrameUReplacement{"frame U-value", 0.0, common::kMostGlazingU};
+constexpr ValueRange kGlassFractionReplacement{"glass fraction", 0.0, 1.0};
+constexpr ValueRange kShadingCoefficient{"shading coefficient", 0.0, 1.0};
 
 constexpr std::array kRanges{
     FieldRange{RangedCard::PressureSet, 2, 9, 1, {"pressure coefficient", -10.0, 10.0}, ""},
@@ -80,8 +88,16 @@ constexpr std::array kRanges{
     FieldRange{RangedCard::MaterialChange, 3, 4, 1, {"resistivity", 0.0, 1000.0}, "m K/W"},
     FieldRange{RangedCard::WindowSystem, 2, 10, 2, kThickness, "mm"},
     FieldRange{RangedCard::WindowSystem, 15, 15, 1, {"frame absorptance", 0.0, 1.0}, ""},
+    FieldRange{RangedCard::WindowSystem, 16, 16, 1, kGlassUReplacement, "W/m2K"},
+    FieldRange{RangedCard::WindowSystem, 17, 17, 1, kFrameUReplacement, "W/m2K"},
+    FieldRange{RangedCard::WindowSystem, 18, 18, 1, kGlassFractionReplacement, ""},
+    FieldRange{RangedCard::WindowSystem, 19, 19, 1, kShadingCoefficient, ""},
     FieldRange{RangedCard::SkylightLayers, 2, 10, 2, kThickness, "mm"},
     FieldRange{RangedCard::SkylightSystem, 5, 5, 1, {"frame absorptance", 0.0, 1.0}, ""},
+    FieldRange{RangedCard::SkylightSystem, 6, 6, 1, kGlassUReplacement, "W/m2K"},
+    FieldRange{RangedCard::SkylightSystem, 7, 7, 1, kFrameUReplacement, "W/m2K"},
+    FieldRange{RangedCard::SkylightSystem, 8, 8, 1, kGlassFractionReplacement, ""},
+    FieldRange{RangedCard::SkylightSystem, 9, 9, 1, kShadingCoefficient, ""},
     FieldRange{RangedCard::Layers, 2, 20, 2, kThickness, "mm"},
 
     FieldRange{RangedCard::Zone, 2, 2, 1, {"volume", 0.0, kMostVolume}, "m3"},
