@@ -51,7 +51,23 @@ constexpr ValueRange kFrameUReplacement{"frame U-value", 0.0, common::kMostGlazi
 constexpr ValueRange kGlassFractionReplacement{"glass fraction", 0.0, 1.0};
 constexpr ValueRange kShadingCoefficient{"shading coefficient", 0.0, 1.0};
 
+// The numerics of the air-flow network and of the air gaps and roof and floor spaces: a limit of
+// passes, a tolerance or a relaxation factor below 0 is none at all; beyond these bounds a step would
+// take passes without end or accept any guess, and a relaxation factor above 2 makes every iteration
+// run away.
+constexpr ValueRange kPassLimit{"iteration limit", 0.0, 10000.0};
+constexpr ValueRange kTolerance{"convergence tolerance", 0.0, 1000.0};
+constexpr ValueRange kRelaxation{"relaxation factor", 0.0, 2.0};
+
 constexpr std::array kRanges{
+    FieldRange{RangedCard::Numerics, 1, 2, 1, kPassLimit, ""},
+    FieldRange{RangedCard::Numerics, 3, 4, 1, kTolerance, ""},
+    FieldRange{RangedCard::Numerics, 5, 5, 1, kRelaxation, ""},
+    FieldRange{RangedCard::Numerics, 7, 7, 1, kPassLimit, ""},
+    FieldRange{RangedCard::Numerics, 8, 8, 1, kTolerance, ""},
+    FieldRange{RangedCard::Numerics, 9, 9, 1, kPassLimit, ""},
+    FieldRange{RangedCard::Numerics, 10, 10, 1, kTolerance, ""},
+    FieldRange{RangedCard::Numerics, 11, 11, 1, kRelaxation, ""},
     FieldRange{RangedCard::PressureSet, 2, 9, 1, {"pressure coefficient", -10.0, 10.0}, ""},
     FieldRange{RangedCard::Shielding, 1, 1, 1, {"shielding factor", 0.0, 10.0}, ""},
     FieldRange{RangedCard::Ground, 1, 1, 1, {"ground reflectance", 0.0, 1.0}, ""},

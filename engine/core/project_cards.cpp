@@ -140,6 +140,7 @@ void flowFile(EngineState& state, std::string_view card) {
 
 void numerics(EngineState& state, std::string_view card) {
     const CardFields f(card, kNumericsCard);
+    requireRanges(RangedCard::Numerics, 12, f, kNumericsCard);
     auto& n = state.numerics;
     n.maxitv = f.integerFromReal(1);
     n.maxivi = f.integerFromReal(2);

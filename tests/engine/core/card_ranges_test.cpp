@@ -184,7 +184,15 @@ std::vector<RangedCardCase> rangedCards() {
         skylightSectionCard(11, 1, "GEN-04-001a", {5.0, 0.1, 0.5, 0.0, 0.0, 0.0, 0.0});
     std::string layers = " 2 21   ";
     for (int k = 0; k < 10; ++k) layers += "100  10"; // material 100, 10 mm
+    std::string numerics = " 1 12   ";
+    for (const double v : {100.0, 100.0, 0.001, 0.01, 0.2, 5.0, 100.0, 0.1, 100.0, 0.001, 0.2}) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%8.3f", v);
+        numerics += text;
+    }
     return {
+        // Field 6 is read for the contaminant routines, which no run reaches.
+        {RangedCard::Numerics, "(8X,11F8.0)", 11, {6}, numerics, "card 1/12"},
         {RangedCard::PressureSet, "(5X,I3,8F6.0)", 9, {}, values(" 1 13  8", 8, 0.5), "card 1/13"},
         // Field 2 is the control value, an integer.
         {RangedCard::Shielding, "(8X,2F6.0)", 2, {2}, values(" 1 14   ", 2, 0.8), "card 1/14"},
