@@ -31,11 +31,26 @@ struct Figure {
     std::string_view unit = {}; // "MJ", "kW", "C"
 };
 
+// When a figure falls: hour `hour` (0..23) of day `day` of month `month`, a whole day (hour -1), a
+// whole month (day 0) or the whole period (month 0).  Its words are made only for a message.
+struct When {
+    int month = 0, day = 0, hour = -1;
+};
+
+std::string whenText(const When& when) {
+    if (when.month == 0) return " OVER THE WHOLE PERIOD";
+    const auto month = static_cast<long long>(when.month), day = static_cast<long long>(when.day);
+    if (when.day == 0) return listDirected({" IN MONTH", month}).substr(1);
+    if (when.hour < 0) return listDirected({" ON DAY", day, " OF MONTH", month}).substr(1);
+    return listDirected({" AT HOUR", static_cast<long long>(when.hour), " OF DAY", day, " OF MONTH", month})
+        .substr(1);
+}
+
 // A figure too wide for its field of a result file ends the run, naming the zone, the hour or the
 // period, the figure and its field: written as asterisks it would be a result that no reader takes, in
-// a run that ends as if complete.  `when` follows the figure: " AT HOUR  ...", " IN MONTH  ...".
+// a run that ends as if complete.
 [[noreturn]] void figureTooWide(EngineState& s, std::string_view file, const Figure& figure, double value,
-                                const fw::Descriptor& field, const std::string& when) {
+                                const fw::Descriptor& field, const When& when) {
     const std::string who = figure.zone > 0
                                 ? listDirected({"ZONE", static_cast<long long>(figure.zone)}).substr(1)
                                 : std::string(figure.subject);
@@ -43,21 +58,10 @@ struct Figure {
     const std::string unit = figure.unit.empty() ? "" : " " + std::string(figure.unit);
     const std::string format = fieldText(field);
     const std::string name = trimRight(file);
-    stopRun(s, {who, " ", figure.quantity, " OF ", number, unit, when, " DOES NOT FIT ITS FIELD (", format,
+    const std::string at = whenText(when);
+    stopRun(s, {who, " ", figure.quantity, " OF ", number, unit, at, " DOES NOT FIT ITS FIELD (", format,
                 ") IN ", name, ". CALCULATION STOPPED"});
 }
-
-std::string atHour(int hour, int day, int month) {
-    return listDirected({" AT HOUR", static_cast<long long>(hour), " OF DAY", static_cast<long long>(day),
-                         " OF MONTH", static_cast<long long>(month)})
-        .substr(1);
-}
-
-std::string inMonth(int month) {
-    return listDirected({" IN MONTH", static_cast<long long>(month)}).substr(1);
-}
-
-constexpr std::string_view kOverThePeriod = " OVER THE WHOLE PERIOD";
 
 const std::vector<std::string> kHourLabels = [] {
     std::vector<std::string> labels;
@@ -104,7 +108,7 @@ TooWide appendFields(std::string& block, const fw::Format& fields, const double*
 // field stops the run, named by `figureOf` (its place among the values -> Figure) and `when`.
 template <class FigureOf>
 void writeSummary(EngineState& s, std::ostream& out, std::string_view file, const ReportFormat& format,
-                  std::span<const fw::Value> values, const std::string& when, FigureOf figureOf) {
+                  std::span<const fw::Value> values, const When& when, FigureOf figureOf) {
     std::vector<std::string> lines;
     try {
         format.write(values, lines);
@@ -258,10 +262,7 @@ void appendEnding(EngineState& s, std::string& block, const std::string& start, 
                               : fw::appendFixed(block, value, kDayValueWidth, 1, fw::Overflow::Refuse);
     if (!fits)
         figureTooWide(s, s.reader.repfile, integer ? Figure{0, "THE DAY", "NUMBER"} : figure, value,
-                      integer ? kDayNumberField : kDayValueField,
-                      listDirected({" ON DAY", static_cast<long long>(s.tim.iday), " OF MONTH",
-                                    static_cast<long long>(s.tim.imonth)})
-                          .substr(1));
+                      integer ? kDayNumberField : kDayValueField, When{s.tim.imonth, s.tim.iday});
     block += kLineEnd;
 }
 
@@ -354,7 +355,7 @@ void dayMode(EngineState& s) {
             const TooWide wide = appendFields(block, w.temHourFields, values.data(), n);
             if (wide.index >= 0)
                 figureTooWide(s, s.reader.temfile, temperatureFigure(s, wide.index), values[wide.index],
-                              wide.field, atHour(h - 1, d, s.tim.imonth));
+                              wide.field, When{s.tim.imonth, d, h - 1});
         }
         s.units.temperature.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
@@ -375,7 +376,7 @@ void dayMode(EngineState& s) {
         const TooWide wide = appendFields(block, w.energyHourFields, values.data(), n);
         if (wide.index >= 0)
             figureTooWide(s, s.reader.enfile, energyFigure(s, wide.index), values[wide.index], wide.field,
-                          atHour(h - 1, d, s.tim.imonth));
+                          When{s.tim.imonth, d, h - 1});
     }
     s.units.energy.write(block.data(), static_cast<std::streamsize>(block.size()));
     dailySummary(s);
@@ -410,8 +411,8 @@ void temperatureTable(EngineState& s, const ReportFormat& format, const double* 
     for (int k = 1; k <= nzones + 1; ++k) values.emplace_back(days > 0 ? sums[k - 1] / (days * 24.0) : 0.0);
     for (int k = 1; k <= nzones + 1; ++k) values.emplace_back(days > 0 ? ranges[k - 1] / days : 0.0);
     const int first = (monthly ? 2 : 0) + nzones; // the place of the outdoor mean
-    writeSummary(s, s.units.report, s.reader.repfile, format, values,
-                 monthly ? inMonth(s.tim.imonth) : std::string(kOverThePeriod), [&](std::size_t index) {
+    writeSummary(s, s.units.report, s.reader.repfile, format, values, monthly ? When{s.tim.imonth} : When{},
+                 [&](std::size_t index) {
                      const int k = static_cast<int>(index) - first; // 0..nzones means, then the ranges
                      const bool range = k > nzones;
                      const int column = range ? k - nzones - 1 : k;
@@ -426,8 +427,7 @@ struct EnergySet {
     const PerZone<double>&heat, &sensible, &latent, &peakHeat, &peakSensible, &peakLatent;
 };
 
-void energyBlock(EngineState& s, const EnergySet& e, std::string_view heatingPeakFormat,
-                 const std::string& when) {
+void energyBlock(EngineState& s, const EnergySet& e, std::string_view heatingPeakFormat, const When& when) {
     std::ostream& out = s.units.report;
     // One line of a zone: its name, then the figure.
     const auto line = [&](std::string_view format, int z, double value, std::string_view quantity,
@@ -465,7 +465,7 @@ void energyBlock(EngineState& s, const EnergySet& e, std::string_view heatingPea
 
 // The temperature distribution over the stated hours from the counts and sums given.
 void distribution(EngineState& s, const common::FixedArray2<int, 1, kTemperatureBins, 1, kMaxZones>& bins,
-                  const PerZone<double>& sums, const std::string& when) {
+                  const PerZone<double>& sums, const When& when) {
     std::ostream& out = s.units.report;
     for (int j = 1; j <= s.blank.nstath; ++j) {
         const std::string name = zoneName(s, s.zn.istatz(j));
@@ -514,7 +514,7 @@ void monthMode(EngineState& s) {
     PeakBlock& p = s.peaks;
     if (s.sysa.iconon != 0) {
         energyBlock(s, {e.ehmon, e.ecsmon, e.eclmon, p.pkh2, p.pkcs2, p.pkcl2}, rf::kMonthHeatingPeak,
-                    inMonth(s.tim.imonth));
+                    When{s.tim.imonth});
         for (int i = 1; i <= s.sysa.ncond; ++i) {
             const int z = s.sysa.icondz(i);
             e.ehrun(z) += e.ehmon(z);
@@ -531,7 +531,7 @@ void monthMode(EngineState& s) {
         }
         write(s.units.report, rf::kMonthDistributionHeading,
               {monthAbbreviation(s.tim.imonth), static_cast<long long>(s.tim.iyear)});
-        distribution(s, w.nbin, w.tstsum, inMonth(s.tim.imonth));
+        distribution(s, w.nbin, w.tstsum, When{s.tim.imonth});
     }
     for (int k = 1; k <= kTemperatureColumns; ++k) {
         w.tsumrun(k) += w.tsum(k);
@@ -567,10 +567,10 @@ void runMode(EngineState& s) {
                          false);
         if (s.sysa.iconon != 0)
             energyBlock(s, {e.ehrun, e.ecsrun, e.eclrun, p.pkh3, p.pkcs3, p.pkcl3}, rf::kPeriodHeatingPeak,
-                        std::string(kOverThePeriod));
+                        When{});
         if (s.blank.nstath != 0) {
             write(s.units.report, rf::kOverallDistributionHeading, {});
-            distribution(s, w.nbinrun, w.tstsumrun, std::string(kOverThePeriod));
+            distribution(s, w.nbinrun, w.tstsumrun, When{});
         }
     }
     if (s.blank.iprnt1 >= 2) write(s.units.report, rf::kTerminatedNormally, {});
@@ -591,7 +591,7 @@ void runMode(EngineState& s) {
             return lines();
         } catch (const ResultFieldOverflow& wide) {
             figureTooWide(s, file, {0, "ALL CONDITIONED ZONES", "RATING SUMMARY FIGURE"}, wide.value,
-                          wide.field, std::string(kOverThePeriod));
+                          wide.field, When{});
         }
     };
     writeLines(s.units.natrep, summary(kNatrepFile, [&] {
