@@ -75,11 +75,20 @@ bool isBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// A field of blanks is no reading: read as zero it would be a calm, a cloudless night or a dark sky
-// (a July without its irradiance nearly doubles a house's heating), never the weather of the hour.
+std::string_view fieldText(std::string_view line, const FieldColumns& field) {
+    return line.substr(static_cast<std::size_t>(field.first - 1), static_cast<std::size_t>(field.width));
+}
+
 bool fieldBlank(std::string_view line, const FieldColumns& field) {
-    return isBlank(
-        line.substr(static_cast<std::size_t>(field.first - 1), static_cast<std::size_t>(field.width)));
+    return isBlank(fieldText(line, field));
+}
+
+// A field without a digit is no reading: blanks, or a sign, a point or an exponent letter standing for
+// a gap.  Read as zero it would be a calm, a cloudless night or a dark sky (a July without its
+// irradiance nearly doubles a house's heating, a dry bulb of "-" in every hour 45 times), never the
+// weather of the hour.
+bool fieldWithoutDigit(std::string_view line, const FieldColumns& field) {
+    return fieldText(line, field).find_first_of("0123456789") == std::string_view::npos;
 }
 
 std::string columnsText(const FieldColumns& field) {
@@ -94,9 +103,14 @@ int readClimateRecord(std::string_view line, ClimateRecordFields& record) {
     // A record cut short would read its missing fields as zeros: no weather, but a rating all the same.
     if (line.size() < kClimateRecordWidth) return static_cast<int>(line.size()) + 1;
     std::array<double, kRecordValues> v{};
-    if (const int column = readNumbers(line, kRecordFormat, v); column != 0) return column;
+    // A field without a digit is reported as no reading, whatever else the record holds after it.
     for (const FieldColumns& field : kFieldColumns)
-        if (fieldBlank(line, field)) return field.first;
+        if (fieldWithoutDigit(line, field)) {
+            if (const int column = readNumbers(line, kRecordFormat, v); column != 0 && column < field.first)
+                return column;
+            return field.first;
+        }
+    if (const int column = readNumbers(line, kRecordFormat, v); column != 0) return column;
     record.month = static_cast<int>(v[0]);
     record.day = static_cast<int>(v[1]);
     record.hour = static_cast<int>(v[2]);
@@ -113,7 +127,7 @@ int readClimateRecord(std::string_view line, ClimateRecordFields& record) {
 bool climateReadingMissing(std::string_view line, int column) {
     if (line.size() < kClimateRecordWidth) return true;
     for (const FieldColumns& field : kFieldColumns)
-        if (column == field.first && fieldBlank(line, field)) return true;
+        if (column == field.first && fieldWithoutDigit(line, field)) return true;
     return false;
 }
 
@@ -124,15 +138,21 @@ std::string climateRecordFaultText(std::string_view line, int column) {
                std::to_string(kClimateRecordWidth);
     if (!climateReadingMissing(line, column))
         return "illegal data in field, column " + std::to_string(column);
-    // Every blank field of the record, so that one message shows how much of it is missing.
-    std::vector<std::string> blank;
-    for (std::size_t i = 0; i < kRecordValues; ++i)
-        if (fieldBlank(line, kFieldColumns[i]))
-            blank.push_back("the " + std::string(kFieldNames[i]) + " " + columnsText(kFieldColumns[i]));
-    std::string text = blank.front();
-    for (std::size_t i = 1; i < blank.size(); ++i)
-        text += (i + 1 == blank.size() ? " and " : ", ") + blank[i];
-    return text + (blank.size() == 1 ? " is" : " are") + " blank: no reading";
+    // Every field of the record without a digit, so that one message shows how much of it is missing;
+    // "blank" when they all are.
+    std::vector<std::string> missing;
+    bool allBlank = true;
+    for (std::size_t i = 0; i < kRecordValues; ++i) {
+        if (!fieldWithoutDigit(line, kFieldColumns[i])) continue;
+        missing.push_back("the " + std::string(kFieldNames[i]) + " " + columnsText(kFieldColumns[i]));
+        allBlank = allBlank && fieldBlank(line, kFieldColumns[i]);
+    }
+    std::string text = missing.front();
+    for (std::size_t i = 1; i < missing.size(); ++i)
+        text += (i + 1 == missing.size() ? " and " : ", ") + missing[i];
+    const bool one = missing.size() == 1;
+    if (allBlank) return text + (one ? " is" : " are") + " blank: no reading";
+    return text + (one ? " holds" : " hold") + " no digit: no reading";
 }
 
 int daysInMonth(int month) {

@@ -39,18 +39,20 @@ struct ClimateRecordFields {
 // Reads one record (its text without the line end).  Blanks inside a field read as zeros and reals
 // written without a point take the implied decimals of their descriptor.  Returns 0, or the first
 // column of what makes the record unreadable: a field that is not a number, the first column a
-// record cut short lacks (a blank line too), or the first field left wholly blank, which is no
-// reading at all; `record` is then left as it was.  Allocates nothing.
+// record cut short lacks (a blank line too), or the first field without a digit (wholly blank, or
+// only a sign, a point or an exponent letter marking a gap), which is no reading at all; `record` is
+// then left as it was.  Allocates nothing.
 int readClimateRecord(std::string_view line, ClimateRecordFields& record);
 
 // Why readClimateRecord refused `line` at `column`: "a blank line", "the record ends after column
 // 10; its fields run to column 44", "the dry bulb (columns 11-14) is blank: no reading" (every
-// blank field of the record named: "the diffuse irradiance (columns 38-40) and the direct
-// irradiance (columns 41-44) are blank: no reading"), or "illegal data in field, column 12".
+// field of the record without a digit named: "the diffuse irradiance (columns 38-40) and the direct
+// irradiance (columns 41-44) are blank: no reading"; "the dry bulb (columns 11-14) holds no digit: no
+// reading" when some of them hold a sign or a point), or "illegal data in field, column 12".
 std::string climateRecordFaultText(std::string_view line, int column);
 
 // True when readClimateRecord refused `line` at `column` for a reading it lacks (a record cut short,
-// a blank line, a blank field) rather than for a field that is not a number.
+// a blank line, a field without a digit) rather than for a field that is not a number.
 bool climateReadingMissing(std::string_view line, int column);
 
 // Days of month 1..12 in a year that has 29 February; 0 for any other month.

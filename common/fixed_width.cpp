@@ -147,6 +147,7 @@ struct NumberText {
     std::size_t count = 0;
     int pointAt = -1; // digits before the written point, -1 when there is none
     long long exponent = 0;
+    bool written = false; // some digit of the mantissa is written, not a blank read as one
 
     bool empty() const { return count == 0; }
     // False when the field holds more digits than any field width we read.
@@ -157,16 +158,21 @@ struct NumberText {
     }
 };
 
+// A field of blanks alone is zero; a field that holds a sign, a point or an exponent letter but no
+// digit of its own is no number at all, however its blanks read: a dash or a point is how a data file
+// marks a gap, and read as 0 it would be a reading that was never made.
 bool scanNumber(std::string_view field, Blanks blanks, bool allowReal, NumberText& n) {
     std::size_t i = 0;
     const std::size_t len = field.size();
     // Leading blanks are zeros or nothing; either way they do not change the value.
     while (i < len && field[i] == ' ') ++i;
-    if (i < len && (field[i] == '+' || field[i] == '-')) n.negative = field[i++] == '-';
+    if (i == len) return true;
+    if (field[i] == '+' || field[i] == '-') n.negative = field[i++] == '-';
     for (; i < len; ++i) {
         char c = field[i];
         if (isDigit(c)) {
             if (!n.push(c)) return false;
+            n.written = true;
         } else if (c == ' ') {
             if (blanks == Blanks::Zero && !n.push('0')) return false;
         } else if (c == '.' && allowReal && n.pointAt < 0) {
@@ -175,6 +181,7 @@ bool scanNumber(std::string_view field, Blanks blanks, bool allowReal, NumberTex
             break;
         }
     }
+    if (!n.written) return false;
     if (i == len) return true;
     if (!allowReal) return false;
 
@@ -186,7 +193,6 @@ bool scanNumber(std::string_view field, Blanks blanks, bool allowReal, NumberTex
     } else if (c != '+' && c != '-') {
         return false;
     }
-    if (n.empty()) return false; // an exponent needs a mantissa
     bool negativeExponent = false;
     if (i < len && (field[i] == '+' || field[i] == '-')) negativeExponent = field[i++] == '-';
     bool expDigits = false;
@@ -237,7 +243,7 @@ bool readReal(std::string_view field, int decimals, double& value, Blanks blanks
     NumberText n;
     if (!scanNumber(field, blanks, true, n)) return false;
     if (n.empty()) {
-        value = 0.0; // a blank field, or a lone sign or point
+        value = 0.0; // a field of blanks
         return true;
     }
     const long long fraction = n.pointAt >= 0 ? static_cast<long long>(n.count) - n.pointAt : decimals;

@@ -4,7 +4,8 @@
 // Reading follows the rules of a file opened with blanks counting as zeros: a blank anywhere in a
 // numeric field is a zero digit, an all-blank field is zero, a real written without a decimal point
 // takes the implied decimals of its descriptor, and a written point overrides them.  A field that
-// holds anything else is reported as illegal, never read as a silent zero.  Columns past the end of
+// holds anything else is reported as illegal, never read as a silent zero: so is a field of a sign, a
+// point or an exponent letter without a digit of its own ("-", " . ", "+E").  Columns past the end of
 // a short line read as blanks.
 //
 // Writing right-aligns every value in its field and rounds halves to even.  A value too wide for its

@@ -22,6 +22,12 @@ CardResult zoneDataCard(EngineState& state, std::string_view card);
 // Data type 3 cards numbered 300 and above, for zone z (1..150).
 CardResult zoneControlCard(EngineState& state, int z, int c, std::string_view card);
 
+// Refuses a second copy of a card that the card file, or a zone, holds once: the card of data type
+// `dataType`, index `index` (the zone for data type 3; a library, set, curtain, blind, scheme or
+// material number, or 0) and number `card`, which `place` names as the error line says it.  A second
+// copy would replace the first without a word.  Throws IllegalCard naming both lines.
+void requireFirstCopy(EngineState& state, int dataType, int index, int card, std::string_view place);
+
 // Marks driver row `row` in use by zone z.
 void markDriverRow(EngineState& state, int row, int z);
 // The zone's own gain row, 451 + z.

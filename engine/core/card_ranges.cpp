@@ -42,8 +42,32 @@ constexpr ValueRange kThickness{"layer thickness", 0.0, kMostThickness};
 constexpr ValueRange kHour{"hour", 0.0, 24.0};
 constexpr ValueRange kControlTemperature{"temperature", kNeverHeat, kNeverCool};
 constexpr ValueRange kDrawingSolar{"solar radiation", 0.0, 9999.0};
+// The glazing cards' replacements of the library's values, 0 where the library's value stands: the
+// U-values held to the largest of any glazing or frame that either program takes, the glass fraction
+// to a fraction, and the solar value, which takes the place of the library's solar heat gain
+// coefficient, to what that coefficient can be.
+constexpr ValueRange kGlassUReplacement{"glass U-value", 0.0, common::kMostGlazingU};
+constexpr ValueRange kFrameUReplacement{"frame U-value", 0.0, common::kMostGlazingU};
+constexpr ValueRange kGlassFractionReplacement{"glass fraction", 0.0, 1.0};
+constexpr ValueRange kShadingCoefficient{"shading coefficient", 0.0, 1.0};
+
+// The numerics of the air-flow network and of the air gaps and roof and floor spaces: a limit of
+// passes, a tolerance or a relaxation factor below 0 is none at all; beyond these bounds a step would
+// take passes without end or accept any guess, and a relaxation factor above 2 makes every iteration
+// run away.
+constexpr ValueRange kPassLimit{"iteration limit", 0.0, 10000.0};
+constexpr ValueRange kTolerance{"convergence tolerance", 0.0, 1000.0};
+constexpr ValueRange kRelaxation{"relaxation factor", 0.0, 2.0};
 
 constexpr std::array kRanges{
+    FieldRange{RangedCard::Numerics, 1, 2, 1, kPassLimit, ""},
+    FieldRange{RangedCard::Numerics, 3, 4, 1, kTolerance, ""},
+    FieldRange{RangedCard::Numerics, 5, 5, 1, kRelaxation, ""},
+    FieldRange{RangedCard::Numerics, 7, 7, 1, kPassLimit, ""},
+    FieldRange{RangedCard::Numerics, 8, 8, 1, kTolerance, ""},
+    FieldRange{RangedCard::Numerics, 9, 9, 1, kPassLimit, ""},
+    FieldRange{RangedCard::Numerics, 10, 10, 1, kTolerance, ""},
+    FieldRange{RangedCard::Numerics, 11, 11, 1, kRelaxation, ""},
     FieldRange{RangedCard::PressureSet, 2, 9, 1, {"pressure coefficient", -10.0, 10.0}, ""},
     FieldRange{RangedCard::Shielding, 1, 1, 1, {"shielding factor", 0.0, 10.0}, ""},
     FieldRange{RangedCard::Ground, 1, 1, 1, {"ground reflectance", 0.0, 1.0}, ""},
@@ -80,8 +104,16 @@ constexpr std::array kRanges{
     FieldRange{RangedCard::MaterialChange, 3, 4, 1, {"resistivity", 0.0, 1000.0}, "m K/W"},
     FieldRange{RangedCard::WindowSystem, 2, 10, 2, kThickness, "mm"},
     FieldRange{RangedCard::WindowSystem, 15, 15, 1, {"frame absorptance", 0.0, 1.0}, ""},
+    FieldRange{RangedCard::WindowSystem, 16, 16, 1, kGlassUReplacement, "W/m2K"},
+    FieldRange{RangedCard::WindowSystem, 17, 17, 1, kFrameUReplacement, "W/m2K"},
+    FieldRange{RangedCard::WindowSystem, 18, 18, 1, kGlassFractionReplacement, ""},
+    FieldRange{RangedCard::WindowSystem, 19, 19, 1, kShadingCoefficient, ""},
     FieldRange{RangedCard::SkylightLayers, 2, 10, 2, kThickness, "mm"},
     FieldRange{RangedCard::SkylightSystem, 5, 5, 1, {"frame absorptance", 0.0, 1.0}, ""},
+    FieldRange{RangedCard::SkylightSystem, 6, 6, 1, kGlassUReplacement, "W/m2K"},
+    FieldRange{RangedCard::SkylightSystem, 7, 7, 1, kFrameUReplacement, "W/m2K"},
+    FieldRange{RangedCard::SkylightSystem, 8, 8, 1, kGlassFractionReplacement, ""},
+    FieldRange{RangedCard::SkylightSystem, 9, 9, 1, kShadingCoefficient, ""},
     FieldRange{RangedCard::Layers, 2, 20, 2, kThickness, "mm"},
 
     FieldRange{RangedCard::Zone, 2, 2, 1, {"volume", 0.0, kMostVolume}, "m3"},

@@ -17,6 +17,7 @@ class CardFields;
 
 // The cards whose values have a range, each read under one layout.
 enum class RangedCard {
+    Numerics,        // 1/12
     PressureSet,     // 1/13
     Shielding,       // 1/14
     Ground,          // 1/15

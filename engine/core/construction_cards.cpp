@@ -50,6 +50,7 @@ void materialChange(EngineState& state, std::string_view card) {
     const CardFields f(card, kMaterialCard);
     const int n = f.integer(1);
     if (n < 1 || n > kMaxMaterials) return; // no such material: storing nothing changes no result
+    requireFirstCopy(state, 2, n, 0, "card 2/0, material " + std::to_string(n));
     requireCardRanges(RangedCard::MaterialChange, {2, 0, 0}, f, kMaterialCard);
     storeMaterial(state, n, f.text(6), f.real(2), f.real(3), f.real(4), f.integer(5) != 0);
 }
@@ -199,6 +200,8 @@ CardResult constructionCard(EngineState& state, std::string_view card) {
     }
     const int c = CardFields(card, kHeader).integer(1);
     if (c < 0 || c > kMaxSections) return CardResult::Unknown;
+    // A building section is defined once; a material is changed once.
+    if (c != 0) requireFirstCopy(state, 2, 0, c, "card 2/" + std::to_string(c));
     if (c == 0)
         materialChange(state, card);
     else if (c <= kLastWindowSection)

@@ -15,9 +15,11 @@
 // is read.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -551,6 +553,12 @@ struct ReaderState {
     PerZone<int> nlouvw;
     PerZonePath<int> louvwq, louvwc;
     PerZone<int> nlouvused; // louvre walls already bound to openings
+    long cardline = 0;      // line of the card file that holds the card being read
+    // The line of the first copy of every card that the file or a zone holds once, by data type, index
+    // (the zone of data type 3, the library, set, curtain, blind, scheme or material number of the
+    // others; 0 for a card of which the file holds one) and card number.
+    std::map<std::array<int, 3>, long> firstcopy;
+    int sitecard = 0; // the site card 1/3 has been read
 };
 
 struct InputBlocks {

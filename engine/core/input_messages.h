@@ -32,6 +32,9 @@ inline constexpr std::string_view kSkylightTypeRange =
 inline constexpr std::string_view kFrameValueRange =
     "     **ERROR** Frame U-value outside 0.01 to 20 (0 without a frame) or frame fraction outside 0 to 1 on "
     "above card";
+// Followed by where the card stands, " at line ", its line, " repeats the card at line " and the line of
+// the first copy.
+inline constexpr std::string_view kSecondCopy = "     **ERROR** Second copy of a card held once: ";
 inline constexpr std::string_view kNoEndCard =
     "     **ERROR** Card file ends without its end card (data type 9): ";
 
@@ -111,6 +114,8 @@ inline constexpr std::string_view kGridTooLarge = "SHADING GRID SIZE MUST LIE BE
 inline constexpr std::string_view kMaterialCodeRange = "MATERIAL CODE OUT OF RANGE (0 TO 999) IN SECTION ";
 inline constexpr std::string_view kGlazingZeroU = "GLAZING SYSTEM HAS A U-VALUE OF ZERO, SECTION ";
 inline constexpr std::string_view kNoClimateFile = "NO WEATHER DATA FILE NAMED IN THE INPUT";
+inline constexpr std::string_view kNoSiteCard =
+    "NO SITE CARD (CARD 1/3: LATITUDE, LONGITUDE, STANDARD MERIDIAN) IN THE INPUT";
 inline constexpr std::string_view kLitZone = "SKYLIGHT LIGHTS A ZONE WITHOUT ZONE CARD: ZONE ";
 inline constexpr std::string_view kLitZoneSkylight = ", SKYLIGHT ";
 inline constexpr std::string_view kLitZoneNumber = ", LIT ZONE ";

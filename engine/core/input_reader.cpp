@@ -102,6 +102,19 @@ void endCard(EngineState& state, long endLine) {
     endOfInputChecks(state);
 }
 
+} // namespace
+
+void requireFirstCopy(EngineState& state, int dataType, int index, int card, std::string_view place) {
+    auto& first = state.reader.firstcopy;
+    const long line = state.reader.cardline;
+    const auto [at, isNew] = first.try_emplace({dataType, index, card}, line);
+    if (isNew) return;
+    throw IllegalCard(std::string(msg::kSecondCopy) + std::string(place) + " at line " +
+                      std::to_string(line) + " repeats the card at line " + std::to_string(at->second));
+}
+
+namespace {
+
 void readCards(EngineState& state) {
     std::string line;
     long lineNumber = 0;
@@ -123,6 +136,7 @@ void readCards(EngineState& state) {
             return;
         }
         try {
+            state.reader.cardline = lineNumber;
             if (!handleCard(state, line)) {
                 endCard(state, lineNumber);
                 return;
@@ -144,6 +158,8 @@ void readCards(EngineState& state) {
 void finishCards(EngineState& state) {
     if (state.bss.ierrin != 0) return;
     if (trimRight(state.reader.wxfile).empty()) stopRun(state, {msg::kNoClimateFile});
+    // Without its site card the house would be rated at latitude 0, for no place at all.
+    if (state.reader.sitecard == 0) stopRun(state, {msg::kNoSiteCard});
     if (state.zn.tstart < kLowestStartingTemperature) state.zn.tstart = 0.7 * state.reader.tmean + 7.2;
 }
 

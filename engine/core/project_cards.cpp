@@ -19,6 +19,8 @@ namespace {
 
 // Card layouts.
 const fw::Format kHeader = fw::parseFormat("(2X,I3)");
+// Cards that repeat with an index: the library, set, curtain, blind or scheme number in columns 6-8.
+const fw::Format kIndexedHeader = fw::parseFormat("(2X,I3,I3)");
 const fw::Format kJobCard = fw::parseFormat("(8X,A36,A10,A12,I4,10I1)");
 const fw::Format kClimateCard = fw::parseFormat("(8X,A120,5X,I1)");
 const fw::Format kSiteCard = fw::parseFormat("(8X,3F6.1)");
@@ -138,6 +140,7 @@ void flowFile(EngineState& state, std::string_view card) {
 
 void numerics(EngineState& state, std::string_view card) {
     const CardFields f(card, kNumericsCard);
+    requireRanges(RangedCard::Numerics, 12, f, kNumericsCard);
     auto& n = state.numerics;
     n.maxitv = f.integerFromReal(1);
     n.maxivi = f.integerFromReal(2);
@@ -330,11 +333,27 @@ void openingControl(EngineState& state, std::string_view card) {
     state.additionalcontrol.cleeway = f.real(2);
 }
 
+// The file holds one card of each number, the cards that repeat with an index one of each index; a
+// control flag card counts only for the two flag sets it can change.
+void requireFirstProjectCard(EngineState& state, std::string_view card, int number) {
+    const bool indexed =
+        (number >= 4 && number <= 6) || number == 13 || (number >= 16 && number <= 22) || number == 25;
+    const std::string place = "card 1/" + std::to_string(number);
+    if (!indexed) {
+        requireFirstCopy(state, 1, 0, number, place);
+        return;
+    }
+    const int index = CardFields(card, kIndexedHeader).integer(2);
+    if (number == 25 && index != 1 && index != 2) return;
+    requireFirstCopy(state, 1, index, number, place + ", number " + std::to_string(index));
+}
+
 } // namespace
 
 CardResult projectCard(EngineState& state, std::string_view card) {
     const int number = CardFields(card, kHeader).integer(1);
     auto& r = state.reader;
+    if (number >= 1 && number <= 26) requireFirstProjectCard(state, card, number);
     switch (number) {
     case 1:
         job(state, card);
@@ -344,6 +363,7 @@ CardResult projectCard(EngineState& state, std::string_view card) {
         break;
     case 3:
         site(state, card);
+        r.sitecard = 1;
         break;
     case 4:
         library(state, card, r.winlib);

@@ -1,7 +1,10 @@
 #include "engine/core/result_files.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -12,6 +15,42 @@ bool isDigit(char c) {
 }
 
 } // namespace
+
+std::string fieldText(const fw::Descriptor& field) {
+    std::string text;
+    switch (field.edit) {
+    case fw::Edit::I:
+        text = "I";
+        break;
+    case fw::Edit::F:
+        text = "F";
+        break;
+    case fw::Edit::E:
+        text = "E";
+        break;
+    case fw::Edit::A:
+        text = "A";
+        break;
+    default:
+        return "X";
+    }
+    text += std::to_string(field.width);
+    if (field.edit == fw::Edit::F || field.edit == fw::Edit::E) text += "." + std::to_string(field.decimals);
+    return text;
+}
+
+std::string figureText(double value, const fw::Descriptor& field) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0.0 ? "Infinity" : "-Infinity");
+    char text[400];
+    const int decimals = field.edit == fw::Edit::F ? field.decimals : 0;
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+ResultFieldOverflow::ResultFieldOverflow(std::size_t index, double value, const fw::Descriptor& field)
+    : std::runtime_error("FIGURE " + figureText(value, field) + " DOES NOT FIT ITS FIELD (" +
+                         fieldText(field) + ") OF A RESULT FILE. CALCULATION STOPPED"),
+      index(index), value(value), field(field) {}
 
 // Parses a format into a flat list of items, every repeat count expanded.
 class ReportFormatParser {
@@ -218,14 +257,17 @@ void ReportFormat::write(std::span<const fw::Value> values, std::vector<std::str
         case fw::Edit::I: {
             const long long* n = std::get_if<long long>(&v);
             if (!n) throw std::invalid_argument("a non-integer where the format wants an integer");
-            fw::appendInteger(line, *n, d.width, fw::Overflow::Asterisks);
+            if (!fw::appendInteger(line, *n, d.width, fw::Overflow::Refuse))
+                throw ResultFieldOverflow(next - 1, static_cast<double>(*n), d);
             break;
         }
         case fw::Edit::F:
-            fw::appendFixed(line, toReal(v), d.width, d.decimals, fw::Overflow::Asterisks);
+            if (!fw::appendFixed(line, toReal(v), d.width, d.decimals, fw::Overflow::Refuse))
+                throw ResultFieldOverflow(next - 1, toReal(v), d);
             break;
         case fw::Edit::E:
-            fw::appendExponent(line, toReal(v), d.width, d.decimals, fw::Overflow::Asterisks);
+            if (!fw::appendExponent(line, toReal(v), d.width, d.decimals, fw::Overflow::Refuse))
+                throw ResultFieldOverflow(next - 1, toReal(v), d);
             break;
         case fw::Edit::A: {
             const std::string* s = std::get_if<std::string>(&v);

@@ -13,18 +13,36 @@
 
 #include <ostream>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
+// A figure too wide for its field of a result file.  Written as asterisks it would be a result that no
+// reader can take, in a run that ends as if it were complete; the writer stops the run instead, naming
+// what the figure is.  `index` is the figure's place (0-based) among the values given to the format.
+class ResultFieldOverflow : public std::runtime_error {
+  public:
+    ResultFieldOverflow(std::size_t index, double value, const fw::Descriptor& field);
+    std::size_t index;
+    double value;
+    fw::Descriptor field;
+};
+
+// A field's descriptor as a format writes it: "F9.1", "I3".
+std::string fieldText(const fw::Descriptor& field);
+// A figure as a message names it: with the decimals of its field ("12345678.9"), "NaN" or "Infinity".
+std::string figureText(double value, const fw::Descriptor& field);
+
 // One output format, parsed once.  Writing follows the rules of formatted output: values are taken
 // by the data descriptors in order; writing ends at the first data descriptor for which no value is
 // left (literals before it are written); a format that runs out while values remain starts a new line
-// and goes on from its last top-level group.  Reals too wide for their field are written as
-// asterisks; a text longer than its field is cut, a shorter one padded on the right.  Blanks skipped
-// by X with nothing written after them are not written.
+// and goes on from its last top-level group.  A number too wide for its field, or one that is not
+// finite, is refused (ResultFieldOverflow), never written as asterisks; a text longer than its field
+// is cut, a shorter one padded on the right.  Blanks skipped by X with nothing written after them are
+// not written.
 class ReportFormat {
   public:
     ReportFormat() = default;
@@ -32,7 +50,8 @@ class ReportFormat {
     explicit ReportFormat(std::string_view text);
 
     // Appends the lines the values make (without line ends) to `lines`.  Throws std::invalid_argument
-    // when a value does not match its descriptor's kind.
+    // when a value does not match its descriptor's kind, ResultFieldOverflow when a number does not fit
+    // its field.
     void write(std::span<const fw::Value> values, std::vector<std::string>& lines) const;
     std::vector<std::string> lines(std::span<const fw::Value> values) const;
     std::vector<std::string> lines(std::initializer_list<fw::Value> values) const;

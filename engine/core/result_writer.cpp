@@ -23,6 +23,46 @@ constexpr std::string_view kNoCard8File = "None";
 constexpr std::string_view kNatrepFile = "natrep.dt2";
 constexpr std::string_view kCannotWrite = "Cannot write result file ";
 
+// What a figure of a result file is, as the message that refuses it names it.
+struct Figure {
+    int zone = 0;               // the zone; 0 for the outdoor air or every conditioned zone together
+    std::string_view subject;   // when zone is 0: "OUTDOOR", "ALL CONDITIONED ZONES"
+    std::string_view quantity;  // "HEATING", "AIR TEMPERATURE", ...
+    std::string_view unit = {}; // "MJ", "kW", "C"
+};
+
+// When a figure falls: hour `hour` (0..23) of day `day` of month `month`, a whole day (hour -1), a
+// whole month (day 0) or the whole period (month 0).  Its words are made only for a message.
+struct When {
+    int month = 0, day = 0, hour = -1;
+};
+
+std::string whenText(const When& when) {
+    if (when.month == 0) return " OVER THE WHOLE PERIOD";
+    const auto month = static_cast<long long>(when.month), day = static_cast<long long>(when.day);
+    if (when.day == 0) return listDirected({" IN MONTH", month}).substr(1);
+    if (when.hour < 0) return listDirected({" ON DAY", day, " OF MONTH", month}).substr(1);
+    return listDirected({" AT HOUR", static_cast<long long>(when.hour), " OF DAY", day, " OF MONTH", month})
+        .substr(1);
+}
+
+// A figure too wide for its field of a result file ends the run, naming the zone, the hour or the
+// period, the figure and its field: written as asterisks it would be a result that no reader takes, in
+// a run that ends as if complete.
+[[noreturn]] void figureTooWide(EngineState& s, std::string_view file, const Figure& figure, double value,
+                                const fw::Descriptor& field, const When& when) {
+    const std::string who = figure.zone > 0
+                                ? listDirected({"ZONE", static_cast<long long>(figure.zone)}).substr(1)
+                                : std::string(figure.subject);
+    const std::string number = figureText(value, field);
+    const std::string unit = figure.unit.empty() ? "" : " " + std::string(figure.unit);
+    const std::string format = fieldText(field);
+    const std::string name = trimRight(file);
+    const std::string at = whenText(when);
+    stopRun(s, {who, " ", figure.quantity, " OF ", number, unit, at, " DOES NOT FIT ITS FIELD (", format,
+                ") IN ", name, ". CALCULATION STOPPED"});
+}
+
 const std::vector<std::string> kHourLabels = [] {
     std::vector<std::string> labels;
     for (int h = 0; h < 24; ++h) labels.push_back((h < 10 ? "0" : "") + std::to_string(h) + "00");
@@ -33,14 +73,17 @@ void write(std::ostream& out, std::string_view format, std::initializer_list<fw:
     writeLines(out, ReportFormat(format).lines(values));
 }
 
-void write(std::ostream& out, const ReportFormat& format, std::span<const fw::Value> values) {
-    writeLines(out, format.lines(values));
-}
+// The first value of a line that its field cannot hold: its place among the values (0-based), -1 when
+// every value fits.
+struct TooWide {
+    int index = -1;
+    fw::Descriptor field{};
+};
 
 // Appends one line of plain fields (X, I, F) from `values`, and its line end, to `block`: the fields
-// are taken in order until the values run out.  The block's room is reserved before the first day,
-// so this does not allocate.
-void appendFields(std::string& block, const fw::Format& fields, const double* values, int count) {
+// are taken in order until the values run out.  A value too wide for its field stops the line there
+// and is returned.  The block's room is reserved before the first day, so this does not allocate.
+TooWide appendFields(std::string& block, const fw::Format& fields, const double* values, int count) {
     int next = 0, blanks = 0;
     for (const fw::Descriptor& d : fields) {
         if (d.edit == fw::Edit::X) {
@@ -51,12 +94,28 @@ void appendFields(std::string& block, const fw::Format& fields, const double* va
         fw::appendBlanks(block, blanks);
         blanks = 0;
         const double v = values[next++];
-        if (d.edit == fw::Edit::I)
-            fw::appendInteger(block, static_cast<long long>(v), d.width, fw::Overflow::Asterisks);
-        else
-            fw::appendFixed(block, v, d.width, d.decimals, fw::Overflow::Asterisks);
+        const bool fits =
+            d.edit == fw::Edit::I
+                ? fw::appendInteger(block, static_cast<long long>(v), d.width, fw::Overflow::Refuse)
+                : fw::appendFixed(block, v, d.width, d.decimals, fw::Overflow::Refuse);
+        if (!fits) return {next - 1, d};
     }
     block += kLineEnd;
+    return {};
+}
+
+// Writes a summary line of the text report (or of another result file); a figure too wide for its
+// field stops the run, named by `figureOf` (its place among the values -> Figure) and `when`.
+template <class FigureOf>
+void writeSummary(EngineState& s, std::ostream& out, std::string_view file, const ReportFormat& format,
+                  std::span<const fw::Value> values, const When& when, FigureOf figureOf) {
+    std::vector<std::string> lines;
+    try {
+        format.write(values, lines);
+    } catch (const ResultFieldOverflow& wide) {
+        figureTooWide(s, file, figureOf(wide.index), wide.value, wide.field, when);
+    }
+    writeLines(out, lines);
 }
 
 // Room for a day of hour lines of the widest run (every zone listed, or conditioned, with three
@@ -189,13 +248,21 @@ void prepareDailyLines(EngineState& s) {
                     .back();
 }
 
-// Appends a daily line: its text made before the first day, then its last field.
-void appendEnding(std::string& block, const std::string& start, double value, bool integer) {
+constexpr fw::Descriptor kDayNumberField{fw::Edit::I, kDayNumberWidth, 0};
+constexpr fw::Descriptor kDayValueField{fw::Edit::F, kDayValueWidth, 1};
+
+// Appends a daily line: its text made before the first day, then its last field, `figure` of the day;
+// a value too wide for the field stops the run.
+void appendEnding(EngineState& s, std::string& block, const std::string& start, double value,
+                  const Figure& figure) {
     block += start;
-    if (integer)
-        fw::appendInteger(block, static_cast<long long>(value), kDayNumberWidth, fw::Overflow::Asterisks);
-    else
-        fw::appendFixed(block, value, kDayValueWidth, 1, fw::Overflow::Asterisks);
+    const bool integer = figure.quantity.empty();
+    const bool fits = integer ? fw::appendInteger(block, static_cast<long long>(value), kDayNumberWidth,
+                                                  fw::Overflow::Refuse)
+                              : fw::appendFixed(block, value, kDayValueWidth, 1, fw::Overflow::Refuse);
+    if (!fits)
+        figureTooWide(s, s.reader.repfile, integer ? Figure{0, "THE DAY", "NUMBER"} : figure, value,
+                      integer ? kDayNumberField : kDayValueField, When{s.tim.imonth, s.tim.iday});
     block += kLineEnd;
 }
 
@@ -210,32 +277,56 @@ void dailySummary(EngineState& s) {
         block += date[i];
         block += kLineEnd;
     }
-    appendEnding(block, date.back(), s.tim.iday, true);
+    appendEnding(s, block, date.back(), s.tim.iday, Figure{});
     auto separator = [&block] { block += kLineEnd; };
     separator();
     const int n = s.sysa.ncond;
     for (int i = 1; i <= n; ++i)
         if (s.sysa.iheat(s.sysa.icondz(i)) != 0)
-            appendEnding(block, w.dayLines(kDayHeat, i), e.ehsum(s.sysa.icondz(i)), false);
+            appendEnding(s, block, w.dayLines(kDayHeat, i), e.ehsum(s.sysa.icondz(i)),
+                         {s.sysa.icondz(i), {}, "HEATING", "MJ"});
     separator();
     for (int i = 1; i <= n; ++i)
         if (s.sysa.iheat(s.sysa.icondz(i)) != 0)
-            appendEnding(block, w.dayLines(kDayHeatPeak, i), p.pkh1(s.sysa.icondz(i)), false);
+            appendEnding(s, block, w.dayLines(kDayHeatPeak, i), p.pkh1(s.sysa.icondz(i)),
+                         {s.sysa.icondz(i), {}, "PEAK HEATING DEMAND", "kW"});
     separator();
     for (int i = 1; i <= n; ++i) {
         const int z = s.sysa.icondz(i);
         if (s.sysa.icool(z) == 0) continue;
-        appendEnding(block, w.dayLines(kDaySensible, i), e.ecssum(z), false);
-        appendEnding(block, w.dayLines(kDayLatent, i), e.eclsum(z), false);
+        appendEnding(s, block, w.dayLines(kDaySensible, i), e.ecssum(z), {z, {}, "SENSIBLE COOLING", "MJ"});
+        appendEnding(s, block, w.dayLines(kDayLatent, i), e.eclsum(z), {z, {}, "LATENT COOLING", "MJ"});
     }
     separator();
     for (int i = 1; i <= n; ++i) {
         const int z = s.sysa.icondz(i);
         if (s.sysa.icool(z) == 0) continue;
-        appendEnding(block, w.dayLines(kDaySensiblePeak, i), p.pkcs1(z), false);
-        appendEnding(block, w.dayLines(kDayLatentPeak, i), p.pkcl1(z), false);
+        appendEnding(s, block, w.dayLines(kDaySensiblePeak, i), p.pkcs1(z),
+                     {z, {}, "PEAK SENSIBLE COOLING DEMAND", "kW"});
+        appendEnding(s, block, w.dayLines(kDayLatentPeak, i), p.pkcl1(z),
+                     {z, {}, "PEAK LATENT COOLING DEMAND", "kW"});
     }
     s.units.report.write(block.data(), static_cast<std::streamsize>(block.size()));
+}
+
+// The figure at place `index` of an hour line of the temperature file: month, day, hour, the outdoor air,
+// each listed zone's air, and with humidity the wind speed and the moisture.
+Figure temperatureFigure(const EngineState& s, int index) {
+    if (index < 3) return {0, "THE HOUR'S", "DATE"};
+    if (index == 3) return {0, "OUTDOOR", "AIR TEMPERATURE", "C"};
+    const int listed = index - 3;
+    if (listed <= s.prin2.ntemp) return {static_cast<int>(s.prin2.tempz(listed)), {}, "AIR TEMPERATURE", "C"};
+    if (listed == s.prin2.ntemp + 1) return {0, "OUTDOOR", "WIND SPEED", "m/s"};
+    return {0, "OUTDOOR", "MOISTURE", "g/kg"};
+}
+
+// The figure at place `index` of an hour line of the energy file: month, day, hour, then heating,
+// sensible and latent cooling of each conditioned zone.
+Figure energyFigure(const EngineState& s, int index) {
+    static constexpr std::string_view kQuantities[] = {"HEATING", "SENSIBLE COOLING", "LATENT COOLING"};
+    if (index < 3) return {0, "THE HOUR'S", "DATE"};
+    const int k = index - 3;
+    return {s.sysa.icondz(k / 3 + 1), {}, kQuantities[k % 3], "MJ"};
 }
 
 void dayMode(EngineState& s) {
@@ -261,7 +352,10 @@ void dayMode(EngineState& s) {
                 values[n++] = s.clim.wspeed(step);
                 values[n++] = s.clim.wmoist(step);
             }
-            appendFields(block, w.temHourFields, values.data(), n);
+            const TooWide wide = appendFields(block, w.temHourFields, values.data(), n);
+            if (wide.index >= 0)
+                figureTooWide(s, s.reader.temfile, temperatureFigure(s, wide.index), values[wide.index],
+                              wide.field, When{s.tim.imonth, d, h - 1});
         }
         s.units.temperature.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
@@ -279,7 +373,10 @@ void dayMode(EngineState& s) {
             values[n++] = w.daystore(step, kSensibleColumn + z, d);
             values[n++] = w.daystore(step, kLatentColumn + z, d);
         }
-        appendFields(block, w.energyHourFields, values.data(), n);
+        const TooWide wide = appendFields(block, w.energyHourFields, values.data(), n);
+        if (wide.index >= 0)
+            figureTooWide(s, s.reader.enfile, energyFigure(s, wide.index), values[wide.index], wide.field,
+                          When{s.tim.imonth, d, h - 1});
     }
     s.units.energy.write(block.data(), static_cast<std::streamsize>(block.size()));
     dailySummary(s);
@@ -313,44 +410,62 @@ void temperatureTable(EngineState& s, const ReportFormat& format, const double* 
     for (int z = 1; z <= nzones; ++z) values.emplace_back(zoneName(s, z));
     for (int k = 1; k <= nzones + 1; ++k) values.emplace_back(days > 0 ? sums[k - 1] / (days * 24.0) : 0.0);
     for (int k = 1; k <= nzones + 1; ++k) values.emplace_back(days > 0 ? ranges[k - 1] / days : 0.0);
-    write(s.units.report, format, values);
+    const int first = (monthly ? 2 : 0) + nzones; // the place of the outdoor mean
+    writeSummary(s, s.units.report, s.reader.repfile, format, values, monthly ? When{s.tim.imonth} : When{},
+                 [&](std::size_t index) {
+                     const int k = static_cast<int>(index) - first; // 0..nzones means, then the ranges
+                     const bool range = k > nzones;
+                     const int column = range ? k - nzones - 1 : k;
+                     const std::string_view what =
+                         range ? "MEAN DAILY TEMPERATURE RANGE" : "MEAN TEMPERATURE";
+                     return column == 0 ? Figure{0, "OUTDOOR", what, range ? "K" : "C"}
+                                        : Figure{column, {}, what, range ? "K" : "C"};
+                 });
 }
 
 struct EnergySet {
     const PerZone<double>&heat, &sensible, &latent, &peakHeat, &peakSensible, &peakLatent;
 };
 
-void energyBlock(EngineState& s, const EnergySet& e, std::string_view heatingPeakFormat) {
+void energyBlock(EngineState& s, const EnergySet& e, std::string_view heatingPeakFormat, const When& when) {
     std::ostream& out = s.units.report;
+    // One line of a zone: its name, then the figure.
+    const auto line = [&](std::string_view format, int z, double value, std::string_view quantity,
+                          std::string_view unit) {
+        const fw::Value values[] = {zoneName(s, z), value};
+        writeSummary(s, out, s.reader.repfile, ReportFormat(format), values, when, [&](std::size_t) {
+            return Figure{z, {}, quantity, unit};
+        });
+    };
     write(out, rf::kSeparator, {});
     for (int i = 1; i <= s.sysa.ncond; ++i) {
         const int z = s.sysa.icondz(i);
-        if (s.sysa.iheat(z) != 0) write(out, rf::kMonthHeating, {zoneName(s, z), e.heat(z)});
+        if (s.sysa.iheat(z) != 0) line(rf::kMonthHeating, z, e.heat(z), "HEATING", "MJ");
     }
     write(out, rf::kSeparator, {});
     for (int i = 1; i <= s.sysa.ncond; ++i) {
         const int z = s.sysa.icondz(i);
-        if (s.sysa.iheat(z) != 0) write(out, heatingPeakFormat, {zoneName(s, z), e.peakHeat(z)});
+        if (s.sysa.iheat(z) != 0) line(heatingPeakFormat, z, e.peakHeat(z), "PEAK HEATING DEMAND", "kW");
     }
     write(out, rf::kSeparator, {});
     for (int i = 1; i <= s.sysa.ncond; ++i) {
         const int z = s.sysa.icondz(i);
         if (s.sysa.icool(z) == 0) continue;
-        write(out, rf::kSensibleCooling, {zoneName(s, z), e.sensible(z)});
-        write(out, rf::kLatentCooling, {zoneName(s, z), e.latent(z)});
+        line(rf::kSensibleCooling, z, e.sensible(z), "SENSIBLE COOLING", "MJ");
+        line(rf::kLatentCooling, z, e.latent(z), "LATENT COOLING", "MJ");
     }
     write(out, rf::kSeparator, {});
     for (int i = 1; i <= s.sysa.ncond; ++i) {
         const int z = s.sysa.icondz(i);
         if (s.sysa.icool(z) == 0) continue;
-        write(out, rf::kSensiblePeak, {zoneName(s, z), e.peakSensible(z)});
-        write(out, rf::kLatentPeak, {zoneName(s, z), e.peakLatent(z)});
+        line(rf::kSensiblePeak, z, e.peakSensible(z), "PEAK SENSIBLE COOLING DEMAND", "kW");
+        line(rf::kLatentPeak, z, e.peakLatent(z), "PEAK LATENT COOLING DEMAND", "kW");
     }
 }
 
 // The temperature distribution over the stated hours from the counts and sums given.
 void distribution(EngineState& s, const common::FixedArray2<int, 1, kTemperatureBins, 1, kMaxZones>& bins,
-                  const PerZone<double>& sums) {
+                  const PerZone<double>& sums, const When& when) {
     std::ostream& out = s.units.report;
     for (int j = 1; j <= s.blank.nstath; ++j) {
         const std::string name = zoneName(s, s.zn.istatz(j));
@@ -363,15 +478,27 @@ void distribution(EngineState& s, const common::FixedArray2<int, 1, kTemperature
             counts.emplace_back(static_cast<long long>(bins(b, j)));
             percentages.emplace_back(total > 0 ? 100.0 * bins(b, j) / total : 0.0);
         }
-        write(out, ReportFormat(rf::kOccurrences), counts);
-        write(out, ReportFormat(rf::kPercentages), percentages);
+        const int z = s.zn.istatz(j);
+        writeSummary(s, out, s.reader.repfile, ReportFormat(rf::kOccurrences), counts, when,
+                     [z](std::size_t) {
+                         return Figure{z, {}, "STATED-HOURS COUNT"};
+                     });
+        writeSummary(s, out, s.reader.repfile, ReportFormat(rf::kPercentages), percentages, when,
+                     [z](std::size_t) {
+                         return Figure{z, {}, "STATED-HOURS PERCENTAGE"};
+                     });
     }
     write(out, rf::kStatedHoursMeansHeading, {});
+    static const ReportFormat mean(rf::kStatedHoursMean);
     for (int j = 1; j <= s.blank.nstath; ++j) {
         const int total = bins(9, j);
-        write(out, rf::kStatedHoursMean,
-              {zoneName(s, s.zn.istatz(j)), kHourLabels[static_cast<std::size_t>(s.blank.ihrfrom(j))],
-               kHourLabels[static_cast<std::size_t>(s.blank.ihrto(j))], total > 0 ? sums(j) / total : 0.0});
+        const int z = s.zn.istatz(j);
+        const fw::Value values[] = {zoneName(s, z), kHourLabels[static_cast<std::size_t>(s.blank.ihrfrom(j))],
+                                    kHourLabels[static_cast<std::size_t>(s.blank.ihrto(j))],
+                                    total > 0 ? sums(j) / total : 0.0};
+        writeSummary(s, out, s.reader.repfile, mean, values, when, [z](std::size_t) {
+            return Figure{z, {}, "STATED-HOURS MEAN TEMPERATURE", "C"};
+        });
     }
 }
 
@@ -386,7 +513,8 @@ void monthMode(EngineState& s) {
     En1Block& e = s.en1;
     PeakBlock& p = s.peaks;
     if (s.sysa.iconon != 0) {
-        energyBlock(s, {e.ehmon, e.ecsmon, e.eclmon, p.pkh2, p.pkcs2, p.pkcl2}, rf::kMonthHeatingPeak);
+        energyBlock(s, {e.ehmon, e.ecsmon, e.eclmon, p.pkh2, p.pkcs2, p.pkcl2}, rf::kMonthHeatingPeak,
+                    When{s.tim.imonth});
         for (int i = 1; i <= s.sysa.ncond; ++i) {
             const int z = s.sysa.icondz(i);
             e.ehrun(z) += e.ehmon(z);
@@ -403,7 +531,7 @@ void monthMode(EngineState& s) {
         }
         write(s.units.report, rf::kMonthDistributionHeading,
               {monthAbbreviation(s.tim.imonth), static_cast<long long>(s.tim.iyear)});
-        distribution(s, w.nbin, w.tstsum);
+        distribution(s, w.nbin, w.tstsum, When{s.tim.imonth});
     }
     for (int k = 1; k <= kTemperatureColumns; ++k) {
         w.tsumrun(k) += w.tsum(k);
@@ -438,10 +566,11 @@ void runMode(EngineState& s) {
         temperatureTable(s, w.formats.periodTemperatures, w.tsumrun.data(), w.rngsumrun.data(), w.ndayrun,
                          false);
         if (s.sysa.iconon != 0)
-            energyBlock(s, {e.ehrun, e.ecsrun, e.eclrun, p.pkh3, p.pkcs3, p.pkcl3}, rf::kPeriodHeatingPeak);
+            energyBlock(s, {e.ehrun, e.ecsrun, e.eclrun, p.pkh3, p.pkcs3, p.pkcl3}, rf::kPeriodHeatingPeak,
+                        When{});
         if (s.blank.nstath != 0) {
             write(s.units.report, rf::kOverallDistributionHeading, {});
-            distribution(s, w.nbinrun, w.tstsumrun);
+            distribution(s, w.nbinrun, w.tstsumrun, When{});
         }
     }
     if (s.blank.iprnt1 >= 2) write(s.units.report, rf::kTerminatedNormally, {});
@@ -456,11 +585,22 @@ void runMode(EngineState& s) {
         totals.latentPeak += p.pkcl3(z);
     }
     totals.sensibleCooling += s.ceilingfans.fanen;
-    writeLines(s.units.natrep, natrepLines(totals, s.ceilingfans.fanen, s.condfa.cfarea));
+    // The rating summary: the year's energies and peaks of the conditioned zones together.
+    const auto summary = [&](std::string_view file, auto lines) {
+        try {
+            return lines();
+        } catch (const ResultFieldOverflow& wide) {
+            figureTooWide(s, file, {0, "ALL CONDITIONED ZONES", "RATING SUMMARY FIGURE"}, wide.value,
+                          wide.field, When{});
+        }
+    };
+    writeLines(s.units.natrep, summary(kNatrepFile, [&] {
+                   return natrepLines(totals, s.ceilingfans.fanen, s.condfa.cfarea);
+               }));
     s.units.natrep.close();
     const std::string_view card8 = s.prin2.c8file;
     if (card8.substr(0, card8.find_last_not_of(' ') + 1) == kNoCard8File || !s.units.card8.is_open()) return;
-    writeLines(s.units.card8, natrepRecord1(totals));
+    writeLines(s.units.card8, summary(card8, [&] { return natrepRecord1(totals); }));
     s.units.card8.close();
 }
 

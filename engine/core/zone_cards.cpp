@@ -325,6 +325,9 @@ CardResult zoneDataCard(EngineState& state, std::string_view card) {
     // exist without volume, type or name.
     if (kind != CardKind::Zone && state.reader.izcard(z) == 0)
         throw IllegalCard(std::string(msg::kNoZoneCard) + std::to_string(z));
+    // A zone holds one zone card and one card of each number from 300 on; its surfaces are as many as
+    // its cards.
+    if (kind != CardKind::Surface) requireFirstCopy(state, 3, z, c, placeText(z, c));
     switch (kind) {
     case CardKind::Zone:
         zoneCard(state, z, card);

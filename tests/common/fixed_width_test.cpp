@@ -101,6 +101,33 @@ TEST(FixedWidthRead, RejectsWhatIsNotANumber) {
     EXPECT_FALSE(fw::readInteger("99999999999", i)) << "out of int range";
 }
 
+// A field that holds a sign, a point or an exponent letter but no digit is no number: a dash or a point
+// is a common gap mark in a data file, and read as 0 it would be a reading of nothing.  Blanks around
+// such a mark change nothing, whether they count as zeros or not; a field of blanks alone stays zero.
+TEST(FixedWidthRead, AFieldWithoutADigitIsNotANumber) {
+    for (const fw::Blanks blanks : {fw::Blanks::Zero, fw::Blanks::Null}) {
+        for (const char* field :
+             {"-", "+", ".", "   -", "  - ", "-   ", " .  ", "-.", " +. ", "E", " .E5", "- E5"}) {
+            double v = 42;
+            EXPECT_FALSE(fw::readReal(field, 1, v, blanks)) << '"' << field << '"';
+            EXPECT_EQ(v, 42) << "an illegal field must not change the value";
+        }
+        for (const char* field : {"-", " + ", "  -", "-  "}) {
+            int i = 42;
+            EXPECT_FALSE(fw::readInteger(field, i, blanks)) << '"' << field << '"';
+            EXPECT_EQ(i, 42);
+        }
+        double v = 42;
+        EXPECT_TRUE(fw::readReal("    ", 1, v, blanks));
+        EXPECT_EQ(v, 0.0) << "a field of blanks alone is zero";
+        int i = 42;
+        EXPECT_TRUE(fw::readInteger("   ", i, blanks));
+        EXPECT_EQ(i, 0);
+        EXPECT_TRUE(fw::readReal(" -.5", 1, v, blanks));
+        EXPECT_EQ(v, -0.5) << "one digit is enough";
+    }
+}
+
 TEST(FixedWidthRead, ReadsAClimateRecordWithItsFormat) {
     // month 1, day 2, 21.5 C, 8.3 g/kg, 3.6 m/s, code 16, cloud 4, 120 diffuse, 1234 direct
     const std::string record = std::string("    ") + "0102" + "  " + " 215" + " 83" + "    " + " 36" + "16" +

@@ -18,7 +18,8 @@ namespace {
 
 class CardRanges : public EngineRun {
   protected:
-    // One heated and cooled zone with a floor; `extra` stands before the end card.
+    // One heated and cooled zone with a floor; `extra` stands before the end card, a card of `extra` of
+    // a kind held once in place of the house's.
     std::vector<std::string> house(const std::vector<std::string>& extra) const {
         std::vector<std::string> cards = projectCards();
         for (const std::string& c :
@@ -27,7 +28,7 @@ class CardRanges : public EngineRun {
               zoneCardLine(1, 501, {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20}),
               zoneCardLine(1, 503, {25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25})})
             cards.push_back(c);
-        cards.insert(cards.end(), extra.begin(), extra.end());
+        cards = withCards(cards, extra);
         cards.push_back(" 9");
         return cards;
     }
@@ -54,8 +55,9 @@ TEST_F(CardRanges, ValuesOutsideTheirPhysicalRangeAreIllegalInputNamingZoneCardA
         std::string where; // of the error line
         std::function<bool(EngineState&)> untouched;
     };
-    const auto heating = [](EngineState& s) { return s.sysa.theat(3, 1) == 20.0; };
-    const auto cooling = [](EngineState& s) { return s.sysa.tcool(3, 1) == 25.0; };
+    // The refused card takes the place of the house's: its zone keeps no set-point of it.
+    const auto heating = [](EngineState& s) { return s.sysa.theat(3, 1) == -99.0; };
+    const auto cooling = [](EngineState& s) { return s.sysa.tcool(3, 1) == 99.0; };
     const Case cases[] = {
         {"a heating set-point of 1000 °C", zoneCardLine(1, 501, hours(20.0, 20.0)).replace(20, 6, "1000.0"),
          "zone 1, card 501, field 3 (columns 21-26): heating set-point 1000 outside -99 to 60 °C", heating},
@@ -72,7 +74,7 @@ TEST_F(CardRanges, ValuesOutsideTheirPhysicalRangeAreIllegalInputNamingZoneCardA
          [](EngineState& s) { return s.var.covclw(1) == 0; }},
         {"a negative ceiling height", zoneCardLine(1, 300, {0.0, -2.4}),
          "zone 1, card 300, field 2 (columns 15-20): ceiling height -2.4 outside 0 to 1000 m",
-         [](EngineState& s) { return s.geo.zceilht(1) == 2.4; }},
+         [](EngineState& s) { return s.geo.zceilht(1) == 0.0; }},
         {"a discharge coefficient of 6", zoneCardLine(1, 301, {0.9, 6.0, 50.0, 0.0, 2.1, 7, 1, 0.5, 0, 1}),
          "zone 1, card 301, field 2 (columns 15-20): discharge coefficient 6 outside 0 to 1",
          [](EngineState& s) { return s.open1.nopen(1) == 0 && s.ventzones.nvz == 0; }},
@@ -97,11 +99,30 @@ TEST_F(CardRanges, ValuesOutsideTheirPhysicalRangeAreIllegalInputNamingZoneCardA
          [](EngineState& s) { return s.bss.isecdef(25) == 0; }},
         {"a ground reflectance of 2", card("(A2,I3,3X,2F6.1)", {std::string(" 1"), 15LL, 2.0, 120.0}),
          "card 1/15, field 1 (columns 9-14): ground reflectance 2 outside 0 to 1",
-         [](EngineState& s) { return s.groundr.grefl == 0.2 && s.gground.slabar == 120.0; }},
+         [](EngineState& s) { return s.groundr.grefl == 0.0 && s.gground.slabar == 0.0; }},
         {"a curtain of negative transmittance",
          card("(A2,I3,I3,3F6.2)", {std::string(" 1"), 16LL, 1LL, 0.3, -0.5, 0.1}),
          "card 1/16, field 3 (columns 15-20): transmittance -0.5 outside 0 to 1",
          [](EngineState& s) { return s.wind41.curtr(1) == 0.0; }},
+        // The glazing card's replacements of the library's glass U, frame U, glass fraction and solar
+        // value: a glass fraction of 1401 gave 2 173 times the cooling, a shading coefficient of 50 no
+        // heating at all.
+        {"a glass fraction replacement of 1401",
+         windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 0.0, 0.0, 1401.0, 0.0}),
+         "card 2/1, field 18 (columns 97-103): glass fraction 1401 outside 0 to 1",
+         [](EngineState& s) { return s.bss.isecdef(1) == 0; }},
+        {"a glass U replacement of 999999",
+         windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 0.0, 0.0, 0.0, 0.0}).replace(82, 7, " 999999"),
+         "card 2/1, field 16 (columns 83-89): glass U-value 999999 outside 0 to 20 W/m2K",
+         [](EngineState& s) { return s.bss.isecdef(1) == 0; }},
+        {"a shading coefficient of 50",
+         windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 0.0, 0.0, 0.0, 50.0}),
+         "card 2/1, field 19 (columns 104-110): shading coefficient 50 outside 0 to 1",
+         [](EngineState& s) { return s.bss.isecdef(1) == 0; }},
+        {"a negative frame U replacement of a roof window",
+         skylightSectionCard(11, 3, "GGG-05-001a", {5.0, 0.1, 0.5, 0.0, -4.0, 0.0, 0.0}),
+         "card 2/11, field 7 (columns 97-103): frame U-value -4 outside 0 to 20 W/m2K",
+         [](EngineState& s) { return s.bss.isecdef(11) == 0; }},
         {"a pressure coefficient of 50",
          card("(A2,I3,I3,8F6.2)",
               {std::string(" 1"), 13LL, 8LL, 0.6, 50.0, -0.3, -0.5, -0.4, -0.5, -0.3, 0.4}),
@@ -126,7 +147,8 @@ TEST_F(CardRanges, ValuesOutsideTheirPhysicalRangeAreIllegalInputNamingZoneCardA
 
 // ---- Every row of the range table in force at the reader ------------------------------------------
 
-// A card of one ranged kind as the Parts lay it out, its fields at values inside their ranges, with
+// A card of one ranged kind in the columns the card layout gives its fields, every field at a value
+// inside its range, with
 // the fields it reads that no range bounds and the card it needs before it (a glazing section or the
 // zone's heights; zone 1's card always stands first).
 struct RangedCardCase {
@@ -162,8 +184,16 @@ std::vector<RangedCardCase> rangedCards() {
         skylightSectionCard(11, 1, "GEN-04-001a", {5.0, 0.1, 0.5, 0.0, 0.0, 0.0, 0.0});
     std::string layers = " 2 21   ";
     for (int k = 0; k < 10; ++k) layers += "100  10"; // material 100, 10 mm
+    std::string numerics = " 1 12   ";
+    for (const double v : {100.0, 100.0, 0.001, 0.01, 0.2, 5.0, 100.0, 0.1, 100.0, 0.001, 0.2}) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%8.3f", v);
+        numerics += text;
+    }
     return {
-        {RangedCard::PressureSet, "(5X,I3,8F6.0)", 9, {}, values(" 1 13  7", 8, 0.5), "card 1/13"},
+        // Field 6 is read for the contaminant routines, which no run reaches.
+        {RangedCard::Numerics, "(8X,11F8.0)", 11, {6}, numerics, "card 1/12"},
+        {RangedCard::PressureSet, "(5X,I3,8F6.0)", 9, {}, values(" 1 13  8", 8, 0.5), "card 1/13"},
         // Field 2 is the control value, an integer.
         {RangedCard::Shielding, "(8X,2F6.0)", 2, {2}, values(" 1 14   ", 2, 0.8), "card 1/14"},
         // Fields 9 and 10 are read and used nowhere.
@@ -194,16 +224,10 @@ std::vector<RangedCardCase> rangedCards() {
          {},
          values(" 2  0      100", 3, 0.5) + "     1 Stone",
          "card 2/0"},
-        // The frame U-value and fraction are held to what a frame can be by a test of their own, and the
-        // four further values belong to the glazing balance.
-        {RangedCard::WindowSystem,
-         "(8X,5(I3,F4.0),I7,A11,7F7.0)",
-         19,
-         {13, 14, 16, 17, 18, 19},
-         window,
-         "card 2/1"},
+        // The frame U-value and fraction are held to what a frame can be by a test of their own.
+        {RangedCard::WindowSystem, "(8X,5(I3,F4.0),I7,A11,7F7.0)", 19, {13, 14}, window, "card 2/1"},
         {RangedCard::SkylightLayers, "(8X,5(I3,F4.0),I7)", 11, {}, skylight, "card 2/11"},
-        {RangedCard::SkylightSystem, "(50X,I7,A11,7F7.0)", 9, {3, 4, 6, 7, 8, 9}, skylight, "card 2/11"},
+        {RangedCard::SkylightSystem, "(50X,I7,A11,7F7.0)", 9, {3, 4}, skylight, "card 2/11"},
         {RangedCard::Layers, "(8X,10(I3,F4.0))", 20, {}, layers, "card 2/21"},
         // The solar distribution flag and the links of a special zone.
         {RangedCard::Zone,
@@ -400,8 +424,8 @@ class RangeTable : public CardRanges {
     }
 };
 
-// Where the Parts give a value beyond its range a stop of its own, that stop comes first: a curtain's
-// transmittance or absorptance above 1, a fan faster than 1.5 m/s.
+// Where the card layout gives a value beyond its range a stop of its own, with its own message, that
+// stop comes first: a curtain's transmittance or absorptance above 1, a fan faster than 1.5 m/s.
 std::optional<std::string_view> stopBeyondHigh(const std::string& place, int field) {
     if (place == "card 1/16" && (field == 3 || field == 4)) return msg::kWindowCurtainUnphysical;
     if (place == "card 1/17" && (field == 3 || field == 4)) return msg::kRoofWindowCurtainUnphysical;
@@ -481,6 +505,9 @@ TEST_F(CardRanges, ValuesAtTheEndsOfTheirRangesAreAccepted) {
         card("(A2,I3,3X,2F6.1)", {std::string(" 1"), 26LL, 3.0, -20.0}),
         card("(A2,I3,3X,I6,4F6.1)", {std::string(" 1"), 23LL, 999999LL, 0.0, -99.0, 0.0, 0.0}),
         windowSectionCard(2, "GGG-05-001a", {0.0, 0.0, 0.5, 0.0, 0.0, 0.0, 0.0}),
+        // Replacements at the top of their ranges: the worst glass and frame, all glass, the solar value
+        // of bare glass.
+        windowSectionCard(3, "GGG-05-001a", {6.0, 0.2, 0.5, 20.0, 20.0, 1.0, 1.0}),
         zoneCardLine(1, 501, hours(-99.0, 60.0)),
         zoneCardLine(1, 503, hours(99.0, 0.0)),
         zoneCardLine(1, 301, {0.9, 1.0, 100.0, 0.0, 2.1, 7, 1, 1.0, 0, 1}),
@@ -499,6 +526,8 @@ TEST_F(CardRanges, ValuesAtTheEndsOfTheirRangesAreAccepted) {
     EXPECT_EQ(state().zn.ndrep, 999999);
     // The whole window is glass: its U-value is the centre-of-glass value of the library, 5.8 W/m2K.
     EXPECT_NEAR(state().wind41.uwin(2), 5.8, 1e-6);
+    EXPECT_EQ(state().wind41.gsys6(3), 1.0);
+    EXPECT_EQ(state().wind41.gsys7(3), 1.0);
 }
 
 } // namespace

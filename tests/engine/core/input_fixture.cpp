@@ -1,5 +1,7 @@
 #include "input_fixture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <unistd.h>
@@ -244,6 +246,33 @@ std::string zoneDefinition(int z, std::string_view name, double volume, std::str
                 {std::string(" 3"), static_cast<long long>(z), 0LL, std::string(name), volume, a, 0.0, 0.5,
                  std::string(type), tail.at(0), tail.at(1), tail.at(2), tail.at(3),
                  static_cast<long long>(outputFlag)});
+}
+
+namespace {
+
+// What names a card of a kind held once, or nothing for a card that may stand many times: the data
+// type and card number with the zone or index, and a material change card's material.
+std::string heldOnceKey(const std::string& card) {
+    if (card.size() < 5 || card[0] == 'C' || card[0] == 'c' || card[2] == 'N' || card[2] == 'n') return {};
+    const std::string head = card.substr(0, std::min<std::size_t>(card.size(), 8));
+    if (card.starts_with(" 2  0")) return card.substr(0, std::min<std::size_t>(card.size(), 14));
+    if (card.starts_with(" 3") && card.size() >= 8) {
+        const int c = std::atoi(card.substr(5, 3).c_str());
+        if (c >= 1 && c <= 200) return {};
+    }
+    return head;
+}
+
+} // namespace
+
+std::vector<std::string> withCards(std::vector<std::string> base, const std::vector<std::string>& extra) {
+    for (const std::string& c : extra) {
+        const std::string key = heldOnceKey(c);
+        if (key.empty()) continue;
+        std::erase_if(base, [&key](const std::string& b) { return heldOnceKey(b) == key; });
+    }
+    base.insert(base.end(), extra.begin(), extra.end());
+    return base;
 }
 
 int EngineRun::run() {

@@ -105,4 +105,9 @@ std::string zoneCardLine(int z, int c, const std::vector<double>& fields);
 std::string zoneDefinition(int z, std::string_view name, double volume, std::string_view type, double a = 0.0,
                            const std::vector<double>& tail = {1.0, 0.0, 0.0, 0.0}, int outputFlag = 0);
 
+// The cards of `base` and then those of `extra`; a card of `extra` of a kind that the file or its zone
+// holds once (not a surface, name or comment card) takes the place of base's card of that kind, which
+// the reader would refuse as a second copy.
+std::vector<std::string> withCards(std::vector<std::string> base, const std::vector<std::string>& extra);
+
 } // namespace engine::testing

@@ -85,6 +85,15 @@ std::vector<std::string> openings(int z, int count) {
     return cards;
 }
 
+// Pressure coefficient sets of `count` (at most 999) different numbers from 0 on, leaving out 7, the
+// number of the project cards' set.
+std::vector<std::string> pressureSets(int count) {
+    std::vector<std::string> cards;
+    for (int number = 0; static_cast<int>(cards.size()) < count; ++number)
+        if (number != 7) cards.push_back(projectCard(13, number, {0.5}));
+    return cards;
+}
+
 std::string window(int z) {
     return zoneCardLine(z, 1, {1.0, 1.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0});
 }
@@ -114,7 +123,7 @@ const std::vector<LimitCase>& limitCases() {
         {"zone type",
          {zoneDefinition(3, "A", 50.0, "normal")},
          "Zone type not recognised: zone            3"},
-        {"1000th pressure coefficient set", repeat(projectCard(13, 1, {0.5}), 999),
+        {"1000th pressure coefficient set", pressureSets(999),
          "TOO MANY PRESSURE COEFFICIENT SETS. MAXIMUM ALLOWED = 999"},
         {"curtain 21",
          {projectCard(16, 21, {0.1, 0.5, 0.2})},
@@ -146,10 +155,8 @@ const std::vector<LimitCase>& limitCases() {
         {"screen factor below 0",
          {projectCard(22, 1, withMonthly({0, 0, 0, 0, 0}, -0.5))},
          "* ERROR: SCREEN SCHEME BLOCKING FACTOR NOT BETWEEN 0 AND 1*"},
-        {"101st opening of a zone",
-         std::vector<std::string>{zoneA(), zoneCardLine(1, 300, {0.0, 2.4})} + openings(1, 100) +
-             std::vector<std::string>{opening(1, 301)},
-         "TOO MANY VENTILATION OPENINGS IN ZONE            1, MAX. =          100"},
+        // A zone's openings are cards 301 to 400, each held once: a 101st opening is a second copy of one
+        // of them, refused as such (InputMends), so the opening table cannot run over.
         {"opening top above the ceiling",
          {zoneA(), zoneCardLine(1, 300, {0.0, 2.4}), opening(1, 301, 2.5)},
          "TOP OF OPENING            1 IN ZONE            1 IS HIGHER THAN CEILING HEIGHT"},
@@ -343,7 +350,7 @@ TEST_F(InputLimits, EachLimitStopsTheRunWithItsMessage) {
         TearDown();
         SetUp();
         writeStandardData();
-        auto cards = projectCards() + c.cards;
+        auto cards = withCards(projectCards(), c.cards);
         cards.push_back(" 9");
         writeScratch(cards);
         EXPECT_NE(run(), 0);
@@ -363,7 +370,7 @@ TEST_F(InputLimits, ValuesAtTheLimitsAreAccepted) {
         projectCards() +
         std::vector<std::string>{windowSection(), floorSection(), layerCard(21), zoneA(), floorOf(1)} +
         repeat(zoneCardLine(1, 1, {1.0, 1.0, 0.0, 999, 0, 0, 0, 0, 0, 20, 20}), 106) +
-        repeat(floorOf(1), 167) + repeat(projectCard(13, 1, {0.5}), 998) +
+        repeat(floorOf(1), 167) + pressureSets(998) +
         std::vector<std::string>{
             projectCard(16, 20, {0.1, 1.0, 1.0}),
             projectCard(18, 20, {1.0}),

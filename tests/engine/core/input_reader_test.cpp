@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/card_fields.h"
@@ -21,7 +22,7 @@ std::vector<std::string> constructionCards() {
              {std::string(" 2"), std::string("N"), 21LL, std::string("Brick veneer"), std::string("")}),
         card("(A2,I3,3X,I6,3F6.2,I6,A60)",
              {std::string(" 2"), 0LL, 400LL, 800.0, 0.5, 0.0, 1LL, std::string("Plasterboard")}),
-        windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 1.0, 2.0, 3.0, 4.0}),
+        windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 1.0, 2.0, 0.3, 0.4}),
         skylightSectionCard(11, 1, "GEN-04-001a", {5.0, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0}),
         skylightSectionCard(12, 3, "GGG-05-001a", {4.0, 0.25, 0.6, 0.0, 0.0, 0.0, 0.0}),
         card("(A2,I3,3X,3(I3,F4.0))", {std::string(" 2"), 21LL, 100LL, 110.0, 200LL, 0.0, 400LL, 10.0}),
@@ -126,7 +127,7 @@ TEST_F(InputReader, OneZoneHouseFillsEveryBlockFromItsCards) {
     EXPECT_EQ(s.bss.nlay(1), 1);
     EXPECT_EQ(s.bss.matlay(1, 1), 901);
     EXPECT_NEAR(s.bss.thklay(1, 1), (1.0 / uwin - 0.16) * 1000.0, 1e-3);
-    EXPECT_NEAR(s.wind41.gsys7(1), 4.0, kTol);
+    EXPECT_NEAR(s.wind41.gsys7(1), 0.4, kTol);
     EXPECT_NEAR(s.wind41.gfrac(1), 0.8, kTol);
     // Skylight: usky = (1 - FrameF) × g + FrameU × FrameF, resistance from material 906.
     EXPECT_NEAR(s.skylight.usky(1), 0.9 * 4.0 + 5.0 * 0.1, 1e-5);
@@ -719,7 +720,7 @@ namespace {
 
 class InputMends : public EngineRun {};
 
-TEST_F(InputMends, EveryRoofCardAddsItsSolarShareAndARepeatedFirstOpeningJoinsTheNetworkOnce) {
+TEST_F(InputMends, EveryRoofCardAddsItsSolarShareAndAZoneOfTwoOpeningsJoinsTheNetworkOnce) {
     writeStandardData();
     auto cards = projectCards();
     for (const std::string& c :
@@ -728,7 +729,7 @@ TEST_F(InputMends, EveryRoofCardAddsItsSolarShareAndARepeatedFirstOpeningJoinsTh
           zoneCardLine(1, 31, {10.0, 0, 0, 0.7, 0.5, 0.9, 0.1}), zoneDefinition(2, "B", 50.0, "Normal"),
           zoneCardLine(2, 31, {10.0, 0, 0, 0.7, 0.5, 0.9, 0.3}), zoneCardLine(2, 300, {0.0, 2.4}),
           zoneCardLine(2, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 0, 1, 0.0, 0, 0}),
-          zoneCardLine(2, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 0, 1, 0.0, 0, 0}), std::string(" 9")})
+          zoneCardLine(2, 302, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 0, 1, 0.0, 0, 0}), std::string(" 9")})
         cards.push_back(c);
     writeScratch(cards);
     ASSERT_EQ(run(), 0) << console();
@@ -761,6 +762,174 @@ TEST_F(InputMends, IntegerFieldTooLargeForAnIntegerIsIllegal) {
     EXPECT_NE(run(), 0);
     EXPECT_NE(console().find(msg::kIllegalField), std::string::npos) << console();
     EXPECT_EQ(state().blank.npath(1), 0);
+}
+
+// A card that the file or a zone holds once, given a second time, replaced the first without a word
+// (one changed digit of a card number makes such a copy: an opening card read as a second heights
+// card gave 5 866 times the heating).  The copy is illegal input, echoed with a line that names the
+// zone, the card and the lines of both copies; the first copy's values stand.
+TEST_F(InputMends, ASecondCopyOfACardHeldOnceIsRefusedNamingZoneCardAndBothLines) {
+    const std::string curtain = card("(A2,I3,I3,3F6.2)", {std::string(" 1"), 16LL, 1LL, 0.05, 0.3, 0.1});
+    const std::string scheme =
+        card("(A2,I3,I3,4F6.2)", {std::string(" 1"), 20LL, 1LL, 0.6, 0.3, 0.0, 0.0}) + std::string(72, ' ');
+    const std::string material = card("(A2,I3,3X,I6,3F6.2,I6,A60)", {std::string(" 2"), 0LL, 200LL, 0.0, 0.18,
+                                                                     0.16, 0LL, std::string("Gap")});
+    const std::string window = windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 0.0, 0.0, 0.0, 0.0});
+    // The house: every card kind held once, in a zone of its own or in the file.
+    const std::vector<std::string> house = {
+        curtain,
+        scheme,
+        material,
+        window,
+        layerCard(51),
+        zoneDefinition(1, "A", 50.0, "Normal"),
+        zoneCardLine(1, 1, {1.2, 0.9, 0.0, 1, 0, 0, 0, 0, 0, 1, 0}),
+        zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}),
+        zoneCardLine(1, 300, {0.0, 2.4}),
+        zoneCardLine(1, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 0, 1, 0.0, 0, 0}),
+        zoneCardLine(1, 401, std::vector<double>(12, 100.0)),
+        zoneCardLine(1, 404, std::vector<double>(12, 10.0)),
+        zoneCardLine(1, 501, std::vector<double>(12, 20.0)),
+        zoneCardLine(1, 503, std::vector<double>(12, 25.0)),
+        zoneCardLine(1, 601, {22, 7, 20.0, 300.0}),
+        zoneCardLine(1, 604, {99.0, 500.0}),
+        zoneCardLine(1, 605, {0, 0, 24.0, 21.0, 0.0, 0.0}),
+        zoneCardLine(1, 701, {1.0, 60.0, 0.0}),
+        zoneCardLine(1, 801, {9, 17}),
+    };
+    struct Case {
+        std::string copy;  // the second copy, read after the house
+        std::string place; // as the error line names it
+    };
+    const auto project = projectCards();
+    const auto projectCard = [&project](const char* head) {
+        for (const std::string& c : project)
+            if (c.starts_with(head)) return c;
+        return std::string();
+    };
+    const Case cases[] = {
+        {projectCard(" 1  1"), "card 1/1"},
+        {projectCard(" 1  3"), "card 1/3"},
+        {projectCard(" 1  4"), "card 1/4, number 1"},
+        {projectCard(" 1  9"), "card 1/9"},
+        {projectCard(" 1 12"), "card 1/12"},
+        {projectCard(" 1 13"), "card 1/13, number 7"},
+        {projectCard(" 1 14"), "card 1/14"},
+        {projectCard(" 1 15"), "card 1/15"},
+        {curtain, "card 1/16, number 1"},
+        {scheme, "card 1/20, number 1"},
+        {projectCard(" 1 23"), "card 1/23"},
+        {projectCard(" 1 26"), "card 1/26"},
+        {material, "card 2/0, material 200"},
+        {window, "card 2/1"},
+        {layerCard(51, 300, 20.0), "card 2/51"},
+        {zoneDefinition(1, "A", 80.0, "Normal"), "zone 1, card 0"},
+        {zoneCardLine(1, 300, {0.0, 3.0}), "zone 1, card 300"},
+        {zoneCardLine(1, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 0, 1, 0.0, 0, 0}), "zone 1, card 301"},
+        {zoneCardLine(1, 401, std::vector<double>(12, 900.0)), "zone 1, card 401"},
+        {zoneCardLine(1, 404, std::vector<double>(12, 10.0)), "zone 1, card 404"},
+        {zoneCardLine(1, 501, std::vector<double>(12, 10.0)), "zone 1, card 501"},
+        {zoneCardLine(1, 503, std::vector<double>(12, 18.0)), "zone 1, card 503"},
+        {zoneCardLine(1, 601, {22, 7, 20.0, 300.0}), "zone 1, card 601"},
+        {zoneCardLine(1, 604, {99.0, 500.0}), "zone 1, card 604"},
+        {zoneCardLine(1, 605, {0, 0, 24.0, 21.0, 0.0, 0.0}), "zone 1, card 605"},
+        {zoneCardLine(1, 701, {1.0, 60.0, 0.0}), "zone 1, card 701"},
+        {zoneCardLine(1, 801, {9, 17}), "zone 1, card 801"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        ASSERT_FALSE(c.copy.empty());
+        TearDown();
+        SetUp();
+        writeStandardData();
+        std::vector<std::string> cards = project;
+        cards.insert(cards.end(), house.begin(), house.end());
+        // The line of the first copy: the first card of the same header (type, zone or index, number).
+        long firstLine = 0;
+        for (std::size_t i = 0; i < cards.size() && firstLine == 0; ++i)
+            if (cards[i].substr(0, 8) == c.copy.substr(0, 8)) firstLine = static_cast<long>(i) + 1;
+        ASSERT_NE(firstLine, 0);
+        cards.push_back(c.copy);
+        const long secondLine = static_cast<long>(cards.size());
+        cards.push_back(" 9");
+        writeScratch(cards);
+        EXPECT_NE(run(), 0);
+        const std::string expected = " " + c.copy.substr(0, 80) + "\n" + std::string(msg::kSecondCopy) +
+                                     c.place + " at line " + std::to_string(secondLine) +
+                                     " repeats the card at line " + std::to_string(firstLine) + "\n";
+        EXPECT_NE(console().find(expected), std::string::npos) << expected << console();
+        EXPECT_NE(console().find(msg::kAbnormalEnd), std::string::npos);
+        // The first copy's values stand.
+        if (c.place == "zone 1, card 300") {
+            EXPECT_EQ(state().geo.zceilht(1), 2.4);
+        }
+        if (c.place == "zone 1, card 501") {
+            EXPECT_EQ(state().sysa.theat(2, 1), 20.0);
+        }
+    }
+}
+
+// What a file or a zone may hold many of, or a hand-written file may leave out, is taken: surface
+// cards of one section, pressure coefficient sets and libraries of other numbers, name cards that
+// the modeller writes all as section 0, and a zone without heights or gains.
+TEST_F(InputMends, CardsHeldManyTimesOrLeftOutAreTaken) {
+    writeStandardData();
+    const std::string folder = dir_.string() + "/";
+    auto cards = projectCards();
+    for (const std::string& c :
+         {card("(A2,I3,I3,8F6.2)",
+               {std::string(" 1"), 13LL, 8LL, 0.5, 0.4, -0.3, -0.5, -0.4, -0.5, -0.3, 0.4}),
+          card("(A2,I3,I3,A120)", {std::string(" 1"), 4LL, 2LL, folder + "WINDOWS.VWG"}),
+          std::string(" 2N   1 Window   Clear single glazing"),
+          std::string(" 2N   2 Window   Double glazing"), layerCard(51),
+          zoneDefinition(1, "A", 50.0, "Normal"), zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}),
+          zoneCardLine(1, 51, {12.0, 0.5, 0, 0.0}), zoneDefinition(2, "Under", 1.0, "Normal"),
+          zoneCardLine(2, 51, {10.0, 0.5, 1, 0.0}), std::string(" 9")})
+        cards.push_back(c);
+    writeScratch(cards);
+    ASSERT_EQ(run(), 0) << console();
+    EXPECT_EQ(state().blank.npath(1), 2);
+    EXPECT_EQ(state().wind.ncpset, 2);
+}
+
+// A card file without its site card ran the house at latitude 0: it is refused, naming the card.
+TEST_F(InputMends, ACardFileWithoutItsSiteCardIsRefusedByName) {
+    writeStandardData();
+    auto cards = projectCards();
+    cards.erase(std::find_if(cards.begin(), cards.end(),
+                             [](const std::string& c) { return c.starts_with(" 1  3"); }));
+    for (const std::string& c : {layerCard(51), zoneDefinition(1, "A", 50.0, "Normal"),
+                                 zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}), std::string(" 9")})
+        cards.push_back(c);
+    writeScratch(cards);
+    EXPECT_NE(run(), 0);
+    EXPECT_NE(console().find(" " + std::string(msg::kNoSiteCard) + "\n"), std::string::npos) << console();
+}
+
+// A field of a card that holds a sign or a point and no digit is no number: the card is illegal
+// input, as one with letters is, where a blank field of the same card reads as zero.
+TEST_F(InputMends, ASignOrAPointWithoutADigitIsIllegalWhereABlankFieldReadsZero) {
+    for (const char* mark : {"     -", "   .  ", "+     "}) {
+        SCOPED_TRACE(mark);
+        TearDown();
+        SetUp();
+        writeStandardData();
+        auto cards = projectCards();
+        cards.push_back(layerCard(51));
+        cards.push_back(zoneDefinition(1, "A", 50.0, "Normal"));
+        const std::string marked = zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}).replace(14, 6, mark);
+        cards.push_back(marked);
+        cards.push_back(zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}).replace(14, 6, "      "));
+        cards.push_back(" 9");
+        writeScratch(cards);
+        EXPECT_NE(run(), 0);
+        EXPECT_NE(console().find(" " + marked.substr(0, 80) + "\n" + std::string(msg::kIllegalField) +
+                                 ", column 15"),
+                  std::string::npos)
+            << console();
+        EXPECT_EQ(state().blank.npath(1), 1) << "the card with the blank field is read";
+        EXPECT_EQ(state().bss.absin(1, 1), 0.0) << "its blank field reads as zero";
+    }
 }
 
 } // namespace

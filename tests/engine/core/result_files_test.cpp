@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -209,9 +211,38 @@ TEST(ResultFiles, NatrepRecordsAndOverflow) {
     EXPECT_EQ(engine::natrepLines(totals, 0.0, 200.0), expected);
     // A conditioned area of 0.1 m2 or less gives record 1 only.
     EXPECT_EQ(engine::natrepLines(totals, 0.0, 0.1).size(), 6u);
-    // A value too wide for F9.1 is written as nine asterisks.
-    totals.heating = 12345678.9;
-    EXPECT_EQ(engine::natrepRecord1(totals).front(), "*********");
+}
+
+// A figure too wide for its field is refused, never written as asterisks: nine columns of F9.1 hold
+// 9999999.9 and -999999.9, six of F6.1 hold 9999.9, three of I3 hold 999.  The refusal names the
+// figure, its place among the values and its field, for the writer to name the zone and the hour.
+TEST(ResultFiles, AFigureTooWideForItsFieldIsRefused) {
+    engine::NatrepTotals totals{9999999.9, -999999.9, 0.0, 9999.9, 0.0, 0.0};
+    EXPECT_EQ(engine::natrepRecord1(totals),
+              (Lines{"9999999.9", "-999999.9", "      0.0", "9999.9", "   0.0", "   0.0"}));
+    struct Case {
+        double value;
+        std::size_t index;
+        const char* field;
+    };
+    for (const Case c : {Case{12345678.9, 0, "F9.1"}, Case{-1000000.0, 1, "F9.1"}, Case{10000.0, 3, "F6.1"},
+                         Case{std::nan(""), 2, "F9.1"}}) {
+        engine::NatrepTotals wide = totals;
+        double* const figures[] = {&wide.heating,     &wide.sensibleCooling, &wide.latentCooling,
+                                   &wide.heatingPeak, &wide.sensiblePeak,    &wide.latentPeak};
+        *figures[c.index] = c.value;
+        try {
+            engine::natrepRecord1(wide);
+            ADD_FAILURE() << c.value << " was written";
+        } catch (const engine::ResultFieldOverflow& e) {
+            EXPECT_EQ(e.index, c.index);
+            EXPECT_TRUE(e.value == c.value || (std::isnan(e.value) && std::isnan(c.value)));
+            EXPECT_EQ(engine::fieldText(e.field), c.field);
+        }
+    }
+    const ReportFormat count("(1X,'DAY',I3)");
+    EXPECT_EQ(count.lines({999LL}), Lines{" DAY999"});
+    EXPECT_THROW(count.lines({1000LL}), engine::ResultFieldOverflow);
 }
 
 TEST(ResultFiles, FormatTakesLiteralsAndGoesOnFromItsLastGroup) {

@@ -2,6 +2,9 @@
 // program folder, once the build has laid them out.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,8 +12,10 @@
 
 #include "common/file_lookup.h"
 #include "common/text_values.h"
+#include "engine/core/input_messages.h"
 #include "engine/core/input_reader.h"
 #include "engine/core/main_program.h"
+#include "engine/core/run_stop.h"
 #include "engine/core/state.h"
 #include "tests/support/temporary_folder.h"
 
@@ -85,6 +90,91 @@ TEST(SampleHouse, AWindowOfAGlazingSectionTheFileDoesNotHoldIsRefused) {
         << console.str();
     EXPECT_FALSE(std::filesystem::exists(dir / "energy.txt"));
     EXPECT_FALSE(std::filesystem::exists(dir / "Sample1.TEM"));
+}
+
+// One changed character of a card number that makes a second copy of a card held once, in the
+// sample: an opening of zone 1 read as a second heights card (5 866 times the heating), a cooling
+// thermostat card read as a second heating card (7.8 times the heating).  Each is refused at the input,
+// naming the zone, the card and both lines, and no result file is written.
+TEST(SampleHouse, OneChangedDigitThatMakesASecondCopyOfACardIsRefused) {
+    struct Case {
+        const char* line;
+        std::size_t column; // 0-based, of the changed character
+        char to;
+        const char* says;
+    };
+    const Case cases[] = {
+        {" 3  1302", 7, '0', "zone 1, card 300 at line "},
+        {" 3  1503", 7, '1', "zone 1, card 501 at line "},
+        {" 3  2604", 7, '3', "zone 2, card 603 at line "},
+        {" 1 26", 4, '3', "card 1/23 at line "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const test_support::TemporaryFolder work("engine_input_sample_copy");
+        const std::filesystem::path& dir = work.path();
+        int changed = 0;
+        writeSample(dir, [&](std::string& line) {
+            if (line.starts_with(c.line)) {
+                line[c.column] = c.to;
+                ++changed;
+            }
+        });
+        ASSERT_EQ(changed, 1);
+        auto state = std::make_unique<EngineState>();
+        std::ostringstream console;
+        state->workdir = dir;
+        state->console = &console;
+        EXPECT_NE(runEngine(*state), 0);
+        EXPECT_NE(console.str().find(std::string(msg::kSecondCopy) + c.says), std::string::npos)
+            << console.str();
+        EXPECT_FALSE(std::filesystem::exists(dir / "energy.txt"));
+    }
+}
+
+// A mechanical supply of 999999 on zone 1's heights card lies inside its range, but the heating it
+// takes does not fit the energy file's nine columns: the run stops with a message that names the zone,
+// the hour and the figure, and no row of either hourly file holds asterisks.
+TEST(SampleHouse, AFigureTooWideForItsResultFieldStopsTheRun) {
+    const test_support::TemporaryFolder work("engine_input_sample_wide");
+    const std::filesystem::path& dir = work.path();
+    int changed = 0;
+    writeSample(dir, [&changed](std::string& line) {
+        if (line.starts_with(" 3  1300")) {
+            line.replace(20, 6, "999999");
+            ++changed;
+        }
+    });
+    ASSERT_EQ(changed, 1);
+    auto state = std::make_unique<EngineState>();
+    std::ostringstream console;
+    state->workdir = dir;
+    state->console = &console;
+    EXPECT_NE(runEngine(*state), 0);
+    const std::string text = console.str();
+    const std::string zone = listDirected({"ZONE", 1LL}) + " ";
+    const auto at = text.find(zone);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    // The zone's heating, sensible or latent cooling of an hour, a figure that does not fit F9.1: nine
+    // columns hold at most 9999999.9 and -999999.9.
+    bool named = false;
+    for (const char* quantity : {"HEATING OF ", "SENSIBLE COOLING OF ", "LATENT COOLING OF "}) {
+        if (!line.starts_with(zone + quantity)) continue;
+        named = true;
+        const double figure = std::strtod(line.c_str() + zone.size() + std::strlen(quantity), nullptr);
+        EXPECT_GT(std::fabs(figure), 9999999.95) << line;
+    }
+    EXPECT_TRUE(named) << line;
+    EXPECT_NE(line.find(" MJ AT HOUR"), std::string::npos) << line;
+    EXPECT_NE(line.find(" DOES NOT FIT ITS FIELD (F9.1) IN energy.txt. CALCULATION STOPPED"),
+              std::string::npos)
+        << line;
+    for (const char* name : {"energy.txt", "Sample1.TEM"}) {
+        std::ifstream in(dir / name);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(written.find('*'), std::string::npos) << name;
+    }
 }
 
 } // namespace

@@ -26,7 +26,7 @@ class SectionsAfterCards : public EngineRun {
             "C Constructions",
             card("(A2,I3,3X,I6,3F6.2,I6,A60)",
                  {std::string(" 2"), 0LL, 400LL, 800.0, 0.5, 0.0, 1LL, std::string("Plasterboard")}),
-            windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 1.0, 2.0, 3.0, 4.0}),
+            windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 1.0, 2.0, 0.3, 0.4}),
             // Brick veneer: 110 mm brick, air space, 10 mm plasterboard.
             card("(A2,I3,3X,3(I3,F4.0))", {std::string(" 2"), 21LL, 100LL, 110.0, 200LL, 0.0, 400LL, 10.0}),
             card("(A2,I3,3X,2(I3,F4.0))", {std::string(" 2"), 31LL, 400LL, 10.0, 0LL, 0.0}),

@@ -737,6 +737,9 @@ TEST_F(ClimatePrepass, ClimateRecordsOutsideWeatherOrTheCalendarAreIllegalInput)
     oneShort[19].pop_back();
     std::vector<std::string> blankLineAfter = year;
     blankLineAfter.push_back("");
+    // Every dry bulb a dash: read as 0 °C, it gave 45 times the heating.
+    std::vector<std::string> dashedDryBulb = year;
+    for (std::string& line : dashedDryBulb) line.replace(10, 4, "   -");
     // Every July record without its irradiance: read as zeros, a dark July nearly doubled the heating.
     std::vector<std::string> julyDark = year;
     for (std::string& line : julyDark)
@@ -795,6 +798,26 @@ TEST_F(ClimatePrepass, ClimateRecordsOutsideWeatherOrTheCalendarAreIllegalInput)
          "record 33: the month (columns 5-6), the day (columns 7-8) and the hour (columns 9-10) are blank: "
          "no "
          "reading"},
+        // A sign, a point or an exponent letter without a digit is a gap mark, no reading, in every
+        // numeric field of the record.
+        {"every dry bulb a dash", dashedDryBulb,
+         "record 1: the dry bulb (columns 11-14) holds no digit: no reading"},
+        {"a point for the moisture", with(41, 15, "  ."),
+         "record 42: the moisture (columns 15-17) holds no digit: no reading"},
+        {"a plus sign for the wind speed", with(42, 22, " + "),
+         "record 43: the wind speed (columns 22-24) holds no digit: no reading"},
+        {"a dash for the wind direction code", with(43, 25, " -"),
+         "record 44: the wind direction code (columns 25-26) holds no digit: no reading"},
+        {"a point for the cloud cover", with(44, 27, "."),
+         "record 45: the cloud cover (column 27) holds no digit: no reading"},
+        {"a dash for the month", with(45, 5, " -"),
+         "record 46: the month (columns 5-6) holds no digit: no reading"},
+        {"an exponent letter alone for the direct", with(46, 41, "   E"),
+         "record 47: the direct irradiance (columns 41-44) holds no digit: no reading"},
+        {"a blank diffuse and a dash for the direct", with(47, 38, "      -"),
+         "record 48: the diffuse irradiance (columns 38-40) and the direct irradiance (columns 41-44) hold "
+         "no "
+         "digit: no reading"},
         {"a line of blanks among the records", with(100, 1, std::string(44, ' ')),
          "record 101: a blank line"},
         {"a blank line after the year", blankLineAfter, "record 8761: a blank line"},

@@ -161,6 +161,8 @@ TEST(ClimateStatistics, ADamagedFileIsAnErrorNamingFileAndLine) {
          "blank"},
         {dayWith(6, climateLine(1, 1, 6, 100, 80, 0, 0).replace(21, 3, "   ")),
          "line 7: the wind speed (columns 22-24) is blank: no reading"},
+        {dayWith(3, climateLine(1, 1, 3, 100, 80, 0, 0).replace(10, 4, "   -")),
+         "line 4: the dry bulb (columns 11-14) holds no digit: no reading"},
         {dayWith(5, std::string(44, ' ')), "line 6: a blank line"},
         {"", "is empty: it holds no record"},
         {dayWith(4, climateLine(1, 1, 4, 9999, 80, 0, 0)),
