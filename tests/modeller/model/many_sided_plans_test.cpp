@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <numbers>
 #include <vector>
 
@@ -118,10 +118,11 @@ TEST(ManySidedPlans, TheWallsOfAHundredRoomsOfFiftyWallsAreWorkedOutWithinASecon
     }
     for (HouseModel* m : {apart.get(), round.get()}) {
         RecordingView view;
-        const auto start = std::chrono::steady_clock::now();
+        // Processor time, so that a machine busy with other work does not fail the test.
+        const std::clock_t start = std::clock();
         const std::vector<RemovedWindow> removed = SplitWallsAndDeleteSharedWindows(*m, view);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(took.count(), 1.0) << "seconds";
+        const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC; // s
+        EXPECT_LT(took, 1.0) << "seconds";
         EXPECT_TRUE(removed.empty());
     }
     for (int i = 0; i < kMaxZones; ++i) {
