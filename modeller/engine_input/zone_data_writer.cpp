@@ -203,7 +203,7 @@ void WriteExternalWallCards(ZoneWriterRun& run, int z) {
     for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
         const TWallRec& wall = model.Walls(z, w);
         if (wall.AdjZone != 0 || wall.Beyond == kBeyondNeighbour) continue;
-        const double gross = wall.ExtHeight * wall.Length;     // m2
+        const double gross = wall.ExtHeight * wall.Length;   // m2
         const double net = NetExternalWallArea(model, z, w); // m2
         const std::string element = WallLabel(model, z, w);
         RequireWallHoldsOpenings(gross, gross - net, element);
@@ -291,7 +291,7 @@ void WritePartitionCards(ZoneWriterRun& run, int z) {
     for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
         const TWallRec& wall = model.Walls(z, w);
         if (wall.AdjZone != 0 || wall.Beyond != kBeyondNeighbour) continue;
-        const double gross = wall.ExtHeight * wall.Length;     // m2
+        const double gross = wall.ExtHeight * wall.Length;   // m2
         const double net = NetExternalWallArea(model, z, w); // m2
         const std::string element = WallLabel(model, z, w);
         RequireWallHoldsOpenings(gross, gross - net, element);
