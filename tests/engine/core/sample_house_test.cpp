@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 #include "common/file_lookup.h"
 #include "common/text_values.h"
@@ -35,6 +36,32 @@ void writeSample(const std::filesystem::path& dir, const std::function<void(std:
         card += line + "\r\n";
     }
     common::writeFileAtomically(dir / "SCRATCH", card);
+}
+
+// The engine's run of the sample with one line changed: how many lines began with the start given
+// (one, for a sound test), the exit status and the console.
+struct ChangedSampleRun {
+    int changed = 0;
+    int status = 0;
+    std::string console;
+};
+
+ChangedSampleRun runChangedSample(const std::filesystem::path& dir, std::string_view start,
+                                  const std::function<void(std::string&)>& change) {
+    ChangedSampleRun run;
+    writeSample(dir, [&](std::string& line) {
+        if (!line.starts_with(start)) return;
+        change(line);
+        ++run.changed;
+    });
+    if (run.changed != 1) return run;
+    auto state = std::make_unique<EngineState>();
+    std::ostringstream console;
+    state->workdir = dir;
+    state->console = &console;
+    run.status = runEngine(*state);
+    run.console = console.str();
+    return run;
 }
 
 TEST(SampleHouse, ReadsWithTheShippedData) {
@@ -71,23 +98,14 @@ TEST(SampleHouse, ReadsWithTheShippedData) {
 TEST(SampleHouse, AWindowOfAGlazingSectionTheFileDoesNotHoldIsRefused) {
     const test_support::TemporaryFolder work("engine_input_sample_window");
     const std::filesystem::path& dir = work.path();
-    int changed = 0;
-    writeSample(dir, [&changed](std::string& line) {
-        if (line.starts_with(" 3  1404")) {
-            line.replace(5, 3, "004");
-            ++changed;
-        }
-    });
-    ASSERT_EQ(changed, 1);
-    auto state = std::make_unique<EngineState>();
-    std::ostringstream console;
-    state->workdir = dir;
-    state->console = &console;
-    EXPECT_NE(runEngine(*state), 0);
+    const ChangedSampleRun run =
+        runChangedSample(dir, " 3  1404", [](std::string& line) { line.replace(5, 3, "004"); });
+    ASSERT_EQ(run.changed, 1);
+    EXPECT_NE(run.status, 0);
     EXPECT_NE(
-        console.str().find(" GLAZING SECTION WITHOUT SECTION CARD: ZONE            1, CARD            4\n"),
+        run.console.find(" GLAZING SECTION WITHOUT SECTION CARD: ZONE            1, CARD            4\n"),
         std::string::npos)
-        << console.str();
+        << run.console;
     EXPECT_FALSE(std::filesystem::exists(dir / "energy.txt"));
     EXPECT_FALSE(std::filesystem::exists(dir / "Sample1.TEM"));
 }
@@ -113,21 +131,11 @@ TEST(SampleHouse, OneChangedDigitThatMakesASecondCopyOfACardIsRefused) {
         SCOPED_TRACE(c.line);
         const test_support::TemporaryFolder work("engine_input_sample_copy");
         const std::filesystem::path& dir = work.path();
-        int changed = 0;
-        writeSample(dir, [&](std::string& line) {
-            if (line.starts_with(c.line)) {
-                line[c.column] = c.to;
-                ++changed;
-            }
-        });
-        ASSERT_EQ(changed, 1);
-        auto state = std::make_unique<EngineState>();
-        std::ostringstream console;
-        state->workdir = dir;
-        state->console = &console;
-        EXPECT_NE(runEngine(*state), 0);
-        EXPECT_NE(console.str().find(std::string(msg::kSecondCopy) + c.says), std::string::npos)
-            << console.str();
+        const ChangedSampleRun run =
+            runChangedSample(dir, c.line, [&c](std::string& line) { line[c.column] = c.to; });
+        ASSERT_EQ(run.changed, 1);
+        EXPECT_NE(run.status, 0);
+        EXPECT_NE(run.console.find(std::string(msg::kSecondCopy) + c.says), std::string::npos) << run.console;
         EXPECT_FALSE(std::filesystem::exists(dir / "energy.txt"));
     }
 }
@@ -138,20 +146,11 @@ TEST(SampleHouse, OneChangedDigitThatMakesASecondCopyOfACardIsRefused) {
 TEST(SampleHouse, AFigureTooWideForItsResultFieldStopsTheRun) {
     const test_support::TemporaryFolder work("engine_input_sample_wide");
     const std::filesystem::path& dir = work.path();
-    int changed = 0;
-    writeSample(dir, [&changed](std::string& line) {
-        if (line.starts_with(" 3  1300")) {
-            line.replace(20, 6, "999999");
-            ++changed;
-        }
-    });
-    ASSERT_EQ(changed, 1);
-    auto state = std::make_unique<EngineState>();
-    std::ostringstream console;
-    state->workdir = dir;
-    state->console = &console;
-    EXPECT_NE(runEngine(*state), 0);
-    const std::string text = console.str();
+    const ChangedSampleRun run =
+        runChangedSample(dir, " 3  1300", [](std::string& line) { line.replace(20, 6, "999999"); });
+    ASSERT_EQ(run.changed, 1);
+    EXPECT_NE(run.status, 0);
+    const std::string& text = run.console;
     const std::string zone = listDirected({"ZONE", 1LL}) + " ";
     const auto at = text.find(zone);
     ASSERT_NE(at, std::string::npos) << text;
