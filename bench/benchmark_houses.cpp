@@ -193,33 +193,6 @@ class YesToStairwells : public StairwellQuestion {
     void ReportDeletedWindows(const std::string&) override {}
 };
 
-// A rectangular zone drawn clockwise on the plan; walls 0..3 face north, east, south and west.
-int addRoom(HouseModel& model, const std::string& name, ZoneType type, double left, double top) {
-    const auto added = model.AddZone();
-    if (!added) throw std::runtime_error(std::string(added.refusal));
-    const int z = added.index;
-    TZoneRec& zone = model.Zones(z);
-    zone = TZoneRec{};
-    zone.Level = 1;
-    zone.Name = name;
-    zone.ZoneType = type;
-    zone.Heated = zone.Cooled = true;
-    zone.NodeCount = 4;
-    zone.FanDiameter = model.NewZoneOptions.DefFanDiameter;
-    const double xs[4] = {left, left + kRoomWidth, left + kRoomWidth, left};
-    const double ys[4] = {top, top, top + kRoomDepth, top + kRoomDepth};
-    for (int n = 0; n < 4; ++n) {
-        model.ZoneNodes(z, n) = {
-            static_cast<std::int32_t>(std::lround((xs[n] + kPlanMargin) * kPixelsPerMetre)),
-            static_cast<std::int32_t>(std::lround((ys[n] + kPlanMargin) * kPixelsPerMetre))};
-        model.Walls(z, n) = TWallRec{};
-        model.Walls(z, n).Start = model.ZoneNodes(z, n);
-    }
-    zone.FloorArea = kRoomWidth * kRoomDepth;
-    AllocateZoneProperties(model, z);
-    return z;
-}
-
 void addWindow(HouseModel& model, int zone, int wall, double width) {
     const TLevelDefaultRec& d = model.LevelDefaults(1);
     const auto added = model.AddWindow(zone, wall);
@@ -280,7 +253,7 @@ PlanOutline roundRoom(double centreX, double centreY, double radius, int sides) 
     return points;
 }
 
-int addOutlinedRoom(HouseModel& model, const std::string& name, const PlanOutline& outline) {
+int addOutlinedRoom(HouseModel& model, const std::string& name, ZoneType type, const PlanOutline& outline) {
     const auto added = model.AddZone();
     if (!added) throw std::runtime_error(std::string(added.refusal));
     const int z = added.index;
@@ -288,7 +261,7 @@ int addOutlinedRoom(HouseModel& model, const std::string& name, const PlanOutlin
     zone = TZoneRec{};
     zone.Level = 1;
     zone.Name = name;
-    zone.ZoneType = Sleeping;
+    zone.ZoneType = type;
     zone.Heated = zone.Cooled = true;
     zone.NodeCount = static_cast<std::int32_t>(outline.size());
     zone.FanDiameter = model.NewZoneOptions.DefFanDiameter;
@@ -301,6 +274,18 @@ int addOutlinedRoom(HouseModel& model, const std::string& name, const PlanOutlin
     }
     zone.FloorArea = Area(model, z);
     AllocateZoneProperties(model, z);
+    return z;
+}
+
+// A rectangular zone drawn clockwise on the plan; walls 0..3 face north, east, south and west.  Its
+// floor area is the rectangle's, as measured, not summed from its nodes.
+int addRoom(HouseModel& model, const std::string& name, ZoneType type, double left, double top) {
+    const int z = addOutlinedRoom(model, name, type,
+                                  {{left, top},
+                                   {left + kRoomWidth, top},
+                                   {left + kRoomWidth, top + kRoomDepth},
+                                   {left, top + kRoomDepth}});
+    model.Zones(z).FloorArea = kRoomWidth * kRoomDepth;
     return z;
 }
 
@@ -336,7 +321,7 @@ void drawManySidedRooms(HouseModel& model, ManySided kind, int rooms) {
             outline = roundRoom(1.5 + 3.5 * column, 1.5 + 3.5 * row, 1.2 + 0.01 * i, kSides);
             break;
         }
-        addOutlinedRoom(model, "Room " + std::to_string(i + 1), outline);
+        addOutlinedRoom(model, "Room " + std::to_string(i + 1), Sleeping, outline);
     }
     FindAdjZonesOrientationsLength(model, 1);
     // Openings small enough for the shortest wall (15 cm round a round room).
