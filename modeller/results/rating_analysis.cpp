@@ -186,8 +186,7 @@ void RatingAnalysis::YScaleSBChange() {
 // ---- Display ------------------------------------------------------------------------------------
 
 void RatingAnalysis::DisplayRating(int k) {
-    const std::unique_ptr<StarType> kept = KeptRecord(history_.SimulationRecords(k));
-    const StarType& r = *kept;
+    const StarType& r = history_.SimulationRecords(k);
     const double a = r.Area; // m2
     state_.images = StarImages{};
     state_.FileLabel = r.Name;
@@ -229,8 +228,7 @@ void RatingAnalysis::DisplayRating(int k) {
 
 void RatingAnalysis::DrawGraphs() {
     if (history_.SimulationRecordCount <= 0) return;
-    const std::unique_ptr<StarType> kept = shownKept();
-    const StarType& r = *kept;
+    const StarType& r = shown();
     MonthlyEnergy e;
     double area = 0.0; // m2
     if (zoneView()) {
@@ -265,8 +263,7 @@ void RatingAnalysis::setChartMaximum(double largest) {
 
 void RatingAnalysis::Rescale() {
     if (history_.SimulationRecordCount <= 0) return;
-    const std::unique_ptr<StarType> kept = shownKept();
-    const StarType& r = *kept;
+    const StarType& r = shown();
     double largest = 0.0; // MJ/m2
     if (zoneView()) {
         const int z = model_.DisplayZone;
@@ -283,15 +280,13 @@ void RatingAnalysis::Reset() {
     double largest = 0.0; // MJ/m2
     if (zoneView()) {
         if (history_.SimulationRecordCount > 0) {
-            const std::unique_ptr<StarType> kept = shownKept();
-            const StarType& r = *kept;
+            const StarType& r = shown();
             for (int z = 1; z <= r.Zones; ++z)
                 if (r.ZoneArea(z) != 0.0) largest = largestPerArea(zoneMonths(r, z), r.ZoneArea(z), largest);
         }
     } else {
         for (int k = 1; k <= history_.SimulationRecordCount; ++k) {
-            const std::unique_ptr<StarType> kept = KeptRecord(history_.SimulationRecords(k));
-            const StarType& r = *kept;
+            const StarType& r = history_.SimulationRecords(k);
             if (r.Area != 0.0) largest = largestPerArea(houseMonths(r), r.Area, largest);
         }
     }
@@ -299,8 +294,7 @@ void RatingAnalysis::Reset() {
 }
 
 void RatingAnalysis::ChangeZoneDetails() {
-    const std::unique_ptr<StarType> kept = shownKept();
-    const StarType& r = *kept;
+    const StarType& r = shown();
     const int z = model_.DisplayZone;
     if (z < 1 || z > r.Zones) return;
     double largest = 0.0; // MJ, the largest zone energy

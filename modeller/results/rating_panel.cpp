@@ -154,9 +154,9 @@ void RatingPanel::ShowHouseRating() {
 // ---- Display ----------------------------------------------------------------------------------
 
 void RatingPanel::DisplayRating(int k) {
-    // The figures as the history keeps them: the same before and after the history is read again.
-    const std::unique_ptr<StarType> kept = KeptRecord(history_.SimulationRecords(k));
-    const StarType& r = *kept;
+    // A kept record holds its figures as the history keeps them: the same before and after the history
+    // is read again.
+    const StarType& r = history_.SimulationRecords(k);
     const double a = r.Area; // m2
     state_.FileLabel = r.Name;
     if (a == 0.0) {

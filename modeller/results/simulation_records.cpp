@@ -170,10 +170,15 @@ void StoreSimulationRecord(SimulationHistory& history, const HouseModel& model, 
     // before it enters the history.
     if (const std::string fault = KeepingFault(r); !fault.empty()) throw ModelError(fault);
 
+    // The record is kept with its figures as the history file holds them, from the moment it is first
+    // shown: what is shown now, and what the file is written with now and after every restart, is
+    // what the file reads back.
+    std::unique_ptr<StarType> kept = KeptRecord(r);
+
     auto& records = history.SimulationRecords;
     for (int k = history.SimulationRecordCount; k >= 1; --k)
         if (k < kMaxSimulationRecords) records(k + 1) = records(k);
-    records(1) = std::move(r);
+    records(1) = std::move(*kept);
     if (history.SimulationRecordCount < kMaxSimulationRecords) ++history.SimulationRecordCount;
 }
 

@@ -110,7 +110,9 @@ void ReadEnergyFile(StarType& record, const HouseModel& model);
 // nine falls out.  A house in a climate that the star band or area correction table has no row for
 // gets no rating (kNoRating).  The history moves down only after the energy file was read completely:
 // when ReadEnergyFile raises, or the rating history could not keep the record (KeepingFault), the
-// history is left as it was.
+// history is left as it was.  The record enters the history with its figures as the history file
+// keeps them (KeptRecord): what is shown of it, and written of it at every rewrite of the file, is
+// what the file reads back.
 void StoreSimulationRecord(SimulationHistory& history, const HouseModel& model, const RatingTables& tables);
 
 // Recomputes the house's monthly sums of `record` from its zones' monthly values.

@@ -203,8 +203,9 @@ TEST_F(AnalysisTest, AZoneShowsTheSameFiguresAfterARestart) {
     // Living, 9.9949 m2, heats 7462 MJ over the year: kept 9.99 m2, and 7462 / 9.99 = 746.947 MJ/m2
     // (the exact area would give 746.58).  Bed, 40 m2, heats 1530.3 MJ: kept 1530, and 1530 / 40 =
     // 38.25 exactly, whose half goes to the even 38.2 (the exact energy would give 38.26).
-    addRecord("House_1",
-              {{"Living", 9.9949, true, 7462.0 / 5.55, 0.0}, {"Bed", 40.0, true, 1530.3 / 5.55, 0.0}});
+    makeHouse(model, folder.path(), {{"Living", 9.9949, true, true}, {"Bed", 40.0, true, true}});
+    folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {7462.0, 0.0, 0.0, 1530.3, 0.0, 0.0})}));
+    panel.ProcessSimulation();
     const struct {
         int zone;
         const char *name, *heat, *area;

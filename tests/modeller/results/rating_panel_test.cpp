@@ -2,11 +2,13 @@
 // start-up and the road after a run.
 #include "modeller/results/rating_panel.h"
 
+#include "common/text_values.h"
 #include "modeller/results/rating_history.h"
 #include "results_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -159,6 +161,46 @@ TEST_F(RatingPanelTest, ARunShowsTheSameFiguresAfterARestart) {
         EXPECT_EQ(started.state().TotalLabel, c.totalShown) << "after a restart";
         EXPECT_EQ(started.state().CoolLabel, panel.state().CoolLabel);
     }
+}
+
+// A kept run's lines stand in the history as they were first written, through a restart and the next
+// run's rewrite of the file.  The energies lie at the file's rounding: the house's 3000.4 MJ of
+// heating, 800.4 of sensible and 0.4 of latent cooling are kept as 3000 + 800 + 0 = 3800 MJ, which
+// over its 20 m2 is the 190.0 MJ/m2 shown; their exact sum, 3801.2 MJ, would read 190.1.  The Living's
+// 1000.4 + 500.4 + 0.4 MJ are kept as 1500 MJ in the same way.
+TEST_F(RatingPanelTest, AKeptRunIsWrittenAgainAsItWasFirstWritten) {
+    makeHouse(model, folder.path(), {{"Living", 10.0, true, true}, {"Bed", 10.0, true, true}});
+    const auto run = [this](RatingPanel& on) {
+        folder.write("ENERGY.TXT",
+                     energyFile({energyRow(6, 1, 1, {1000.4, 500.4, 0.4, 2000.0, 300.0, 0.0})}));
+        on.ProcessSimulation();
+    };
+    const auto historyLines = [this] {
+        std::ifstream in(folder.path() / "Data" / "PASTRATE.TXT", std::ios::binary);
+        return common::splitLines(std::string(std::istreambuf_iterator<char>(in), {}));
+    };
+    run(panel);
+    EXPECT_EQ(panel.state().TotalLabel, "190.0");
+    const std::vector<std::string> first = historyLines();
+    ASSERT_GT(first.size(), 1u);
+    const auto holds = [](const std::vector<std::string>& lines, std::string_view line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(holds(first, "           3800 House Energy Total, MJ"));
+    EXPECT_TRUE(holds(first, "           1500 Zone Energy Total, MJ"));
+
+    // The next start reads the history back, and the next run writes it again behind its own record.
+    auto restarted = std::make_unique<SimulationHistory>();
+    RatingPanel started(model, *restarted, tables, messages);
+    started.ReadRatingHistory();
+    EXPECT_EQ(started.state().TotalLabel, "190.0");
+    model.RunNumber = 4;
+    run(started);
+    const std::vector<std::string> second = historyLines();
+    const std::size_t recordLines = 25 + 23 * 2;
+    ASSERT_EQ(second.size(), first.size() + recordLines);
+    for (std::size_t i = 1; i < first.size(); ++i)
+        EXPECT_EQ(second[recordLines + i], first[i]) << "line " << i + 1 << " of the kept run";
 }
 
 TEST_F(RatingPanelTest, RecordWithoutRatingAreaShowsFreeRunningMode) {
