@@ -82,7 +82,8 @@ void RatingAnalysis::FormShow() {
     state_.ZonesSBDown = false;
     state_.ShownPart = analysis_text::kHouseAllZones;
     state_.ZonePanelVisible = false;
-    if (history_.SimulationRecordCount <= 0) {
+    // The dialog shows the rating the star panel shows, and none when the panel shows none.
+    if (history_.SimulationRecordCount <= 0 || !panel_.recordShown()) {
         refresh();
         return;
     }
@@ -165,11 +166,12 @@ void RatingAnalysis::ForwardSBClick() {
 }
 
 void RatingAnalysis::DelRecSBClick() {
+    // The rating shown is deleted as with the star panel's own button, after the same question; the
+    // dialog stays as it was when it is not.
+    if (!panel_.DelRecSBClick()) return;
     state_.HouseSBDown = true;
     state_.ZonesSBDown = false;
     state_.ShownPart = analysis_text::kHouseAllZones;
-    // The history file, the count and the main window's star panel go as with the panel's own button.
-    panel_.DelRecSBClick();
     state_.BackSBCaption = star_panel_text::kFirstOlderRecord;
     state_.Series1.clear();
     state_.BarSeries1.clear();

@@ -85,7 +85,7 @@ class AnalysisView {
   public:
     virtual ~AnalysisView() = default;
     virtual void showAnalysis(const AnalysisState& state) = 0;
-    // The history was deleted from the dialog: it closes.
+    // The rating shown was deleted from the dialog: it closes.
     virtual void closeAnalysis() = 0;
 };
 

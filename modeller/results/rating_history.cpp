@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <system_error>
 #include <vector>
 
 namespace pelmora {
@@ -337,13 +336,6 @@ void ReadPastRatings(SimulationHistory& history, const std::filesystem::path& ro
     for (int k = 1; k <= count; ++k) readRecord(in, loaded->SimulationRecords(k));
     loaded->SimulationRecordCount = count;
     history = std::move(*loaded);
-}
-
-void DeletePastRatings(const std::filesystem::path& rootDir) {
-    const auto file = common::findCaseInsensitive(rootDir, kPastRatingsFile);
-    if (!file) return;
-    std::error_code ignored;
-    std::filesystem::remove(*file, ignored);
 }
 
 } // namespace pelmora

@@ -39,7 +39,4 @@ void ReadPastRatings(SimulationHistory& history, const std::filesystem::path& ro
 // history cannot keep (KeepingFault) is given back as it is.
 std::unique_ptr<StarType> KeptRecord(const StarType& record);
 
-// Deletes the history file when it exists; a file that cannot be deleted stays.
-void DeletePastRatings(const std::filesystem::path& rootDir);
-
 } // namespace pelmora

@@ -386,7 +386,8 @@ TEST_F(HouseFileCommandsTest, APlanPictureThatCannotBeReadIsReportedOnceTheHouse
 // After Open the star panel shows a kept run only when it is a run of the house as it stands: its run
 // name, its climate, its zones with their names, floor areas and heating and cooling.  A newer run
 // filed under the same name of the house moved to another site, or of another house, is not shown
-// as this one's; where no kept run is the house's, the panel shows no rating.
+// as this one's; where no kept run is the house's, the panel shows no rating and offers nothing to
+// delete.
 TEST_F(HouseFileCommandsTest, OpenShowsOnlyARunOfTheHouseOpened) {
     HouseModel& stored = storeCottage(); // Living 4 m x 3 m on level 1, Loft 2 m x 2 m on level 2
     stored.ClimateFileName = "climat05.TXT";
@@ -439,6 +440,7 @@ TEST_F(HouseFileCommandsTest, OpenShowsOnlyARunOfTheHouseOpened) {
     EXPECT_EQ(fullStars(), 3);
     EXPECT_EQ(main().ratingPanel().ShownRecord, 3);
     EXPECT_EQ(panel.BackSBCaption, "3");
+    EXPECT_TRUE(panel.DelRecSBVisible);
 
     // Without the cottage's own run there is no rating to show.
     main().history().SimulationRecordCount = 2;
@@ -449,6 +451,8 @@ TEST_F(HouseFileCommandsTest, OpenShowsOnlyARunOfTheHouseOpened) {
     EXPECT_EQ(fullStars(), 0);
     EXPECT_FALSE(panel.lemon);
     EXPECT_FALSE(panel.AnalysisSBVisible) << "no run of this house to analyse";
+    EXPECT_FALSE(panel.DelRecSBVisible) << "no run shown to delete";
+    EXPECT_TRUE(main().StarPanel->DelRecSB->isHidden());
     EXPECT_TRUE(panel.ForwardSBVisible) << "the kept runs stay reachable";
     EXPECT_EQ(main().history().SimulationRecordCount, 2) << "the history is kept";
 
@@ -456,6 +460,7 @@ TEST_F(HouseFileCommandsTest, OpenShowsOnlyARunOfTheHouseOpened) {
     main().ratingPanel().ForwardSBClick();
     EXPECT_EQ(panel.StarLabel, "1.5");
     EXPECT_TRUE(panel.AnalysisSBVisible);
+    EXPECT_TRUE(panel.DelRecSBVisible);
 }
 
 TEST_F(HouseFileCommandsTest, OpenCancelledInTheSavePromptReadsNothing) {

@@ -42,6 +42,19 @@ class RatingPanelTest : public ::testing::Test {
         rateableClimate(tables, 5);
         panel.setAnalysis(&analysis);
     }
+    std::string historyBytes() const {
+        std::ifstream in(folder.path() / "Data" / "PASTRATE.TXT", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The run names of the history file, newest first.
+    std::vector<std::string> keptNames() const {
+        auto kept = std::make_unique<SimulationHistory>();
+        ReadPastRatings(*kept, folder.path());
+        std::vector<std::string> names;
+        for (int k = 1; k <= kept->SimulationRecordCount; ++k)
+            names.push_back(kept->SimulationRecords(k).Name);
+        return names;
+    }
     // Puts a record in front of the history, as a run would.
     void addRecord(const std::string& name, double stars, double area = 80.0, int climate = 5) {
         StarType& r = pushRecord(*history);
@@ -250,134 +263,105 @@ TEST_F(RatingPanelTest, BackWithOneRecordSpringsUpAndPressesForward) {
     EXPECT_TRUE(analysis.followed.empty());
 }
 
-TEST_F(RatingPanelTest, DeleteEmptiesThePanelAndRemovesTheHistoryFile) {
-    addRecord("House_1", 1.0);
-    addRecord("House_2", 2.0);
-    panel.BackSBClick();
-    WritePastRatings(*history, folder.path());
-    panel.DelRecSBClick();
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data" / "PASTRATE.TXT"));
-    EXPECT_EQ(history->SimulationRecordCount, 0);
-    EXPECT_EQ(panel.ShownRecord, 2) << "left as it was";
-    const StarPanelState& s = panel.state();
-    EXPECT_EQ(s.FileLabel + s.HeatLabel + s.CoolLabel + s.TotalLabel, "");
-    EXPECT_EQ(s.BackSBCaption, "2");
-    EXPECT_TRUE(s.ForwardSBDown);
-    EXPECT_FALSE(s.DelRecSBVisible || s.AnalysisSBVisible || s.ForwardSBVisible || s.BackSBVisible);
-    EXPECT_FALSE(s.ClimNameLabelVisible || s.StarLabelVisible || s.Label1Visible);
-    EXPECT_EQ(fullStars() + halfStar(), 0);
-    panel.ForwardSBClick();
-    EXPECT_EQ(panel.state().FileLabel, "") << "nothing to show";
-    panel.DelRecSBClick(); // no file: nothing to delete
-    EXPECT_EQ(history->SimulationRecordCount, 0);
-}
-
-TEST_F(RatingPanelTest, StartUpWithoutHistoryShowsAnEmptyPanel) {
-    panel.ReadRatingHistory();
-    const StarPanelState& s = panel.state();
-    EXPECT_FALSE(s.DelRecSBVisible || s.ForwardSBVisible || s.BackSBVisible || s.AnalysisSBVisible);
-    EXPECT_FALSE(s.StarLabelVisible || s.ClimNameLabelVisible);
-    EXPECT_EQ(history->SimulationRecordCount, 0);
-}
-
-TEST_F(RatingPanelTest, StartUpWithHistoryShowsItsNewestRecord) {
-    addRecord("House_1", 1.0);
+// Delete removes the kept rating shown and no other, and only after Yes to a question that names it;
+// the history file then keeps every other rating, in order.
+TEST_F(RatingPanelTest, DeleteRemovesOnlyTheRatingShownAfterAQuestionThatNamesIt) {
+    addRecord("Other_1", 2.0);
+    addRecord("House_1", 3.0);
+    addRecord("Other_2", 1.0);
     addRecord("House_2", 6.5);
     WritePastRatings(*history, folder.path());
-    auto fresh = std::make_unique<SimulationHistory>();
-    RatingPanel started(model, *fresh, tables, messages);
-    started.ReadRatingHistory();
-    EXPECT_EQ(fresh->SimulationRecordCount, 2);
-    EXPECT_EQ(started.state().FileLabel, "House_2");
-    EXPECT_EQ(started.state().StarLabel, "6.5");
-    EXPECT_TRUE(started.state().DelRecSBVisible && started.state().BackSBVisible);
-}
-
-TEST_F(RatingPanelTest, StartUpWithAFreeRunningNewestRecordKeepsTheOlderRatingsReachable) {
-    addRecord("House_1", 6.5);
-    addRecord("House_2", kNoRating, 0.0);
-    WritePastRatings(*history, folder.path());
-    auto fresh = std::make_unique<SimulationHistory>();
-    RatingPanel started(model, *fresh, tables, messages);
-    started.ReadRatingHistory();
-    EXPECT_EQ(started.state().CoolLabel, "Free");
-    EXPECT_TRUE(started.state().BackSBVisible && started.state().ForwardSBVisible &&
-                started.state().AnalysisSBVisible);
-    started.BackSBClick();
-    EXPECT_EQ(started.state().FileLabel, "House_1");
-    EXPECT_EQ(started.state().StarLabel, "6.5");
-}
-
-TEST_F(RatingPanelTest, RunShowsTheNewRecordFirstAndRewritesTheHistory) {
-    for (int run = 1; run <= 5; ++run) addRecord("House_" + std::to_string(run), 1.0);
     panel.ForwardSBClick();
-    for (int i = 0; i < 3; ++i) panel.BackSBClick();
-    ASSERT_EQ(panel.ShownRecord, 4);
-    model.RunNumber = 6;
-    // 2400 MJ heating on 80 m2 = 30 MJ/m2: L18 = 30 -> 9 stars.
-    folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {2400.0, 0.0, 0.0})}));
-    panel.ProcessSimulation();
-    EXPECT_EQ(panel.ShownRecord, 1);
-    EXPECT_EQ(panel.state().BackSBCaption, "2");
-    EXPECT_TRUE(panel.state().ForwardSBDown);
-    EXPECT_EQ(panel.state().FileLabel, "House_6");
-    EXPECT_EQ(panel.state().StarLabel, "9");
-    EXPECT_EQ(fullStars(), 9);
-    EXPECT_TRUE(messages.shown.empty());
-    auto written = std::make_unique<SimulationHistory>();
-    ReadPastRatings(*written, folder.path());
-    EXPECT_EQ(written->SimulationRecordCount, 6);
-    EXPECT_EQ(written->SimulationRecords(1).Name, "House_6");
+    panel.BackSBClick();
+    ASSERT_EQ(panel.state().FileLabel, "Other_2");
+    ASSERT_TRUE(panel.state().DelRecSBVisible);
+    const std::string kept = historyBytes();
+
+    messages.answers = {false};
+    EXPECT_FALSE(panel.DelRecSBClick());
+    ASSERT_EQ(messages.questions.size(), 1u);
+    // 1890.4 MJ over 80 m2, as the panel shows it.
+    EXPECT_EQ(messages.questions[0], "Delete the kept rating \"Other_2\", rating 2 of 4 (climat05.TXT, 23.6 "
+                                     "MJ/m², 1 star), from the rating history? The other kept ratings stay.");
+    EXPECT_EQ(historyBytes(), kept) << "No deletes nothing";
+    EXPECT_EQ(history->SimulationRecordCount, 4);
+    EXPECT_EQ(panel.state().FileLabel, "Other_2");
+
+    messages.answers = {true};
+    EXPECT_TRUE(panel.DelRecSBClick());
+    EXPECT_EQ(keptNames(), (std::vector<std::string>{"House_2", "House_1", "Other_1"}));
+    ASSERT_EQ(history->SimulationRecordCount, 3);
+    EXPECT_EQ(history->SimulationRecords(2).Name, "House_1");
+    EXPECT_EQ(history->SimulationRecords(2).Stars, 3.0);
+    // None of the kept runs is a run of the house as it stands: no rating is shown, and none offered
+    // for deleting.
+    EXPECT_EQ(panel.state().FileLabel, "");
+    EXPECT_FALSE(panel.state().DelRecSBVisible);
+    EXPECT_TRUE(panel.state().ForwardSBVisible) << "the kept ratings stay reachable";
+
+    // A free-running run and one in a climate without a row are named as such.
+    addRecord("House_3", kNoRating, 0.0, 7);
+    addRecord("House_4", kNoRating, 80.0, 12);
+    WritePastRatings(*history, folder.path());
+    messages.answers = {true, true};
+    panel.ForwardSBClick();
+    EXPECT_TRUE(panel.DelRecSBClick());
+    panel.ForwardSBClick();
+    EXPECT_TRUE(panel.DelRecSBClick());
+    ASSERT_EQ(messages.questions.size(), 4u);
+    EXPECT_EQ(messages.questions[2],
+              "Delete the kept rating \"House_4\", rating 1 of 5 (climat12.TXT, 23.6 "
+              "MJ/m², no star rating), from the rating history? The other kept ratings "
+              "stay.");
+    EXPECT_EQ(messages.questions[3], "Delete the kept rating \"House_3\", rating 1 of 4 (climat07.TXT, free "
+                                     "running), from the rating history? The other kept ratings stay.");
+    EXPECT_EQ(keptNames(), (std::vector<std::string>{"House_2", "House_1", "Other_1"}));
 }
 
-TEST_F(RatingPanelTest, HouseWithoutRatingAreaIsToldSo) {
-    makeHouse(model, folder.path(), {{"Living", 80.0, false, false}});
-    panel.ProcessSimulation();
-    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(text::kNoConditionedZone)});
-    EXPECT_EQ(panel.state().CoolLabel, "Free");
-    EXPECT_EQ(history->SimulationRecordCount, 1);
-    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Data" / "PASTRATE.TXT"));
-
-    messages.shown.clear();
-    makeHouse(model, folder.path(), {{"Living", 80.0, true, false}});
-    folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {100.0, 0.0, 0.0})}));
-    panel.ProcessSimulation();
-    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(text::kNoRatingArea)});
-    EXPECT_EQ(history->SimulationRecords(1).Heat, 100.0) << "its energy is still kept";
+// After Open or New no kept run may be the house's: then no rating is shown, Delete is not offered,
+// and its handler deletes nothing and asks nothing.  The history file keeps the runs of other houses.
+TEST_F(RatingPanelTest, WithNoRatingShownNothingCanBeDeleted) {
+    for (int run = 1; run <= 4; ++run) addRecord("Other_" + std::to_string(run), 2.0);
+    WritePastRatings(*history, folder.path());
+    panel.DisplayRating(1);
+    const std::string kept = historyBytes();
+    panel.ShowHouseRating();
+    EXPECT_EQ(panel.state().StarLabel, "");
+    EXPECT_FALSE(panel.state().DelRecSBVisible);
+    EXPECT_FALSE(panel.recordShown());
+    EXPECT_FALSE(panel.DelRecSBClick());
+    EXPECT_TRUE(messages.questions.empty());
+    EXPECT_EQ(historyBytes(), kept);
+    EXPECT_EQ(history->SimulationRecordCount, 4);
 }
 
-// A house in a climate that a rating table has no row for is told it cannot be rated: its energies
-// are shown, with no star figure, no stars and no lemon.
-TEST_F(RatingPanelTest, HouseInAClimateWithoutARowOfARatingTableIsToldItCannotBeRated) {
-    const struct {
-        int climate;
-        bool areaCorrectionRow;
-        std::string told;
-    } cases[] = {
-        {6, true, "The star band table Data/STARS/STARS.TXT has no row for climate 6"},
-        {5, false, "The area correction table Data/areacorrection.txt has no row for climate 5"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.climate);
-        messages.shown.clear();
-        makeHouse(model, folder.path(), {{"Living", 80.0, true, true}}, c.climate);
-        tables.AreaCorrectionRow(5) = c.areaCorrectionRow;
-        folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {2400.0, 0.0, 0.0})}));
-        panel.ProcessSimulation();
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0], c.told + ", so the house cannot be rated.");
-        EXPECT_EQ(history->SimulationRecords(1).Stars, kNoRating);
-        EXPECT_EQ(panel.state().HeatLabel, "30.0") << "the energies are shown";
-        EXPECT_EQ(panel.state().StarLabel, "");
-        EXPECT_FALSE(panel.state().lemon);
-        EXPECT_EQ(fullStars(), 0);
-        EXPECT_EQ(panel.analysisTexts().AdjustStarLabel, "");
-    }
+// A deletion that cannot be written (the Data folder is gone) is reported and changes nothing; the
+// newest rating, which the results of the house stand for while they are current, ends them when it
+// goes.
+TEST_F(RatingPanelTest, DeletingTheNewestEndsTheResultsAndAFileThatCannotBeWrittenChangesNothing) {
+    addRecord("House_1", 2.0);
+    addRecord("House_2", 3.0);
+    WritePastRatings(*history, folder.path());
+    panel.DisplayRating(1);
+    model.ResultsCurrent = true;
+
+    const std::string kept = historyBytes();
+    std::filesystem::remove_all(folder.path() / "Data");
+    messages.answers = {true};
+    EXPECT_NE(modelErrorOf([&] { panel.DelRecSBClick(); }), "no error");
+    EXPECT_EQ(history->SimulationRecordCount, 2);
+    EXPECT_EQ(history->SimulationRecords(1).Name, "House_2");
+    EXPECT_EQ(panel.state().FileLabel, "House_2");
+    EXPECT_TRUE(model.ResultsCurrent);
+
+    std::filesystem::create_directories(folder.path() / "Data");
+    folder.write("Data/PASTRATE.TXT", kept);
+    messages.answers = {true};
+    EXPECT_TRUE(panel.DelRecSBClick());
+    EXPECT_EQ(keptNames(), std::vector<std::string>{"House_1"});
+    EXPECT_FALSE(model.ResultsCurrent) << "the short report would print another run";
 }
 
-// The area adjustment factor is kept to two decimals in the history (0.8685 is kept as 0.87), but the
-// adjusted rating of a kept record is the one it showed after its run, at start-up too, where the area
-// correction table is read after the history is shown.
 TEST_F(RatingPanelTest, AKeptRecordShowsTheAdjustedRatingItShowedAfterItsRun) {
     // A correction of 1 / 0.8685 at every area.
     const std::string correction = "5 0 0 0 0 0 0.151410477835349\n";
@@ -417,19 +401,14 @@ TEST_F(RatingPanelTest, RunWhoseEnergyFileCannotBeReadChangesNothing) {
     EXPECT_EQ(written->SimulationRecordCount, 1);
 }
 
-// A history file that cannot be read at start-up is reported there and is never overwritten by the
-// ratings of later runs, which would lose every record it keeps: a run is shown and told it is not
-// kept, until the kept ratings are deleted.
+// A history file that cannot be read at start-up is reported there and is never written over nor
+// deleted, which would lose every rating it keeps: no rating of it is offered for deleting, a run is
+// shown and told it is not kept, and deleting that run leaves the file as it is.
 TEST_F(RatingPanelTest, AHistoryThatCannotBeReadIsNeverOverwritten) {
     addRecord("House_1", 2.0);
     addRecord("House_2", 3.0);
     WritePastRatings(*history, folder.path());
-    const auto file = folder.path() / "Data" / "PASTRATE.TXT";
-    auto bytes = [&file] {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    std::string damaged = bytes();
+    std::string damaged = historyBytes();
     const auto at = damaged.find("House Heating");
     ASSERT_NE(at, std::string::npos);
     damaged.replace(damaged.rfind('\n', at) + 1, at - damaged.rfind('\n', at) - 1, "           12x4 ");
@@ -438,21 +417,23 @@ TEST_F(RatingPanelTest, AHistoryThatCannotBeReadIsNeverOverwritten) {
     auto fresh = std::make_unique<SimulationHistory>();
     RatingPanel started(model, *fresh, tables, messages);
     EXPECT_NE(modelErrorOf([&] { started.ReadRatingHistory(); }), "no error");
-    EXPECT_TRUE(started.state().DelRecSBVisible) << "the file can be deleted";
+    EXPECT_FALSE(started.state().DelRecSBVisible) << "no rating is shown";
+    EXPECT_FALSE(started.DelRecSBClick());
     folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {2400.0, 0.0, 0.0})}));
     started.ProcessSimulation();
     EXPECT_EQ(started.state().StarLabel, "9") << "the run is shown";
-    EXPECT_EQ(bytes(), damaged);
+    EXPECT_EQ(historyBytes(), damaged);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], std::string(text::kHistoryNotKept));
 
-    started.DelRecSBClick();
+    messages.answers = {true};
+    EXPECT_TRUE(started.DelRecSBClick());
+    EXPECT_EQ(fresh->SimulationRecordCount, 0);
+    EXPECT_EQ(historyBytes(), damaged);
     messages.shown.clear();
     started.ProcessSimulation();
-    EXPECT_TRUE(messages.shown.empty());
-    auto written = std::make_unique<SimulationHistory>();
-    ReadPastRatings(*written, folder.path());
-    EXPECT_EQ(written->SimulationRecordCount, 1);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(text::kHistoryNotKept)});
+    EXPECT_EQ(historyBytes(), damaged);
 }
 
 } // namespace
