@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace pelmora {
 
@@ -106,6 +107,9 @@ void RatingPanel::ReadAreaCorrection() {
 
 void RatingPanel::ProcessSimulation() {
     StoreSimulationRecord(history_, model_, tables_);
+    // The run is told by the rating inputs it was made from: the card file the engine was given.
+    const std::optional<std::string> inputs = inputs_ ? inputs_->ratingInputsOfRun() : std::nullopt;
+    history_.SimulationRecords(1).RatingInputs = inputs ? RatingInputsDigest(*inputs) : std::string();
     state_.Label1Visible = state_.Label2Visible = state_.Label3Visible = true;
     state_.StarLabelVisible = true;
     state_.AnalysisSBVisible = state_.ForwardSBVisible = state_.BackSBVisible = true;
@@ -141,8 +145,17 @@ void RatingPanel::ShowDelRecSB() {
 // ---- A house opened or started ----------------------------------------------------------------
 
 void RatingPanel::ShowHouseRating() {
+    // The house's card file is made (on a copy) only when a kept run agrees with the house in all else.
+    std::optional<std::string> houseInputs;
+    const auto ratingInputsOfHouse = [this, &houseInputs] {
+        if (!houseInputs) {
+            const std::optional<std::string> inputs = inputs_ ? inputs_->ratingInputsOfHouse() : std::nullopt;
+            houseInputs = inputs ? RatingInputsDigest(*inputs) : std::string();
+        }
+        return *houseInputs;
+    };
     for (int k = 1; k <= history_.SimulationRecordCount; ++k) {
-        if (!RecordOfHouse(history_.SimulationRecords(k), model_)) continue;
+        if (!RecordOfHouse(history_.SimulationRecords(k), model_, ratingInputsOfHouse)) continue;
         ShownRecord = k;
         state_.AnalysisSBVisible = state_.ForwardSBVisible = state_.BackSBVisible = true;
         DisplayRating(k);

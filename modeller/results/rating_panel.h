@@ -10,6 +10,7 @@
 #include "modeller/results/star_rating.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,17 @@ class RatingMessages {
     virtual bool confirm(std::string_view text) = 0;
 };
 
+// The rating inputs of a run and of the house as it stands, each the text of a card file that its
+// rating depends on (without the day it was written and the program folder): the card file the
+// engine was given for the run just made, and the card file the house the model holds would be
+// simulated with now.  None when there is none, or when the house cannot be simulated as it stands.
+class RatingInputsSource {
+  public:
+    virtual ~RatingInputsSource() = default;
+    virtual std::optional<std::string> ratingInputsOfRun() = 0;
+    virtual std::optional<std::string> ratingInputsOfHouse() = 0;
+};
+
 // The analysis dialog's side: it shows the same record and steps with the panel.
 class AnalysisLink {
   public:
@@ -129,6 +141,9 @@ class RatingPanel {
 
     void setView(StarPanelView* view);
     void setAnalysis(AnalysisLink* analysis) { analysis_ = analysis; }
+    // Where the rating inputs of a run and of the house come from; without it no kept run is shown as
+    // a house's after Open or New.
+    void setRatingInputs(RatingInputsSource* source) { inputs_ = source; }
 
     // ---- Start-up (each may raise ModelError naming the file; the start-up reports it) -----------
     // The two tables are loaded, and then a table without a row for a climate that the location
@@ -140,19 +155,20 @@ class RatingPanel {
     void ReadAreaCorrection();
 
     // ---- After every engine run ------------------------------------------------------------------
-    // Stores the run's record, shows it and rewrites the history file.  Raises ModelError when the
-    // energy file cannot be read (nothing changes then) or the history file cannot be written (the
-    // rating is shown by then).  A house without a rating area, or in a climate that a rating table
-    // has no row for, is told so in an information box.
+    // Stores the run's record with the digest of the rating inputs it was made from, shows it and
+    // rewrites the history file.  Raises ModelError when the energy file cannot be read (nothing
+    // changes then) or the history file cannot be written (the rating is shown by then).  A house
+    // without a rating area, or in a climate that a rating table has no row for, is told so in an
+    // information box.
     void ProcessSimulation();
     // The simulate command shows the delete button after a processed run.
     void ShowDelRecSB();
 
     // ---- A house opened or started ---------------------------------------------------------------
-    // Shows the newest kept run of the house the model holds as it stands (RecordOfHouse), or no
-    // rating and no delete button when no kept run is the house's: a run filed under the same name of
-    // another house or site is never shown as this one's.  The kept runs stay reachable through "Most
-    // Recent Rating".
+    // Shows the newest kept run of the house the model holds as it stands (RecordOfHouse: made from the
+    // house's rating inputs, its site included), or no rating and no delete button when no kept run
+    // is the house's: a run filed under the same name of another house or site is never shown as this
+    // one's.  The kept runs stay reachable through "Most Recent Rating".
     void ShowHouseRating();
 
     // ---- Display and handlers --------------------------------------------------------------------
@@ -187,6 +203,7 @@ class RatingPanel {
     RatingMessages& messages_;
     StarPanelView* view_ = nullptr;
     AnalysisLink* analysis_ = nullptr;
+    RatingInputsSource* inputs_ = nullptr;
     StarPanelState state_;
     bool recordShown_ = false;
     AnalysisRatingTexts analysisTexts_;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -33,6 +34,14 @@ struct RecordedAnalysis : AnalysisLink {
     std::vector<Step> followed;
 };
 
+// The rating inputs of the card files, standing for the card file the engine was given for a run
+// and the one the house as it stands would be simulated with.
+struct StandInCardFiles : RatingInputsSource {
+    std::optional<std::string> ratingInputsOfRun() override { return run; }
+    std::optional<std::string> ratingInputsOfHouse() override { return house; }
+    std::optional<std::string> run, house;
+};
+
 class RatingPanelTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -41,6 +50,7 @@ class RatingPanelTest : public ::testing::Test {
         // Climate 5: limits falling by 10 from 200 MJ/m2.
         rateableClimate(tables, 5);
         panel.setAnalysis(&analysis);
+        panel.setRatingInputs(&cards);
     }
     std::string historyBytes() const {
         std::ifstream in(folder.path() / "Data" / "PASTRATE.TXT", std::ios::binary);
@@ -85,6 +95,7 @@ class RatingPanelTest : public ::testing::Test {
     std::unique_ptr<SimulationHistory> history = std::make_unique<SimulationHistory>();
     RecordedMessages messages;
     RecordedAnalysis analysis;
+    StandInCardFiles cards;
     RatingPanel panel{model, *history, tables, messages};
 };
 
@@ -362,6 +373,168 @@ TEST_F(RatingPanelTest, DeletingTheNewestEndsTheResultsAndAFileThatCannotBeWritt
     EXPECT_FALSE(model.ResultsCurrent) << "the short report would print another run";
 }
 
+// A kept run is shown for the house whose rating inputs it was made from, and for no other: two runs
+// of one plan under one name, its site the only difference, each show for their own site only; a run
+// kept without its rating inputs, and a house that cannot be simulated as it stands, show none.
+TEST_F(RatingPanelTest, AKeptRunIsShownOnlyForTheHouseWhoseRatingInputsItWasMadeFrom) {
+    makeHouse(model, folder.path(), {{"Living", 100.0, true, true}});
+    // The Living drawn 10 m square, at 20 px/m.
+    model.Magnification = 1.0;
+    model.Zones(1).NodeCount = 4;
+    const TPlanPoint corners[] = {{0, 0}, {200, 0}, {200, 200}, {0, 200}};
+    for (int n = 0; n < 4; ++n) model.ZoneNodes(1, n) = corners[n];
+    const std::string toowoomba = " 1  3 -27.56 151.95 Toowoomba 4350\n 3  1 Living\n";
+    const std::string warwick = " 1  3 -28.22 152.03 Warwick 4370\n 3  1 Living\n";
+    const auto run = [this](const std::string& card, double heat) {
+        cards.run = card;
+        folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {heat, 0.0, 0.0})}));
+        panel.ProcessSimulation();
+    };
+    run(toowoomba, 24820.0);
+    run(warwick, 24840.0);
+    const struct {
+        std::optional<std::string> house;
+        const char* heatShown; // MJ/m2, empty for no rating
+        int shownRecord;
+    } cases[] = {
+        {toowoomba, "248.2", 2},
+        {warwick, "248.4", 1},
+        {" 1  3 -28.22 152.03 Warwick 4370\n 3  1 Lounge\n", "", 1},
+        {std::nullopt, "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heatShown);
+        cards.house = c.house;
+        panel.ShowHouseRating();
+        EXPECT_EQ(panel.state().HeatLabel, c.heatShown);
+        EXPECT_EQ(panel.ShownRecord, c.shownRecord);
+        EXPECT_EQ(panel.state().DelRecSBVisible, *c.heatShown != '\0');
+    }
+
+    // The history read again keeps what each run was made from.
+    auto restarted = std::make_unique<SimulationHistory>();
+    RatingPanel started(model, *restarted, tables, messages);
+    started.setRatingInputs(&cards);
+    started.ReadRatingHistory();
+    cards.house = toowoomba;
+    started.ShowHouseRating();
+    EXPECT_EQ(started.state().HeatLabel, "248.2");
+
+    // A run whose card file was not there to be read is no house's.
+    cards.run.reset();
+    folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {24860.0, 0.0, 0.0})}));
+    panel.ProcessSimulation();
+    EXPECT_EQ(history->SimulationRecords(1).RatingInputs, "");
+    panel.ShowHouseRating();
+    EXPECT_EQ(panel.state().HeatLabel, "248.2") << "the older run with its rating inputs";
+}
+
+TEST_F(RatingPanelTest, StartUpWithoutHistoryShowsAnEmptyPanel) {
+    panel.ReadRatingHistory();
+    const StarPanelState& s = panel.state();
+    EXPECT_FALSE(s.DelRecSBVisible || s.ForwardSBVisible || s.BackSBVisible || s.AnalysisSBVisible);
+    EXPECT_FALSE(s.StarLabelVisible || s.ClimNameLabelVisible);
+    EXPECT_EQ(history->SimulationRecordCount, 0);
+}
+
+TEST_F(RatingPanelTest, StartUpWithHistoryShowsItsNewestRecord) {
+    addRecord("House_1", 1.0);
+    addRecord("House_2", 6.5);
+    WritePastRatings(*history, folder.path());
+    auto fresh = std::make_unique<SimulationHistory>();
+    RatingPanel started(model, *fresh, tables, messages);
+    started.ReadRatingHistory();
+    EXPECT_EQ(fresh->SimulationRecordCount, 2);
+    EXPECT_EQ(started.state().FileLabel, "House_2");
+    EXPECT_EQ(started.state().StarLabel, "6.5");
+    EXPECT_TRUE(started.state().DelRecSBVisible && started.state().BackSBVisible);
+}
+
+TEST_F(RatingPanelTest, StartUpWithAFreeRunningNewestRecordKeepsTheOlderRatingsReachable) {
+    addRecord("House_1", 6.5);
+    addRecord("House_2", kNoRating, 0.0);
+    WritePastRatings(*history, folder.path());
+    auto fresh = std::make_unique<SimulationHistory>();
+    RatingPanel started(model, *fresh, tables, messages);
+    started.ReadRatingHistory();
+    EXPECT_EQ(started.state().CoolLabel, "Free");
+    EXPECT_TRUE(started.state().BackSBVisible && started.state().ForwardSBVisible &&
+                started.state().AnalysisSBVisible);
+    started.BackSBClick();
+    EXPECT_EQ(started.state().FileLabel, "House_1");
+    EXPECT_EQ(started.state().StarLabel, "6.5");
+}
+
+TEST_F(RatingPanelTest, RunShowsTheNewRecordFirstAndRewritesTheHistory) {
+    for (int run = 1; run <= 5; ++run) addRecord("House_" + std::to_string(run), 1.0);
+    panel.ForwardSBClick();
+    for (int i = 0; i < 3; ++i) panel.BackSBClick();
+    ASSERT_EQ(panel.ShownRecord, 4);
+    model.RunNumber = 6;
+    // 2400 MJ heating on 80 m2 = 30 MJ/m2: L18 = 30 -> 9 stars.
+    folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {2400.0, 0.0, 0.0})}));
+    panel.ProcessSimulation();
+    EXPECT_EQ(panel.ShownRecord, 1);
+    EXPECT_EQ(panel.state().BackSBCaption, "2");
+    EXPECT_TRUE(panel.state().ForwardSBDown);
+    EXPECT_EQ(panel.state().FileLabel, "House_6");
+    EXPECT_EQ(panel.state().StarLabel, "9");
+    EXPECT_EQ(fullStars(), 9);
+    EXPECT_TRUE(messages.shown.empty());
+    auto written = std::make_unique<SimulationHistory>();
+    ReadPastRatings(*written, folder.path());
+    EXPECT_EQ(written->SimulationRecordCount, 6);
+    EXPECT_EQ(written->SimulationRecords(1).Name, "House_6");
+}
+
+TEST_F(RatingPanelTest, HouseWithoutRatingAreaIsToldSo) {
+    makeHouse(model, folder.path(), {{"Living", 80.0, false, false}});
+    panel.ProcessSimulation();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(text::kNoConditionedZone)});
+    EXPECT_EQ(panel.state().CoolLabel, "Free");
+    EXPECT_EQ(history->SimulationRecordCount, 1);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Data" / "PASTRATE.TXT"));
+
+    messages.shown.clear();
+    makeHouse(model, folder.path(), {{"Living", 80.0, true, false}});
+    folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {100.0, 0.0, 0.0})}));
+    panel.ProcessSimulation();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(text::kNoRatingArea)});
+    EXPECT_EQ(history->SimulationRecords(1).Heat, 100.0) << "its energy is still kept";
+}
+
+// A house in a climate that a rating table has no row for is told it cannot be rated: its energies
+// are shown, with no star figure, no stars and no lemon.
+TEST_F(RatingPanelTest, HouseInAClimateWithoutARowOfARatingTableIsToldItCannotBeRated) {
+    const struct {
+        int climate;
+        bool areaCorrectionRow;
+        std::string told;
+    } cases[] = {
+        {6, true, "The star band table Data/STARS/STARS.TXT has no row for climate 6"},
+        {5, false, "The area correction table Data/areacorrection.txt has no row for climate 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.climate);
+        messages.shown.clear();
+        makeHouse(model, folder.path(), {{"Living", 80.0, true, true}}, c.climate);
+        tables.AreaCorrectionRow(5) = c.areaCorrectionRow;
+        folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {2400.0, 0.0, 0.0})}));
+        panel.ProcessSimulation();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0], c.told + ", so the house cannot be rated.");
+        EXPECT_EQ(history->SimulationRecords(1).Stars, kNoRating);
+        EXPECT_EQ(panel.state().HeatLabel, "30.0") << "the energies are shown";
+        EXPECT_EQ(panel.state().StarLabel, "");
+        EXPECT_FALSE(panel.state().lemon);
+        EXPECT_EQ(fullStars(), 0);
+        EXPECT_EQ(panel.analysisTexts().AdjustStarLabel, "");
+    }
+}
+
+// The area adjustment factor is kept to two decimals in the history (0.8685 is kept as 0.87), but the
+// adjusted rating of a kept record is the one it showed after its run, at start-up too, where the area
+// correction table is read after the history is shown.
 TEST_F(RatingPanelTest, AKeptRecordShowsTheAdjustedRatingItShowedAfterItsRun) {
     // A correction of 1 / 0.8685 at every area.
     const std::string correction = "5 0 0 0 0 0 0.151410477835349\n";
