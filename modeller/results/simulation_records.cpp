@@ -170,14 +170,36 @@ void StoreSimulationRecord(SimulationHistory& history, const HouseModel& model, 
     // before it enters the history.
     if (const std::string fault = KeepingFault(r); !fault.empty()) throw ModelError(fault);
 
+    // The record is kept with its figures as the history file holds them, from the moment it is first
+    // shown: what is shown now, and what the file is written with now and after every restart, is
+    // what the file reads back.
+    std::unique_ptr<StarType> kept = KeptRecord(r);
+
     auto& records = history.SimulationRecords;
     for (int k = history.SimulationRecordCount; k >= 1; --k)
         if (k < kMaxSimulationRecords) records(k + 1) = records(k);
-    records(1) = std::move(r);
+    records(1) = std::move(*kept);
     if (history.SimulationRecordCount < kMaxSimulationRecords) ++history.SimulationRecordCount;
 }
 
-bool RecordOfHouse(const StarType& r, const HouseModel& model) {
+std::string RatingInputsDigest(std::string_view ratingInputs) {
+    // The 64-bit Fowler-Noll-Vo hash (FNV-1a) of the text.
+    constexpr std::uint64_t kOffsetBasis = 14695981039346656037ULL;
+    constexpr std::uint64_t kPrime = 1099511628211ULL;
+    std::uint64_t hash = kOffsetBasis;
+    for (const char c : ratingInputs) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= kPrime;
+    }
+    char text[kRatingInputsDigits + 1];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+bool RecordOfHouse(const StarType& r, const HouseModel& model,
+                   const std::function<std::string()>& ratingInputsOfHouse) {
+    // A run kept without what it was made from cannot be told from another house's.
+    if (r.RatingInputs.empty()) return false;
     // The precision of the history's area lines.
     constexpr int kAreaDecimals = 2;
     const auto sameArea = [](double a, double b) {
@@ -204,7 +226,8 @@ bool RecordOfHouse(const StarType& r, const HouseModel& model) {
             return false;
         if (zone.Heated && zone.Cooled) ratingArea += area;
     }
-    return zones == r.Zones && sameArea(r.Area, ratingArea);
+    if (zones != r.Zones || !sameArea(r.Area, ratingArea)) return false;
+    return r.RatingInputs == ratingInputsOfHouse();
 }
 
 double AdjustedStarRating(const RatingTables& tables, const StarType& r) {

@@ -6,6 +6,7 @@
 #include "modeller/model/house_model.h"
 #include "modeller/results/rating_panel.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,10 +51,20 @@ void rateableClimate(pelmora::RatingTables& tables, int climate);
 // be read.
 std::string pdfText(const std::filesystem::path& pdf);
 
-// The information boxes of the post-run road, recorded.
+// The information boxes of the post-run road, recorded, and the questions, recorded and answered from
+// `answers` in turn (No once they are used up).
 struct RecordedMessages : pelmora::RatingMessages {
     void information(std::string_view text) override { shown.emplace_back(text); }
+    bool confirm(std::string_view text) override {
+        questions.emplace_back(text);
+        if (answers.empty()) return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
     std::vector<std::string> shown;
+    std::vector<std::string> questions;
+    std::deque<bool> answers;
 };
 
 } // namespace results_test

@@ -42,26 +42,38 @@ TEST_F(SimulationRecordsTest, HeatedOnlyZoneCountsInEnergyButNotInTheRatingArea)
                  energyRow(7, 15, 14, {0.0, 3.0, 1.0, 0.0, 100.0, 6.0}),
                  energyRow(12, 31, 24, {1000.0, 0.0, 0.0, 2000.0, 0.0, 0.0})});
     ASSERT_EQ(store(), "no error");
-    const StarType& r = history->SimulationRecords(1);
     EXPECT_EQ(history->SimulationRecordCount, 1);
+    // The file as read: heating 10 + 5.5 + 1000 and 20 + 4.5 + 2000; cooling only in July.
+    auto read = std::make_unique<StarType>();
+    ReadEnergyFile(*read, model);
+    const StarType& e = *read;
+    EXPECT_EQ(e.Name, "House_3");
+    EXPECT_EQ(e.Zones, 2);
+    EXPECT_EQ(e.ZoneName(2), "Bed");
+    EXPECT_EQ(e.ZoneColour(1), 0x0000FF);
+    EXPECT_TRUE(e.ZoneConditioned(1));
+    EXPECT_NEAR(e.ZoneHeat(1), 1015.5, 1e-9);
+    EXPECT_NEAR(e.ZoneHeat(2), 2024.5, 1e-9);
+    EXPECT_NEAR(e.ZoneCoolS(2), 100.0, 1e-9);
+    EXPECT_NEAR(e.ZoneCoolL(1), 1.0, 1e-9);
+    EXPECT_NEAR(e.Heat, 3040.0, 1e-9);
+    EXPECT_NEAR(e.CoolS, 103.0, 1e-9);
+    EXPECT_NEAR(e.CoolL, 7.0, 1e-9);
+    EXPECT_NEAR(e.Total, 3150.0, 1e-9);
+    EXPECT_NEAR(e.ZoneMonthHeat(1, 1), 15.5, 1e-9);
+    EXPECT_NEAR(e.ZoneMonthCoolS(2, 7), 100.0, 1e-9);
+
+    // The record kept: rated on the energies read, with its figures as the rating history keeps them
+    // (a half MJ to the even whole MJ: 1015.5 to 1016, 2024.5 to 2024, and the zone's total the sum of
+    // its kept energies, 2024 + 100 + 6).
+    const StarType& r = history->SimulationRecords(1);
     EXPECT_EQ(r.Name, "House_3");
     EXPECT_EQ(r.Climate, 5);
     EXPECT_EQ(r.Zones, 2);
-    EXPECT_EQ(r.ZoneName(2), "Bed");
-    EXPECT_EQ(r.ZoneColour(1), 0x0000FF);
-    EXPECT_TRUE(r.ZoneConditioned(1));
-    // Heating 10 + 5.5 + 1000 and 20 + 4.5 + 2000; cooling only in July.
-    EXPECT_NEAR(r.ZoneHeat(1), 1015.5, 1e-9);
-    EXPECT_NEAR(r.ZoneHeat(2), 2024.5, 1e-9);
-    EXPECT_NEAR(r.ZoneCoolS(2), 100.0, 1e-9);
-    EXPECT_NEAR(r.ZoneCoolL(1), 1.0, 1e-9);
-    EXPECT_NEAR(r.Heat, 3040.0, 1e-9);
-    EXPECT_NEAR(r.CoolS, 103.0, 1e-9);
-    EXPECT_NEAR(r.CoolL, 7.0, 1e-9);
-    EXPECT_NEAR(r.Total, 3150.0, 1e-9);
-    EXPECT_NEAR(r.ZoneTotal(2), 2130.5, 1e-9);
-    EXPECT_NEAR(r.ZoneMonthHeat(1, 1), 15.5, 1e-9);
-    EXPECT_NEAR(r.ZoneMonthCoolS(2, 7), 100.0, 1e-9);
+    EXPECT_EQ(r.ZoneHeat(1), 1016.0);
+    EXPECT_EQ(r.ZoneHeat(2), 2024.0);
+    EXPECT_EQ(r.ZoneTotal(2), 2130.0);
+    EXPECT_EQ(r.Total, 3150.0);
     EXPECT_NEAR(r.MonthHeat(1), 40.0, 1e-9);
     EXPECT_NEAR(r.MonthHeat(12), 3000.0, 1e-9);
     EXPECT_NEAR(r.MonthCoolL(7), 7.0, 1e-9);
@@ -210,7 +222,8 @@ TEST_F(SimulationRecordsTest, AnHourlyValueTheEngineCannotWriteIsRefusedNamingIt
     // The largest value the engine writes is an hour's energy.
     writeEnergy({rowOf(good), rowOf(std::vector<std::string>(6, "999999.9"))});
     ASSERT_EQ(store(), "no error");
-    EXPECT_NEAR(history->SimulationRecords(1).Heat, 1.0 + 2.0 + 2 * 999999.9, 1e-6);
+    // 1 + 2 + 2 x 999 999.9 = 2 000 002.8 MJ, kept to the whole MJ.
+    EXPECT_EQ(history->SimulationRecords(1).Heat, 2000003.0);
 }
 
 // Every rating the energy reader takes can be kept: a year of one zone at the largest hourly value in
