@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace calibration {
 
@@ -205,6 +207,32 @@ const char* standardName(Standard standard) {
         return "well";
     }
     return "?";
+}
+
+std::map<int, ClimateSite> readClimateSites(const std::filesystem::path& normals) {
+    std::ifstream in(normals);
+    if (!in) throw std::runtime_error("Cannot read " + normals.string());
+    std::map<int, ClimateSite> sites;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("zone ", 0) != 0) continue;
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, '|');) {
+            const auto first = field.find_first_not_of(' ');
+            const auto last = field.find_last_not_of(" \r");
+            fields.push_back(first == std::string::npos ? "" : field.substr(first, last - first + 1));
+        }
+        if (fields.size() < 6) throw std::runtime_error("Short climate normals line: " + line);
+        ClimateSite site;
+        site.zone = std::stoi(fields[0].substr(5));
+        site.place = fields[1];
+        site.postcode = std::stoi(fields[3]);
+        site.latitude = std::stod(fields[4]);
+        site.longitude = std::stod(fields[5]);
+        sites[site.zone] = site;
+    }
+    return sites;
 }
 
 void prepareWorkFolder(const std::filesystem::path& programFolder, const std::filesystem::path& workFolder,
