@@ -21,9 +21,9 @@ constexpr double kNoRating = 11.0;           // on the star scale: no energy or 
 constexpr double kStarStep = 0.5;            // stars per band
 
 // The rating areas the area correction polynomials were fitted on (m2).  A fifth-degree polynomial
-// follows the calibration's size rule only where it was fitted: beyond it, it turns and crosses zero
-// within a few hundred square metres.  So the correction of a smaller or larger house is held at its
-// value at the nearer end of these areas (data/README.md says why holding rather than a wider fit).
+// follows the calibration's reference houses only where it was fitted: beyond it, it turns and crosses
+// zero within a few hundred square metres.  So the correction of a smaller or larger house is held at
+// its value at the nearer end of these areas (data/README.md says how far that leaves such a house).
 constexpr double kAreaCorrectionSmallestArea = 30.0; // m2
 constexpr double kAreaCorrectionLargestArea = 600.0; // m2
 
