@@ -469,7 +469,7 @@ std::string AirGapMaterial(Scratch& s, int gapWidth, double e1, double e2) {
             .text("     0 ")
             .integer(gapWidth, 4)
             .text("mm gap, slope ")
-            .text(std::to_string(common::roundHalfEvenToInt(slope)))
+            .text(common::angleText(slope))
             .text(", emit " + ShortestDecimal(e1) + " and " + ShortestDecimal(e2));
         s.AirGapMaterials.push_back({up, down, card.str()});
         s.MaterialChangeCount = material;

@@ -33,15 +33,7 @@ constexpr std::string_view kExternalWallHeader =
 // A slope as the house holds it, to a thousandth of a degree: in whole degrees when it is whole, else
 // with the decimals it has, so that the engine simulates the slope typed.
 std::string SlopeField(double slope, std::string_view element) {
-    constexpr int kMostDecimals = 3;
-    const double held = std::round(slope * 1000.0) / 1000.0; // degrees
-    int decimals = 0;
-    while (decimals < kMostDecimals) {
-        const double scale = std::pow(10.0, decimals);
-        if (std::abs(std::round(slope * scale) / scale - held) < 1e-9) break;
-        ++decimals;
-    }
-    return RealField(slope, 6, decimals, element);
+    return RealField(slope, 6, common::angleDecimals(slope), element);
 }
 
 // The refusal of wall w of zone z whose doors and windows (`openings`, m2) cover more than its area

@@ -242,6 +242,27 @@ TEST_F(LayerTexts, CeilingsRoofsAndTheirAirGapMaterials) {
     EXPECT_EQ(scratch_->CurrentLayers, " 13   1804   0999   0");
 }
 
+// An air gap is worked out, and its material named on the card file, at the slope it lies at: the
+// 20 mm foil gap under a metal deck of 22.5 degrees is one of 22.5 degrees, and its card says so, not
+// "slope 22".
+TEST_F(LayerTexts, AnAirGapIsNamedWithTheSlopeItIsWorkedAt) {
+    OpenTables();
+    ReadBestFitFile(*model_);
+    TRoofRec& roof = model_->ZoneRoofs(zone_);
+    roof.Material = 3; // metal deck over sarking: a 20 mm gap of emittances 0.9 and 0.05
+    roof.Insulation = 2;
+    roof.Slope = 22.5;
+    roof.RoofSpace = 0;
+    PositionRoof(*scratch_, zone_);
+    BuildRoof(*scratch_);
+    ASSERT_EQ(scratch_->AirGapMaterials.size(), 1u);
+    AirGapResistance(*model_, 0, 20, 0.9, 0.05, 22.5);
+    const AirGapMaterialRec& gap = scratch_->AirGapMaterials[0];
+    EXPECT_EQ(gap.Up, model_->AirGapResistanceUp);
+    EXPECT_EQ(gap.Down, model_->AirGapResistanceDown);
+    EXPECT_EQ(gap.Card.substr(gap.Card.find("20mm")), "20mm gap, slope 22.5, emit 0.9 and 0.05");
+}
+
 TEST_F(LayerTexts, FloorsBetweenLevels) {
     OpenTables();
     TIntCeilingRec& c = model_->ZoneIntCeilings(zone_);
