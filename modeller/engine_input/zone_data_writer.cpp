@@ -90,6 +90,15 @@ void WriteZoneCard(ZoneWriterRun& run, int z) {
                  .Text("Normal     1"));
 }
 
+// A skylight or clerestory window stands in the zone's roof.  A zone with no roof over it (wholly
+// under the level above, or under another apartment) holds none: it is refused, never simulated as
+// open to the sky.
+void RequireRoofOverSkylights(const HouseModel& model, int z) {
+    if (model.Zones(z).SkylightCount == 0 || RoofIsOverZone(model, z)) return;
+    throw ScratchError("Cannot write skylight 1 of " + Label(model, z) + ": no roof is over it, for " +
+                       NoRoofReason(model, z) + ". Delete it in the skylight editor");
+}
+
 void WriteWindowCards(ZoneWriterRun& run, int z) {
     HouseModel& model = run.model;
     run.Line("C Windows");
@@ -340,8 +349,15 @@ void WriteRoofWithoutSpace(ZoneWriterRun& run, int z, double exposed) {
     const bool steep = !(sloped >= exposed);            // slopes of 90 degrees or more
     run.Line("C Ceiling/Roof of habitable zone, no roofspace");
     run.Line("C         Area  Azim Slope  AbsO  AbsI   EmO SHGFr");
+    // A roof that its skylights cover wholly is no roof: the run is refused, never given a roof of 0.
+    const double area = SimulatedCeilingArea(model, z); // m2
+    if (!(area >= kLeastRoofArea))
+        throw ScratchError("Cannot write " + element + ": its skylights cover " +
+                           common::fixedText(CeilingSkylightsArea(model, z), 0, 2) + " m2, all of its " +
+                           common::fixedText(CeilingUnderRoof(model, z), 0, 2) +
+                           " m2. Make them smaller, or delete one, in the skylight editor");
     ZoneCard card(z, run.sections.RoofWithCeilingSection(z), element);
-    card.R(SimulatedCeilingArea(model, z), 6, 2).Text("  0.00  0.00");
+    card.R(area, 6, 2).Text("  0.00  0.00");
     if (steep)
         card.R(roof.Absorptance, 6, 2).Text(kAbsI);
     else
@@ -417,6 +433,7 @@ void WriteZoneData(ZoneWriterRun& run) {
     run.Line("C Data Type 3: Zone information");
     run.Occupants = CalcOccupantValues(model);
     for (int z = 1; z <= model.ZoneCount; ++z) {
+        RequireRoofOverSkylights(model, z);
         CalcZoneLeakage(run, z);
         WriteZoneCard(run, z);
         WriteWindowCards(run, z);
