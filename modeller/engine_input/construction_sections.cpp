@@ -401,7 +401,9 @@ void PositionCeiling(Scratch& s, int zone) {
     Seek(s, s.tables.CeilingForm.materialstable, c.Material);
     Seek(s, s.tables.CeilingForm.insulationtable, c.Insulation);
     s.buffers.ElementAddedR = c.AddedR;
-    s.buffers.EditSlope = c.Slope;
+    // The ceiling's gaps lie at the slope of the ceiling as built: the roof's where the roof is the
+    // ceiling ("Roof, no Cavity").
+    s.buffers.EditSlope = CeilingSlope(s.model, zone);
     s.WriterRoofSpace = c.RoofSpace;
 }
 

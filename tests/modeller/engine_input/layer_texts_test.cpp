@@ -195,8 +195,10 @@ TEST_F(LayerTexts, CeilingsRoofsAndTheirAirGapMaterials) {
     BuildCeiling(*scratch_);
     EXPECT_EQ(scratch_->CurrentLayers, "999   0801   0 10  10");
     EXPECT_EQ(scratch_->CurrentLayersReversed, " 10  10801   0999   0");
-    // Under a roof without a cavity the ceiling has no roof-space layer in front.
+    // Under a roof without a cavity the ceiling has no roof-space layer in front; it lies at the roof's
+    // slope, here flat.
     ceiling.RoofSpace = 3;
+    model_->ZoneRoofs(zone_).Slope = 0.0;
     PositionCeiling(*scratch_, zone_);
     BuildCeiling(*scratch_);
     EXPECT_EQ(scratch_->CurrentLayers, "801   0 10  10");
@@ -261,6 +263,28 @@ TEST_F(LayerTexts, AnAirGapIsNamedWithTheSlopeItIsWorkedAt) {
     EXPECT_EQ(gap.Up, model_->AirGapResistanceUp);
     EXPECT_EQ(gap.Down, model_->AirGapResistanceDown);
     EXPECT_EQ(gap.Card.substr(gap.Card.find("20mm")), "20mm gap, slope 22.5, emit 0.9 and 0.05");
+}
+
+// A ceiling that is the roof ("Roof, no Cavity") lies at the roof's slope of 45 degrees, whatever slope
+// the ceiling's own record keeps: its 40 mm foil gap is one of 45 degrees, which insulates downwards
+// far less than a flat one.
+TEST_F(LayerTexts, ACeilingThatIsTheRoofHasItsGapsAtTheRoofsSlope) {
+    OpenTables();
+    ReadBestFitFile(*model_);
+    TCeilingRec& ceiling = model_->ZoneCeilings(zone_);
+    ceiling.Material = 1;
+    ceiling.Insulation = 5; // foil on the ceiling: a 40 mm gap of emittances 0.9 and 0.05
+    ceiling.Slope = 0.0;
+    ceiling.RoofSpace = model_->ZoneRoofs(zone_).RoofSpace = 3;
+    model_->ZoneRoofs(zone_).Slope = 45.0;
+    PositionCeiling(*scratch_, zone_);
+    BuildCeiling(*scratch_);
+    ASSERT_EQ(scratch_->AirGapMaterials.size(), 1u);
+    AirGapResistance(*model_, 0, 40, 0.9, 0.05, 45.0);
+    const AirGapMaterialRec& gap = scratch_->AirGapMaterials[0];
+    EXPECT_EQ(gap.Up, model_->AirGapResistanceUp);
+    EXPECT_EQ(gap.Down, model_->AirGapResistanceDown);
+    EXPECT_EQ(gap.Card.substr(gap.Card.find("40mm")), "40mm gap, slope 45, emit 0.9 and 0.05");
 }
 
 TEST_F(LayerTexts, FloorsBetweenLevels) {
