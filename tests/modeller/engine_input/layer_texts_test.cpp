@@ -26,6 +26,30 @@ class LayerTexts : public WriterTest {
         zone_ = AddBoxZone(10.0, 6.0);
     }
 
+    // The zone's ceiling of plasterboard under foil (a 40 mm gap of emittances 0.9 and 0.05), flat,
+    // with the tables and the air-gap table open.
+    TCeilingRec& FoilCeiling(int roofSpace) {
+        OpenTables();
+        ReadBestFitFile(*model_);
+        TCeilingRec& ceiling = model_->ZoneCeilings(zone_);
+        ceiling.Material = 1;
+        ceiling.Insulation = 5;
+        ceiling.Slope = 0.0;
+        ceiling.RoofSpace = roofSpace;
+        return ceiling;
+    }
+
+    // The one air-gap material the last build made is a gap of `width` mm between emittances 0.9 and
+    // `emittance` worked at `slope` degrees, and its card names it so ("20mm gap, slope 22.5, ...").
+    void ExpectTheOneGap(int width, double emittance, double slope, const std::string& name) {
+        ASSERT_EQ(scratch_->AirGapMaterials.size(), 1u);
+        AirGapResistance(*model_, 0, width, 0.9, emittance, slope);
+        const AirGapMaterialRec& gap = scratch_->AirGapMaterials[0];
+        EXPECT_EQ(gap.Up, model_->AirGapResistanceUp);
+        EXPECT_EQ(gap.Down, model_->AirGapResistanceDown);
+        EXPECT_EQ(gap.Card.substr(gap.Card.find(std::to_string(width) + "mm")), name);
+    }
+
     std::string ExtWall(int material, int insulation, double thickness, bool insulated = false,
                         int beyond = 0, double addedR = 0.0) {
         TWallRec& wall = model_->Walls(zone_, 0);
@@ -184,13 +208,7 @@ TEST_F(LayerTexts, DoorsWithOneLeafOrTwo) {
 }
 
 TEST_F(LayerTexts, CeilingsRoofsAndTheirAirGapMaterials) {
-    OpenTables();
-    ReadBestFitFile(*model_);
-    TCeilingRec& ceiling = model_->ZoneCeilings(zone_);
-    ceiling.Material = 1;
-    ceiling.Insulation = 5; // foil on the ceiling: a 40 mm gap of emittances 0.9 and 0.05
-    ceiling.Slope = 0.0;
-    ceiling.RoofSpace = 0;
+    TCeilingRec& ceiling = FoilCeiling(0);
     PositionCeiling(*scratch_, zone_);
     BuildCeiling(*scratch_);
     EXPECT_EQ(scratch_->CurrentLayers, "999   0801   0 10  10");
@@ -257,34 +275,19 @@ TEST_F(LayerTexts, AnAirGapIsNamedWithTheSlopeItIsWorkedAt) {
     roof.RoofSpace = 0;
     PositionRoof(*scratch_, zone_);
     BuildRoof(*scratch_);
-    ASSERT_EQ(scratch_->AirGapMaterials.size(), 1u);
-    AirGapResistance(*model_, 0, 20, 0.9, 0.05, 22.5);
-    const AirGapMaterialRec& gap = scratch_->AirGapMaterials[0];
-    EXPECT_EQ(gap.Up, model_->AirGapResistanceUp);
-    EXPECT_EQ(gap.Down, model_->AirGapResistanceDown);
-    EXPECT_EQ(gap.Card.substr(gap.Card.find("20mm")), "20mm gap, slope 22.5, emit 0.9 and 0.05");
+    ExpectTheOneGap(20, 0.05, 22.5, "20mm gap, slope 22.5, emit 0.9 and 0.05");
 }
 
 // A ceiling that is the roof ("Roof, no Cavity") lies at the roof's slope of 45 degrees, whatever slope
 // the ceiling's own record keeps: its 40 mm foil gap is one of 45 degrees, which insulates downwards
 // far less than a flat one.
 TEST_F(LayerTexts, ACeilingThatIsTheRoofHasItsGapsAtTheRoofsSlope) {
-    OpenTables();
-    ReadBestFitFile(*model_);
-    TCeilingRec& ceiling = model_->ZoneCeilings(zone_);
-    ceiling.Material = 1;
-    ceiling.Insulation = 5; // foil on the ceiling: a 40 mm gap of emittances 0.9 and 0.05
-    ceiling.Slope = 0.0;
-    ceiling.RoofSpace = model_->ZoneRoofs(zone_).RoofSpace = 3;
+    FoilCeiling(3);
+    model_->ZoneRoofs(zone_).RoofSpace = 3;
     model_->ZoneRoofs(zone_).Slope = 45.0;
     PositionCeiling(*scratch_, zone_);
     BuildCeiling(*scratch_);
-    ASSERT_EQ(scratch_->AirGapMaterials.size(), 1u);
-    AirGapResistance(*model_, 0, 40, 0.9, 0.05, 45.0);
-    const AirGapMaterialRec& gap = scratch_->AirGapMaterials[0];
-    EXPECT_EQ(gap.Up, model_->AirGapResistanceUp);
-    EXPECT_EQ(gap.Down, model_->AirGapResistanceDown);
-    EXPECT_EQ(gap.Card.substr(gap.Card.find("40mm")), "40mm gap, slope 45, emit 0.9 and 0.05");
+    ExpectTheOneGap(40, 0.05, 45.0, "40mm gap, slope 45, emit 0.9 and 0.05");
 }
 
 TEST_F(LayerTexts, FloorsBetweenLevels) {
