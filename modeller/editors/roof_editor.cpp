@@ -89,7 +89,11 @@ void RoofEditor::CalcGeometry() {
     HorizontalArea = 0.0;
     double perZoneRoof = 0.0; // m2, a roof without a roof space over each zone's ceiling
     const double slope = buffers_.EditSlope;
-    for (int z : GroupZones()) {
+    // The zone's own ceiling is under its roof even where a stored list leaves it out.
+    std::vector<int> zones = GroupZones();
+    if (std::find(zones.begin(), zones.end(), selection_.CurrentZone) == zones.end())
+        zones.insert(zones.begin(), selection_.CurrentZone);
+    for (int z : zones) {
         const double plan = ExposedCeilingPlan(model_, z); // m2
         if (plan == 0.0) continue;
         roofed(++count) = z;

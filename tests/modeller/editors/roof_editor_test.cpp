@@ -151,6 +151,18 @@ TEST_F(RoofEditorTest, AZoneWhollyUnderTheLevelAboveShowsNoRoofAndNoVolume) {
     EXPECT_NEAR(f.RoofSpaceVolume, 32.0 * 4.0 * Tan(22.0) / 4.0, 1e-6);
 }
 
+// A zone whose stored roof-space list leaves it out (all zeros) still has its own roof over it, as the
+// card writer gives it: 10 m x 8 m at 30 degrees, a gable roof of 80 / cos 30 + 64 tan 30 / 2.
+TEST_F(RoofEditorTest, AZoneLeftOutOfItsOwnListStillShowsItsRoof) {
+    const int z = addTenByEight();
+    model().ZoneCeilings(z).SharedZones = {};
+    model().ZoneRoofs(z).RoofShape = 2;
+    RoofEditor& e = open(z);
+    EXPECT_TRUE(e.HasRoof);
+    EXPECT_NEAR(e.RoofArea, 80.0 / Cos(30.0) + 64.0 * Tan(30.0) / 2.0, 1e-6);
+    EXPECT_NEAR(e.RoofSpaceVolume, 80.0 * 8.0 * Tan(30.0) / 4.0, 1e-6);
+}
+
 // The skylights of the group take their place in the roof, as the card file holds it: two of 600 mm
 // and 900 mm square in the 10 m x 8 m zone take 0.36 + 0.81 m2 from the roof; a clerestory window
 // stands in a wall of its own and takes nothing.
