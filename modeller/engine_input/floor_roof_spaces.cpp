@@ -1,6 +1,7 @@
 // Floor-space and roof-space groups and their pseudo zones.
 #include "modeller/engine_input/floor_roof_spaces.h"
 
+#include "common/rounding.h"
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/roof_geometry.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kSlabKind = 1; // TFloorSpaceGroupRec.Kind
 constexpr int kSuspendedKind = 2;
-constexpr double kPixelsPerMetre = 20.0; // at magnification 1
 
 constexpr std::string_view kCommentRule =
     "CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC";
@@ -421,42 +421,25 @@ int RoofSpaceZoneOf(ZoneWriterRun& run, int zone) {
 RoofSpaceGeometry CalcRoofSpaceGeometry(const HouseModel& model, const TRoofSpaceGroupRec& group) {
     const int founder = group.Zones(1);
     const std::string element = "the roof space over " + ZoneText(model, founder);
-    int minX = 0, maxX = 0, minY = 0, maxY = 0;
-    bool first = true;
-    for (int slot = 1; slot <= kSharedZoneSlots; ++slot) {
-        const int m = group.Zones(slot);
-        if (m == 0) continue;
-        for (int w = 0; w < model.Zones(m).NodeCount; ++w) {
-            const TPlanPoint p = model.Walls(m, w).Start;
-            minX = first ? p.X : std::min(minX, p.X);
-            maxX = first ? p.X : std::max(maxX, p.X);
-            minY = first ? p.Y : std::min(minY, p.Y);
-            maxY = first ? p.Y : std::max(maxY, p.Y);
-            first = false;
-        }
-    }
-    const double scale = kPixelsPerMetre * model.Magnification;          // px/m
-    const double l1 = (maxX - minX) / scale, l2 = (maxY - minY) / scale; // m
-    const double perimeter = l1 + l2;                                    // half the perimeter, m
-    const double discriminant = perimeter * perimeter - 4.0 * group.Area;
-    if (!(discriminant >= -1e-9 * perimeter * perimeter) || !(group.Area > 0.0))
-        throw ScratchError("Cannot write " + element + ": its area of " + std::to_string(group.Area) +
-                           " m2 exceeds what its plan extents of " + std::to_string(l1) + " m by " +
-                           std::to_string(l2) + " m allow");
     if (!(group.Slope >= 0.0 && group.Slope < 90.0))
         throw ScratchError("Cannot write " + element + ": its roof slope of " + std::to_string(group.Slope) +
                            " degrees is not below 90");
     if (group.RoofShape < 0 || group.RoofShape >= kRoofShapeCount)
         throw ScratchError("Cannot write " + element + ": its roof shape " + std::to_string(group.RoofShape) +
                            " is none of hip, hip and gable, gable or skillion");
-    // A plan area a hair above what the extents allow (rounding) counts as a square.
-    const double w = (perimeter - std::sqrt(std::max(0.0, discriminant))) / 2.0; // m
-    const RoofShapeFigures f =
-        RoofShapeGeometry(static_cast<RoofShapeKind>(group.RoofShape), group.Area, w, group.Slope);
-    double skylights = 0.0; // m2
-    for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
-        if (const int m = group.Zones(slot); m != 0) skylights += CeilingSkylightsArea(model, m);
-    return {std::max(0.0, f.RoofArea - skylights), f.Volume, group.Area / f.RoofArea};
+    const RoofOverSpace roof = RoofOverZones(model, group.Zones, group.Area,
+                                             static_cast<RoofShapeKind>(group.RoofShape), group.Slope);
+    if (!roof.Fits || !(group.Area > 0.0))
+        throw ScratchError("Cannot write " + element + ": its area of " + std::to_string(group.Area) +
+                           " m2 exceeds what its plan extents of " + std::to_string(roof.ExtentA) + " m by " +
+                           std::to_string(roof.ExtentB) + " m allow");
+    // A roof that its skylights cover wholly is no roof: the run is refused, never given a roof of 0.
+    if (!(roof.Roof() >= kLeastRoofArea))
+        throw ScratchError("Cannot write " + element + ": the skylights of its zones cover " +
+                           common::fixedText(roof.Skylights, 0, 2) + " m2, all of its roof of " +
+                           common::fixedText(roof.WholeRoof, 0, 2) +
+                           " m2. Make them smaller, or delete one, in the skylight editor");
+    return {roof.Roof(), roof.Volume, group.Area / roof.WholeRoof};
 }
 
 void CheckEngineZoneCount(ZoneWriterRun& run) {

@@ -128,24 +128,15 @@ bool checkWallOpenings(const HouseModel& model, ModelFaults& faults) {
     return true;
 }
 
-// A skylight of no area, or skylights that cover more than the zone's ceiling (a house stored before
-// the skylight editor refused such sizes): the skylight at which they pass the ceiling is named.
-bool checkSkylights(const HouseModel& model, ModelFaults& faults) {
+// A skylight of no area (a clerestory window is judged by its wall).
+bool checkSkylightAreas(const HouseModel& model, ModelFaults& faults) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
-        const double ceiling = model.Zones(z).FloorArea;         // m2
-        const double skylights = CeilingSkylightsArea(model, z); // m2
-        double covered = 0.0;                                    // m2, by skylights 1..k
         for (int k = 1; k <= model.Zones(z).SkylightCount; ++k) {
             const TSkylightRec& skylight = model.ZoneSkylights(z, k);
-            if (skylight.Clerestory) continue;
-            covered += skylight.Width * skylight.Height / 1.0e6;
-            const bool noArea = skylight.Width * skylight.Height == 0.0;
-            if (!noArea && !(skylights > ceiling && covered > ceiling)) continue;
-            (noArea ? faults.SkylightAreaOK : faults.SkylightsFitCeiling) = false;
+            if (skylight.Clerestory || skylight.Width * skylight.Height != 0.0) continue;
+            faults.SkylightAreaOK = false;
             faults.FaultZone = number(z);
             faults.FaultElement = number(k);
-            faults.SkylightsArea = skylights;
-            faults.CeilingArea = ceiling;
             return false;
         }
     }
@@ -183,7 +174,39 @@ ModelFaults CheckForErrors(const HouseModel& model) {
     if (!checkDoors(model, faults, false)) return faults;
     if (!checkDoors(model, faults, true)) return faults;
     if (!checkWallOpenings(model, faults)) return faults;
-    checkSkylights(model, faults);
+    checkSkylightAreas(model, faults);
+    return faults;
+}
+
+ModelFaults CheckSkylightsStand(const HouseModel& model) {
+    ModelFaults faults;
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        if (model.Zones(z).SkylightCount == 0) continue;
+        faults.FaultZone = number(z);
+        if (!RoofIsOverZone(model, z)) {
+            faults.SkylightsHaveRoof = false;
+            faults.FaultElement = number(1);
+            faults.NoRoofReason = NoRoofReason(model, z);
+            return faults;
+        }
+        const double skylights = CeilingSkylightsArea(model, z); // m2
+        if (SkylightsFitCeiling(model, z, skylights)) continue;
+        // The skylight at which they no longer fit is named: the one to make smaller, or delete.
+        double covered = 0.0; // m2, by skylights 1..k
+        int k = 1;
+        for (; k < model.Zones(z).SkylightCount; ++k) {
+            const TSkylightRec& skylight = model.ZoneSkylights(z, k);
+            if (!skylight.Clerestory) covered += skylight.Width * skylight.Height / 1.0e6;
+            if (!SkylightsFitCeiling(model, z, covered)) break;
+        }
+        faults.SkylightsFitCeiling = false;
+        faults.CeilingIsRoof = model.ZoneCeilings(z).RoofSpace == kRoofNoCavity;
+        faults.FaultElement = number(k);
+        faults.SkylightsArea = skylights;
+        faults.CeilingArea = CeilingUnderRoof(model, z);
+        return faults;
+    }
+    faults.FaultZone.clear();
     return faults;
 }
 
@@ -212,6 +235,13 @@ std::vector<std::string> ElementFaultMessages(const ModelFaults& f) {
     if (!f.SkylightAreaOK)
         return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
                 std::string(kZeroArea)};
+    if (!f.SkylightsHaveRoof)
+        return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
+                std::string(kHasNoRoof) + f.NoRoofReason + std::string(kDeleteSkylight)};
+    if (!f.SkylightsFitCeiling && f.CeilingIsRoof)
+        return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
+                std::string(kLeavesNoRoof) + f.FaultZone + std::string(kCover) + areaText(f.SkylightsArea) +
+                std::string(kOfItsRoof) + areaText(f.CeilingArea) + std::string(kMakeSkylightSmaller)};
     if (!f.SkylightsFitCeiling)
         return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
                 std::string(kLargerThanCeiling) + f.FaultZone + std::string(kCover) +
@@ -340,8 +370,12 @@ bool SimulationCommands::reportFaults(const std::vector<std::string>& messages) 
     return true;
 }
 
-bool SimulationCommands::prepareCardFile() {
+bool SimulationCommands::prepareCardFile(bool judgeSkylights) {
     if (ScratchCalcs(s_.model, s_.view, s_.question)) return false;
+    if (judgeSkylights) {
+        Faults = CheckSkylightsStand(s_.model);
+        if (reportFaults(ElementFaultMessages(Faults))) return false;
+    }
     s_.WriteScratchFile(s_.model);
     s_.viewer.LoadTextIntoViewer(scratchFile());
     return true;
@@ -357,7 +391,7 @@ void SimulationCommands::SimulateSBClick() {
     if (reportFaults(messages)) return;
     if (reportFaults(PathLengthMessages(s_.model))) return;
     if (reportFaults(ClimateYearMessages(s_.model))) return;
-    if (!prepareCardFile()) return;
+    if (!prepareCardFile(true)) return;
 
     DeleteEnergyFile(programFolder());
     RunEngine();
@@ -379,7 +413,7 @@ void SimulationCommands::SimulateSBClick() {
 void SimulationCommands::ScratchSBClick() {
     if (reportFaults(ProjectFaultMessages(s_.model))) return;
     if (reportFaults(PathLengthMessages(s_.model))) return;
-    if (!prepareCardFile()) return;
+    if (!prepareCardFile(false)) return;
     s_.viewer.ShowViewer(scratchFile().string());
 }
 
