@@ -150,7 +150,8 @@ ApplicationForms::ApplicationForms(Workspace& workspace, platform::Services& ser
     DefaultWarningForm->RedrawPlan = [&main] { main.DrawAllOnCurrentLevel(); };
     // A change of elements to the defaults is judged at once, as the simulate command would judge it.
     const ElementJudge judge = [](const HouseModel& house) {
-        const std::vector<std::string> faults = ElementFaultMessages(CheckForErrors(house));
+        std::vector<std::string> faults = ElementFaultMessages(CheckForErrors(house));
+        if (faults.empty()) faults = ElementFaultMessages(CheckSkylightsStand(house));
         return faults.empty() ? std::string() : faults.front();
     };
     DefaultForm->JudgeElements = judge;

@@ -139,4 +139,20 @@ TEST_F(DefaultsCommandTest, ChangingAllWallsToADefaultLowerThanTheirOpeningsIsRe
     for (int w = 0; w < 4; ++w) EXPECT_DOUBLE_EQ(model().Walls(zone, w).ExtHeight, 2.4) << w;
 }
 
+// The program judges a change of the defaults by every check the simulate command makes, those of the
+// skylights where they stand included: a skylight larger than its zone's ceiling is named.
+TEST_F(DefaultsCommandTest, TheChangesAreJudgedByEveryCheckOfTheSimulateCommand) {
+    const int zone = plan_test::addRectangle(model(), 1, 40, 40, 200, 160, 0x00FF80);
+    for (int w = 0; w < 4; ++w) model().Walls(zone, w).ExtHeight = 2.4;
+    const ElementJudge& judge = forms->DefaultWarningForm->JudgeElements;
+    ASSERT_TRUE(judge);
+    EXPECT_EQ(judge(model()), "");
+    EXPECT_EQ(forms->DefaultForm->JudgeElements(model()), "");
+    model().Zones(zone).SkylightCount = 1;
+    model().ZoneSkylights(zone, 1) = TSkylightRec{};
+    model().ZoneSkylights(zone, 1).Width = model().ZoneSkylights(zone, 1).Height = 9000.0; // 81 m2
+    const std::string told = judge(model());
+    EXPECT_EQ(told.rfind("Skylight 1 of zone 1 is larger than the zone's ceiling", 0), 0u) << told;
+}
+
 } // namespace
