@@ -141,7 +141,10 @@ void DoorEditor::DeleteAndDrawArea() {
     ClosePalette();
     const double s = PreviewScale(model_); // px per metre
     PaintBox1.Clear();
-    PaintBox1.DrawWall(s * buffers_.EditWallLength / 1000.0, s * buffers_.EditWallHeight / 1000.0);
+    // The default door stands in no wall: one wider than the preview's wall widens it.
+    const double wallLength = DefaultsMode() ? std::max(buffers_.EditWallLength, buffers_.EditDoorWidth)
+                                             : buffers_.EditWallLength; // mm
+    PaintBox1.DrawWall(s * wallLength / 1000.0, s * buffers_.EditWallHeight / 1000.0);
     const double width = s * buffers_.EditDoorWidth / 1000.0;   // px
     const double height = s * buffers_.EditDoorHeight / 1000.0; // px
     PaintBox1.DrawOpening((PaintBox1.Width - width) / 2.0, PaintBox1.Height - height, width, height,

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace pelmora {
 
 namespace {
@@ -319,7 +321,10 @@ void GlazingEditor::DeleteAndDrawArea() {
     const double width = PaintBox1.Width;
     const double height = PaintBox1.Height;
     PaintBox1.Clear();
-    PaintBox1.DrawWall(s * buffers_.EditWallLength, s * buffers_.EditWallHeight);
+    // The default window stands in no wall: one wider than the preview's wall widens it.
+    const double wallLength = DefaultsMode() ? std::max(buffers_.EditWallLength, buffers_.EditWinWidth)
+                                             : buffers_.EditWallLength; // mm
+    PaintBox1.DrawWall(s * wallLength, s * buffers_.EditWallHeight);
     const double ww = s * buffers_.EditWinWidth;
     const double wh = s * buffers_.EditWinHeight;
     PaintBox1.DrawOpening(Px((width - ww) / 2.0), height - s * buffers_.EditWinHeadHeight, ww, wh,

@@ -184,6 +184,8 @@ TEST_F(DoorEditorTest, ADoorTakesOnlyTheLengthItsWallHasLeftBesideItsWindows) {
     e.WEdit.SetText("4800");
     EXPECT_EQ(buffers_.EditDoorWidth, 4800.0);
     EXPECT_TRUE(Informations().empty());
+    EXPECT_EQ(e.PaintBox1.Rects[0].Width, 96)
+        << "the preview's wall widens to hold the 4.8 m door at 20 px/m";
     ASSERT_TRUE(e.OKSBClick());
     EXPECT_EQ(model().LevelDefaults(1).DefDoorWidth, 4800.0);
     model().DefaultsMode = false;

@@ -300,6 +300,9 @@ TEST_F(GlazingEditorTest, AWindowTakesOnlyTheLengthItsWallHasLeftBesideItsDoors)
     editor_->WEdit.SetText("4800");
     EXPECT_EQ(buffers_.EditWinWidth, 4800.0);
     EXPECT_TRUE(Informations().empty());
+    // The preview's wall widens to hold it: 4800 mm x 2400 mm at 20 px/m, on the paint box's middle.
+    EXPECT_EQ(editor_->PaintBox1.Rects[0], (PreviewRect{212, 152, 96, 48, preview_colour::kYellow}));
+    EXPECT_EQ(editor_->PaintBox1.Rects[1].Width, 96);
     ASSERT_TRUE(editor_->OKSBClick());
     EXPECT_EQ(model().LevelDefaults(1).DefWinWidth, 4800.0);
 }
