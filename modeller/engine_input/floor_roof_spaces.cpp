@@ -21,6 +21,16 @@ constexpr std::string_view kAdjacentHeader = "C         Area  AbsI  AdjZ";
 constexpr std::string_view kInsideAbsorptance = "  0.50";
 constexpr std::string_view kNormalType = "Normal     1";
 
+// The refusal of one space more than the engine input holds, saying what to change: "Only 50 under-floor
+// spaces can be modelled, and the floor of zone 51 (Bed 9) would need the 51st. ..."
+std::string SpacesFull(std::string_view limit, const std::string& element, std::string_view dialog,
+                       std::string_view shareCaption) {
+    return std::string(limit) + ", and the " + element + " would need the " +
+           std::to_string(kMaxSpaceGroups + 1) + "st. Zones that share a space need only one: in the " +
+           std::string(dialog) + " dialog of a zone, tick the zones under \"" + std::string(shareCaption) +
+           "\", or press \"Combine\".";
+}
+
 bool ListedInFloorGroup(const HouseModel& model, int zone) {
     for (int g = 1; g <= model.FloorSpaceGroupCount; ++g)
         if (Lists(model.FloorSpaceGroups(g).Zones, zone)) return true;
@@ -337,7 +347,9 @@ void GroupFloorSpaces(ZoneWriterRun& run) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
         if (ListedInFloorGroup(model, z) || !FloorFacesFloorSpace(run, z)) continue;
         const AddResult added = model.AddFloorSpaceGroup();
-        if (!added) throw ScratchError(std::string(added.refusal));
+        if (!added)
+            throw ScratchError(SpacesFull(added.refusal, "floor of " + ZoneText(model, z), "External Floor",
+                                          "Zones Sharing the Same Floor Space"));
         const TExtFloorRec& floor = model.ZoneExtFloors(z);
         TFloorSpaceGroupRec& g = model.FloorSpaceGroups(added.index);
         // Only suspended floors share the air under them, and only slabs the ground under them.
@@ -388,7 +400,9 @@ void GroupRoofSpaces(ZoneWriterRun& run) {
     for (int g = 1; g <= kMaxSpaceGroups; ++g) model.RoofSpaceGroups(g) = TRoofSpaceGroupRec{};
     for (const SharedZoneList& zones : RoofSpaceZones(model)) {
         const AddResult added = model.AddRoofSpaceGroup();
-        if (!added) throw ScratchError(std::string(added.refusal));
+        if (!added)
+            throw ScratchError(SpacesFull(added.refusal, "ceiling of " + ZoneText(model, zones(1)), "Ceiling",
+                                          "Zones Sharing the same Roof Space"));
         TRoofSpaceGroupRec& g = model.RoofSpaceGroups(added.index);
         g.Zones = zones;
         for (int slot = 1; slot <= kSharedZoneSlots; ++slot)

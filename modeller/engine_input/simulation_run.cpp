@@ -3,6 +3,7 @@
 #include "common/climate_record.h"
 #include "common/file_lookup.h"
 #include "common/text_values.h"
+#include "modeller/model/element_fit.h"
 #include "modeller/model/file_names.h"
 #include "modeller/model/plan_geometry.h"
 #include "modeller/model/simulated_surfaces.h"
@@ -71,7 +72,9 @@ bool checkWindows(const HouseModel& model, ModelFaults& faults) {
             const TWallRec& wall = model.Walls(z, w);
             if (wall.AdjZone != 0) continue;
             for (int k = 1; k <= wall.WindowCount; ++k) {
-                if (model.WallWindows(z, w, k).HeadHeight <= wall.ExtHeight) continue;
+                if (WholeMillimetres(model.WallWindows(z, w, k).HeadHeight) <=
+                    WholeMillimetres(wall.ExtHeight))
+                    continue;
                 faults.WindowHeightOK = false;
                 setOpeningFault(faults, z, w, k);
                 return false;
@@ -89,7 +92,7 @@ bool checkDoors(const HouseModel& model, ModelFaults& faults, bool partitions) {
             if ((wall.AdjZone != 0) != partitions) continue;
             const double height = partitions ? wall.PartHeight : wall.ExtHeight; // m
             for (int k = 1; k <= wall.DoorCount; ++k) {
-                if (model.WallDoors(z, w, k).Height <= height) continue;
+                if (WholeMillimetres(model.WallDoors(z, w, k).Height) <= WholeMillimetres(height)) continue;
                 faults.DoorHeightOK = false;
                 setOpeningFault(faults, z, w, k);
                 return false;
@@ -100,7 +103,8 @@ bool checkDoors(const HouseModel& model, ModelFaults& faults, bool partitions) {
 }
 
 // A wall whose doors and windows cover more than the wall (its external or partition height by its
-// length, measured on the plan as the pass will measure it): it cannot be simulated as drawn.
+// length, measured on the plan as the pass will measure it), or side by side are longer than it: it
+// cannot be built or simulated as drawn.
 bool checkWallOpenings(const HouseModel& model, ModelFaults& faults) {
     constexpr double kTolerance = 1e-9; // m2
     for (int z = 1; z <= model.ZoneCount; ++z) {
@@ -116,12 +120,16 @@ bool checkWallOpenings(const HouseModel& model, ModelFaults& faults) {
             if (!partition)
                 for (int i = 1; i <= wall.WindowCount; ++i)
                     openings += model.WallWindows(z, w, i).ElementArea;
-            if (openings <= area + kTolerance) continue;
-            faults.OpeningsFitWall = false;
+            const double width = OpeningsWidthMillimetres(model, z, w); // mm
+            const double lengthMm = WholeMillimetres(length);
+            if (openings <= area + kTolerance && width <= lengthMm) continue;
+            (openings > area + kTolerance ? faults.OpeningsFitWall : faults.OpeningsFitLength) = false;
             faults.FaultZone = number(z);
             faults.FaultWall = number(w + 1);
             faults.OpeningsArea = openings;
             faults.WallArea = area;
+            faults.OpeningsWidth = width;
+            faults.WallLength = lengthMm;
             return false;
         }
     }
@@ -232,6 +240,11 @@ std::vector<std::string> ElementFaultMessages(const ModelFaults& f) {
         return {std::string(kWallOf) + f.FaultWall + std::string(kOfZone) + f.FaultZone +
                 std::string(kOpeningsCover) + areaText(f.OpeningsArea) + std::string(kMoreThanWall) +
                 areaText(f.WallArea) + std::string(kMakeOpeningsSmaller)};
+    if (!f.OpeningsFitLength)
+        return {std::string(kWallOf) + f.FaultWall + std::string(kOfZone) + f.FaultZone +
+                std::string(kOpeningsSideBySide) + areaText(f.OpeningsWidth / 1000.0) +
+                std::string(kLongerThanWall) + areaText(f.WallLength / 1000.0) +
+                std::string(kMakeOpeningsNarrower)};
     if (!f.SkylightAreaOK)
         return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
                 std::string(kZeroArea)};

@@ -39,6 +39,9 @@ inline constexpr std::string_view kWallOf = "Wall ";
 inline constexpr std::string_view kOpeningsCover = ": its doors and windows cover ";
 inline constexpr std::string_view kMoreThanWall = " m², more than the wall's ";
 inline constexpr std::string_view kMakeOpeningsSmaller = " m². Make them smaller, or delete one.";
+inline constexpr std::string_view kOpeningsSideBySide = ": its doors and windows side by side are ";
+inline constexpr std::string_view kLongerThanWall = " m long, more than the wall's ";
+inline constexpr std::string_view kMakeOpeningsNarrower = " m. Make them narrower, or delete one.";
 inline constexpr std::string_view kSkylight = "Skylight ";
 inline constexpr std::string_view kZeroArea = " has zero area.";
 inline constexpr std::string_view kLargerThanCeiling =
@@ -98,6 +101,7 @@ struct ModelFaults {
     bool CeilingIsRoof = false;      // that ceiling is the roof ("Roof, no Cavity")
     std::string NoRoofReason;        // why no roof is over the zone named
     bool OpeningsFitWall = true;     // a wall's doors and windows cover no more than the wall
+    bool OpeningsFitLength = true;   // and side by side are no longer than the wall
     std::string FaultZone;           // zone number
     std::string FaultWall;           // wall index + 1
     std::string FaultElement;        // window, door or skylight number
@@ -105,9 +109,11 @@ struct ModelFaults {
     double CeilingArea = 0.0;        // m2, of the ceiling under the zone's own roof
     double OpeningsArea = 0.0;       // m2, of the wall's doors and windows
     double WallArea = 0.0;           // m2, of the wall
+    double OpeningsWidth = 0.0;      // mm, of the wall's doors and windows side by side
+    double WallLength = 0.0;         // mm, of the wall
     bool allOK() const {
-        return ExtFloorHeightOK && WindowHeightOK && DoorHeightOK && OpeningsFitWall && SkylightAreaOK &&
-               SkylightsHaveRoof && SkylightsFitCeiling;
+        return ExtFloorHeightOK && WindowHeightOK && DoorHeightOK && OpeningsFitWall && OpeningsFitLength &&
+               SkylightAreaOK && SkylightsHaveRoof && SkylightsFitCeiling;
     }
 };
 

@@ -204,7 +204,7 @@ TEST_F(LayerTexts, DoorsWithOneLeafOrTwo) {
     EXPECT_EQ(scratch_->CurrentLayers, "  8  40");
     door(5);
     EXPECT_EQ(scratch_->CurrentLayers, "  6  19515   0  6  19");
-    EXPECT_EQ(scratch_->CurrentName1, "External DoorDouble Timber Doors with Air Gap");
+    EXPECT_EQ(scratch_->CurrentName1, "External Door Double Timber Doors with Air Gap");
 }
 
 TEST_F(LayerTexts, CeilingsRoofsAndTheirAirGapMaterials) {

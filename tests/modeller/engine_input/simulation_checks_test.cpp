@@ -162,6 +162,21 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
          },
          "Wall 2 of zone 1: its doors and windows cover 8.40 m², more than the wall's 8.00 m². Make them "
          "smaller, or delete one."},
+        {"a door and a window side by side longer than the first external wall of zone 1",
+         [](HouseModel& m) {
+             // A door 5000 mm x 1800 mm beside a window 2400 mm x 1200 mm: 11.88 m2 of the wall's 12 m2,
+             // but 7.4 m of its 5 m.
+             m.Walls(1, 0).WindowCount = 1;
+             m.WallWindows(1, 0, 1).HeadHeight = 2.1;
+             m.WallWindows(1, 0, 1).Width = 2.4;
+             m.WallWindows(1, 0, 1).ElementArea = 2.4 * 1.2;
+             m.Walls(1, 0).DoorCount = 1;
+             m.WallDoors(1, 0, 1).Height = 1.8;
+             m.WallDoors(1, 0, 1).Width = 5.0;
+             m.WallDoors(1, 0, 1).ElementArea = 5.0 * 1.8;
+         },
+         "Wall 1 of zone 1: its doors and windows side by side are 7.40 m long, more than the wall's 5.00 m. "
+         "Make them narrower, or delete one."},
         {"bad floor in zone 2 checked before a too-high window in zone 1",
          [](HouseModel& m) {
              m.Walls(1, 0).WindowCount = 1;
@@ -253,10 +268,15 @@ TEST(SimulationChecks, ElementsWithinTheRulesPass) {
     HouseModel& m = *model;
     m.Walls(1, 0).WindowCount = 1;
     m.WallWindows(1, 0, 1).HeadHeight = 2.4; // exactly at the wall height
-    m.Walls(1, 1).AdjZone = 2;               // windows of partition walls are not examined
+    m.WallWindows(1, 0, 1).Width = 2.5;      // beside a door of 2.5 m: as long as the 5 m wall
+    m.Walls(1, 0).DoorCount = 1;
+    m.WallDoors(1, 0, 1).Width = 2.5;
+    m.WallDoors(1, 0, 1).Height = 2.1;
+    m.Walls(1, 1).AdjZone = 2; // windows of partition walls are not examined
     m.Walls(1, 1).PartHeight = 2.4;
     m.Walls(1, 1).WindowCount = 1;
     m.WallWindows(1, 1, 1).HeadHeight = 9.0;
+    m.WallWindows(1, 1, 1).Width = 9.0; // nor take any of its length
     m.Walls(1, 1).DoorCount = 1;
     m.WallDoors(1, 1, 1).Height = 2.4;
     m.Zones(1).SkylightCount = 2;
@@ -267,6 +287,7 @@ TEST(SimulationChecks, ElementsWithinTheRulesPass) {
     m.ZoneExtFloors(1).FloorVentilation = 1;
     m.Walls(1, 2).DoorCount = 1; // a door as large as its 5 m x 2.4 m wall
     m.WallDoors(1, 2, 1).Height = 2.4;
+    m.WallDoors(1, 2, 1).Width = 5.0;
     m.WallDoors(1, 2, 1).ElementArea = 12.0;
     const ModelFaults faults = CheckForErrors(m);
     EXPECT_TRUE(faults.allOK());

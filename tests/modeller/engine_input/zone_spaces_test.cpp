@@ -376,5 +376,41 @@ TEST_F(ZoneSpaces, GroupsWithoutGeometryAreRefusedNamingTheZone) {
     }
 }
 
+// One space more than the engine input holds is refused with a message that says what to change: the
+// spaces that zones share, as the floor and ceiling editors let them share one.
+TEST_F(ZoneSpaces, FiftyOneSpacesAreRefusedSayingHowZonesShareThem) {
+    std::vector<int> zones;
+    for (int i = 0; i < kMaxSpaceGroups + 1; ++i)
+        zones.push_back(addZone(3.0 * (i % 10), 3.0 * (i / 10), 3, 3, 1, "Room " + std::to_string(i + 1)));
+    const auto refusal = [&] {
+        try {
+            writeAll();
+        } catch (const ScratchError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(
+        refusal(),
+        "Only 50 under-floor spaces can be modelled, and the floor of zone 51 (Room 51) would need the "
+        "51st. Zones that share a space need only one: in the External Floor dialog of a zone, tick the "
+        "zones under \"Zones Sharing the Same Floor Space\", or press \"Combine\".");
+    // A zone's list holds 50 zones: the first 50 share one space, and zone 51 has its own.
+    const std::vector<int> fifty(zones.begin(), zones.begin() + kMaxSpaceGroups);
+    shareFloor(fifty);
+    lines_->clear();
+    EXPECT_EQ(
+        refusal(),
+        "Only 50 roof spaces can be modelled, and the ceiling of zone 51 (Room 51) would need the 51st. "
+        "Zones that share a space need only one: in the Ceiling dialog of a zone, tick the zones under "
+        "\"Zones Sharing the same Roof Space\", or press \"Combine\".");
+    // As they say: shared so, the zones need two spaces of each kind, and are written.
+    shareCeiling(fifty);
+    lines_->clear();
+    EXPECT_EQ(refusal(), "");
+    EXPECT_EQ(model_->FloorSpaceGroupCount, 2);
+    EXPECT_EQ(model_->RoofSpaceGroupCount, 2);
+}
+
 } // namespace
 } // namespace zone_test

@@ -150,7 +150,7 @@ TEST_F(ZoneCardsTest, ChangesMadeInTheZoneDialogsArriveInTheEnginesCards) {
     selection.CurrentZone = kBed1;
     TStairForm& stairs = *forms->StairForm;
     whenShown(&stairs, [&] {
-        stairs.HeightRG->item(3)->click();
+        stairs.HeightRG->item(2)->click(); // 900
         stairs.OKSBClick();
     });
     stairs.ShowModal();
