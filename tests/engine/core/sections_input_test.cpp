@@ -38,6 +38,7 @@ class SectionsAfterCards : public EngineRun {
             zoneCardLine(1, 51, {50.0, 0.5, 0, 0.0}),
             zoneCardLine(1, 300, {0.0, 2.5, 0.0, 0.0}),
             zoneCardLine(1, 501, {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20}),
+            zoneCardLine(1, 502, std::vector<double>(12, 0.0)),
             " 9",
         };
         all.insert(all.end(), rest.begin(), rest.end());
