@@ -16,6 +16,7 @@
 #include "engine/core/input_messages.h"
 #include "engine/core/input_reader.h"
 #include "engine/core/main_program.h"
+#include "engine/core/result_units.h"
 #include "engine/core/run_stop.h"
 #include "engine/core/state.h"
 #include "tests/support/temporary_folder.h"
@@ -92,6 +93,11 @@ TEST(SampleHouse, ReadsWithTheShippedData) {
     EXPECT_NEAR(s.zn.tstart, 0.7 * s.reader.tmean + 7.2, 1e-9);
     // A file with every card the modeller writes names no card as left out.
     EXPECT_EQ(console.str().find(msg::kOmittedCard), std::string::npos) << console.str();
+    // A complete run gives every result file its own name and leaves no unfinished one.
+    for (const char* name : {"energy.txt", "Sample1.TEM", "natrep.dt2", "output.txt"})
+        EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_FALSE(entry.path().string().ends_with(kUnfinishedSuffix)) << entry.path();
 }
 
 // One changed digit of a latent gain card (" 3  1404" to " 3  1004") makes a window of glazing
@@ -154,6 +160,9 @@ TEST(SampleHouse, OneChangedDigitThatMakesASecondCopyOfACardIsRefused) {
 TEST(SampleHouse, AFigureTooWideForItsResultFieldStopsTheRun) {
     const test_support::TemporaryFolder work("engine_input_sample_wide");
     const std::filesystem::path& dir = work.path();
+    // The whole results of an earlier run of the house.
+    for (const char* name : {"energy.txt", "Sample1.TEM", "natrep.dt2"})
+        common::writeFileAtomically(dir / name, "an earlier run's results\r\n");
     const ChangedSampleRun run =
         runChangedSample(dir, " 3  1300", [](std::string& line) { line.replace(20, 6, "999999"); });
     ASSERT_EQ(run.changed, 1);
@@ -177,11 +186,16 @@ TEST(SampleHouse, AFigureTooWideForItsResultFieldStopsTheRun) {
     EXPECT_NE(line.find(" DOES NOT FIT ITS FIELD (F9.1) IN energy.txt. CALCULATION STOPPED"),
               std::string::npos)
         << line;
-    for (const char* name : {"energy.txt", "Sample1.TEM"}) {
-        std::ifstream in(dir / name);
-        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(written.find('*'), std::string::npos) << name;
-    }
+    // No result file is left that a reader would take for the year: neither the file cut at the stop,
+    // nor one of an earlier run, nor an unfinished one.  The text report tells why the run stopped.
+    for (const char* name : {"energy.txt", "Sample1.TEM", "natrep.dt2"})
+        EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_FALSE(entry.path().string().ends_with(kUnfinishedSuffix)) << entry.path();
+    std::ifstream in(dir / "output.txt");
+    const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(report.find(line), std::string::npos);
+    EXPECT_EQ(report.find('*' + std::string(" DOES NOT FIT")), std::string::npos);
 }
 
 // One changed character of a card number that takes a card out of its numbered series, in the sample:
