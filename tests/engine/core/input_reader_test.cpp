@@ -1139,6 +1139,29 @@ TEST_F(InputReader, ACardLeftOutIsNamedWithTheValuesTakenInItsPlace) {
     }
 }
 
+// A result file the run must write but whose card the file leaves out stops the run naming the card,
+// where the message once named an empty file.
+TEST_F(InputReader, AResultFileWithoutItsCardStopsTheRunNamingTheCard) {
+    const struct {
+        std::string_view head;
+        const char* says;
+    } cases[] = {
+        {" 1  7", " Cannot create result file (no name on card 1/7)\n"},
+        {" 1  9", " Cannot create result file (no name on card 1/9)\n"},
+        {" 1 10", " Cannot create result file (no name on card 1/10)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.head);
+        TearDown();
+        SetUp();
+        writeStandardData();
+        writeScratch(replaced(house(oneZoneCards()), c.head));
+        EXPECT_NE(run(), 0);
+        EXPECT_NE(console().find(c.says), std::string::npos) << console();
+        EXPECT_FALSE(std::filesystem::exists(file("energy.txt")));
+    }
+}
+
 // A zone's card that controls nothing the zone has is not named when it is left out: the floor space
 // and the ground of the modeller's files have no window, skylight or opening, and no heights or
 // schedule cards.
