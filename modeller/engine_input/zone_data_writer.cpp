@@ -208,11 +208,12 @@ void WriteExternalWallCards(ZoneWriterRun& run, int z) {
         const double net = NetExternalWallArea(model, z, w); // m2
         const std::string element = WallLabel(model, z, w);
         RequireWallHoldsOpenings(gross, gross - net, element);
-        if (!(net > 0.2)) continue;
+        // Every wall is written, however little of it its windows and doors leave: a wall left out
+        // would take its conduction and its sol-air path out of the zone without a word.
         const int section = run.sections.ExtWallSection(z, w);
         const bool dark = wall.Beyond == kBeyondShadedAir || wall.Beyond == kBeyondEarth;
         ZoneCard card(z, section, element);
-        card.R(wall.ExtHeight, 6, 2).R(wall.Length, 6, 2).R(net, 6, 2);
+        card.R(wall.ExtHeight, 6, 2).R(wall.Length, 6, 2).R(std::max(0.0, net), 6, 2);
         const int vertical = run.sections.VerticalScheme(VerticalKey(
             wall.StartFinDepth, wall.StartFinOffset, wall.EndFinDepth, wall.EndFinOffset, element));
         ExternalWallFields(run, card, wall.Azimuth, dark ? 0.0 : wall.Absorptance,

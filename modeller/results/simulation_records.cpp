@@ -1,5 +1,6 @@
 #include "modeller/results/simulation_records.h"
 
+#include "common/climate_record.h"
 #include "common/fixed_width.h"
 #include "modeller/model/model_error.h"
 #include "modeller/model/plan_geometry.h"
@@ -67,13 +68,20 @@ void readEnergyRows(StarType& r, const HouseModel& model, const std::filesystem:
     TokenReader reader(lines, (rootDir / std::string(kEnergyFile)).string());
     for (int i = 0; i < kEnergyFileHeaderLines; ++i) reader.line();
     int rows = 0;
+    // The rows run hour by hour from 1 January hour 0: a row of another date would drop its hour out
+    // of its month, or count one twice.
+    common::ClimateCalendar calendar(true);
     while (!reader.atEnd()) {
         ++rows;
         const int month = reader.integer();
         reader.requireOnLine();
-        reader.integer(); // day
+        const int day = reader.integer();
         reader.requireOnLine();
-        reader.integer(); // hour
+        const int hour = reader.integer();
+        if (!common::calendarHour(month, day, hour))
+            reader.fail("the date month " + std::to_string(month) + ", day " + std::to_string(day) +
+                        ", hour " + std::to_string(hour) + " is not an hour of the calendar");
+        if (!calendar.take(month, day, hour)) reader.fail(calendar.faultText(month, day, hour));
         for (int z = 1; z <= model.ZoneCount; ++z) {
             if (!model.IsConditioned(z)) continue;
             double values[3];
@@ -90,10 +98,11 @@ void readEnergyRows(StarType& r, const HouseModel& model, const std::filesystem:
         reader.skipLine();
     }
     // A file of a run cut short, or of more than one year, would be rated as if it were the year.
-    if (rows != kEnergyFileRows) {
+    if (rows != kEnergyFileRows || !calendar.yearEnded()) {
         throw ModelError("The energy file " + (rootDir / std::string(kEnergyFile)).string() + " holds " +
-                         std::to_string(rows) + " hourly rows; a rating needs one for each of the " +
-                         std::to_string(kEnergyFileRows) + " hours of the year");
+                         std::to_string(rows) + " hourly rows, the last for " + calendar.lastText() +
+                         "; a rating needs one for each of the " + std::to_string(kEnergyFileRows) +
+                         " hours of the year, 1 January hour 0 to 31 December hour 23");
     }
 }
 

@@ -58,7 +58,8 @@ TEST_F(ZoneSurfaces, TheZoneCardCarriesNameVolumeLeakageAndType) {
 
 TEST_F(ZoneSurfaces, WindowsAndTheirWallsShadingKeysAndNetArea) {
     const int z = addZone(0, 0, 5, 4);
-    // Wall 1 is 4 m by 2.4 m: two windows leave 0.2 m2 of wall, which gets no card.
+    // Wall 1 is 4 m by 2.4 m: two windows of 2 m by 2.35 m leave 9.6 - 9.4 = 0.2 m2 of wall, which gets
+    // its card as every wall does.
     addWindow(z, 1, 2.0, 2.35);
     const int scheduled = addWindow(z, 1, 2.0, 2.35);
     TWindowRec& w = model_->WallWindows(z, 1, scheduled);
@@ -85,10 +86,32 @@ TEST_F(ZoneSurfaces, WindowsAndTheirWallsShadingKeysAndNetArea) {
     EXPECT_EQ(sections_->blinds[static_cast<std::size_t>(number(windows[0], 11)) - 1], "External Blind 50%");
 
     const auto walls = cards(z, 21);
-    ASSERT_EQ(walls.size(), 3u); // walls 0, 2 and 3; wall 1 keeps 0.2 m2
+    ASSERT_EQ(walls.size(), 4u);
     EXPECT_EQ(walls[0].substr(8, 24), "  2.40  5.00 11.00     0");
-    EXPECT_EQ(walls[1].substr(8, 30), "  2.40  5.00 12.00   180  0.50");
-    EXPECT_EQ(walls[1].substr(38, 12), "  0.50  0.90");
+    EXPECT_EQ(walls[1].substr(8, 24), "  2.40  4.00  0.20    90");
+    EXPECT_EQ(walls[2].substr(8, 30), "  2.40  5.00 12.00   180  0.50");
+    EXPECT_EQ(walls[2].substr(38, 12), "  0.50  0.90");
+}
+
+// A wall is written however little of it its windows and doors leave: one left out took its
+// conduction and its sol-air path out of the zone without a word.  Wall 1, 4 m by 2.4 m (9.6 m2), under
+// windows of 4 m wide.
+TEST_F(ZoneSurfaces, AWallNearlyCoveredByItsWindowsKeepsItsCard) {
+    const struct {
+        double windowHeight; // m, of one window 4 m wide
+        const char* netArea;
+    } cases[] = {{2.25, "  0.60"}, {2.375, "  0.10"}, {2.399, "  0.00"}, {2.4, "  0.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowHeight);
+        TearDown();
+        SetUp();
+        const int z = addZone(0, 0, 5, 4);
+        addWindow(z, 1, 4.0, c.windowHeight);
+        WriteZoneData(*run_);
+        const auto walls = cards(z, 21);
+        ASSERT_EQ(walls.size(), 4u);
+        EXPECT_EQ(walls[1].substr(8, 24), "  2.40  4.00" + std::string(c.netArea) + "    90");
+    }
 }
 
 TEST_F(ZoneSurfaces, PartitionsInternalWallsNeighbourWallsAndDoors) {
