@@ -279,16 +279,14 @@ RunResult simulateReferenceHouse(const std::filesystem::path& workFolder, const 
     if (engine::runEngine(*state) != 0)
         throw std::runtime_error(house + ": the engine stopped\n" + console.str());
 
-    // The energy the modeller reads after a run, as it rates the house (not rounded as the rating
-    // history keeps it), on the rating area: the zones both heated and cooled.
-    auto record = std::make_unique<StarType>();
-    ReadEnergyFile(*record, *model);
-    double area = 0.0; // m2
-    for (int z = 1; z <= model->ZoneCount; ++z)
-        if (model->Zones(z).Heated && model->Zones(z).Cooled) area += model->Zones(z).FloorArea;
-    if (area <= 0 || record->Total <= 0)
+    // The record the modeller stores after a run, rated on its energies as the rating history keeps
+    // them; the rating tables are not needed for its energy.
+    auto history = std::make_unique<SimulationHistory>();
+    StoreSimulationRecord(*history, *model, RatingTables{});
+    const StarType& record = history->SimulationRecords(1);
+    if (record.Area <= 0 || record.Total <= 0)
         throw std::runtime_error(house + ": no conditioned area or no energy\n" + console.str());
-    return {record->Total, area};
+    return {record.Total, record.Area};
 }
 
 } // namespace calibration

@@ -166,23 +166,23 @@ void StoreSimulationRecord(SimulationHistory& history, const HouseModel& model, 
     }
     r.AreaAdjust = AreaAdjustment(tables, model.ClimateZone, r.Area);
     ReadEnergyFile(r, model);
-    r.Stars = StarRating(tables, r.Climate, r.Area, r.Total);
-    for (int z = 1; z <= r.Zones; ++z) {
-        r.ZoneTotal(z) = r.ZoneHeat(z) + r.ZoneCoolS(z) + r.ZoneCoolL(z);
-        r.ZoneStars(z) = StarRating(tables, r.Climate, r.ZoneArea(z), r.ZoneTotal(z));
-    }
+    for (int z = 1; z <= r.Zones; ++z) r.ZoneTotal(z) = r.ZoneHeat(z) + r.ZoneCoolS(z) + r.ZoneCoolL(z);
     SumMonthlyTotals(r);
-    if (r.Area == 0.0) r.Stars = kNoRating;
-    // A climate that a rating table has no row for gets no rating, never the 0 stars of empty limits.
-    if (!RatingTableGap(tables, r.Climate, model.ClimateZone).empty()) r.Stars = kNoRating;
     // A record the rating history could not keep would stop every later rewrite of it: it is refused
     // before it enters the history.
     if (const std::string fault = KeepingFault(r); !fault.empty()) throw ModelError(fault);
 
     // The record is kept with its figures as the history file holds them, from the moment it is first
     // shown: what is shown now, and what the file is written with now and after every restart, is
-    // what the file reads back.
+    // what the file reads back.  It is rated on those figures, as the adjusted rating and the
+    // calibration of the star bands take them, so that one house has one rating at the reference area.
     std::unique_ptr<StarType> kept = KeptRecord(r);
+    StarType& k = *kept;
+    k.Stars = StarRating(tables, k.Climate, k.Area, k.Total);
+    for (int z = 1; z <= k.Zones; ++z) k.ZoneStars(z) = StarRating(tables, k.Climate, k.ZoneArea(z), k.ZoneTotal(z));
+    if (k.Area == 0.0) k.Stars = kNoRating;
+    // A climate that a rating table has no row for gets no rating, never the 0 stars of empty limits.
+    if (!RatingTableGap(tables, k.Climate, model.ClimateZone).empty()) k.Stars = kNoRating;
 
     auto& records = history.SimulationRecords;
     for (int k = history.SimulationRecordCount; k >= 1; --k)

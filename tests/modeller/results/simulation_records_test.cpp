@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -299,6 +300,39 @@ TEST_F(SimulationRecordsTest, TheLargestRatingTheEnergyReaderTakesIsKeptAndReadB
     ASSERT_EQ(modelErrorOf([&] { ReadPastRatings(*restored, folder.path()); }), "no error");
     EXPECT_NEAR(restored->SimulationRecords(1).Total, 3 * kMaxZones * year, 3.0);
     EXPECT_NEAR(restored->SimulationRecords(1).MonthHeat(1), kMaxZones * year, 0.5);
+}
+
+// A house is rated on its energies as the rating history keeps them (whole MJ, the total the sum of
+// the kept parts): at the reference area, where the adjustment is 1, its stars and its adjusted stars
+// are one rating, even where the exact and the kept total lie either side of a band's limit.  The
+// house's and the zone's stars alike.
+TEST_F(SimulationRecordsTest, StarsAndAdjustedStarsRateTheEnergiesAsKept) {
+    tables.AreaCorrectionCoeffs(5, 6) = 0.0; // no adjustment at any area
+    struct Case {
+        double heat, coolS, coolL; // MJ over the year, in one hour each
+        const char* name;
+    };
+    const Case cases[] = {
+        {9999.9, 0.1, 0.3, "10 000.3 exactly, 10 000 kept: on the 50 MJ/m2 limit"},
+        {19999.6, 19999.6, 0.6, "39 999.8 exactly, 40 001 kept: past the 200 MJ/m2 limit"},
+        {15000.4, 4999.5, 0.4, "20 000.3 exactly, 20 000 kept: on the 100 MJ/m2 limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        history = std::make_unique<SimulationHistory>();
+        makeHouse(model, folder.path(), {{"Living", 200.0, true, true}});
+        writeEnergy({energyRow(1, 1, 1, {c.heat, 0.0, 0.0}), energyRow(1, 1, 2, {0.0, c.coolS, 0.0}),
+                     energyRow(1, 1, 3, {0.0, 0.0, c.coolL})});
+        ASSERT_EQ(store(), "no error");
+        const StarType& r = history->SimulationRecords(1);
+        EXPECT_EQ(r.Total, std::nearbyint(c.heat) + std::nearbyint(c.coolS) + std::nearbyint(c.coolL));
+        // The limits fall by 10 MJ/m2 from 200 for 0.5 stars: the highest at or above the kept MJ/m2.
+        const double perArea = r.Total / 200.0;
+        const double expected = perArea > 200.0 ? 0.0 : 0.5 * (1 + std::floor((200.0 - perArea) / 10.0));
+        EXPECT_EQ(r.Stars, expected);
+        EXPECT_EQ(r.ZoneStars(1), expected);
+        EXPECT_EQ(AdjustedStarRating(tables, r), r.Stars);
+    }
 }
 
 TEST(ClimateNumber, CharactersSevenAndEightOfTheClimateFileName) {
