@@ -162,6 +162,39 @@ TEST_F(ZoneSpaces, TheRoofOverARoofSpaceIsWrittenLessTheSkylightsInIt) {
     EXPECT_NEAR(number(cards(6, 126).at(0), 1), whole - 1.17, 0.005);
 }
 
+// The ceiling's top faces its roof space over the ceiling's own area, the area its conduction card
+// carries: the roof-space air's convection to it (125) and the roof's radiation to it (127) take that
+// area from both sides, not the plan the space covers.  A 10 m x 5 m zone under a ceiling raked at 30
+// degrees (50 / cos 30 m2), and a 10 m x 5 m zone with a 3 m x 3 m skylight through its ceiling (41
+// m2), share one roof space over 100 m2 of plan.  Zone 3 lies under the slab; the roof space is 4, its
+// underside 5 and the ceilings' top 6.
+TEST_F(ZoneSpaces, TheCeilingTopMeetsItsRoofSpaceOverTheCeilingsOwnArea) {
+    const int raked = addZone(0, 0, 10, 5), lit = addZone(0, 5, 10, 5);
+    shareFloor({raked, lit});
+    shareCeiling({raked, lit});
+    model_->ZoneCeilings(raked).Slope = 30.0;
+    TSkylightRec& sky = model_->ZoneSkylights(lit, model_->AddSkylight(lit).index);
+    sky = TSkylightRec{};
+    sky.Width = sky.Height = 3000.0;
+    sky.Slope = 22.0;
+    sky.Furnishing = 1;
+    writeAll();
+    const double ceiling = 50.0 / std::cos(std::numbers::pi / 6.0) + 41.0; // m2
+    double conduction = 0.0;
+    for (const auto& card : cards(6, 61)) conduction += number(card, 1);
+    EXPECT_NEAR(conduction, ceiling, 0.01);
+    const int radiation = 127; // the factory's non-reflective lining
+    for (const auto& [zone, section] :
+         {std::pair{4, 125}, std::pair{6, 125}, std::pair{5, radiation}, std::pair{6, radiation}}) {
+        const auto link = cards(zone, section);
+        ASSERT_EQ(link.size(), 1u) << "zone " << zone << ", card " << section;
+        EXPECT_NEAR(number(link[0], 1), ceiling, 0.005) << "zone " << zone << ", card " << section;
+    }
+    // The roof's underside keeps the roof's own area, as the roof card carries it.
+    EXPECT_EQ(field(cards(5, 126).at(0), 1), field(cards(5, 31).at(0), 1));
+    EXPECT_EQ(field(cards(4, 126).at(0), 1), field(cards(5, 31).at(0), 1));
+}
+
 // The roof space's radiation link between roof and ceiling is the section of the lining its zone card
 // gives: the dark one (127) with emittance 0.82, the reflective one (128) with 0.05, whatever gap code
 // the roof holds, a stored record's 0 and codes past the editor's among them.  Zone 2 lies under the
