@@ -46,23 +46,15 @@ class AirGapRun : public EngineRun {
         materials.push_back({gap.code, "Air gap", 0.11f, gap.up, gap.down, 'N'});
         writeMaterialFile(file("matdata.bin"), materials);
         writeText("climat01.TXT", climateYear(climate));
-        auto section = [](int s, std::vector<std::pair<int, double>> layers) {
-            std::vector<fw::Value> v = {std::string(" 2"), static_cast<long long>(s)};
-            for (const auto& [m, t] : layers) {
-                v.emplace_back(static_cast<long long>(m));
-                v.emplace_back(t);
-            }
-            return card("(A2,I3,3X," + std::to_string(layers.size()) + "(I3,F4.0))", v);
-        };
         const std::vector<double> set(12, kSetPoint), none(12, 0.0);
         std::vector<std::string> cards = projectCards();
         cards.insert(cards.end(),
                      {
-                         section(21, {{100, 110.0}, {500, 80.0}}),
-                         section(31, {{300, 1000.0 * kRoofTimber}, {999, 0.0}}),
-                         section(41, {{300, 20.0}, {500, 80.0}}),
-                         section(61, {{999, 0.0}, {gap.code, 0.0}, {500, 1000.0 * kInsulation}}),
-                         section(91, {{500, 1000.0 * kInsulation}, {gap.code, 0.0}, {999, 0.0}}),
+                         layersCard(21, {{100, 110.0}, {500, 80.0}}),
+                         layersCard(31, {{300, 1000.0 * kRoofTimber}, {999, 0.0}}),
+                         layersCard(41, {{300, 20.0}, {500, 80.0}}),
+                         layersCard(61, {{999, 0.0}, {gap.code, 0.0}, {500, 1000.0 * kInsulation}}),
+                         layersCard(91, {{500, 1000.0 * kInsulation}, {gap.code, 0.0}, {999, 0.0}}),
                          zoneDefinition(1, "Room", 2.5 * kRoofArea, "Normal"),
                          zoneCardLine(1, 21, {2.5, 24.0, 60.0, 0.0, 0.0, 0.5, 0.9, 0, 0, 0, 0, 0, 0.0, 0}),
                          zoneCardLine(1, 41, {kRoofArea, 0.5, 0.0}),

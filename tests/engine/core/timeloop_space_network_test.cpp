@@ -119,14 +119,6 @@ class SpaceRun : public EngineRun {
         writeText("climat01.TXT", climateYear(climate));
 
         auto all = projectCards();
-        auto section = [](int s, std::vector<std::pair<int, double>> layers) {
-            std::vector<fw::Value> v = {std::string(" 2"), static_cast<long long>(s)};
-            for (const auto& [m, t] : layers) {
-                v.emplace_back(static_cast<long long>(m));
-                v.emplace_back(t);
-            }
-            return card("(A2,I3,3X," + std::to_string(layers.size()) + "(I3,F4.0))", v);
-        };
         const bool floor = k.space == Space::Floor;
         const int insulation = k.insulationHoldsHeat ? 500 : 501;
         // The radiation between the space's two surfaces: a dark pair, or one lined with foil.
@@ -139,20 +131,20 @@ class SpaceRun : public EngineRun {
                                   : floor                ? (darkSection ? 914 : 915)
                                                          : (darkSection ? 910 : 911);
         std::vector<std::string> cards = {
-            section(21, {{100, 110.0}, {500, 80.0}}), // the room's walls
-            k.bareRoof ? section(31, {{300, 20.0}}) : section(31, {{300, 20.0}, {500, 80.0}}), // a roof
-            section(41, {{300, 20.0}, {500, 80.0}}), // a floor over outdoor air
+            layersCard(21, {{100, 110.0}, {500, 80.0}}), // the room's walls
+            k.bareRoof ? layersCard(31, {{300, 20.0}}) : layersCard(31, {{300, 20.0}, {500, 80.0}}), // a roof
+            layersCard(41, {{300, 20.0}, {500, 80.0}}), // a floor over outdoor air
             // The floor or ceiling between the room and the space, from the room's side and from the space's:
             // a timber board, or a layer of light insulation.
-            k.ceilingInsulation > 0.0 ? section(floor ? 51 : 91, {{insulation, k.ceilingInsulation}})
-                                      : section(floor ? 51 : 91, {{300, 19.0}}),
-            k.ceilingInsulation > 0.0 ? section(floor ? 81 : 61, {{insulation, k.ceilingInsulation}})
-                                      : section(floor ? 81 : 61, {{300, 19.0}}),
-            section(floor ? 121 : 125, {{999, 0.0}, {floor ? 912 : 908, 0.0}, {999, 0.0}}),
-            section(floor ? 122 : 126, {{999, 0.0}, {floor ? 913 : 909, 0.0}, {999, 0.0}}),
-            section(radiation, {{999, 0.0}, {radiationFilm, 0.0}, {999, 0.0}}),
-            section(30, {{300, 19.0}}), // the space's own walls
-            section(50, {{902, 0.0}}),  // the earth
+            k.ceilingInsulation > 0.0 ? layersCard(floor ? 51 : 91, {{insulation, k.ceilingInsulation}})
+                                      : layersCard(floor ? 51 : 91, {{300, 19.0}}),
+            k.ceilingInsulation > 0.0 ? layersCard(floor ? 81 : 61, {{insulation, k.ceilingInsulation}})
+                                      : layersCard(floor ? 81 : 61, {{300, 19.0}}),
+            layersCard(floor ? 121 : 125, {{999, 0.0}, {floor ? 912 : 908, 0.0}, {999, 0.0}}),
+            layersCard(floor ? 122 : 126, {{999, 0.0}, {floor ? 913 : 909, 0.0}, {999, 0.0}}),
+            layersCard(radiation, {{999, 0.0}, {radiationFilm, 0.0}, {999, 0.0}}),
+            layersCard(30, {{300, 19.0}}), // the space's own walls
+            layersCard(50, {{902, 0.0}}),  // the earth
         };
         const double a = k.route == Route::Constant ? k.airChanges : 0.0;
         const double b = k.route == Route::Wind ? k.airChanges / (kWind * kWindFactor) : 0.0;
@@ -375,6 +367,18 @@ std::string sunnyHour(int m, int d, int h, double air, double diffuse, double be
     return line;
 }
 
+// Outdoor air at 20 °C all year and sun from 6 h to 18 h: 150 W/m² diffuse and 700 W/m² beam.
+std::string warmSunnyHour(int m, int d, int h) {
+    const bool day = h >= 6 && h <= 18;
+    return sunnyHour(m, d, h, 20.0, day ? 150.0 : 0.0, day ? 700.0 : 0.0);
+}
+
+// The cards that cool the room to `t` °C all year: with its heating to `t`, the room is held there.
+std::vector<std::string> cooledTo(double t) {
+    const std::vector<double> cooling(12, t);
+    return {zoneCardLine(1, 503, cooling), zoneCardLine(1, 504, cooling)};
+}
+
 std::string steadyHour(int m, int d, int h) {
     return climateLine(m, d, h, 0.0, 4.0, kWind, 4, 9);
 }
@@ -412,14 +416,34 @@ TEST_F(SpaceRun, FreeRunningRoomLandsOnTheCorrectedNetwork) {
 }
 
 // The same rooms held at 20 °C with no gain: the heating, and the space's temperatures, are those of
-// the corrected network with the room at 20 °C, whichever way the space's air changes are given.
+// the corrected network with the room at 20 °C, whichever way the space's air changes are given.  And
+// over a subfloor space enclosed by its four walls of 19 mm timber, and under a roof space closed by two
+// gables of it: the walls join the space's air to outdoors beside its films and the air it exchanges.
+// The walled subfloor spaces stand on the engine's own earth, whose top the network takes where the
+// engine's ground left it.  Among them the enclosed 0.6 m subfloor of 25 m² (15 m³) at 2 air changes,
+// where the walls take the air 2.8 K below where it would stand without them.
 TEST_F(SpaceRun, HeatedRoomLandsOnTheCorrectedNetwork) {
+    const auto walled = [](SpaceCase k) {
+        k.spaceWalls = true;
+        if (k.space == Space::Floor) {
+            k.planArea = 25.0;
+            k.subfloorDepth = 0.6;
+            k.earthGround = true;
+        }
+        return k;
+    };
     const SpaceCase cases[] = {
         {Space::Floor, 0.82, Route::Constant, 6.0, "floor space, dark, A"},
         {Space::Floor, 0.05, Route::Constant, 6.0, "floor space, foil, A"},
         {Space::Floor, 0.82, Route::Wind, 6.0, "floor space, dark, B"},
         {Space::Roof, 0.05, Route::Constant, 2.0, "roof space, foil, A"},
         {Space::Roof, 0.82, Route::Wind, 2.0, "roof space, dark, B"},
+        walled({Space::Floor, 0.82, Route::Constant, 2.0, "enclosed subfloor, dark, A"}),
+        walled({Space::Floor, 0.82, Route::Wind, 2.0, "enclosed subfloor, dark, B"}),
+        walled({Space::Floor, 0.05, Route::Constant, 6.0, "enclosed subfloor, foil, A"}),
+        walled({Space::Roof, 0.82, Route::Constant, 2.0, "roof space with gables, dark, A"}),
+        walled({Space::Roof, 0.82, Route::Wind, 2.0, "roof space with gables, dark, B"}),
+        walled({Space::Roof, 0.05, Route::Constant, 2.0, "roof space with gables, foil, A"}),
     };
     constexpr double kSetPoint = 20.0;
     for (const SpaceCase& k : cases) {
@@ -427,64 +451,20 @@ TEST_F(SpaceRun, HeatedRoomLandsOnTheCorrectedNetwork) {
         SetUp();
         writeHouse(k, 0.0, kSetPoint, steadyHour);
         ASSERT_EQ(engine::runEngine(state()), 0) << console();
+        const double ground = k.earthGround ? state().sysb.tzonea(zoneOf(k.space, Bottom)) : kFreeRunning;
         double load = 0.0;
-        const std::array<double, 4> expected = handNetwork(k, kSetPoint, &load);
+        const std::array<double, 4> expected = handNetwork(k, kSetPoint, &load, ground);
+        if (k.spaceWalls) {
+            // The walls matter: without them the network's air stands well away.
+            SpaceCase bare = k;
+            bare.spaceWalls = false;
+            EXPECT_GT(std::fabs(handNetwork(bare, kSetPoint, nullptr, ground)[Air] - expected[Air]), 0.5)
+                << k.name;
+        }
         EXPECT_NEAR(state().en1.eh(1) / kMJPerWattHour, load, 0.002 * load) << k.name; // the last hour
         for (const Node n : {Room, Bottom, Air, Top})
             EXPECT_NEAR(state().sysb.tzonea(zoneOf(k.space, n)), expected[n], 0.02)
                 << k.name << ", node " << n;
-    }
-}
-
-// A room held at 20 °C over a subfloor space enclosed by its four walls of 19 mm timber, and under a
-// roof space closed by two gables of it, in still 0 °C air: the space's air and its surfaces land on
-// the steady network in which the walls join the air to outdoors beside its films and the air it
-// exchanges, whichever way the air changes are given.  The subfloor spaces stand on the engine's own
-// earth, whose top the network takes where the engine's ground left it.  Among them the enclosed 0.6 m
-// subfloor of 25 m² (15 m³) at 2 air changes, where the walls take the air 1.4 K below where it would
-// stand without them.
-TEST_F(SpaceRun, HeatedRoomLandsOnTheNetworkThatHoldsTheSpacesOwnWalls) {
-    struct WalledCase {
-        Space space;
-        double emissivity;
-        Route route;
-        double changes;
-        const char* name;
-    };
-    const WalledCase cases[] = {
-        {Space::Floor, 0.82, Route::Constant, 2.0, "enclosed subfloor, dark, A"},
-        {Space::Floor, 0.82, Route::Wind, 2.0, "enclosed subfloor, dark, B"},
-        {Space::Floor, 0.05, Route::Constant, 6.0, "enclosed subfloor, foil, A"},
-        {Space::Roof, 0.82, Route::Constant, 2.0, "roof space with gables, dark, A"},
-        {Space::Roof, 0.82, Route::Wind, 2.0, "roof space with gables, dark, B"},
-        {Space::Roof, 0.05, Route::Constant, 2.0, "roof space with gables, foil, A"},
-    };
-    constexpr double kSetPoint = 20.0;
-    for (const WalledCase& c : cases) {
-        TearDown();
-        SetUp();
-        SpaceCase k{c.space, c.emissivity, c.route, c.changes, c.name};
-        k.spaceWalls = true;
-        if (c.space == Space::Floor) {
-            k.planArea = 25.0;
-            k.subfloorDepth = 0.6;
-            k.earthGround = true;
-        }
-        writeHouse(k, 0.0, kSetPoint, steadyHour);
-        ASSERT_EQ(engine::runEngine(state()), 0) << console();
-        const bool floor = c.space == Space::Floor;
-        const double ground = floor ? state().sysb.tzonea(zoneOf(k.space, Bottom)) : kFreeRunning;
-        double load = 0.0;
-        const std::array<double, 4> expected = handNetwork(k, kSetPoint, &load, ground);
-        SpaceCase bare = k;
-        bare.spaceWalls = false;
-        // The walls matter: without them the network's air stands well away.
-        EXPECT_GT(std::fabs(handNetwork(bare, kSetPoint, nullptr, ground)[Air] - expected[Air]), 0.5)
-            << c.name;
-        EXPECT_NEAR(state().en1.eh(1) / kMJPerWattHour, load, 0.005 * load) << c.name; // the last hour
-        for (const Node n : {Bottom, Air, Top})
-            EXPECT_NEAR(state().sysb.tzonea(zoneOf(k.space, n)), expected[n], 0.1)
-                << c.name << ", node " << n;
     }
 }
 
@@ -496,13 +476,8 @@ TEST_F(SpaceRun, HeatedRoomLandsOnTheNetworkThatHoldsTheSpacesOwnWalls) {
 // Foil-lined and dark, the air changes as A and as B × wind, few and many, pale to dark walls round
 // shallow and deep spaces.
 TEST_F(SpaceRun, SunlitSubfloorWallsInWarmAirWarmTheSpaceAndNeedNoHeating) {
-    const auto sunny = [](int m, int d, int h) {
-        const bool day = h >= 6 && h <= 18;
-        return sunnyHour(m, d, h, 20.0, day ? 150.0 : 0.0, day ? 700.0 : 0.0);
-    };
     constexpr double kSetPoint = 20.0;
-    const std::vector<double> cooling(12, kSetPoint);
-    const std::vector<std::string> held = {zoneCardLine(1, 503, cooling), zoneCardLine(1, 504, cooling)};
+    const std::vector<std::string> held = cooledTo(kSetPoint);
     for (const bool light : {true, false})
         for (const double emissivity : {0.05, 0.82})
             for (const Route route : {Route::Constant, Route::Wind})
@@ -519,7 +494,7 @@ TEST_F(SpaceRun, SunlitSubfloorWallsInWarmAirWarmTheSpaceAndNeedNoHeating) {
                             k.spaceWalls = true;
                             k.wallAbsorptance = absorptance;
                             k.airWatchedAbove = false; // the walls' sun is the air's own gain
-                            writeHouse(k, 0.0, kSetPoint, sunny, held);
+                            writeHouse(k, 0.0, kSetPoint, warmSunnyHour, held);
                             Excursion worst;
                             watchNodes(k, worst);
                             double warmest = -99.0;
@@ -609,13 +584,8 @@ TEST_F(SpaceRun, RoomUnderASunlitRoofSpaceInWarmAirNeedsNoHeating) {
 // foil-lined) with the lining's emittance, pale to dark roofs, the air changes the card writer gives
 // as A and as B × wind, and shallow to deep spaces.
 TEST_F(SpaceRun, HouseUnderASunlitRoofSpaceInWarmStillAirStaysWithinItsDrivers) {
-    const auto sunny = [](int m, int d, int h) {
-        const bool day = h >= 6 && h <= 18;
-        return sunnyHour(m, d, h, 20.0, day ? 150.0 : 0.0, day ? 700.0 : 0.0);
-    };
     constexpr double kSetPoint = 20.0;
-    const std::vector<double> cooling(12, kSetPoint);
-    const std::vector<std::string> held = {zoneCardLine(1, 503, cooling), zoneCardLine(1, 504, cooling)};
+    const std::vector<std::string> held = cooledTo(kSetPoint);
     for (const int section : {127, 128})
         for (const double emissivity : {0.05, 0.82})
             for (const double depth : {0.26, 0.1, 1.0})
@@ -632,7 +602,7 @@ TEST_F(SpaceRun, HouseUnderASunlitRoofSpaceInWarmStillAirStaysWithinItsDrivers) 
                             k.roofAbsorptance = absorptance;
                             k.bareRoof = true;
                             k.roofSpaceDepth = depth;
-                            writeHouse(k, 0.0, kSetPoint, sunny, held);
+                            writeHouse(k, 0.0, kSetPoint, warmSunnyHour, held);
                             Excursion worst;
                             watchNodes(k, worst);
                             ASSERT_EQ(engine::runEngine(state()), 0) << console();
@@ -664,8 +634,7 @@ TEST_F(SpaceRun, MorningRampOfOutdoorAirKeepsEverySpaceNodeWithinItsDrivers) {
         double emissivity;
         int section;
     };
-    const std::vector<double> cooling(12, 20.0);
-    const std::vector<std::string> held = {zoneCardLine(1, 503, cooling), zoneCardLine(1, 504, cooling)};
+    const std::vector<std::string> held = cooledTo(20.0);
     const Lining linings[] = {{Space::Roof, 0.05, 128},
                               {Space::Roof, 0.82, 127},
                               {Space::Roof, 0.05, 127},

@@ -269,20 +269,32 @@ class SpaceWatchingEngine : public EngineRunner {
     std::map<int, Account> accounts; // by the space's zone
 };
 
+// Runs a sample house the whole road in the test's process, the engine watching every hour; with
+// `timber`, its ground floors are of timber over an enclosed subfloor space.
+void watchSample(const char* sample, bool timber, SpaceWatchingEngine& engine) {
+    constexpr int kTimberFloor = 2; // record of ExtFloormaterial.DB
+    ProgramFolder folder;
+    auto model = houseIn(folder.path(), fs::path(PROGRAM_FOLDER) / "house" / sample);
+    for (int z = 1; timber && z <= model->ZoneCount; ++z) {
+        if (model->Zones(z).Level != 1) continue;
+        model->ZoneExtFloors(z).Material = kTimberFloor;
+        model->ZoneExtFloors(z).FloorVentilation = kEnclosedFloor;
+    }
+    CardFileWriter cards(*model);
+    Road road(std::move(model), engine, cards.writer());
+    road.commands.SimulateSBClick();
+    ASSERT_TRUE(road.commands.EngineRan) << (road.boxes().empty() ? "" : road.boxes()[0]);
+    EXPECT_TRUE(road.commands.LastRunCompleted);
+}
+
 // Both samples as the modeller writes them, over their year: the air of a roof space (or subfloor
 // space), exchanging heat with its two surfaces and outdoor air alone, never ends an hour well below all
 // three.  A space of a few tens of m³ settles within minutes on what it exchanges with.
 TEST(SimulationEngine, NoSpaceAirOfTheSamplesEndsAnHourBelowEverythingItExchangesWith) {
     for (const char* sample : {"Sample single level_1.VOR", "Sample two storey_1.VOR"}) {
         SCOPED_TRACE(sample);
-        ProgramFolder folder;
-        auto model = houseIn(folder.path(), fs::path(PROGRAM_FOLDER) / "house" / sample);
-        CardFileWriter cards(*model);
         SpaceWatchingEngine engine;
-        Road road(std::move(model), engine, cards.writer());
-        road.commands.SimulateSBClick();
-        ASSERT_TRUE(road.commands.EngineRan) << (road.boxes().empty() ? "" : road.boxes()[0]);
-        EXPECT_TRUE(road.commands.LastRunCompleted);
+        watchSample(sample, false, engine);
         ASSERT_GE(engine.hours, 8760);
         ASSERT_GE(engine.spaces, engine.hours); // a roof space at least, in every hour
         EXPECT_EQ(engine.dips, 0) << "deepest " << engine.deepest << " K, " << engine.where;
@@ -293,23 +305,11 @@ TEST(SimulationEngine, NoSpaceAirOfTheSamplesEndsAnHourBelowEverythingItExchange
 // subfloor space: over the year, the corrections of every roof and subfloor space give its nodes as
 // much heat as they take from them, within 0.5 MJ or 0.01 % of what they carry.
 TEST(SimulationEngine, EverySpaceOfTheSamplesClosesItsYearsAccount) {
-    constexpr int kTimberFloor = 2; // record of ExtFloormaterial.DB
     for (const char* sample : {"Sample single level_1.VOR", "Sample two storey_1.VOR"})
         for (const bool timber : {false, true}) {
             SCOPED_TRACE(std::string(sample) + (timber ? ", on enclosed timber floors" : ", as written"));
-            ProgramFolder folder;
-            auto model = houseIn(folder.path(), fs::path(PROGRAM_FOLDER) / "house" / sample);
-            for (int z = 1; timber && z <= model->ZoneCount; ++z) {
-                if (model->Zones(z).Level != 1) continue;
-                model->ZoneExtFloors(z).Material = kTimberFloor;
-                model->ZoneExtFloors(z).FloorVentilation = kEnclosedFloor;
-            }
-            CardFileWriter cards(*model);
             SpaceWatchingEngine engine;
-            Road road(std::move(model), engine, cards.writer());
-            road.commands.SimulateSBClick();
-            ASSERT_TRUE(road.commands.EngineRan) << (road.boxes().empty() ? "" : road.boxes()[0]);
-            EXPECT_TRUE(road.commands.LastRunCompleted);
+            watchSample(sample, timber, engine);
             int subfloors = 0;
             for (const auto& [zone, account] : engine.accounts) {
                 EXPECT_GT(account.passed, 1.0) << "zone " << zone; // MJ: the corrections carry heat

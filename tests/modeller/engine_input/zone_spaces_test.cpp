@@ -24,6 +24,15 @@ class ZoneSpaces : public ZoneWriterTest {
         WriteRoofSpaces(*run_);
     }
 
+    // A square skylight of `side` mm at `slope` degrees through zone z's ceiling.
+    void addSkylight(int z, double side, double slope) {
+        TSkylightRec& sky = model_->ZoneSkylights(z, model_->AddSkylight(z).index);
+        sky = TSkylightRec{};
+        sky.Width = sky.Height = side;
+        sky.Slope = slope;
+        sky.Furnishing = 1;
+    }
+
     // Every zone that a surface card names (cards 51-140 carry it in columns 21-26) has a zone card,
     // and every zone with a zone card is named by no more cards than it has.
     void expectEveryNamedZoneHasACard() const {
@@ -114,11 +123,7 @@ TEST_F(ZoneSpaces, TheTopOfACeilingTakesTheCeilingsAreaLessItsSkylights) {
     shareFloor({z});
     shareCeiling({z});
     model_->ZoneCeilings(z).Slope = 10.0;
-    TSkylightRec& sky = model_->ZoneSkylights(z, model_->AddSkylight(z).index);
-    sky = TSkylightRec{};
-    sky.Width = sky.Height = 600.0;
-    sky.Slope = 22.0;
-    sky.Furnishing = 1;
+    addSkylight(z, 600.0, 22.0);
     writeAll();
     const double area = 50.0 / std::cos(10.0 * std::numbers::pi / 180.0) - 0.36; // m2
     const auto ceiling = cards(z, 91);
@@ -143,13 +148,7 @@ TEST_F(ZoneSpaces, TheRoofOverARoofSpaceIsWrittenLessTheSkylightsInIt) {
         model_->ZoneRoofs(z).RoofShape = 2;
         model_->ZoneRoofs(z).Absorptance = 0.6;
     }
-    for (const auto& [zone, side] : {std::pair{a, 600.0}, std::pair{c, 900.0}}) {
-        TSkylightRec& sky = model_->ZoneSkylights(zone, model_->AddSkylight(zone).index);
-        sky = TSkylightRec{};
-        sky.Width = sky.Height = side;
-        sky.Slope = 45.0;
-        sky.Furnishing = 1;
-    }
+    for (const auto& [zone, side] : {std::pair{a, 600.0}, std::pair{c, 900.0}}) addSkylight(zone, side, 45.0);
     writeAll();
     const double whole = 80.0 * std::sqrt(2.0) + 32.0; // m2
     const auto roof = cards(6, 31);
@@ -173,11 +172,7 @@ TEST_F(ZoneSpaces, TheCeilingTopMeetsItsRoofSpaceOverTheCeilingsOwnArea) {
     shareFloor({raked, lit});
     shareCeiling({raked, lit});
     model_->ZoneCeilings(raked).Slope = 30.0;
-    TSkylightRec& sky = model_->ZoneSkylights(lit, model_->AddSkylight(lit).index);
-    sky = TSkylightRec{};
-    sky.Width = sky.Height = 3000.0;
-    sky.Slope = 22.0;
-    sky.Furnishing = 1;
+    addSkylight(lit, 3000.0, 22.0);
     writeAll();
     const double ceiling = 50.0 / std::cos(std::numbers::pi / 6.0) + 41.0; // m2
     double conduction = 0.0;
