@@ -17,6 +17,8 @@ constexpr double kGravity = 9.8; // m/s²
 constexpr double kDegree = 0.017453292;
 constexpr double kFlowPerConductance = 0.00082850043; // m³/s of air per W/K
 constexpr double kHoursPerSecond = 0.00027777778;
+constexpr double kLaminarCubed =
+    0.664 * 0.664 * 0.664; // of laminar forced convection's 0.664 Pr^(1/3) Re^(1/2)
 constexpr std::string_view kGapLimit = "(1X,'Gap zone: ',I3,': more than ',I3,'iterations')";
 
 // c(m→i), as sameStep gives it, inlined for the passes of the corrections.
@@ -65,14 +67,34 @@ RoofSlope roofSlope(double theta) {
     return r;
 }
 
+// The roof slope of the space of zone z, worked out once for its slope theta (degrees).
+RoofSlope spaceSlope(EngineState& state, int z, double theta) {
+    ZoneStepBlock& w = state.zonestep;
+    if (w.spaceslopeknown(z) == 0 || w.spaceslope(z) != theta) {
+        const RoofSlope r = roofSlope(theta);
+        w.spaceslope(z) = theta;
+        w.spaceslopesine(z) = r.sine;
+        w.spaceslopegrc(z) = r.grc;
+        w.spaceslopeknown(z) = 1;
+    }
+    RoofSlope r;
+    r.theta = theta;
+    r.sine = w.spaceslopesine(z);
+    r.grc = w.spaceslopegrc(z);
+    return r;
+}
+
+double fourthRoot(double x) {
+    return std::sqrt(std::sqrt(x));
+}
+
 double roofUndersideFree(double ra, double gr, double pr, const RoofSlope& slope, bool roofWarmer) {
     const double theta = slope.theta, sine = slope.sine;
-    if (roofWarmer) return theta > 2.0 ? 0.56 * std::pow(ra * sine, 0.25) : 0.58 * std::pow(ra, 0.2);
+    if (roofWarmer) return theta > 2.0 ? 0.56 * fourthRoot(ra * sine) : 0.58 * std::pow(ra, 0.2);
     if (theta <= 0.1) return horizontalFree(ra, true);
     const double grc = slope.grc;
-    if (gr > grc)
-        return 0.14 * (std::cbrt(ra) - std::cbrt(grc * pr)) + 0.56 * std::pow(grc * pr * sine, 0.25);
-    return 0.56 * std::pow(ra * sine, 0.25);
+    if (gr > grc) return 0.14 * (std::cbrt(ra) - std::cbrt(grc * pr)) + 0.56 * fourthRoot(grc * pr * sine);
+    return 0.56 * fourthRoot(ra * sine);
 }
 
 // Convective coefficient of a surface at ts over air at ta moving at u (m/s), W/m²K; the model's
@@ -86,8 +108,15 @@ double convection(double ts, double ta, double u, double length, double h0, cons
     const double ra = gr * pr;
     const double re = u * length * rho / mu;
     const double free = top ? roofUndersideFree(ra, gr, pr, *top, ts > ta) : horizontalFree(ra, ts >= ta);
-    const double forced = forcedConvection(re, pr);
-    const double nu = std::cbrt(forced * forced * forced + free * free * free);
+    // The forced Nusselt number's cube, Pr (the cube of Pr^(1/3)) times that of the rest.
+    double forced = 0.0;
+    if (re > 5e5) {
+        const double turbulent = 0.037 * std::pow(re, 0.8) - 850.0;
+        forced = pr * turbulent * turbulent * turbulent;
+    } else {
+        forced = kLaminarCubed * pr * re * std::sqrt(re);
+    }
+    const double nu = std::cbrt(forced + free * free * free);
     return k / length * nu;
 }
 
@@ -106,33 +135,33 @@ struct SpaceLook {
     PerZone<double>* rise = nullptr;
 };
 
-// x solving a x = b for a system of n ≤ 3 unknowns, by elimination with the largest pivot; false when
-// it is singular.
-using Matrix3 = std::array<std::array<double, 3>, 3>;
-using Vector3 = std::array<double, 3>;
-bool solveSmall(int n, Matrix3 a, Vector3 b, Vector3& x) {
-    std::array<int, 3> row{0, 1, 2};
-    for (int c = 0; c < n; ++c) {
-        int best = c;
-        for (int r = c + 1; r < n; ++r)
-            if (std::fabs(a[row[r]][c]) > std::fabs(a[row[best]][c])) best = r;
-        std::swap(row[c], row[best]);
-        const double pivot = a[row[c]][c];
-        if (pivot == 0.0 || !std::isfinite(pivot)) return false;
-        for (int r = c + 1; r < n; ++r) {
-            const double f = a[row[r]][c] / pivot;
-            for (int j = c; j < n; ++j) a[row[r]][j] -= f * a[row[c]][j];
-            b[row[r]] -= f * b[row[c]];
-        }
-    }
-    for (int c = n - 1; c >= 0; --c) {
-        double v = b[row[c]];
-        for (int j = c + 1; j < n; ++j) v -= a[row[c]][j] * x[j];
-        x[c] = v / a[row[c]][c];
-    }
-    for (int c = 0; c < n; ++c)
-        if (!std::isfinite(x[c])) return false;
-    return true;
+// x solving a x = b for two or three unknowns by Cramer's rule; false when the system is singular or
+// its solution not finite.
+template <std::size_t N> using Vector = std::array<double, N>;
+template <std::size_t N> using Matrix = std::array<Vector<N>, N>;
+bool solveSmall(const Matrix<2>& a, const Vector<2>& b, Vector<2>& x) {
+    const double det = a[0][0] * a[1][1] - a[0][1] * a[1][0];
+    if (det == 0.0 || !std::isfinite(det)) return false;
+    x[0] = (b[0] * a[1][1] - a[0][1] * b[1]) / det;
+    x[1] = (a[0][0] * b[1] - b[0] * a[1][0]) / det;
+    return std::isfinite(x[0]) && std::isfinite(x[1]);
+}
+bool solveSmall(const Matrix<3>& a, const Vector<3>& b, Vector<3>& x) {
+    const double c0 = a[1][1] * a[2][2] - a[1][2] * a[2][1];
+    const double c1 = a[1][2] * a[2][0] - a[1][0] * a[2][2];
+    const double c2 = a[1][0] * a[2][1] - a[1][1] * a[2][0];
+    const double det = a[0][0] * c0 + a[0][1] * c1 + a[0][2] * c2;
+    if (det == 0.0 || !std::isfinite(det)) return false;
+    x[0] = (b[0] * c0 + a[0][1] * (b[2] * a[1][2] - b[1] * a[2][2]) +
+            a[0][2] * (b[1] * a[2][1] - b[2] * a[1][1])) /
+           det;
+    x[1] = (a[0][0] * (b[1] * a[2][2] - b[2] * a[1][2]) + b[0] * c1 +
+            a[0][2] * (b[2] * a[1][0] - b[1] * a[2][0])) /
+           det;
+    x[2] = (a[0][0] * (b[2] * a[1][1] - b[1] * a[2][1]) + a[0][1] * (b[1] * a[2][0] - b[2] * a[1][0]) +
+            b[0] * c2) /
+           det;
+    return std::isfinite(x[0]) && std::isfinite(x[1]) && std::isfinite(x[2]);
 }
 
 // A space as the small network its correction acts on: its nodes (zones), one of which exchanges the
@@ -143,12 +172,10 @@ bool solveSmall(int n, Matrix3 a, Vector3 b, Vector3& x) {
 struct SpaceLink {
     int one = 0, two = 0; // node indexes
 };
-struct SpaceNetwork {
-    int nodes = 0;
-    std::array<int, 3> zone{};
+template <std::size_t N> struct SpaceNetwork {
+    std::array<int, N> zone{};
     int exchanging = 0; // the node whose air the step's air flows exchange
-    int links = 0;
-    std::array<SpaceLink, 3> link{};
+    std::array<SpaceLink, N*(N - 1) / 2> link{};
 };
 
 // Works out the corrections of a space at the temperatures the step ends with and adds what they
@@ -176,15 +203,16 @@ struct Adjusted {
     double largest = 0.0;
     bool settled = true;
 };
-template <class Conductances>
-Adjusted adjustNetwork(EngineState& state, const SpaceNetwork& net, int space, int passes,
+template <std::size_t N, class Conductances>
+Adjusted adjustNetwork(EngineState& state, const SpaceNetwork<N>& net, int space, int passes,
                        Conductances&& conductances, const SpaceLook* look = nullptr) {
+    using Nodes = Vector<N>;
     ZoneStepBlock& w = state.zonestep;
-    const int n = net.nodes;
+    constexpr int n = static_cast<int>(N);
     const auto& z = net.zone;
     const int x = net.exchanging;
     // The gains at the step's start, and those injected so far at the start and at the end.
-    Vector3 t0{}, start{}, doneStart{}, doneEnd{};
+    Nodes t0{}, start{}, doneStart{}, doneEnd{};
     for (int i = 0; i < n; ++i) {
         t0[i] = look ? (*look->temps)(z[i]) : state.rf.fut(1, z[i]);
         start[i] = look ? w.spaceq(i + 1, space) : w.spacestart(i + 1, space);
@@ -200,7 +228,7 @@ Adjusted adjustNetwork(EngineState& state, const SpaceNetwork& net, int space, i
     const bool before = look && look->beforeAirFlows;
     const double f = before ? look->outdoorAir : (w.airinverse ? w.outflow(z[x]) : 0.0);
     const double air = 1.0 + risingOf(state, z[x], z[x]) * f;
-    Matrix3 held{}, rising{};
+    Matrix<N> held{}, rising{};
     for (int m = 0; m < n; ++m)
         for (int k = 0; k < n; ++k) {
             const double exchange = risingOf(state, z[x], z[k]) * f / air;
@@ -220,41 +248,45 @@ Adjusted adjustNetwork(EngineState& state, const SpaceNetwork& net, int space, i
     }
     // The nodes at the step's end are base + rising · q for the gains q at the step's end, each gain
     // rising evenly from its value at the step's start.
-    Vector3 base = t0;
+    Nodes base = t0;
     for (int m = 0; m < n; ++m) {
         const double ds = start[m] - doneStart[m];
         for (int k = 0; k < n; ++k) base[k] += (held[m][k] - rising[m][k]) * ds - rising[m][k] * doneEnd[m];
     }
     // The passes start from the gains last worked out for the space, in the step or the one before.
     auto& guess = w.spaceguess;
-    Vector3 t = base, q{};
+    Nodes t = base, q{};
     for (int k = 0; k < n; ++k)
         for (int m = 0; m < n; ++m) t[k] += guess(m + 1, space) * rising[m][k];
-    // The gains at the step's end, q = K t: K holds the links' conductances, each between its two nodes.
-    Matrix3 kq{};
+    // The gains at the step's end, q = K t: K holds the links' conductances, each between its two nodes,
+    // K = -Σ g e eᵀ with e the link's difference of its two nodes.  risingᵀ e of every link, once.
+    constexpr std::size_t kLinks = N * (N - 1) / 2;
+    std::array<Nodes, kLinks> reach{};
+    for (std::size_t l = 0; l < kLinks; ++l)
+        for (int k = 0; k < n; ++k) reach[l][k] = rising[net.link[l].one][k] - rising[net.link[l].two][k];
+    Matrix<N> kq{};
     Adjusted result;
     result.settled = false;
     for (int pass = 1; pass <= passes; ++pass) {
-        Vector3 g{};
+        std::array<double, kLinks> g{};
         conductances(t, g);
         kq = {};
-        for (int l = 0; l < net.links; ++l) {
-            const int a = net.link[l].one, b = net.link[l].two;
-            kq[a][a] -= g[l];
-            kq[b][b] -= g[l];
-            kq[a][b] += g[l];
-            kq[b][a] += g[l];
-        }
-        // (I - risingᵀ K) t = base.
-        Matrix3 a{};
-        for (int k = 0; k < n; ++k)
-            for (int j = 0; j < n; ++j) {
-                double v = k == j ? 1.0 : 0.0;
-                for (int m = 0; m < n; ++m) v -= rising[m][k] * kq[m][j];
-                a[k][j] = v;
+        // (I - risingᵀ K) t = base, risingᵀ K = -Σ g (risingᵀ e) eᵀ.
+        Matrix<N> a{};
+        for (int k = 0; k < n; ++k) a[k][k] = 1.0;
+        for (std::size_t l = 0; l < kLinks; ++l) {
+            const int one = net.link[l].one, two = net.link[l].two;
+            kq[one][one] -= g[l];
+            kq[two][two] -= g[l];
+            kq[one][two] += g[l];
+            kq[two][one] += g[l];
+            for (int k = 0; k < n; ++k) {
+                a[k][one] += g[l] * reach[l][k];
+                a[k][two] -= g[l] * reach[l][k];
             }
-        Vector3 next{};
-        if (!solveSmall(n, a, base, next)) break;
+        }
+        Nodes next{};
+        if (!solveSmall(a, base, next)) break;
         double change = 0.0;
         for (int k = 0; k < n; ++k) change += std::fabs(next[k] - t[k]);
         t = next;
@@ -300,16 +332,14 @@ Adjusted adjustNetwork(EngineState& state, const SpaceNetwork& net, int space, i
 // The corrections of a roof or subfloor space: the convection of the air at its two surfaces and the
 // radiation between them.
 double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const SpaceLook* look = nullptr) {
-    SpaceNetwork net;
-    net.nodes = 3;
+    SpaceNetwork<3> net;
     net.zone = s.zone;
     net.exchanging = 1;
-    net.links = 3;
     net.link = {SpaceLink{0, 1}, SpaceLink{2, 1}, SpaceLink{0, 2}}; // bottom-air, top-air, bottom-top
     const double u = s.crossSection > 0.0 ? s.flow / s.crossSection : 0.0;
-    const RoofSlope slope = roofSlope(s.slope);
+    const RoofSlope slope = spaceSlope(state, space, s.slope);
     const int passes = std::max(state.numerics.maxitg, 1);
-    auto conductances = [&s, u, &slope](const Vector3& t, Vector3& g) {
+    auto conductances = [&s, u, &slope](const Vector<3>& t, Vector<3>& g) {
         const double tb = t[0], ta = t[1], tt = t[2];
         const double tr = (tb + tt) / 2.0 + kKelvin;
         const double hrad = s.hRad0 > 0.0 ? s.emissivity * 4.0 * kStefanBoltzmann * tr * tr * tr : 0.0;
@@ -332,14 +362,15 @@ bool validZone(const EngineState& state, int z) {
 
 void airproperties(double t, double& pr, double& mu, double& rho, double& k) {
     pr = 0.788 - 0.0002631 * t;
-    mu = 1.4593e-6 * std::pow(t, 1.5) / (t + 110.4);
+    const double root = std::sqrt(t);
+    mu = 1.4593e-6 * t * root / (t + 110.4);
     rho = 353.513 / t;
-    k = 0.002645 * std::sqrt(t) / (1.0 + (245.4 / t) * std::exp(-27.63 / t));
+    k = 0.002645 * root / (1.0 + (245.4 / t) * std::exp(-27.63 / t));
 }
 
 double horizontalFree(double ra, bool unstable) {
     if (!unstable) return 0.58 * std::pow(ra, 0.2);
-    return ra > 8e6 ? 0.15 * std::cbrt(ra) : 0.54 * std::pow(ra, 0.25);
+    return ra > 8e6 ? 0.15 * std::cbrt(ra) : 0.54 * fourthRoot(ra);
 }
 
 double roofUndersideFree(double ra, double gr, double pr, double theta, bool roofWarmer) {
@@ -365,13 +396,11 @@ Adjusted adjustGap(EngineState& state, int g, int n, const SpaceLook* look = nul
     const double rest = std::max(gaps.gaprest(g), 0.0);
     const double model = 1.0 / (rest + 2.0 * up * down / (up + down)); // W/m²K
     const double area = gaps.gaparea(g);
-    SpaceNetwork net;
-    net.nodes = 2;
-    net.zone = {g, n, 0};
+    SpaceNetwork<2> net;
+    net.zone = {g, n};
     net.exchanging = 0;
-    net.links = 1;
     net.link[0] = {0, 1};
-    auto conductances = [=](const Vector3& t, Vector3& c) {
+    auto conductances = [=](const Vector<2>& t, Vector<1>& c) {
         // The gap's own resistance while it is not warmer than the zone beyond, the other otherwise.
         const double r = t[0] <= t[1] ? up : down;
         c[0] = area * (1.0 / (rest + r) - model);
