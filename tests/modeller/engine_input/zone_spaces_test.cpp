@@ -190,6 +190,31 @@ TEST_F(ZoneSpaces, TheCeilingTopMeetsItsRoofSpaceOverTheCeilingsOwnArea) {
     EXPECT_EQ(field(cards(4, 126).at(0), 1), field(cards(5, 31).at(0), 1));
 }
 
+// An enclosed subfloor space's cards carry the area of the floor they couple, as the floor's own
+// reversed cards carry it: the air's convection to the floor's underside (122) and to the ground (121),
+// the radiation between them (123 for the factory's non-reflective underside) and the earth (50).  Two
+// 10 m x 5 m zones on timber floors: zone 3 is the space's air, 4 the floor's underside, 5 the ground.
+TEST_F(ZoneSpaces, AnEnclosedSubfloorSpacesCardsCarryTheFloorsOwnArea) {
+    const int one = addZone(0, 0, 10, 5), two = addZone(0, 5, 10, 5);
+    shareFloor({one, two});
+    for (const int z : {one, two}) {
+        model_->ZoneExtFloors(z).Material = 2; // suspended timber
+        model_->ZoneExtFloors(z).FloorVentilation = kEnclosedFloor;
+        model_->ZoneExtFloors(z).UnderFloorHeight = 600.0;
+    }
+    writeAll();
+    double floor = 0.0;
+    for (const auto& card : cards(4, 81)) floor += number(card, 1);
+    EXPECT_NEAR(floor, 100.0, 0.005);
+    for (const auto& [zone, section] :
+         {std::pair{3, 122}, std::pair{3, 121}, std::pair{4, 122}, std::pair{4, 123}, std::pair{5, 123},
+          std::pair{5, 121}, std::pair{5, 50}}) {
+        const auto link = cards(zone, section);
+        ASSERT_EQ(link.size(), 1u) << "zone " << zone << ", card " << section;
+        EXPECT_NEAR(number(link[0], 1), floor, 0.005) << "zone " << zone << ", card " << section;
+    }
+}
+
 // The roof space's radiation link between roof and ceiling is the section of the lining its zone card
 // gives: the dark one (127) with emittance 0.82, the reflective one (128) with 0.05, whatever gap code
 // the roof holds, a stored record's 0 and codes past the editor's among them.  Zone 2 lies under the
