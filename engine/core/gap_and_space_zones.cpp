@@ -17,8 +17,8 @@ constexpr double kGravity = 9.8; // m/s²
 constexpr double kDegree = 0.017453292;
 constexpr double kFlowPerConductance = 0.00082850043; // m³/s of air per W/K
 constexpr double kHoursPerSecond = 0.00027777778;
-constexpr double kLaminarCubed =
-    0.664 * 0.664 * 0.664; // of laminar forced convection's 0.664 Pr^(1/3) Re^(1/2)
+// The cube of 0.664, of laminar forced convection's Nusselt number 0.664 Pr^(1/3) Re^(1/2).
+constexpr double kLaminarCubed = 0.664 * 0.664 * 0.664;
 constexpr std::string_view kGapLimit = "(1X,'Gap zone: ',I3,': more than ',I3,'iterations')";
 
 // c(m→i), as sameStep gives it, inlined for the passes of the corrections.
@@ -135,10 +135,11 @@ struct SpaceLook {
     PerZone<double>* rise = nullptr;
 };
 
-// x solving a x = b for two or three unknowns by Cramer's rule; false when the system is singular or
-// its solution not finite.
 template <std::size_t N> using Vector = std::array<double, N>;
 template <std::size_t N> using Matrix = std::array<Vector<N>, N>;
+
+// x solving a x = b for two or three unknowns by Cramer's rule; false when the system is singular or
+// its solution not finite.
 bool solveSmall(const Matrix<2>& a, const Vector<2>& b, Vector<2>& x) {
     const double det = a[0][0] * a[1][1] - a[0][1] * a[1][0];
     if (det == 0.0 || !std::isfinite(det)) return false;
@@ -166,9 +167,9 @@ bool solveSmall(const Matrix<3>& a, const Vector<3>& b, Vector<3>& x) {
 
 // A space as the small network its correction acts on: its nodes (zones), one of which exchanges the
 // air the step's air flows bring, and the links between two of them whose coefficients the correction
-// takes from the heat that actually flows.  A link's correction is a conductance between
-// its two nodes (W/K), the actual coefficient's less the model's: what leaves one node enters the
-// other, and the model's own conductance with it is the actual one, never negative.
+// takes from the heat that actually flows.  A link's correction is a conductance between its two nodes
+// (W/K), the actual coefficient's less the model's: what leaves one node enters the other, and the
+// model's own conductance with it is the actual one, never negative.
 struct SpaceLink {
     int one = 0, two = 0; // node indexes
 };
