@@ -112,16 +112,17 @@ std::vector<std::string> rowHouseCards(const fs::path& folder, int rooms) {
         if (z > 1) cards.push_back(zoneCard(z, 111, area(9.6, 0.5, z - 1)));
         if (z < rooms) cards.push_back(zoneCard(z, 111, area(9.6, 0.5, z + 1)));
         cards.push_back(zoneCard(z, 300, "  0.00  2.40  0.00  0.00"));
+        // The room's openings are numbered from 301 without a gap: its window, then the doors to the
+        // rooms beside it.
+        int opening = 300;
         cards.push_back(zoneCard(
-            z, 301, "  1.00   0.6    50  0.90  2.10     1     1   0.5     0     1  0.00     0     0"));
-        if (z < rooms)
-            cards.push_back(zoneCard(
-                z, 302,
-                line("  0.82   0.6   100  0.00  2.04     0     1   0.5%6d     1  0.00     0     0", z + 1)));
-        if (z > 1)
-            cards.push_back(zoneCard(
-                z, 303,
-                line("  0.82   0.6   100  0.00  2.04     0     1   0.5%6d     1  0.00     0     0", z - 1)));
+            z, ++opening, "  1.00   0.6    50  0.90  2.10     1     1   0.5     0     1  0.00     0     0"));
+        for (const int beside : {z + 1, z - 1})
+            if (beside >= 1 && beside <= rooms)
+                cards.push_back(zoneCard(
+                    z, ++opening,
+                    line("  0.82   0.6   100  0.00  2.04     0     1   0.5%6d     1  0.00     0     0",
+                         beside)));
         cards.push_back(
             zoneCard(z, 401, "   100   100   100   100   100   150   300   400   200   200   200   300"));
         cards.push_back(

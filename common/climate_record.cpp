@@ -160,6 +160,10 @@ int daysInMonth(int month) {
     return month >= 1 && month <= 12 ? kDays[month - 1] : 0;
 }
 
+bool calendarHour(int month, int day, int hour) {
+    return day >= 1 && day <= daysInMonth(month) && hour >= 0 && hour <= 23;
+}
+
 namespace {
 
 constexpr double kHighestIrradiance = 1420.0; // W/m², the extraterrestrial irradiance at perihelion
@@ -277,6 +281,10 @@ std::string ClimateCalendar::faultText(int month, int day, int hour) const {
     if (month_ == 12 && day_ == 31 && hour_ == 23)
         return date + " follows 31 December hour 23, the end of the year";
     return date + " does not follow " + dateText(month_, day_, hour_);
+}
+
+std::string ClimateCalendar::lastText() const {
+    return taken_ == 0 ? std::string("no date") : dateText(month_, day_, hour_);
 }
 
 } // namespace common

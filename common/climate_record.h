@@ -58,6 +58,9 @@ bool climateReadingMissing(std::string_view line, int column);
 // Days of month 1..12 in a year that has 29 February; 0 for any other month.
 int daysInMonth(int month);
 
+// True when month, day and hour (0..23) name an hour of the calendar (29 February included).
+bool calendarHour(int month, int day, int hour);
+
 // The measured values of a record, each of which must lie within what weather can bring anywhere
 // people build houses: a value outside it is damage (a dry bulb of 999.9, a negative wind speed, an
 // exponent that blows a field up), never weather.  The cloud digit needs no range: every digit its
@@ -84,6 +87,11 @@ class ClimateCalendar {
     // Why the date the last take refused is not the next one: "1 March hour 0 does not follow
     // 31 January hour 23", or "the first record is 2 January hour 0, not 1 January hour 0".
     std::string faultText(int month, int day, int hour) const;
+    // True when the last date taken is 31 December hour 23: the dates taken from 1 January hour 0
+    // make a whole year, with or without 29 February.
+    bool yearEnded() const { return taken_ > 0 && month_ == 12 && day_ == 31 && hour_ == 23; }
+    // The last date taken, as faultText writes dates ("30 December hour 23"); "no date" before any.
+    std::string lastText() const;
 
   private:
     bool yearStart_;

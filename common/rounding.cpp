@@ -30,4 +30,17 @@ std::string fixedText(double value, int width, int decimals) {
     return size >= width ? text : std::string(static_cast<std::size_t>(width - size), ' ') + text;
 }
 
+int angleDecimals(double degrees) {
+    constexpr int kMostDecimals = 3;
+    const std::string text = fixedText(degrees, 0, kMostDecimals);
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) return 0;
+    const std::size_t last = text.find_last_not_of('0');
+    return last <= point ? 0 : static_cast<int>(last - point);
+}
+
+std::string angleText(double degrees) {
+    return fixedText(degrees, 0, angleDecimals(degrees));
+}
+
 } // namespace common

@@ -23,6 +23,13 @@ double roundHalfEven(double x, int decimals);
 // Every number the modeller shows or prints in fixed notation is written through it.
 std::string fixedText(double value, int width, int decimals);
 
+// The decimals an angle is held with: to a thousandth of a degree, none for a whole angle and else as
+// many as its fraction needs (1 for 22.5, 3 for 27.125).  Every angle the modeller shows, prints or
+// writes keeps them, so that one angle reads alike in its box, its report and its card.
+int angleDecimals(double degrees);
+// The angle with those decimals, as wide as it needs ("22.5", "30", "0" for 0.0001).
+std::string angleText(double degrees);
+
 // Fortran's NINT: halves away from zero, as the engine rounds.
 inline long long nint(double x) {
     return std::llround(x);

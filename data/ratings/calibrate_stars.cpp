@@ -1,19 +1,23 @@
 // Calibration tool of the star rating tables.
 //
-//   calibrate_stars run <program folder> <climate normals> <runs file> [first climate] [last climate]
-//     simulates the reference houses of each climate (the poorly insulated, typical and well
-//     insulated house at the reference area, the typical house at the other areas) and appends one
-//     line per run to the runs file: climate, house, floor area (m2), energy (MJ/m2);
+//   calibrate_stars run <program folder> <climate normals> <runs file> [first] [last] [--processes N]
+//     simulates the reference houses of each climate from first to last (every climate when not
+//     given) and writes the runs file, one line per run: climate, house, rating area (m2), energy
+//     (MJ/m2).  Each climate runs in a process of its own, N at a time (1 when not given); the file
+//     is replaced only once every climate has run;
 //   calibrate_stars tables <runs file> <output folder>
-//     writes STARS.TXT and areacorrection.txt from a runs file that holds every climate.
+//     writes STARS.TXT and areacorrection.txt from a runs file that holds every climate, and prints
+//     what they give the typical house at every size, or writes nothing and says why.
 //
 // The work folders lie under /tmp with short names: the engine reads each path as a field of 120
 // characters.
+#include "data/ratings/calibration_tables.h"
 #include "data/ratings/reference_houses.h"
-#include "data/ratings/star_bands.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -28,175 +32,160 @@ namespace {
 
 using namespace calibration;
 
-constexpr int kClimates = 69;
-constexpr double kReferenceArea = 200.0; // m2
-constexpr double kSmallArea = 100.0;     // m2
-constexpr double kLargeArea = 300.0;     // m2
-constexpr const char* kRunsHeading =
-    "# Runs of calibrate_stars: climate, house (poor, typical, well insulated), conditioned floor area "
-    "(m2),\n"
-    "# heating plus sensible and latent cooling of the year per m2 of conditioned floor area (MJ/m2).\n";
+Standard standardOf(const std::string& house) {
+    for (Standard s : {Standard::PoorlyInsulated, Standard::Typical, Standard::WellInsulated})
+        if (house == standardName(s)) return s;
+    throw std::logic_error("no standard " + house);
+}
 
-// "zone N | place | state | postcode | latitude | longitude | ..." lines of the climate normals.
-std::map<int, ClimateSite> readSites(const std::filesystem::path& normals) {
-    std::ifstream in(normals);
-    if (!in) throw std::runtime_error("Cannot read " + normals.string());
-    std::map<int, ClimateSite> sites;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("zone ", 0) != 0) continue;
-        std::vector<std::string> fields;
-        std::stringstream split(line);
-        for (std::string field; std::getline(split, field, '|');) {
-            const auto first = field.find_first_not_of(' ');
-            const auto last = field.find_last_not_of(" \r");
-            fields.push_back(first == std::string::npos ? "" : field.substr(first, last - first + 1));
+// The runs of one climate into `runsFile`; 0 when every house ran.
+int runClimate(const std::filesystem::path& programFolder, const ClimateSite& site,
+               const std::filesystem::path& runsFile) {
+    const std::filesystem::path work = std::filesystem::path("/tmp") / ("cal_" + std::to_string(::getpid()) +
+                                                                        "_" + std::to_string(site.zone));
+    try {
+        std::ofstream out(runsFile);
+        if (!out) throw std::runtime_error("Cannot write " + runsFile.string());
+        std::filesystem::remove_all(work);
+        prepareWorkFolder(programFolder, work, site.zone);
+        for (const HouseRun& house : climateHouses()) {
+            const RunResult result =
+                simulateReferenceHouse(work, site, standardOf(house.house), house.nominalArea);
+            const std::string line = runLine({site.zone, house.house, result.area, result.perArea()});
+            out << line << '\n';
+            std::cout << line << std::endl;
         }
-        if (fields.size() < 6) throw std::runtime_error("Short climate normals line: " + line);
-        ClimateSite site;
-        site.zone = std::stoi(fields[0].substr(5));
-        site.place = fields[1];
-        site.postcode = std::stoi(fields[3]);
-        site.latitude = std::stod(fields[4]);
-        site.longitude = std::stod(fields[5]);
-        sites[site.zone] = site;
+        out.close();
+        if (!out) throw std::runtime_error("Cannot write " + runsFile.string());
+        std::filesystem::remove_all(work);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "calibrate_stars: climate " << site.zone << ": " << error.what() << std::endl;
+        std::error_code ignored;
+        std::filesystem::remove_all(work, ignored);
+        return 1;
     }
-    return sites;
 }
 
 int runHouses(const std::filesystem::path& programFolder, const std::filesystem::path& normals,
-              const std::filesystem::path& runsFile, int first, int last) {
-    const auto sites = readSites(normals);
-    const bool fresh = !std::filesystem::exists(runsFile) || std::filesystem::file_size(runsFile) == 0;
-    std::ofstream out(runsFile, std::ios::app);
-    if (!out) throw std::runtime_error("Cannot write " + runsFile.string());
-    if (fresh) out << kRunsHeading;
-    struct Case {
-        Standard standard;
-        double area;
-    };
-    const Case cases[] = {{Standard::PoorlyInsulated, kReferenceArea},
-                          {Standard::Typical, kReferenceArea},
-                          {Standard::WellInsulated, kReferenceArea},
-                          {Standard::Typical, kSmallArea},
-                          {Standard::Typical, kLargeArea}};
-    for (int climate = first; climate <= last; ++climate) {
-        const auto site = sites.find(climate);
-        if (site == sites.end()) throw std::runtime_error("No site for climate " + std::to_string(climate));
-        const std::filesystem::path work =
-            std::filesystem::path("/tmp") /
-            ("cal_" + std::to_string(::getpid()) + "_" + std::to_string(climate));
-        std::filesystem::remove_all(work);
-        prepareWorkFolder(programFolder, work, climate);
-        for (const Case& c : cases) {
-            const RunResult result = simulateReferenceHouse(work, site->second, c.standard, c.area);
-            char line[96];
-            std::snprintf(line, sizeof line, "%2d %-8s %6.1f %10.*f", climate, standardName(c.standard),
-                          result.area, kRecordedDecimals, result.perArea());
-            out << line << '\n' << std::flush;
-            std::cout << line << std::endl;
+              const std::filesystem::path& runsFile, int first, int last, int processes) {
+    const auto sites = readClimateSites(normals);
+    if (first < 1 || last > kClimates || first > last || processes < 1)
+        throw std::runtime_error("Climates " + std::to_string(first) + " to " + std::to_string(last) +
+                                 " with " + std::to_string(processes) + " processes cannot be run");
+    for (int climate = first; climate <= last; ++climate)
+        if (!sites.count(climate)) throw std::runtime_error("No site for climate " + std::to_string(climate));
+
+    const std::filesystem::path parts =
+        std::filesystem::temp_directory_path() / ("calibrate_stars_runs_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(parts);
+    std::filesystem::create_directories(parts);
+    const auto partOf = [&](int climate) { return parts / ("climate" + std::to_string(climate) + ".txt"); };
+
+    std::map<pid_t, int> running; // process: climate
+    std::vector<int> failed;
+    for (int next = first; next <= last || !running.empty();) {
+        if (next <= last && static_cast<int>(running.size()) < processes) {
+            std::cout.flush();
+            std::cerr.flush();
+            const pid_t child = ::fork();
+            if (child < 0)
+                throw std::runtime_error("Cannot start a process for climate " + std::to_string(next));
+            if (child == 0) ::_exit(runClimate(programFolder, sites.at(next), partOf(next)));
+            running[child] = next++;
+            continue;
         }
-        std::filesystem::remove_all(work);
+        int status = 0;
+        const pid_t ended = ::waitpid(-1, &status, 0);
+        if (ended < 0) throw std::runtime_error("Lost the processes of the climates");
+        const auto climate = running.find(ended);
+        if (climate == running.end()) continue;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failed.push_back(climate->second);
+        running.erase(climate);
     }
+    if (!failed.empty()) {
+        std::sort(failed.begin(), failed.end());
+        std::string list;
+        for (int climate : failed) list += (list.empty() ? "" : ", ") + std::to_string(climate);
+        std::filesystem::remove_all(parts);
+        throw std::runtime_error("Climates " + list + " did not run; " + runsFile.string() +
+                                 " is left as it was");
+    }
+
+    // Joined in climate order; the file is replaced whole.
+    const std::filesystem::path joined = runsFile.string() + ".new";
+    {
+        std::ofstream out(joined, std::ios::binary);
+        out << kRunsHeading;
+        for (int climate = first; climate <= last; ++climate) {
+            std::ifstream part(partOf(climate), std::ios::binary);
+            out << part.rdbuf();
+        }
+        out.close();
+        if (!out) throw std::runtime_error("Cannot write " + joined.string());
+    }
+    std::filesystem::rename(joined, runsFile);
+    std::filesystem::remove_all(parts);
     return 0;
 }
 
-struct ClimateRuns {
-    std::map<std::string, double> atReference;      // house: MJ/m2
-    std::vector<std::pair<double, double>> typical; // m2, MJ/m2
-};
-
-std::map<int, ClimateRuns> readRuns(const std::filesystem::path& runsFile) {
-    std::ifstream in(runsFile);
-    if (!in) throw std::runtime_error("Cannot read " + runsFile.string());
-    std::map<int, ClimateRuns> runs;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        int climate = 0;
-        std::string house;
-        double area = 0, energy = 0;
-        if (!(fields >> climate >> house >> area >> energy))
-            throw std::runtime_error(runsFile.string() + " line " + std::to_string(number) + " is not a run");
-        ClimateRuns& r = runs[climate];
-        if (house == "typical") r.typical.emplace_back(area, energy);
-        if (std::abs(area - kReferenceArea) < 1.0) r.atReference[house] = energy;
-    }
-    return runs;
-}
-
-int writeTables(const std::filesystem::path& runsFile, const std::filesystem::path& outFolder) {
-    const auto runs = readRuns(runsFile);
-    std::ostringstream stars, correction;
-    for (int climate = 1; climate <= kClimates; ++climate) {
-        const auto found = runs.find(climate);
-        if (found == runs.end()) throw std::runtime_error("No runs for climate " + std::to_string(climate));
-        const ClimateRuns& r = found->second;
-        const auto energy = [&](const char* house) {
-            const auto e = r.atReference.find(house);
-            if (e == r.atReference.end())
-                throw std::runtime_error("No " + std::string(house) + " run in climate " +
-                                         std::to_string(climate));
-            return e->second;
-        };
-        const auto limits = starLimits(energy("poor"), energy("typical"), energy("well"));
-        if (!limits)
-            throw std::runtime_error("Climate " + std::to_string(climate) +
-                                     ": the reference houses' energies do not fall poor > typical > well");
-        const auto written = writtenLimits(*limits);
-        if (!written)
-            throw std::runtime_error("Climate " + std::to_string(climate) +
-                                     ": two limits come out equal when written to 0.01 MJ/m2");
-        char text[64];
-        std::snprintf(text, sizeof text, "%2d", climate);
-        stars << text;
-        for (double limit : *written) {
-            std::snprintf(text, sizeof text, " %.*f", kLimitDecimals, limit);
-            stars << text;
+// What the written tables give the typical house at its sizes, for data/README.md.
+void printChecks(const std::map<int, ClimateCheck>& checks) {
+    double worst = 0.0;
+    int worstClimate = 0;
+    double fewest = 99.0, most = 0.0;
+    for (const auto& [climate, check] : checks) {
+        if (check.largestFittedDeparture > worst) {
+            worst = check.largestFittedDeparture;
+            worstClimate = climate;
         }
-        stars << '\n';
-
-        std::vector<double> areas, ratios;
-        for (const auto& [area, perArea] : r.typical) {
-            areas.push_back(area);
-            ratios.push_back(perArea / energy("typical"));
-        }
-        const auto k = areaCorrection(areas, ratios, kReferenceArea);
-        if (!k)
-            throw std::runtime_error("Climate " + std::to_string(climate) +
-                                     ": no area correction stays positive and without a turn over the fitted "
-                                     "areas");
-        std::snprintf(text, sizeof text, "%2d", climate);
-        correction << text;
-        for (double value : *k) {
-            std::snprintf(text, sizeof text, " %.10e", value);
-            correction << text;
-        }
-        correction << '\n';
+        fewest = std::min(fewest, check.smallestFittedStars);
+        most = std::max(most, check.largestFittedStars);
     }
-    for (const auto& [name, text] :
-         {std::pair{"STARS.TXT", stars.str()}, {"areacorrection.txt", correction.str()}}) {
-        std::ofstream out(outFolder / name, std::ios::binary);
-        out << text;
-        if (!out) throw std::runtime_error("Cannot write " + (outFolder / name).string());
+    std::printf("Typical house, %g-%g m2: adjusted stars %.1f to %.1f; its adjusted energy per m2 within "
+                "%.3f in ln of that at %g m2 (climate %d)\n",
+                kSmallestArea, kLargestArea, fewest, most, worst, kReferenceArea, worstClimate);
+    std::printf(
+        "Held ends: area, adjusted stars of the typical house (fewest, median, most), ln of its adjusted "
+        "energy per m2 over that at %g m2 (lowest, median, highest; climates of the extremes)\n",
+        kReferenceArea);
+    for (double area : kHeldAreas) {
+        std::vector<std::pair<double, int>> departures;
+        std::vector<double> stars;
+        for (const auto& [climate, check] : checks) {
+            departures.emplace_back(check.heldDeparture.at(area), climate);
+            stars.push_back(check.heldStars.at(area));
+        }
+        std::sort(departures.begin(), departures.end());
+        std::sort(stars.begin(), stars.end());
+        std::printf("%6g m2  stars %.1f %.1f %.1f   ln %+.3f (climate %d) %+.3f %+.3f (climate %d)\n", area,
+                    stars.front(), stars[stars.size() / 2], stars.back(), departures.front().first,
+                    departures.front().second, departures[departures.size() / 2].first,
+                    departures.back().first, departures.back().second);
     }
-    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     try {
-        const std::vector<std::string> args(argv + 1, argv + argc);
-        if (args.size() >= 4 && args[0] == "run")
+        std::vector<std::string> args(argv + 1, argv + argc);
+        int processes = 1;
+        if (const auto option = std::find(args.begin(), args.end(), "--processes"); option != args.end()) {
+            if (option + 1 == args.end()) throw std::runtime_error("--processes needs a number");
+            processes = std::stoi(*(option + 1));
+            args.erase(option, option + 2);
+        }
+        if (args.size() >= 4 && args.size() <= 6 && args[0] == "run")
             return runHouses(args[1], args[2], args[3], args.size() > 4 ? std::stoi(args[4]) : 1,
-                             args.size() > 5 ? std::stoi(args[5]) : kClimates);
-        if (args.size() == 3 && args[0] == "tables") return writeTables(args[1], args[2]);
+                             args.size() > 5 ? std::stoi(args[5]) : kClimates, processes);
+        if (args.size() == 3 && args[0] == "tables") {
+            printChecks(writeTables(args[1], args[2]));
+            return 0;
+        }
         std::cerr
-            << "usage: calibrate_stars run <program folder> <climate normals> <runs file> [first] [last]\n"
+            << "usage: calibrate_stars run <program folder> <climate normals> <runs file> [first] [last] "
+               "[--processes N]\n"
                "       calibrate_stars tables <runs file> <output folder>\n";
         return 2;
     } catch (const std::exception& error) {

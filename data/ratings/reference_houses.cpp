@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace calibration {
 
@@ -207,6 +209,32 @@ const char* standardName(Standard standard) {
     return "?";
 }
 
+std::map<int, ClimateSite> readClimateSites(const std::filesystem::path& normals) {
+    std::ifstream in(normals);
+    if (!in) throw std::runtime_error("Cannot read " + normals.string());
+    std::map<int, ClimateSite> sites;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("zone ", 0) != 0) continue;
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, '|');) {
+            const auto first = field.find_first_not_of(' ');
+            const auto last = field.find_last_not_of(" \r");
+            fields.push_back(first == std::string::npos ? "" : field.substr(first, last - first + 1));
+        }
+        if (fields.size() < 6) throw std::runtime_error("Short climate normals line: " + line);
+        ClimateSite site;
+        site.zone = std::stoi(fields[0].substr(5));
+        site.place = fields[1];
+        site.postcode = std::stoi(fields[3]);
+        site.latitude = std::stod(fields[4]);
+        site.longitude = std::stod(fields[5]);
+        sites[site.zone] = site;
+    }
+    return sites;
+}
+
 void prepareWorkFolder(const std::filesystem::path& programFolder, const std::filesystem::path& workFolder,
                        int climate) {
     char climateFile[32], occupancyFile[32];
@@ -251,13 +279,16 @@ RunResult simulateReferenceHouse(const std::filesystem::path& workFolder, const 
     if (engine::runEngine(*state) != 0)
         throw std::runtime_error(house + ": the engine stopped\n" + console.str());
 
-    // The record the modeller stores after a run; the rating tables are not needed for its energy.
-    auto history = std::make_unique<SimulationHistory>();
-    StoreSimulationRecord(*history, *model, RatingTables{});
-    const StarType& record = history->SimulationRecords(1);
-    if (record.Area <= 0 || record.Total <= 0)
+    // The energy the modeller reads after a run, as it rates the house (not rounded as the rating
+    // history keeps it), on the rating area: the zones both heated and cooled.
+    auto record = std::make_unique<StarType>();
+    ReadEnergyFile(*record, *model);
+    double area = 0.0; // m2
+    for (int z = 1; z <= model->ZoneCount; ++z)
+        if (model->Zones(z).Heated && model->Zones(z).Cooled) area += model->Zones(z).FloorArea;
+    if (area <= 0 || record->Total <= 0)
         throw std::runtime_error(house + ": no conditioned area or no energy\n" + console.str());
-    return {record.Total, record.Area};
+    return {record->Total, area};
 }
 
 } // namespace calibration

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace calibration {
@@ -26,6 +27,11 @@ struct RunResult {
     double area = 0.0;                               // m2, conditioned floor area
     double perArea() const { return energy / area; } // MJ/m2
 };
+
+// The place of every climate zone, from the "zone N | place | state | postcode | latitude |
+// longitude | ..." lines of the climate normals.  Throws std::runtime_error when the file cannot be
+// read or a zone line is short.
+std::map<int, ClimateSite> readClimateSites(const std::filesystem::path& normals);
 
 // Simulates the house of `standard` and `floorArea` (m2) at `site` in the work folder `workFolder`
 // (a short path: the engine reads each path as a field of 120 characters), which must hold the

@@ -36,6 +36,10 @@ int gainRow(int z);
 // The checks made when a card of data type 9 (or a blank line) ends the input.
 void endOfInputChecks(EngineState& state);
 
+// Names every card the file left out whose absence changes the result, with the values taken in its
+// place, as ignoreCard names a card: on the console and for the text report.
+void nameOmittedCards(EngineState& state);
+
 // A card whose number the input does not use: the card is echoed with the warning line `why`, on the
 // console and for the text report, and the input goes on without it.
 void ignoreCard(EngineState& state, std::string_view card, std::string_view why);

@@ -555,8 +555,9 @@ struct ReaderState {
     // Louvre walls of each zone in card order: wall sol-air path and section.
     PerZone<int> nlouvw;
     PerZonePath<int> louvwq, louvwc;
-    PerZone<int> nlouvused; // louvre walls already bound to openings
-    long cardline = 0;      // line of the card file that holds the card being read
+    PerZone<int> nlouvused;     // louvre walls already bound to openings
+    long cardline = 0;          // line of the card file that holds the card being read
+    PerZonePath<long> pathline; // line of the surface card of each path
     // The line of the first copy of every card that the file or a zone holds once, by data type, index
     // (the zone of data type 3, the library, set, curtain, blind, scheme or material number of the
     // others; 0 for a card of which the file holds one) and card number.

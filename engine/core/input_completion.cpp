@@ -4,6 +4,7 @@
 #include "engine/core/input_files.h"
 #include "engine/core/material_file.h"
 #include "engine/core/result_files.h"
+#include "engine/core/result_units.h"
 #include "engine/core/run_stop.h"
 #include "engine/core/section_properties.h"
 #include "engine/core/state.h"
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -60,6 +63,7 @@ constexpr std::string_view kNoFloorOrVolume =
     " HAS GLAZING BUT ZERO FLOOR AREA OR VOLUME. CALCULATION STOPPED";
 constexpr std::string_view kCannotCreate = "Cannot create result file ";
 constexpr std::string_view kResultOverInput = "RESULT FILE WOULD OVERWRITE AN INPUT OR SHIPPED DATA FILE: ";
+constexpr std::string_view kResultNamedTwice = "TWO RESULT FILES NAMED ALIKE: ";
 
 long long item(int n) {
     return n;
@@ -175,11 +179,12 @@ std::string trimmed(std::string_view text) {
     return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
-// Opens a result file for writing, replacing an existing one.
+// Opens the text report for writing, replacing an existing one.
 void openUnit(EngineState& state, std::ofstream& out, std::string_view name) {
     const std::string file = trimmed(name);
     out.close();
-    if (!file.empty()) out.open(resultFilePath(state, file), std::ios::binary | std::ios::trunc);
+    if (file.empty()) stopRun(state, {kCannotCreate, "(no name on card 1/7)"});
+    out.open(resultFilePath(state, file), std::ios::binary | std::ios::trunc);
     if (!out) stopRun(state, {kCannotCreate, file});
 }
 
@@ -267,19 +272,31 @@ void openResultFiles(EngineState& state) {
                                         "natrep.dt2",
                                         card8 ? std::string_view(state.prin2.c8file) : "",
                                         state.flowfile.iflowf == 1 ? std::string_view(r.flowfname) : ""};
+    // A result file is written under its unfinished name first, and replaces the file of its own name;
+    // two results named alike would be written into one file.
+    std::vector<std::filesystem::path> named;
     for (std::string_view name : results) {
-        const std::string fault = outputFault(state, resultFilePath(state, name));
+        const std::filesystem::path file = resultFilePath(state, name);
+        std::string fault = outputFault(state, file);
+        if (fault.empty() && !file.empty()) fault = outputFault(state, unfinishedPath(file));
         if (!fault.empty()) stopRun(state, {kResultOverInput, trimmed(name), " (", fault, ")"});
+        if (file.empty()) continue;
+        std::error_code ec;
+        const std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
+        const std::filesystem::path& resolved = ec ? file : canonical;
+        if (std::find(named.begin(), named.end(), resolved) != named.end())
+            stopRun(state, {kResultNamedTwice, trimmed(name)});
+        named.push_back(resolved);
     }
     openUnit(state, u.report, r.repfile);
     u.reportOpened = true;
-    openUnit(state, u.temperature, r.temfile);
+    openResultFile(state, u.temperature, r.temfile, "card 1/9");
     const std::string first = temLatitudeLine(state.where.xlat * kDegreesPerRadian, r.wxname);
     writeLines(u.temperature, std::span<const std::string>(&first, 1));
-    if (state.sysa.iconon != 0) openUnit(state, u.energy, r.enfile);
-    openUnit(state, u.natrep, "natrep.dt2");
-    if (trimmed(state.prin2.c8file) != "None") openUnit(state, u.card8, state.prin2.c8file);
-    if (state.flowfile.iflowf == 1) openUnit(state, u.airflow, r.flowfname);
+    if (state.sysa.iconon != 0) openResultFile(state, u.energy, r.enfile, "card 1/10");
+    openResultFile(state, u.natrep, "natrep.dt2", {});
+    if (card8) openResultFile(state, u.card8, state.prin2.c8file, "card 1/8");
+    if (state.flowfile.iflowf == 1) openResultFile(state, u.airflow, r.flowfname, "card 1/11");
     writeLines(u.report, reportHeadLines(state));
     // The input is complete, so the lines kept for the report are the warnings of ignored cards.
     writeLines(u.report, state.errorLines);

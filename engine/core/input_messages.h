@@ -149,6 +149,30 @@ inline constexpr std::string_view kSurfaceZoneMissing = "SURFACE FACES A ZONE WI
 inline constexpr std::string_view kOpeningZoneMissing = "OPENING LEADS TO A ZONE WITHOUT ZONE CARD: ZONE ";
 inline constexpr std::string_view kZoneBeyond = ", ZONE ";
 
+// Numbered series of a zone's cards that are not complete, found at the end card.  Each text is
+// followed by the zone, kOnCard and the card, kAtLine and its line, then what the series lacks.
+inline constexpr std::string_view kOpeningPastCount =
+    "OPENING CARD PAST THE ZONE'S OPENINGS, WHICH ARE NUMBERED FROM 301 WITHOUT A GAP: ZONE ";
+inline constexpr std::string_view kAtLine = " AT LINE ";
+// Followed by the zone's count of opening cards, kMissingCard and the first number the series lacks.
+inline constexpr std::string_view kOpeningCount = ", THE ZONE HOLDS ";
+inline constexpr std::string_view kOpeningCountEnd = " OPENING CARDS";
+inline constexpr std::string_view kMissingCard = ", NO CARD ";
+// A link of a roof or subfloor space (sections 121-128) that the zone beyond does not hold back: the
+// zone, kOnCard and the section, kAtLine and its line, kZoneBeyond and the zone, then kLinkArea and the
+// area.
+inline constexpr std::string_view kLinkOneSided = "LINK WITHOUT ITS OTHER END IN THE ZONE BEYOND: ZONE ";
+inline constexpr std::string_view kLinkArea = ", AREA ";
+inline constexpr std::string_view kLinkAreaEnd = " M2";
+inline constexpr std::string_view kHalfProfile =
+    "HOURLY PROFILE WITH ONE OF ITS TWO CARDS (HOURS 1-12, HOURS 13-24): ZONE ";
+
+// A card that a file may leave out, and that changes the result when it does: the card is named, on
+// the console and for the text report, with the values the input holds in its place; the input goes on.
+// Followed by where the card would stand, ": " and the values.
+inline constexpr std::string_view kOmittedCard =
+    "     **WARNING** Card not in the file, values taken in its place: ";
+
 // Cards whose numbers the input does not use: the card is echoed with one of these lines, followed by
 // where it stands, and the input goes on without it.
 inline constexpr std::string_view kIgnoredCardNumber =

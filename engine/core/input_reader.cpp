@@ -161,6 +161,7 @@ void finishCards(EngineState& state) {
     // Without its site card the house would be rated at latitude 0, for no place at all.
     if (state.reader.sitecard == 0) stopRun(state, {msg::kNoSiteCard});
     if (state.zn.tstart < kLowestStartingTemperature) state.zn.tstart = 0.7 * state.reader.tmean + 7.2;
+    nameOmittedCards(state);
 }
 
 } // namespace

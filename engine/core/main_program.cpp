@@ -13,6 +13,7 @@
 #include "engine/core/input_reader.h"
 #include "engine/core/response_factors.h"
 #include "engine/core/result_files.h"
+#include "engine/core/result_units.h"
 #include "engine/core/result_writer.h"
 #include "engine/core/run_stop.h"
 #include "engine/core/state.h"
@@ -123,7 +124,10 @@ template <class Stage> int guardedStage(EngineState& state, Stage stage) {
         errorLine(state, std::string(" ") + e.what());
         status = 1;
     }
-    if (status != 0) reportErrors(state);
+    if (status != 0) {
+        reportErrors(state);
+        discardResultFiles(state);
+    }
     return status;
 }
 
@@ -155,14 +159,17 @@ int runEngine(EngineState& state) {
     return guardedStage(state, [&] {
         if (inputPhase(state) != 0) return 1;
         // The thermal phases read the work file that the completion of the input writes.
-        if (!state.tape52.writer) return 0;
-        if (responsePhases(state) != 0) return 1;
-        state.textReport = &state.units.report;
-        int ierr = 0;
-        perfrm(state, ierr);
-        if (ierr != 0) return 1;
+        if (state.tape52.writer) {
+            if (responsePhases(state) != 0) return 1;
+            state.textReport = &state.units.report;
+            int ierr = 0;
+            perfrm(state, ierr);
+            if (ierr != 0) return 1;
+        }
         // Exit 0 says that every result was written: a file that could not take its last lines fails.
         checkResultFiles(state, true);
+        // Only now do the result files take their names: until here the run could still stop.
+        commitResultFiles(state);
         return 0;
     });
 }

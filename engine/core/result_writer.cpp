@@ -23,19 +23,8 @@ constexpr std::string_view kNoCard8File = "None";
 constexpr std::string_view kNatrepFile = "natrep.dt2";
 constexpr std::string_view kCannotWrite = "Cannot write result file ";
 
-// What a figure of a result file is, as the message that refuses it names it.
-struct Figure {
-    int zone = 0;               // the zone; 0 for the outdoor air or every conditioned zone together
-    std::string_view subject;   // when zone is 0: "OUTDOOR", "ALL CONDITIONED ZONES"
-    std::string_view quantity;  // "HEATING", "AIR TEMPERATURE", ...
-    std::string_view unit = {}; // "MJ", "kW", "C"
-};
-
-// When a figure falls: hour `hour` (0..23) of day `day` of month `month`, a whole day (hour -1), a
-// whole month (day 0) or the whole period (month 0).  Its words are made only for a message.
-struct When {
-    int month = 0, day = 0, hour = -1;
-};
+using Figure = ResultFigure;
+using When = ResultTime;
 
 std::string whenText(const When& when) {
     if (when.month == 0) return " OVER THE WHOLE PERIOD";
@@ -44,23 +33,6 @@ std::string whenText(const When& when) {
     if (when.hour < 0) return listDirected({" ON DAY", day, " OF MONTH", month}).substr(1);
     return listDirected({" AT HOUR", static_cast<long long>(when.hour), " OF DAY", day, " OF MONTH", month})
         .substr(1);
-}
-
-// A figure too wide for its field of a result file ends the run, naming the zone, the hour or the
-// period, the figure and its field: written as asterisks it would be a result that no reader takes, in
-// a run that ends as if complete.
-[[noreturn]] void figureTooWide(EngineState& s, std::string_view file, const Figure& figure, double value,
-                                const fw::Descriptor& field, const When& when) {
-    const std::string who = figure.zone > 0
-                                ? listDirected({"ZONE", static_cast<long long>(figure.zone)}).substr(1)
-                                : std::string(figure.subject);
-    const std::string number = figureText(value, field);
-    const std::string unit = figure.unit.empty() ? "" : " " + std::string(figure.unit);
-    const std::string format = fieldText(field);
-    const std::string name = trimRight(file);
-    const std::string at = whenText(when);
-    stopRun(s, {who, " ", figure.quantity, " OF ", number, unit, at, " DOES NOT FIT ITS FIELD (", format,
-                ") IN ", name, ". CALCULATION STOPPED"});
 }
 
 const std::vector<std::string> kHourLabels = [] {
@@ -605,6 +577,20 @@ void runMode(EngineState& s) {
 }
 
 } // namespace
+
+void figureTooWide(EngineState& s, std::string_view file, const ResultFigure& figure, double value,
+                   const fw::Descriptor& field, const ResultTime& when) {
+    const std::string who = figure.zone > 0
+                                ? listDirected({"ZONE", static_cast<long long>(figure.zone)}).substr(1)
+                                : std::string(figure.subject);
+    const std::string number = figureText(value, field);
+    const std::string unit = figure.unit.empty() ? "" : " " + std::string(figure.unit);
+    const std::string format = fieldText(field);
+    const std::string name = trimRight(file);
+    const std::string at = whenText(when);
+    stopRun(s, {who, " ", figure.quantity, " OF ", number, unit, at, " DOES NOT FIT ITS FIELD (", format,
+                ") IN ", name, ". CALCULATION STOPPED"});
+}
 
 void checkResultFiles(EngineState& state, bool close) {
     ResultUnits& u = state.units;

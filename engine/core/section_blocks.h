@@ -7,7 +7,9 @@
 #include "engine/core/input_blocks.h"
 #include "engine/core/work_file.h"
 
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace engine {
 
@@ -44,6 +46,12 @@ struct ResultUnits {
     std::ofstream card8;       // unit 80, the card-8 file, unless its name is "None"
     std::ofstream airflow;     // unit 20, the air-flow report, only when asked for
     bool reportOpened = false; // the text report of this run has been created
+    // The result files being written under their unfinished names, and the names they take when the
+    // run completes.
+    struct Unfinished {
+        std::filesystem::path written, whole;
+    };
+    std::vector<Unfinished> unfinished;
 };
 
 // Floor and ceiling areas of each zone's paths, m2, summed at the end of the input.

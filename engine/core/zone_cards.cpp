@@ -292,6 +292,7 @@ void surfaceCard(EngineState& state, int z, int c, std::string_view card) {
         otherPath(state, z, c, p, f);
     npath = p;
     state.bss.isectp(z, p) = c;
+    state.reader.pathline(z, p) = state.reader.cardline;
     state.zones.nzones = std::max(state.zones.nzones, z);
     if (c <= 20) markDriverRow(state, gainRow(z), z);
 }

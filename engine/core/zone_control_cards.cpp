@@ -1,8 +1,12 @@
 // Data type 3 cards numbered 300 and above: zone heights and mechanical ventilation, ventilation
 // openings, internal gains, thermostats, schedules, ceiling fans and stated hours; and the checks of
 // the end card.
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string>
 
+#include "common/value_range.h"
 #include "engine/core/card_fields.h"
 #include "engine/core/card_handlers.h"
 #include "engine/core/card_ranges.h"
@@ -385,11 +389,93 @@ void requireReferences(EngineState& state) {
     }
 }
 
+// The line of a zone's card held once, 0 when the zone holds none.
+long long cardLine(const EngineState& state, int z, int c) {
+    const auto at = state.reader.firstcopy.find({3, z, c});
+    return at == state.reader.firstcopy.end() ? 0 : at->second;
+}
+
+// The opening cards of zone z are 301 to 300 + n, n being how many the zone holds: a card past them
+// leaves a gap that the air-flow network, which takes openings 1 to n, would pass over without a word
+// (and without opening 1 the zone would join no opening flow at all).
+void requireOpeningSeries(EngineState& state, int z) {
+    const int n = state.open1.nopen(z);
+    for (int k = n + 1; k <= kMaxOpeningsPerZone; ++k) {
+        if (state.type.iopen(z, k) == 0) continue;
+        int missing = 1;
+        while (state.type.iopen(z, missing) != 0) ++missing;
+        const int card = kFirstOpeningCard + k;
+        stopRun(state, {msg::kOpeningPastCount, item(z), msg::kOnCard, item(card), msg::kAtLine,
+                        cardLine(state, z, card), msg::kOpeningCount, item(n), msg::kOpeningCountEnd,
+                        msg::kMissingCard, item(kFirstOpeningCard + missing)});
+    }
+}
+
+// A gain or thermostat profile is a day of 24 hours on two cards: one of them alone would leave the
+// other half of the day at no gain or no heating or cooling.
+void requireWholeProfiles(EngineState& state, int z) {
+    static constexpr int kHalves[][2] = {{401, 402}, {403, 404}, {501, 502}, {503, 504}};
+    for (const auto& pair : kHalves) {
+        const long long first = cardLine(state, z, pair[0]), second = cardLine(state, z, pair[1]);
+        if ((first == 0) == (second == 0)) continue;
+        const int held = first != 0 ? pair[0] : pair[1];
+        stopRun(state,
+                {msg::kHalfProfile, item(z), msg::kOnCard, item(held), msg::kAtLine, std::max(first, second),
+                 msg::kMissingCard, item(held == pair[0] ? pair[1] : pair[0])});
+    }
+}
+
+constexpr int kFirstLinkSection = 121; // links inside roof and subfloor spaces, sections 121-128
+constexpr int kLastLinkSection = 128;
+constexpr double kLinkAreaTolerance = 0.005; // m2, half the last digit of a card's area
+
+// How many of zone z's paths are links of section c to zone m of area `area`.
+int linksOf(const EngineState& state, int z, int c, int m, double area) {
+    int n = 0;
+    for (int p = 1; p <= state.blank.npath(z); ++p)
+        if (state.bss.isectp(z, p) == c && state.bss.iadjp(z, p) == m &&
+            std::fabs(state.bss.patharea(z, p) - area) <= kLinkAreaTolerance)
+            ++n;
+    return n;
+}
+
+// A link of a roof or subfloor space joins two of its zones, and each holds it: the zone beyond holds
+// the link back, of the same section and area, so that what one side takes the other gives.  A link
+// card renumbered into another section or another zone would take heat out of one zone that no other
+// receives.
+void requireLinkPairs(EngineState& state, int z) {
+    const auto& b = state.bss;
+    for (int p = 1; p <= state.blank.npath(z); ++p) {
+        const int c = b.isectp(z, p);
+        if (c < kFirstLinkSection || c > kLastLinkSection) continue;
+        const int m = b.iadjp(z, p);
+        const double area = b.patharea(z, p);
+        if (m >= 1 && m <= kMaxZones && linksOf(state, z, c, m, area) == linksOf(state, m, c, z, area))
+            continue;
+        const std::string areaText = common::numberText(area);
+        stopRun(state, {msg::kLinkOneSided, item(z), msg::kOnCard, item(c), msg::kAtLine,
+                        static_cast<long long>(state.reader.pathline(z, p)), msg::kZoneBeyond, item(m),
+                        msg::kLinkArea, areaText, msg::kLinkAreaEnd});
+    }
+}
+
+// Every numbered series of a zone's cards is complete: its openings, its hourly profiles and the links
+// of its space.  After an illegal card the series may lack that card, and the abnormal end says why.
+void requireCompleteSeries(EngineState& state) {
+    if (state.bss.ierrin != 0) return;
+    for (int z = 1; z <= state.zones.nzones; ++z) {
+        requireOpeningSeries(state, z);
+        requireWholeProfiles(state, z);
+        requireLinkPairs(state, z);
+    }
+}
+
 } // namespace
 
 void endOfInputChecks(EngineState& state) {
     if (state.prin2.ntemp == 0) stopRun(state, {msg::kNoTemperatureOutput});
     requireReferences(state);
+    requireCompleteSeries(state);
     auto& sysa = state.sysa;
     sysa.ncond = 0;
     for (int z = 1; z <= state.zones.nzones; ++z) {

@@ -1,20 +1,21 @@
 #include "engine/solar_airflow/airflow_report.h"
 
-#include "common/file_lookup.h"
 #include "common/fixed_width.h"
-#include "engine/core/input_files.h"
+#include "engine/core/card_fields.h"
+#include "engine/core/result_units.h"
+#include "engine/core/result_writer.h"
 #include "engine/core/state.h"
 #include "engine/solar_airflow/opening_flows.h"
 
-#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kDefaultName = "airflow.txt";
 constexpr std::string_view kBlank = "   ";
 constexpr std::string_view kZoneOpen = "====== Zone ";
 constexpr std::string_view kZoneClose = "======";
@@ -39,40 +40,65 @@ constexpr std::string_view kSupplyRate = "Total mech. supply rate (ach) for the 
 constexpr std::string_view kExhaustRate = "Total mech exhaust rate (ach) for the building";
 constexpr std::string_view kPressures = "Calculated pressures in each zone -------------";
 constexpr std::string_view kPressureHeading = "Zone  Pressure  Neutral-P RL-Height H'Stat-P";
+constexpr std::string_view kAirChanges = "AIR CHANGES PER HOUR";
 
 constexpr double kSecondsPerHour = 3600.0;
 
-// Builds one record at a time with the fixed-width fields of the report and writes it with CR LF.
+std::string reportName(const EngineState& s) {
+    return trimRight(s.reader.flowfname);
+}
+
+// A figure of zone `zone`, or of the whole building for zone 0, as a refusal names it.
+ResultFigure figureOf(int zone, std::string_view quantity, std::string_view unit = {}) {
+    return zone > 0 ? ResultFigure{zone, {}, quantity, unit}
+                    : ResultFigure{0, "THE BUILDING", quantity, unit};
+}
+
+// Builds one record at a time with the fixed-width fields of the report and writes it with CR LF.  A
+// figure too wide for its field stops the run, naming what it is, the step and the file; the record
+// is then not written.
 class Record {
   public:
-    explicit Record(AirflowReportFile& out) : out_(out) { out_.line.clear(); }
+    Record(EngineState& s, int istep) : s_(s), istep_(istep), line_(s.airflowreport.line) { line_.clear(); }
     Record& x(int n) {
-        fw::appendBlanks(out_.line, n);
+        fw::appendBlanks(line_, n);
         return *this;
     }
     Record& a(std::string_view text) {
-        out_.line.append(text);
+        line_.append(text);
         return *this;
     }
-    Record& i(long long value, int width) {
-        fw::appendInteger(out_.line, value, width, fw::Overflow::Asterisks);
+    Record& i(long long value, int width, const ResultFigure& figure) {
+        if (!fw::appendInteger(line_, value, width, fw::Overflow::Refuse))
+            tooWide(figure, static_cast<double>(value), {fw::Edit::I, width, 0});
         return *this;
     }
-    Record& f(double value, int width, int decimals) {
-        fw::appendFixed(out_.line, value, width, decimals, fw::Overflow::Asterisks);
+    Record& f(double value, int width, int decimals, const ResultFigure& figure) {
+        if (!fw::appendFixed(line_, value, width, decimals, fw::Overflow::Refuse))
+            tooWide(figure, value, {fw::Edit::F, width, decimals});
         return *this;
     }
     ~Record() {
-        out_.line.append("\r\n");
-        out_.file << out_.line;
+        if (refused_) return;
+        line_.append("\r\n");
+        s_.units.airflow << line_;
     }
 
   private:
-    AirflowReportFile& out_;
+    [[noreturn]] void tooWide(const ResultFigure& figure, double value, const fw::Descriptor& field) {
+        refused_ = true;
+        figureTooWide(s_, reportName(s_), figure, value, field,
+                      ResultTime{s_.tim.imonth, s_.tim.iday, istep_ - 1});
+    }
+
+    EngineState& s_;
+    int istep_;
+    std::string& line_;
+    bool refused_ = false;
 };
 
-void blank(AirflowReportFile& out) {
-    Record(out).a(kBlank);
+void blank(EngineState& s, int istep) {
+    Record(s, istep).a(kBlank);
 }
 
 // Air changes per hour of a flow in a volume; 0 for a zone or building without volume.
@@ -80,126 +106,121 @@ double airChanges(double flow, double volume) {
     return volume > 0.0 ? kSecondsPerHour * flow / volume : 0.0;
 }
 
-// Opens the report named on the card, relative to the engine's working directory unless absolute.
-void open(EngineState& s, AirflowReportFile& out) {
-    if (out.file.is_open()) return;
-    std::string name = s.reader.flowfname;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    if (name.empty()) name = kDefaultName;
-    const std::filesystem::path given(name);
-    const std::filesystem::path path =
-        given.is_absolute() ? given : common::resolveForWriting(s.workdir, name);
-    if (const std::string fault = outputFault(s, path); !fault.empty())
-        throw std::runtime_error("The air-flow report would overwrite " + path.string() + ": " + fault);
-    out.file.open(path, std::ios::binary | std::ios::trunc);
-    if (!out.file) throw std::runtime_error("Cannot open the air-flow report " + path.string());
+void zoneFlowLine(EngineState& s, int istep, int i, std::string_view label, std::string_view quantity,
+                  double flow) {
+    Record(s, istep)
+        .x(1)
+        .a(label)
+        .f(airChanges(flow, s.zones.zvol(i)), 10, 5, figureOf(i, quantity, kAirChanges))
+        .a(kAchLocal)
+        .f(flow, 10, 5, figureOf(i, quantity, "m3/s"))
+        .a(kFlowUnit);
 }
 
-void zoneFlowLine(AirflowReportFile& out, std::string_view label, double flow, double volume) {
-    Record(out).x(1).a(label).f(airChanges(flow, volume), 10, 5).a(kAchLocal).f(flow, 10, 5).a(kFlowUnit);
-}
-
-void zoneBlock(EngineState& s, AirflowReportFile& out, int i, int istep, int istat) {
+void zoneBlock(EngineState& s, int i, int istep, int istat) {
     const auto& q = s.flow;
-    const double volume = s.zones.zvol(i);
-    blank(out);
-    Record(out)
+    blank(s, istep);
+    Record(s, istep)
         .x(1)
         .a(kZoneOpen)
-        .i(i, 2)
+        .i(i, 2, figureOf(i, "ZONE NUMBER"))
         .a(kZoneClose)
         .a(kMonth)
-        .i(s.tim.imonth, 2)
+        .i(s.tim.imonth, 2, figureOf(i, "MONTH"))
         .a(kDay)
-        .i(s.tim.iday, 2)
+        .i(s.tim.iday, 2, figureOf(i, "DAY"))
         .a(kTimeStep)
-        .i(istep, 4)
+        .i(istep, 4, figureOf(i, "TIME STEP"))
         .a(kConverged)
-        .i(istat, 3);
-    blank(out);
-    Record(out).x(1).a(kOverall);
-    blank(out);
-    zoneFlowLine(out, kInflow, q.qzin(i), volume);
-    zoneFlowLine(out, kOutflow, q.qzout(i), volume);
-    zoneFlowLine(out, kSupply, q.qmsup(i), volume);
-    zoneFlowLine(out, kSupply, q.qmex(i), volume);
-    blank(out);
-    Record(out).x(1).a(kDetailed);
-    blank(out);
-    Record(out).x(1).a(kOpeningHeading);
+        .i(istat, 3, figureOf(i, "NETWORK STATUS"));
+    blank(s, istep);
+    Record(s, istep).x(1).a(kOverall);
+    blank(s, istep);
+    zoneFlowLine(s, istep, i, kInflow, "INFLOW", q.qzin(i));
+    zoneFlowLine(s, istep, i, kOutflow, "OUTFLOW", q.qzout(i));
+    zoneFlowLine(s, istep, i, kSupply, "MECHANICAL SUPPLY", q.qmsup(i));
+    zoneFlowLine(s, istep, i, kSupply, "MECHANICAL EXHAUST", q.qmex(i));
+    blank(s, istep);
+    Record(s, istep).x(1).a(kDetailed);
+    blank(s, istep);
+    Record(s, istep).x(1).a(kOpeningHeading);
     for (int k = 1; k <= s.open1.nopen(i); ++k) {
         if (!openingActive(s, i, k)) continue;
-        Record(out)
+        Record(s, istep)
             .x(4)
-            .i(k, 3)
+            .i(k, 3, figureOf(i, "OPENING NUMBER"))
             .x(4)
-            .i(s.type.iadjz(i, k), 3)
+            .i(s.type.iadjz(i, k), 3, figureOf(i, "ZONE BEYOND AN OPENING"))
             .x(5)
-            .f(q.qin(i, k), 10, 5)
+            .f(q.qin(i, k), 10, 5, figureOf(i, "INFLOW THROUGH AN OPENING", "m3/s"))
             .x(5)
-            .f(q.qout(i, k), 10, 5);
+            .f(q.qout(i, k), 10, 5, figureOf(i, "OUTFLOW THROUGH AN OPENING", "m3/s"));
     }
 }
 
 } // namespace
 
 void writeflowreport(EngineState& s, int istep, int istat) {
-    AirflowReportFile& out = s.airflowreport;
-    open(s, out);
+    std::ofstream& out = s.units.airflow;
+    if (!out.is_open()) openResultFile(s, out, s.reader.flowfname, "card 1/11");
     const auto& q = s.flow;
-    forEachActiveZone(s, [&](int i) { zoneBlock(s, out, i, istep, istat); });
-    blank(out);
-    Record(out).x(1).a(kSummary);
+    forEachActiveZone(s, [&](int i) { zoneBlock(s, i, istep, istat); });
+    blank(s, istep);
+    Record(s, istep).x(1).a(kSummary);
     double inflow = 0.0, outflow = 0.0, supply = 0.0, exhaust = 0.0;
     forEachActiveZone(s, [&](int i) {
-        Record(out)
+        Record(s, istep)
             .x(1)
             .a(kZoneSummary)
             .x(1)
-            .i(i, 4)
+            .i(i, 4, figureOf(i, "ZONE NUMBER"))
             .x(1)
-            .f(q.qinx(i), 8, 2)
+            .f(q.qinx(i), 8, 2, figureOf(i, "INFILTRATION", "m3/s"))
             .x(1)
-            .f(q.qoutx(i), 8, 2)
+            .f(q.qoutx(i), 8, 2, figureOf(i, "EXFILTRATION", "m3/s"))
             .x(1)
-            .f(q.qmsup(i), 8, 2)
+            .f(q.qmsup(i), 8, 2, figureOf(i, "MECHANICAL SUPPLY", "m3/s"))
             .x(1)
-            .f(q.qmex(i), 8, 2);
+            .f(q.qmex(i), 8, 2, figureOf(i, "MECHANICAL EXHAUST", "m3/s"));
         inflow += q.qinx(i);
         outflow += q.qoutx(i);
         if (q.qmsup(i) > 0.0) supply += q.qmsup(i);
         if (q.qmex(i) < 0.0) exhaust -= q.qmex(i);
     });
     const double voltot = s.others.voltot;
-    blank(out);
-    Record(out).x(1).a(kVolume).x(2).f(voltot, 11, 2);
-    Record(out).x(1).a(kInfiltration).x(2).f(airChanges(inflow, voltot), 8, 2);
-    Record(out).x(1).a(kExfiltration).x(2).f(airChanges(outflow, voltot), 8, 2);
-    Record(out).x(1).a(kSupplyRate).x(2).f(airChanges(supply, voltot), 8, 2);
-    Record(out).x(1).a(kExhaustRate).x(2).f(airChanges(exhaust, voltot), 8, 2);
-    blank(out);
-    blank(out);
-    Record(out).x(1).a(kPressures);
-    blank(out);
-    Record(out).x(1).a(kPressureHeading);
+    const auto building = [&](std::string_view label, std::string_view quantity, double value, int width,
+                              std::string_view unit) {
+        Record(s, istep).x(1).a(label).x(2).f(value, width, 2, figureOf(0, quantity, unit));
+    };
+    blank(s, istep);
+    building(kVolume, "VOLUME", voltot, 11, "m3");
+    building(kInfiltration, "INFILTRATION", airChanges(inflow, voltot), 8, kAirChanges);
+    building(kExfiltration, "EXFILTRATION", airChanges(outflow, voltot), 8, kAirChanges);
+    building(kSupplyRate, "MECHANICAL SUPPLY", airChanges(supply, voltot), 8, kAirChanges);
+    building(kExhaustRate, "MECHANICAL EXHAUST", airChanges(exhaust, voltot), 8, kAirChanges);
+    blank(s, istep);
+    blank(s, istep);
+    Record(s, istep).x(1).a(kPressures);
+    blank(s, istep);
+    Record(s, istep).x(1).a(kPressureHeading);
     const double refHeight = referenceMidHeight(s);
     forEachActiveZone(s, [&](int i) {
         const double r = s.geo.zmidabs(i) - refHeight;
         const double p = s.pressure.pz(i, 0);
-        Record(out)
+        Record(s, istep)
             .x(2)
-            .i(i, 3)
+            .i(i, 3, figureOf(i, "ZONE NUMBER"))
             .x(1)
-            .f(p, 9, 3)
+            .f(p, 9, 3, figureOf(i, "PRESSURE", "Pa"))
             .x(1)
-            .f(r * kHydrostaticFactor + p, 9, 3)
+            .f(r * kHydrostaticFactor + p, 9, 3, figureOf(i, "NEUTRAL PRESSURE", "Pa"))
             .x(1)
-            .f(r, 9, 3)
+            .f(r, 9, 3, figureOf(i, "HEIGHT ABOVE THE REFERENCE ZONE", "m"))
             .x(1)
-            .f(-r * kHydrostaticFactor, 9, 3);
+            .f(-r * kHydrostaticFactor, 9, 3, figureOf(i, "HYDROSTATIC PRESSURE", "Pa"));
     });
-    out.file.flush();
-    if (!out.file) throw std::runtime_error("Cannot write the air-flow report");
+    out.flush();
+    if (!out) throw std::runtime_error("Cannot write the air-flow report " + reportName(s));
 }
 
 } // namespace engine

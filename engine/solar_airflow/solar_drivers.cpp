@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "common/fixed_width.h"
+#include "engine/core/card_fields.h"
+#include "engine/core/result_writer.h"
 #include "engine/core/state.h"
 #include "engine/solar_airflow/beam_shading.h"
 #include "engine/solar_airflow/sky_model.h"
@@ -95,14 +97,41 @@ void wallPaths(EngineState& state, int s, const StepSky& sky) {
 }
 
 constexpr int kHoursPerLine = 12;
+constexpr fw::Descriptor kDumpField{fw::Edit::F, 9, 1};
 
-// One line of the dump: the label and the values of hours first..first+11.
-template <class Value> void dumpLine(std::ostream& out, std::string_view label, int first, Value value) {
+// What a line of the dump holds, as a refusal names it: a figure, and for a sol-air path its number
+// after the subject.
+struct DumpFigure {
+    ResultFigure figure;
+    int path = 0;
+};
+
+// One line of the dump: the label and the values of hours first..first+11.  A value too wide for its
+// field stops the run, naming what it is, the hour and the text report.
+template <class Value>
+void dumpLine(EngineState& state, std::ostream& out, std::string_view label, const DumpFigure& what,
+              int first, Value value) {
     std::string line(label);
     for (int hour = first; hour < first + kHoursPerLine; ++hour) {
-        fw::appendFixed(line, value(hour), 9, 1, fw::Overflow::Asterisks);
+        const double v = value(hour);
+        if (fw::appendFixed(line, v, kDumpField.width, kDumpField.decimals, fw::Overflow::Refuse)) continue;
+        const std::string subject = std::string(what.figure.subject) +
+                                    (what.path > 0 ? " " + std::to_string(what.path) : std::string());
+        ResultFigure figure = what.figure;
+        figure.subject = subject;
+        figureTooWide(state, trimRight(state.reader.repfile), figure, v, kDumpField,
+                      ResultTime{state.tim.imonth, state.tim.iday, hour - 1});
     }
     out << line << '\n';
+}
+
+// What driver row r is: the outdoor air, a roof or wall sol-air path, or a zone's solar or internal gain.
+DumpFigure driverFigure(int r) {
+    if (r == 1) return {{0, "OUTDOOR", "AIR TEMPERATURE", "C"}};
+    if (r <= kFirstWallRow) return {{0, "ROOF SOL-AIR PATH", "TEMPERATURE", "C"}, r - kFirstRoofRow};
+    if (r < kFirstGainRow) return {{0, "WALL SOL-AIR PATH", "TEMPERATURE", "C"}, r - kFirstWallRow};
+    if (r <= kLastGainRow) return {{r - (kFirstGainRow - 1), {}, "SOLAR GAIN", "W"}};
+    return {{r - kLastGainRow, {}, "INTERNAL GAIN", "W"}};
 }
 
 // The day's weather and every row of `drive`, for hours 1-12 and 13-24 (the first step of each hour).
@@ -111,23 +140,34 @@ void writeDriverDump(EngineState& state) {
     const ClimBlock& clim = state.clim;
     const int perHour = state.time.nstphr;
     const auto step = [perHour](int hour) { return (hour - 1) * perHour + 1; };
+    const auto weather = [](std::string_view quantity, std::string_view unit) {
+        return DumpFigure{{0, "OUTDOOR", quantity, unit}};
+    };
     out << "WEATHER DATA FOR DAY " << state.tim.iday << " MONTH " << state.tim.imonth << '\n';
     for (int first : {1, 1 + kHoursPerLine}) {
-        dumpLine(out, " AIR TEMPERATURE=", first, [&](int h) { return clim.tair(step(h)); });
-        dumpLine(out, " WIND SPEED     =", first, [&](int h) { return clim.wspeed(step(h)); });
-        dumpLine(out, " CLOUD COVER    =", first, [&](int h) { return double(clim.cloud(step(h))); });
-        dumpLine(out, " DIFFUSE RADN   =", first, [&](int h) { return clim.difrad(step(h)); });
-        dumpLine(out, " DIRECT RADN    =", first, [&](int h) { return clim.dirrad(step(h)); });
-        dumpLine(out, " SOLAR ALTITUDE =", first, [&](int h) { return clim.solalt(step(h)) * data::DEG; });
-        dumpLine(out, " SOLAR AZIMUTH  =", first, [&](int h) { return clim.solazi(step(h)) * data::DEG; });
+        dumpLine(state, out, " AIR TEMPERATURE=", weather("AIR TEMPERATURE", "C"), first,
+                 [&](int h) { return clim.tair(step(h)); });
+        dumpLine(state, out, " WIND SPEED     =", weather("WIND SPEED", "m/s"), first,
+                 [&](int h) { return clim.wspeed(step(h)); });
+        dumpLine(state, out, " CLOUD COVER    =", weather("CLOUD COVER", ""), first,
+                 [&](int h) { return double(clim.cloud(step(h))); });
+        dumpLine(state, out, " DIFFUSE RADN   =", weather("DIFFUSE RADIATION", "W/m2"), first,
+                 [&](int h) { return clim.difrad(step(h)); });
+        dumpLine(state, out, " DIRECT RADN    =", weather("DIRECT RADIATION", "W/m2"), first,
+                 [&](int h) { return clim.dirrad(step(h)); });
+        dumpLine(state, out, " SOLAR ALTITUDE =", weather("SOLAR ALTITUDE", "degrees"), first,
+                 [&](int h) { return clim.solalt(step(h)) * data::DEG; });
+        dumpLine(state, out, " SOLAR AZIMUTH  =", weather("SOLAR AZIMUTH", "degrees"), first,
+                 [&](int h) { return clim.solazi(step(h)) * data::DEG; });
     }
     for (int first : {1, 1 + kHoursPerLine}) {
         out << " DRIVERS, HOUR " << first << " TO " << first + kHoursPerLine - 1 << '\n';
         for (int r = 1; r <= kDriverRows; ++r) {
             std::string label = " ROW ";
-            fw::appendInteger(label, r, 3, fw::Overflow::Asterisks);
+            fw::appendInteger(label, r, 3, fw::Overflow::Refuse); // rows end at 601
             label += "     =";
-            dumpLine(out, label, first, [&](int h) { return state.blank.drive(r, step(h)); });
+            dumpLine(state, out, label, driverFigure(r), first,
+                     [&](int h) { return state.blank.drive(r, step(h)); });
         }
     }
 }

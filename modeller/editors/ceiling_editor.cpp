@@ -4,8 +4,6 @@
 #include "modeller/model/simulated_surfaces.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace pelmora {
 
@@ -30,18 +28,19 @@ CeilingEditor::CeilingEditor(EditorContext& context)
                    context.tables.CeilingForm.insulationtable, PaletteKeys{"CM", "CI", 10}) {
     Caption = std::string(ceiling_text::kDesignCaption);
     AboveRG.OnClick([this] { AboveRGClick(); });
+    // A slope typed or dragged is the ceiling's own; one shown read-only is the roof's.
+    PaintBoxTilt.OnRedraw = [this] {
+        if (!PaintBoxTilt.ReadOnly) OwnSlope = buffers_.EditSlope;
+        CalcRvalue();
+    };
 }
 
 double CeilingEditor::ComputeCeilingArea(bool refresh) {
     const int zone = selection_.CurrentZone;
     const int level = model_.Zones(zone).Level;
-    double covered = 0.0; // m2 under zones of the level above
-    if (level < model_.LevelCount) {
-        if (refresh) CommonArea(model_, level, level + 1);
-        for (int i = 1; i <= model_.ZoneCount; ++i)
-            if (model_.Zones(i).Level == level + 1) covered += model_.CommonFloorArea(i, zone);
-    }
-    return model_.Zones(zone).FloorArea - covered;
+    if (refresh && level < model_.LevelCount) CommonArea(model_, level, level + 1);
+    // The ceiling as the card file holds it: what the level above leaves, none below the threshold.
+    return ExposedCeilingPlan(model_, zone);
 }
 
 void CeilingEditor::SetValues() {
@@ -58,7 +57,7 @@ void CeilingEditor::SetValues() {
         insulationtable.MoveTo(d.DefCeilingInsulation);
         AboveRG.SetItemIndex(d.DefCeilingRoofSpace);
         buffers_.EditAddedR = d.DefCeilingAddedR;
-        buffers_.EditSlope = d.DefCeilingSlope;
+        OwnSlope = d.DefCeilingSlope;
     } else {
         const int zone = selection_.CurrentZone;
         const TCeilingRec& c = model_.ZoneCeilings(zone);
@@ -70,7 +69,7 @@ void CeilingEditor::SetValues() {
         insulationtable.MoveTo(c.Insulation);
         AboveRG.SetItemIndex(c.RoofSpace);
         buffers_.EditAddedR = c.AddedR;
-        buffers_.EditSlope = c.Slope;
+        OwnSlope = c.Slope;
         InstallCheckbox();
         InitCB();
     }
@@ -79,6 +78,20 @@ void CeilingEditor::SetValues() {
 
 void CeilingEditor::ShowBuffers() {
     ShowAddedR();
+    ShowActingSlope();
+}
+
+double CeilingEditor::RoofSlope() const {
+    if (DefaultsMode()) return model_.LevelDefaults(model_.CurrentLevel).DefRoofSlope;
+    return model_.ZoneRoofs(selection_.CurrentZone).Slope;
+}
+
+void CeilingEditor::ShowActingSlope() {
+    const bool isRoof = AboveRG.ItemIndex() == kRoofNoCavity;
+    PaintBoxTilt.ReadOnly = isRoof;
+    PaintBoxTilt.ReadOnlyNote = std::string(ceiling_text::kRoofSlopeNote);
+    PaintBoxTilt.Dragging = false;
+    buffers_.EditSlope = isRoof ? RoofSlope() : OwnSlope;
     PaintBoxTilt.ShowSlope(); // ends with CalcRvalue
 }
 
@@ -127,12 +140,10 @@ void CeilingEditor::CalcRvalue() {
         AreaLabel.clear();
         return;
     }
-    // The ceiling as it is simulated: where the roof is the ceiling ("Roof, no Cavity") it lies at the
-    // roof's slope, and the zone's skylights open through it.
+    // The ceiling as it is simulated, at the slope that acts (the roof's where the roof is the ceiling,
+    // "Roof, no Cavity"), less the zone's skylights that open through it.
     const int zone = selection_.CurrentZone;
-    const double slope =
-        AboveRG.ItemIndex() == kRoofNoCavity ? model_.ZoneRoofs(zone).Slope : buffers_.EditSlope; // degrees
-    SlopedCeilingArea = NetCeilingArea(CeilingArea, slope, CeilingSkylightsArea(model_, zone));
+    SlopedCeilingArea = NetCeilingArea(CeilingArea, buffers_.EditSlope, CeilingSkylightsArea(model_, zone));
     AreaLabel = "Area   " + FixedText(SlopedCeilingArea, 2);
     UAUpLabel = SlopedLabel("UAu  ", SlopedCeilingArea / (rtu + kCeilingSurfaceR));
     UADnLabel = SlopedLabel("UAd  ", SlopedCeilingArea / (rtd + kCeilingSurfaceR));
@@ -140,7 +151,7 @@ void CeilingEditor::CalcRvalue() {
 }
 
 void CeilingEditor::AboveRGClick() {
-    CalcRvalue();
+    ShowActingSlope();
 }
 
 void CeilingEditor::InstallCheckbox() {
@@ -250,7 +261,7 @@ bool CeilingEditor::StoreValues() {
         d.DefCeilingMaterial = materialstable.RecNo();
         d.DefCeilingInsulation = insulationtable.RecNo();
         d.DefCeilingAddedR = buffers_.EditAddedR;
-        d.DefCeilingSlope = buffers_.EditSlope;
+        d.DefCeilingSlope = OwnSlope;
         d.DefCeilingRoofSpace = above;
         d.DefRoofSpace = above;
         return true;
@@ -260,7 +271,7 @@ bool CeilingEditor::StoreValues() {
     c.Material = materialstable.RecNo();
     c.Insulation = insulationtable.RecNo();
     c.AddedR = buffers_.EditAddedR;
-    c.Slope = buffers_.EditSlope;
+    c.Slope = OwnSlope;
     c.RoofSpace = above;
     model_.ZoneRoofs(zone).RoofSpace = above;
     ProcessCB();
@@ -272,16 +283,16 @@ bool CeilingEditor::StoreValues() {
 
 void CeilingEditor::CopyValues() {
     context_.clipboard.Ceiling = CeilingCopy{materialstable.RecNo(), insulationtable.RecNo(),
-                                             AboveRG.ItemIndex(), buffers_.EditAddedR, buffers_.EditSlope};
+                                             AboveRG.ItemIndex(), buffers_.EditAddedR, OwnSlope};
 }
 
 void CeilingEditor::PasteValues() {
     const CeilingCopy& copy = context_.clipboard.Ceiling;
     materialstable.MoveTo(copy.Material);
     insulationtable.MoveTo(copy.Insulation);
+    OwnSlope = copy.Slope;
     AboveRG.SetItemIndex(copy.Above);
     buffers_.EditAddedR = copy.AddedR;
-    buffers_.EditSlope = copy.Slope;
     ShowBuffers();
 }
 

@@ -31,6 +31,8 @@ inline constexpr std::string_view kCombineHint = "Create a single roof space";
 inline constexpr std::string_view kSeparateCaption = "Separate";
 inline constexpr std::string_view kSeparateHint = "Separate into individual roof spaces";
 inline constexpr std::string_view kChangeAllHint = "Change external ceilings to current default";
+// Beside the slope box where the roof is the ceiling ("Roof, no Cavity"), which shows the roof's slope.
+inline constexpr std::string_view kRoofSlopeNote = "The roof's slope: change it in the roof editor.";
 // The text of a zone type 0..5 in a share row; other types show none.
 inline constexpr std::array<std::string_view, 6> kZoneTypes = {"Living",   "Living/Kitchen", "Sleeping",
                                                                "Wet Area", "Corridor",       "Garage"};
@@ -74,6 +76,9 @@ class CeilingEditor : public SlopedEditor {
 
     double CeilingArea = 0.0;       // m2, the part of the zone's floor not under a zone above
     double SlopedCeilingArea = 0.0; // m2, CeilingArea / cos(slope) less the skylights
+    // The ceiling's own slope (degrees), which OK stores.  The slope box shows the slope that acts:
+    // this one, or where the roof is the ceiling ("Roof, no Cavity") the roof's, read-only.
+    double OwnSlope = 0.0;
 
     // ---- Handlers ------------------------------------------------------------------------------
     void CalcRvalue() override;
@@ -101,6 +106,11 @@ class CeilingEditor : public SlopedEditor {
     double ComputeCeilingArea(bool refresh);
     // Shows the buffers in the controls and draws the slope box.
     void ShowBuffers();
+    // Puts the slope box on the slope that acts for the choice of "Above the Ceiling".
+    void ShowActingSlope();
+    // The slope of the roof that the zone's ceiling is where it has no cavity (degrees): the zone's
+    // roof, or in defaults mode the level's default roof.
+    double RoofSlope() const;
 };
 
 } // namespace pelmora

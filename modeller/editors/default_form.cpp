@@ -4,6 +4,7 @@
 #include "modeller/model/model_error.h"
 #include "modeller/platform/application.h"
 #include "modeller/platform/file_dialogs.h"
+#include "modeller/platform/message_service.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -306,7 +307,12 @@ void TDefaultForm::ChangeDefButtonClick() {
 }
 
 void TDefaultForm::ChangeAllToDefButtonClick() {
-    ChangeLevelElementsToDefaults(model_, tickedKinds());
+    // A change after which an element could not stand is refused whole, and told.
+    const std::string refusal = ChangeLevelElementsToDefaults(model_, tickedKinds(), JudgeElements);
+    if (!refusal.empty()) {
+        services_.messages.warn(QString::fromStdString(refusal));
+        return;
+    }
     if (RedrawPlan) RedrawPlan();
 }
 

@@ -38,6 +38,8 @@ class TDefaultForm : public platform::Dialog {
                       *SkylightForm = nullptr;
     // Redraws the current level of the plan after elements changed.
     std::function<void()> RedrawPlan;
+    // Judges the house as the simulate command does before a run; set by the program.
+    ElementJudge JudgeElements;
 
     // ---- Handlers ----------------------------------------------------------------------------
     void FormShow();

@@ -2,6 +2,7 @@
 
 #include "modeller/editors/element_editor.h"
 #include "modeller/platform/application.h"
+#include "modeller/platform/message_service.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -76,39 +77,43 @@ bool TDefaultWarningForm::requested(DefaultKind kind) const {
     return model_.ApplyDefaultRequest(ApplyDefaultRequestOf(kind));
 }
 
-void TDefaultWarningForm::change(DefaultKind kind) {
-    if (requested(kind) && shown_) ChangeElementsToDefault(model_, kind, *shown_, choice());
+bool TDefaultWarningForm::change(DefaultKind kind) {
+    if (!requested(kind) || !shown_) return true;
+    const std::string refusal = ChangeElementsToDefault(model_, kind, *shown_, choice(), JudgeElements);
+    if (refusal.empty()) return true;
+    services_.messages.warn(QString::fromStdString(refusal));
+    return false;
 }
 
-void TDefaultWarningForm::ExtWalls() {
-    change(DefaultKind::ExtWall);
+bool TDefaultWarningForm::ExtWalls() {
+    return change(DefaultKind::ExtWall);
 }
-void TDefaultWarningForm::IntWalls() {
-    change(DefaultKind::IntWall);
+bool TDefaultWarningForm::IntWalls() {
+    return change(DefaultKind::IntWall);
 }
-void TDefaultWarningForm::Roofs() {
-    change(DefaultKind::Roof);
+bool TDefaultWarningForm::Roofs() {
+    return change(DefaultKind::Roof);
 }
-void TDefaultWarningForm::Ceilings() {
-    change(DefaultKind::Ceiling);
+bool TDefaultWarningForm::Ceilings() {
+    return change(DefaultKind::Ceiling);
 }
-void TDefaultWarningForm::ExtFloors() {
-    change(DefaultKind::ExtFloor);
+bool TDefaultWarningForm::ExtFloors() {
+    return change(DefaultKind::ExtFloor);
 }
-void TDefaultWarningForm::IntCeilings() {
-    change(DefaultKind::IntCeiling);
+bool TDefaultWarningForm::IntCeilings() {
+    return change(DefaultKind::IntCeiling);
 }
-void TDefaultWarningForm::IntFloorCover() {
-    change(DefaultKind::FloorCover);
+bool TDefaultWarningForm::IntFloorCover() {
+    return change(DefaultKind::FloorCover);
 }
-void TDefaultWarningForm::Doors() {
-    change(DefaultKind::Door);
+bool TDefaultWarningForm::Doors() {
+    return change(DefaultKind::Door);
 }
-void TDefaultWarningForm::Windows() {
-    change(DefaultKind::Window);
+bool TDefaultWarningForm::Windows() {
+    return change(DefaultKind::Window);
 }
-void TDefaultWarningForm::Skylights() {
-    change(DefaultKind::Skylight);
+bool TDefaultWarningForm::Skylights() {
+    return change(DefaultKind::Skylight);
 }
 
 void TDefaultWarningForm::OKSBClick() {
@@ -120,17 +125,13 @@ void TDefaultWarningForm::OKSBClick() {
     // take (a thickness that is not a number) changes nothing and the dialog stays open.
     shown_ = editor_->ShownDefaultValues();
     if (!shown_) return;
-    ExtWalls();
-    IntWalls();
-    Roofs();
-    Ceilings();
-    ExtFloors();
-    IntCeilings();
-    IntFloorCover();
-    Skylights();
+    // A refused change is told and the dialog stays open: nothing has changed, and Cancel or other
+    // choices remain.
+    if (!(ExtWalls() && IntWalls() && Roofs() && Ceilings() && ExtFloors() && IntCeilings() &&
+          IntFloorCover() && Skylights()))
+        return;
     if (RedrawPlan) RedrawPlan();
-    Doors();
-    Windows();
+    if (!(Doors() && Windows())) return;
     if (RedrawPlan) RedrawPlan();
     accept();
 }

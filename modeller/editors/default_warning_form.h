@@ -1,7 +1,9 @@
 // The dialog "Change Element to Current Default": an element editor opened from the level defaults
 // dialog opens it with its change button.  OK writes the default the editor shows into the chosen
-// elements of the model; nothing is undone if the editor is then cancelled.  The changes themselves
-// are the plain ChangeElementsToDefault; this class holds the three choices.
+// elements of the model; nothing is undone if the editor is then cancelled.  A change after which an
+// element could not stand (a wall lowered under its door) is refused when OK is pressed, as the
+// editors refuse such a size, and changes nothing.  The changes themselves are the plain
+// ChangeElementsToDefault; this class holds the three choices.
 #pragma once
 
 #include "modeller/model/defaults_changes.h"
@@ -27,6 +29,8 @@ class TDefaultWarningForm : public platform::Dialog {
 
     // Redraws the current level of the plan after elements changed.
     std::function<void()> RedrawPlan;
+    // Judges the house as the simulate command does before a run; set by the program.
+    ElementJudge JudgeElements;
 
     // Shows the dialog modally for `editor`, whose change button has set its ApplyDefaultRequest.
     int ShowFor(ElementEditor& editor);
@@ -35,17 +39,17 @@ class TDefaultWarningForm : public platform::Dialog {
     void OKSBClick();
     void CancelSBClick();
 
-    // The changes of each kind, run by OK for the kinds requested.
-    void ExtWalls();
-    void IntWalls();
-    void Roofs();
-    void Ceilings();
-    void ExtFloors();
-    void IntCeilings();
-    void IntFloorCover();
-    void Doors();
-    void Windows();
-    void Skylights();
+    // The changes of each kind, run by OK for the kinds requested; false when refused.
+    bool ExtWalls();
+    bool IntWalls();
+    bool Roofs();
+    bool Ceilings();
+    bool ExtFloors();
+    bool IntCeilings();
+    bool IntFloorCover();
+    bool Doors();
+    bool Windows();
+    bool Skylights();
 
     DefaultChangeChoice choice() const;
 
@@ -58,7 +62,9 @@ class TDefaultWarningForm : public platform::Dialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void change(DefaultKind kind);
+    // Changes the elements of `kind` when it is the kind requested; false when the change was refused
+    // (told) and nothing changed.
+    bool change(DefaultKind kind);
     bool requested(DefaultKind kind) const;
 
     HouseModel& model_;

@@ -1,5 +1,6 @@
 #include "modeller/editors/door_editor.h"
 
+#include "modeller/model/element_fit.h"
 #include "modeller/platform/message_service.h"
 
 #include <QString>
@@ -44,8 +45,8 @@ bool DoorEditor::Inserting() const {
 
 void DoorEditor::TakeWallSize() {
     const TWallRec& w = model_.Walls(selection_.CurrentZone, selection_.CurrentWall);
-    buffers_.EditWallLength = w.Length * 1000.0;
-    buffers_.EditWallHeight = (w.AdjZone == 0 ? w.ExtHeight : w.PartHeight) * 1000.0;
+    buffers_.EditWallLength = WallLengthMillimetres(w);
+    buffers_.EditWallHeight = WholeMillimetres(w.AdjZone == 0 ? w.ExtHeight : w.PartHeight);
 }
 
 void DoorEditor::SetValues() {
@@ -78,11 +79,24 @@ void DoorEditor::SetValues() {
         } else {
             const TDoorRec& door = model_.WallDoors(s.CurrentZone, s.CurrentWall, s.CurrentDoor);
             DoorTable.MoveTo(door.Material);
-            buffers_.EditDoorHeight = door.Height * 1000.0;
-            buffers_.EditDoorWidth = door.Width * 1000.0;
+            buffers_.EditDoorHeight = WholeMillimetres(door.Height);
+            buffers_.EditDoorWidth = WholeMillimetres(door.Width);
         }
     }
     ShowSizes();
+}
+
+double DoorEditor::MaxDoorWidth() const {
+    if (DefaultsMode()) return kDoorWidthLimits.max;
+    const PlanSelection& s = selection_;
+    return RoomLeftOnWall(model_, s.CurrentZone, s.CurrentWall, {WallOpening::Kind::Door, s.CurrentDoor});
+}
+
+std::string DoorEditor::WidthRefusal(double width) const {
+    // The default door stands in no wall: the wall of its preview is no limit.
+    if (DefaultsMode()) return {};
+    return OpeningWidthRefusal(width, buffers_.EditWallLength, MaxDoorWidth(),
+                               door_text::kWidthAboveWallWidth, "Door", selection_.CurrentWall);
 }
 
 void DoorEditor::FitIntoWall() {
@@ -90,9 +104,15 @@ void DoorEditor::FitIntoWall() {
         buffers_.EditDoorHeight = buffers_.EditWallHeight;
         warn(messages_, door_text::kHeightAboveWall);
     }
-    if (buffers_.EditDoorWidth > MaxDoorWidth()) {
-        buffers_.EditDoorWidth = MaxDoorWidth();
-        warn(messages_, door_text::kWidthAboveWallLength);
+    if (DefaultsMode()) return;
+    const double room = MaxDoorWidth(); // mm
+    if (buffers_.EditDoorWidth > room) {
+        buffers_.EditDoorWidth = room;
+        // A wall of no other opening limits the door by its length.
+        if (room >= buffers_.EditWallLength)
+            warn(messages_, door_text::kWidthAboveWallLength);
+        else
+            warn(messages_, WiderThanRoomLeft("Door", selection_.CurrentWall, room));
     }
 }
 
@@ -121,7 +141,10 @@ void DoorEditor::DeleteAndDrawArea() {
     ClosePalette();
     const double s = PreviewScale(model_); // px per metre
     PaintBox1.Clear();
-    PaintBox1.DrawWall(s * buffers_.EditWallLength / 1000.0, s * buffers_.EditWallHeight / 1000.0);
+    // The default door stands in no wall: one wider than the preview's wall widens it.
+    const double wallLength = DefaultsMode() ? std::max(buffers_.EditWallLength, buffers_.EditDoorWidth)
+                                             : buffers_.EditWallLength; // mm
+    PaintBox1.DrawWall(s * wallLength / 1000.0, s * buffers_.EditWallHeight / 1000.0);
     const double width = s * buffers_.EditDoorWidth / 1000.0;   // px
     const double height = s * buffers_.EditDoorHeight / 1000.0; // px
     PaintBox1.DrawOpening((PaintBox1.Width - width) / 2.0, PaintBox1.Height - height, width, height,
@@ -163,8 +186,8 @@ void DoorEditor::AlterRadioButtons1() {
 void DoorEditor::WidthRGClick() {
     if (WidthRG.ItemIndex() < 0) return;
     const double width = WidthRG.Value(WidthRG.ItemIndex()); // mm
-    if (width > MaxDoorWidth()) {
-        warn(messages_, door_text::kWidthAboveWallWidth);
+    if (const std::string refusal = WidthRefusal(width); !refusal.empty()) {
+        warn(messages_, refusal);
         WidthRG.SelectValue(buffers_.EditDoorWidth);
         return;
     }
@@ -177,8 +200,8 @@ void DoorEditor::WEditChange() {
     ClosePalette();
     const auto width = TakeNumber(WEdit, kDoorWidthLimits, messages_);
     if (!width) return;
-    if (*width > MaxDoorWidth()) {
-        RefuseTyping(WEdit, door_text::kWidthAboveWallWidth, messages_);
+    if (const std::string refusal = WidthRefusal(*width); !refusal.empty()) {
+        RefuseTyping(WEdit, refusal, messages_);
         return;
     }
     buffers_.EditDoorWidth = *width;
@@ -206,6 +229,10 @@ bool DoorEditor::StoreValues() {
         return false;
     }
     const PlanSelection& s = selection_;
+    if (buffers_.EditDoorWidth < kDoorWidthLimits.min) {
+        warn(messages_, NoRoomOnWall("door", s.CurrentZone, s.CurrentWall, MaxDoorWidth()));
+        return false;
+    }
     TDoorRec& door = model_.WallDoors(s.CurrentZone, s.CurrentWall, s.CurrentDoor);
     door.Height = buffers_.EditDoorHeight / 1000.0;
     door.Width = buffers_.EditDoorWidth / 1000.0;

@@ -3,16 +3,20 @@
 // door construction, sets height and width against the size of the wall, previews the door standing
 // in the wall and shows its R, area and UA.
 //
-// A door never outgrows its wall, whichever way its size arrives.  A size typed or picked from a
-// preset that the wall cannot hold is refused when the typing ends, and the door keeps the size it
-// had; a door inserted with the level default or pasted is fitted to the wall, with a message; and OK
-// fits a door whose wall has become smaller, staying open to show it.
+// A door never outgrows its wall, whichever way its size arrives: it stands under the wall's height and
+// beside the wall's other doors and windows within its length.  A size typed or picked from a preset
+// that the wall cannot hold is refused when the typing ends, and the door keeps the size it had; a
+// door inserted with the level default or pasted is fitted to the wall, with a message; and OK fits a
+// door whose wall has become smaller, staying open to show it.  The default door stands in no wall:
+// only its height is judged, against the level's default wall heights.
 #pragma once
 
 #include "modeller/editors/element_editor.h"
 
 #include "modeller/editors/elevation_preview.h"
+
 #include <algorithm>
+#include <string>
 
 namespace pelmora {
 
@@ -53,8 +57,9 @@ class DoorEditor : public ElementEditor {
 
     // True while the editor inserts a new door (the main window's "New Door" is down).
     bool Inserting() const;
-    // The widest door the wall takes (mm): the wall's length.
-    double MaxDoorWidth() const { return buffers_.EditWallLength; }
+    // The widest the door may be (mm): the room its wall has left beside its other doors and windows;
+    // in defaults mode the widest door of any wall.
+    double MaxDoorWidth() const;
 
     // ---- Handlers ------------------------------------------------------------------------------
     void DoorDataDataChange() { CalcRvalue(); }
@@ -79,6 +84,9 @@ class DoorEditor : public ElementEditor {
     void TakeWallSize();
     // Limits a new or pasted door to its wall, with a beep and a message for each size limited.
     void FitIntoWall();
+    // A typed or preset width beyond the wall or beyond the room the wall has left: the refusal, or
+    // empty when the width stands.
+    std::string WidthRefusal(double width) const;
     // Shows both sizes in their boxes and presets and redraws.
     void ShowSizes();
 };

@@ -43,11 +43,7 @@ void RefuseTyping(EditText& box, std::string_view message, platform::MessageServ
 }
 
 std::string AngleText(double degrees) {
-    std::string text = common::fixedText(degrees, 0, 3);
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    if (text == "-0") text = "0";
-    return text;
+    return common::angleText(degrees);
 }
 
 QString FixedBoxText(double value, int width, int decimals) {

@@ -46,7 +46,7 @@ void ExtWallEditor::SetValues() {
         Beyond.SetItemIndex(w.Beyond);
         ExtInsCB = w.ExtInsulated;
         buffers_.EditColour = w.Colour;
-        buffers_.EditWallHeight = w.ExtHeight * 1000.0;
+        buffers_.EditWallHeight = WholeMillimetres(w.ExtHeight);
         buffers_.EditThickness = w.ExtThickness;
         buffers_.EditAddedR = w.ExtAddedR;
         buffers_.EditWallLength = w.Length;

@@ -1,9 +1,12 @@
 #include "modeller/editors/glazing_editor.h"
 
 #include "common/rounding.h"
+#include "modeller/model/element_fit.h"
 #include "modeller/platform/message_service.h"
 
 #include <QString>
+
+#include <algorithm>
 
 namespace pelmora {
 
@@ -106,20 +109,20 @@ void GlazingEditor::SetValues() {
         const TWallRec& wall = model_.Walls(s.CurrentZone, s.CurrentWall);
         if (Inserting()) {
             TakeDefaultWindow();
-            buffers_.EditWallLength = wall.Length * 1000.0;
-            buffers_.EditWallHeight = wall.ExtHeight * 1000.0;
+            buffers_.EditWallLength = WallLengthMillimetres(wall);
+            buffers_.EditWallHeight = WholeMillimetres(wall.ExtHeight);
             FitIntoWall();
         } else {
             const TWindowRec& w = model_.WallWindows(s.CurrentZone, s.CurrentWall, s.CurrentWindow);
             MoveTables(w.Glass, w.Frame, w.Style, w.Furnishing, w.Shading);
             buffers_.CurrentWindowCode = w.ProductCode;
-            buffers_.EditWinHeight = w.Height * 1000.0;
-            buffers_.EditWinWidth = w.Width * 1000.0;
-            buffers_.EditWinOffset = w.Offset * 1000.0;
-            buffers_.EditWin2ndEaves = w.SecondEaves * 1000.0;
-            buffers_.EditWinHeadHeight = w.HeadHeight * 1000.0;
-            buffers_.EditWallLength = wall.Length * 1000.0;
-            buffers_.EditWallHeight = wall.ExtHeight * 1000.0;
+            buffers_.EditWinHeight = WholeMillimetres(w.Height);
+            buffers_.EditWinWidth = WholeMillimetres(w.Width);
+            buffers_.EditWinOffset = WholeMillimetres(w.Offset);
+            buffers_.EditWin2ndEaves = WholeMillimetres(w.SecondEaves);
+            buffers_.EditWinHeadHeight = WholeMillimetres(w.HeadHeight);
+            buffers_.EditWallLength = WallLengthMillimetres(wall);
+            buffers_.EditWallHeight = WholeMillimetres(wall.ExtHeight);
             OpenCB = w.PermanentlyOpen;
             buffers_.EditWinShading = w.MonthlyShading;
             TakeVertShading(w.VertShadeLeftWidth, w.VertShadeRightWidth, w.VertShadeLeftOffset,
@@ -133,14 +136,38 @@ void GlazingEditor::SetValues() {
     IDWindowNumber();
 }
 
+double GlazingEditor::MaxWindowWidth() const {
+    if (DefaultsMode()) return kWindowWidthLimits.max;
+    const PlanSelection& s = selection_;
+    return RoomLeftOnWall(model_, s.CurrentZone, s.CurrentWall, {WallOpening::Kind::Window, s.CurrentWindow});
+}
+
+std::string GlazingEditor::WidthRefusal(double width) const {
+    // The default window stands in no wall: the wall of its preview is no limit.
+    if (DefaultsMode()) return {};
+    return OpeningWidthRefusal(width, buffers_.EditWallLength, MaxWindowWidth(),
+                               glazing_text::kWidthAboveWallWidth, "Window", selection_.CurrentWall);
+}
+
 void GlazingEditor::FitIntoWall() {
     if (buffers_.EditWinHeight > buffers_.EditWallHeight) {
         buffers_.EditWinHeight = buffers_.EditWallHeight;
         warn(messages_, glazing_text::kHeightAboveWall);
     }
+    if (buffers_.EditWinHeadHeight > buffers_.EditWallHeight) {
+        buffers_.EditWinHeadHeight = buffers_.EditWallHeight;
+        warn(messages_, glazing_text::kHeadLoweredToWall);
+    }
+    if (DefaultsMode()) return;
     if (buffers_.EditWinWidth > buffers_.EditWallLength) {
         buffers_.EditWinWidth = buffers_.EditWallLength - 1.0;
         warn(messages_, glazing_text::kWidthAboveWallLength);
+    }
+    // Beside the wall's other windows and doors the window takes only the room they leave.
+    const double room = MaxWindowWidth(); // mm
+    if (buffers_.EditWinWidth > room) {
+        buffers_.EditWinWidth = room;
+        warn(messages_, WiderThanRoomLeft("Window", selection_.CurrentWall, room));
     }
 }
 
@@ -294,7 +321,10 @@ void GlazingEditor::DeleteAndDrawArea() {
     const double width = PaintBox1.Width;
     const double height = PaintBox1.Height;
     PaintBox1.Clear();
-    PaintBox1.DrawWall(s * buffers_.EditWallLength, s * buffers_.EditWallHeight);
+    // The default window stands in no wall: one wider than the preview's wall widens it.
+    const double wallLength = DefaultsMode() ? std::max(buffers_.EditWallLength, buffers_.EditWinWidth)
+                                             : buffers_.EditWallLength; // mm
+    PaintBox1.DrawWall(s * wallLength, s * buffers_.EditWallHeight);
     const double ww = s * buffers_.EditWinWidth;
     const double wh = s * buffers_.EditWinHeight;
     PaintBox1.DrawOpening(Px((width - ww) / 2.0), height - s * buffers_.EditWinHeadHeight, ww, wh,
@@ -345,9 +375,9 @@ void GlazingEditor::WidthRGClick() {
     if (selecting_ || WidthRG.ItemIndex() < 0) return;
     const double previous = buffers_.EditWinWidth;
     buffers_.EditWinWidth = WidthRG.Value(WidthRG.ItemIndex());
-    if (buffers_.EditWinWidth > buffers_.EditWallLength) {
+    if (const std::string refusal = WidthRefusal(buffers_.EditWinWidth); !refusal.empty()) {
         buffers_.EditWinWidth = previous;
-        warn(messages_, glazing_text::kWidthAboveWallWidth);
+        warn(messages_, refusal);
         AlterRadioButtons2();
     }
     WEdit.Show(FixedText(buffers_.EditWinWidth, 0));
@@ -380,8 +410,8 @@ void GlazingEditor::WEditChange() {
     ClosePalette();
     const auto width = TakeNumber(WEdit, kWindowWidthLimits, messages_);
     if (!width) return;
-    if (*width > buffers_.EditWallLength) {
-        RefuseTyping(WEdit, glazing_text::kWidthAboveWallWidth, messages_);
+    if (const std::string refusal = WidthRefusal(*width); !refusal.empty()) {
+        RefuseTyping(WEdit, refusal, messages_);
         return;
     }
     buffers_.EditWinWidth = *width;
@@ -426,9 +456,11 @@ bool GlazingEditor::HHEditMouseMove() {
     if (buffers_.EditWinHeadHeight >= buffers_.EditWinHeight &&
         buffers_.EditWinHeadHeight <= buffers_.EditWallHeight)
         return false;
+    // The message says which way the head went.
+    const bool lowered = buffers_.EditWinHeadHeight > buffers_.EditWallHeight;
     buffers_.EditWinHeadHeight = buffers_.EditWallHeight;
     HHEdit.Show(FixedText(buffers_.EditWinHeadHeight, 0));
-    warn(messages_, glazing_text::kHeadSetToWall);
+    warn(messages_, lowered ? glazing_text::kHeadLoweredToWall : glazing_text::kHeadSetToWall);
     DeleteAndDrawArea();
     return true;
 }
@@ -481,6 +513,18 @@ bool GlazingEditor::StoreValues() {
         return false;
     }
     if (HHEditMouseMove()) return false;
+    // A wall whose other windows and doors have grown since the window was placed: the window is
+    // fitted to the room they leave, and the dialog stays open to show it.
+    if (buffers_.EditWinWidth > MaxWindowWidth()) {
+        FitIntoWall();
+        ShowSizes();
+        return false;
+    }
+    if (!DefaultsMode() && buffers_.EditWinWidth < kWindowWidthLimits.min) {
+        const PlanSelection& s = selection_;
+        warn(messages_, NoRoomOnWall("window", s.CurrentZone, s.CurrentWall, MaxWindowWidth()));
+        return false;
+    }
     buffers_.CurrentWindowCode = WindowNameEB.substr(0, kProductCodeLength);
     if (!HorizShadSchedButtonVisible)
         for (int m = 1; m <= 12; ++m) buffers_.EditWinShading(m) = kFullShading;

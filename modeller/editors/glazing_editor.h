@@ -6,8 +6,13 @@
 // window in its wall with the eaves line and shows the area, the resistances, the whole-window SHGC
 // and the UA of the product shown.
 //
-// Sizes never leave their wall unnoticed: OK checks the head height (not below the window, not above
-// the wall) whichever way OK was reached, so such a window never reaches the model.  A glass and frame
+// Sizes never leave their wall unnoticed: a window stands under its wall's height and beside the
+// wall's other windows and doors within its length.  A typed size or a preset the wall cannot hold is
+// refused when the typing ends; a window inserted with the level default or pasted is fitted to the
+// wall with a message; and OK checks the sizes once more (not below the window, not above the wall,
+// not wider than the wall has room for) whichever way OK was reached, so such a window never reaches
+// the model.  The default window stands in no wall: only its height is judged, against the level's
+// default wall height.  A glass and frame
 // pair whose generic product the library does not hold cannot be chosen: the tables go back to the
 // pair they showed, so a window never stores glass and frame rows under another pair's code.
 #pragma once
@@ -31,6 +36,7 @@ inline constexpr std::string_view kHeightAboveHead =
     "Window Height can not be greater than Window Head Height";
 inline constexpr std::string_view kHeadAboveWall = "Window Head Height can not be greater than Wall Height";
 inline constexpr std::string_view kHeadSetToWall = "Window Head Height has been increased to Wall Height";
+inline constexpr std::string_view kHeadLoweredToWall = "Window Head Height has been lowered to Wall Height";
 inline constexpr std::string_view kNoGenericProduct =
     "The window library has no product for this glass and frame; the choice is not taken";
 } // namespace glazing_text
@@ -78,6 +84,9 @@ class GlazingEditor : public ElementEditor {
 
     // True while the editor inserts a new window (the main window's "New Window" is down).
     bool Inserting() const;
+    // The widest the window may be (mm): the room its wall has left beside its other doors and
+    // windows; in defaults mode the widest window of any wall.
+    double MaxWindowWidth() const;
 
     // ---- Handlers ------------------------------------------------------------------------------
     void DisplayData();
@@ -96,8 +105,8 @@ class GlazingEditor : public ElementEditor {
     void OEditChange();
     void HHEditChange();
     void EAEditChange();
-    // The head height guard (mouse over OK or over the head height box): true when it raised or
-    // lowered the head height to the wall's height.
+    // The head height guard of OK: true when it raised (a head below the window) or lowered (a head
+    // above the wall) the head height to the wall's height, telling which.
     bool HHEditMouseMove();
     void PageControl1Change(GlazingPage page);
     void pbfindClick();
@@ -120,6 +129,9 @@ class GlazingEditor : public ElementEditor {
     void TakeDefaultWindow();
     void TakeVertShading(double lw, double rw, double lo, double ro);
     void FitIntoWall();
+    // A typed or preset width beyond the wall or beyond the room the wall has left: the refusal, or
+    // empty when the width stands.
+    std::string WidthRefusal(double width) const;
     void ShowSizes();
     void SelectPresets();
     void SetIndicators();

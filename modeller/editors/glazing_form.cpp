@@ -2,7 +2,6 @@
 
 #include "modeller/platform/message_service.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -185,18 +184,8 @@ TGlazingForm::TGlazingForm(EditorContext& context, platform::Services& services,
         connect(pic, &PicturePanel::clicked, this,
                 [this, &e, pic, key] { run([&e, pic, key] { e.PictureClick(key, pic->anchor()); }); });
     }
-    // The head height guard runs when the mouse comes over OK or moves over the head height box.
-    OKSB->installEventFilter(this);
-    HHEdit->setMouseTracking(true);
-    HHEdit->installEventFilter(this);
+    // The head height is judged when its typing ends and by OK, never by a mouse passing over a box.
     e.setView(this);
-}
-
-bool TGlazingForm::eventFilter(QObject* watched, QEvent* event) {
-    const bool overOK = watched == OKSB && event->type() == QEvent::Enter;
-    const bool overHead = watched == HHEdit && event->type() == QEvent::MouseMove;
-    if (isVisible() && (overOK || overHead)) run([this] { editor_.HHEditMouseMove(); });
-    return ElementEditorForm::eventFilter(watched, event);
 }
 
 void TGlazingForm::showEvent(QShowEvent* event) {

@@ -39,7 +39,7 @@ void IntWallEditor::SetValues() {
         } else {
             materialstable.MoveTo(w.Material);
             insulationtable.MoveTo(w.Insulation);
-            buffers_.EditWallHeight = w.Height * 1000.0;
+            buffers_.EditWallHeight = WholeMillimetres(w.Height);
             buffers_.EditThickness = w.Thickness;
             buffers_.EditAddedR = w.AddedR;
         }
@@ -55,7 +55,7 @@ void IntWallEditor::SetValues() {
         const TWallRec& w = model_.Walls(s.CurrentZone, s.CurrentWall);
         materialstable.MoveTo(w.PartMaterial);
         insulationtable.MoveTo(w.PartInsulation);
-        buffers_.EditWallHeight = w.PartHeight * 1000.0;
+        buffers_.EditWallHeight = WholeMillimetres(w.PartHeight);
         buffers_.EditWallLength = w.Length;
         buffers_.EditThickness = w.PartThickness;
         buffers_.EditAddedR = w.PartAddedR;

@@ -5,8 +5,6 @@
 #include "modeller/model/simulated_surfaces.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace pelmora {
 
@@ -60,8 +58,9 @@ void RoofEditor::SetValues() {
         const int zone = selection_.CurrentZone;
         const TRoofRec& r = model_.ZoneRoofs(zone);
         FindZonesAndAreas();
-        // The caption lists every zone of the roof space.
-        ShowElementFrame("Roof for Zone " + GroupText + "  " + model_.Zones(zone).Name);
+        // The caption lists every zone of the roof space, one blank before each number but the first.
+        ShowElementFrame("Roof for Zone " + GroupText.substr(GroupText.empty() ? 0 : 1) + "  " +
+                         model_.Zones(zone).Name);
         AreaLabelVisible = true;
         VolumeLabelVisible = true;
         materialstable.MoveTo(r.Material);
@@ -82,49 +81,40 @@ void RoofEditor::ShowBuffers() {
 }
 
 void RoofEditor::CalcGeometry() {
-    const std::vector<int> zones = GroupZones();
-    bool first = true;
-    int minX = 0, maxX = 0, minY = 0, maxY = 0; // px
-    for (int z : zones) {
-        for (int w = 0; w < model_.Zones(z).NodeCount; ++w) {
-            const TPlanPoint p = model_.Walls(z, w).Start;
-            minX = first ? p.X : std::min(minX, p.X);
-            maxX = first ? p.X : std::max(maxX, p.X);
-            minY = first ? p.Y : std::min(minY, p.Y);
-            maxY = first ? p.Y : std::max(maxY, p.Y);
-            first = false;
-        }
-    }
-    const double scale = 20.0 * model_.Magnification; // px per metre
-    const double a = (maxX - minX) / scale;           // m
-    const double b = (maxY - minY) / scale;           // m
-    EffectiveWidth = EffectiveRoofWidth(a, b, GroupArea);
-
-    // The part of the group's floor that the level above covers has no roof.
-    const int level = model_.Zones(selection_.CurrentZone).Level;
-    double covered = 0.0; // m2
-    if (level < model_.LevelCount) {
-        for (int v = 1; v <= model_.ZoneCount; ++v) {
-            if (model_.Zones(v).Level != level + 1) continue;
-            for (int u : zones) covered += model_.CommonFloorArea(v, u);
-        }
-    }
-    HorizontalArea = GroupArea - covered;
-    // The skylights of the group's zones take their place in the roof, as it is simulated.
-    double skylights = 0.0; // m2
-    for (int u : zones) skylights += CeilingSkylightsArea(model_, u);
-
+    // The roof the engine is given over the group: over the zones whose ceilings the level above
+    // leaves uncovered, on the plan they leave, less their skylights.  A group wholly under the level
+    // above has none.
+    SharedZoneList roofed{};
+    int count = 0;
+    HorizontalArea = 0.0;
+    double perZoneRoof = 0.0; // m2, a roof without a roof space over each zone's ceiling
     const double slope = buffers_.EditSlope;
+    // The zone's own ceiling is under its roof even where a stored list leaves it out.
+    std::vector<int> zones = GroupZones();
+    if (std::find(zones.begin(), zones.end(), selection_.CurrentZone) == zones.end())
+        zones.insert(zones.begin(), selection_.CurrentZone);
+    for (int z : zones) {
+        const double plan = ExposedCeilingPlan(model_, z); // m2
+        if (plan == 0.0) continue;
+        roofed(++count) = z;
+        HorizontalArea += plan;
+        perZoneRoof += NetCeilingArea(plan, slope, CeilingSkylightsArea(model_, z));
+    }
+    HasRoof = count > 0;
+    EffectiveWidth = 0.0;
+    RoofArea = 0.0;
+    RoofSpaceVolume = 0.0;
+    if (!HasRoof) return;
     const int shape = RoofShapeRG.ItemIndex();
     if (RoofVentRG.ItemIndex() == kRoofUnventedNoCavity || shape < 0 || shape >= kRoofShapeCount) {
-        RoofArea = std::max(0.0, HorizontalArea / std::cos(slope * std::numbers::pi / 180.0) - skylights);
-        RoofSpaceVolume = 0.0;
+        RoofArea = perZoneRoof;
         return;
     }
-    const RoofShapeFigures f =
-        RoofShapeGeometry(static_cast<RoofShapeKind>(shape), HorizontalArea, EffectiveWidth, slope);
-    RoofArea = std::max(0.0, f.RoofArea - skylights);
-    RoofSpaceVolume = f.Volume;
+    const RoofOverSpace roof =
+        RoofOverZones(model_, roofed, HorizontalArea, static_cast<RoofShapeKind>(shape), slope);
+    EffectiveWidth = roof.Width;
+    RoofArea = std::max(0.0, roof.Roof());
+    RoofSpaceVolume = roof.Volume;
 }
 
 void RoofEditor::CalcRvalue() {
@@ -154,13 +144,15 @@ void RoofEditor::CalcRvalue() {
     RTotUpLabel = SlopedLabel("Rtu  ", rm + g0.Up + g1.Up + bulk + lining.Up);
     RTotDnLabel = SlopedLabel("Rtd  ", rm + g0.Down + g1.Down + bulk + lining.Down);
 
-    if (DefaultsMode()) {
+    // A zone with no roof over it shows no roof and no roof space.
+    if (DefaultsMode() || !HasRoof) {
         AreaLabel.clear();
         VolumeLabel.clear();
     } else {
         AreaLabel = "A  " + FixedText(RoofArea, 2);
         VolumeLabel = "V  " + FixedText(RoofSpaceVolume, 2);
     }
+    NoRoofLabel = !DefaultsMode() && !HasRoof ? std::string(roof_text::kNoRoof) : std::string();
     if (RoofVentRG.ItemIndex() == kRoofNeighbourNoRoof) {
         AreaLabel.clear();
         VolumeLabel.clear();

@@ -26,6 +26,8 @@ inline constexpr std::string_view kShapeCaption = "Roof Shape";
 inline constexpr std::string_view kAbsorptanceCaption = "Absorptance";
 inline constexpr std::string_view kSlopeCaption = "Slope           Deg";
 inline constexpr std::string_view kChangeAllHint = "Change all roofs to current default";
+// Shown in place of the roof's area and volume when the level above covers every zone of the group.
+inline constexpr std::string_view kNoRoof = "No roof: the level above covers the zone";
 } // namespace roof_text
 
 // The items of "Roofspace Ventilation" whose roof has no roof space under it, and the one with no
@@ -61,11 +63,14 @@ class RoofEditor : public SlopedEditor {
     // The roof-space group: each zone's number preceded by a blank, and their floor area (m2).
     std::string GroupText;
     double GroupArea = 0.0;
-    // The plan figures of the last CalcRvalue in zone mode.
+    // The plan figures of the last CalcRvalue in zone mode, as the card file gives them to the engine:
+    // the roof over the group's ceilings that the level above leaves uncovered, less their skylights.
+    bool HasRoof = false;         // some zone of the group has a roof over it
     double HorizontalArea = 0.0;  // m2, the group's floor not under the level above
-    double EffectiveWidth = 0.0;  // m
+    double EffectiveWidth = 0.0;  // m, of the roof space's rectangle
     double RoofArea = 0.0;        // m2
     double RoofSpaceVolume = 0.0; // m3
+    std::string NoRoofLabel;      // says so where no zone of the group has a roof over it
 
     // ---- Handlers ------------------------------------------------------------------------------
     void CalcRvalue() override;

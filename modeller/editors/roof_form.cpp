@@ -46,6 +46,7 @@ TRoofForm::TRoofForm(EditorContext& context, platform::Services& services, QWidg
     RTotDnLabel = new QLabel(this);
     AreaLabel = new QLabel(this);
     VolumeLabel = new QLabel(this);
+    NoRoofLabel = new QLabel(this);
 
     auto* colours = new QHBoxLayout;
     colours->addWidget(new QLabel("Colour", this));
@@ -75,6 +76,7 @@ TRoofForm::TRoofForm(EditorContext& context, platform::Services& services, QWidg
     values->addWidget(RTotDnLabel, 2, 2);
     values->addWidget(AreaLabel, 3, 1);
     values->addWidget(VolumeLabel, 3, 2);
+    values->addWidget(NoRoofLabel, 4, 0, 1, 4);
     values->setColumnMinimumWidth(1, 90);
     values->setColumnMinimumWidth(2, 90);
     values->setColumnStretch(3, 1);
@@ -126,6 +128,8 @@ void TRoofForm::refreshControls() {
     VolumeLabel->setText(q(e.VolumeLabel));
     AreaLabel->setVisible(e.AreaLabelVisible);
     VolumeLabel->setVisible(e.VolumeLabelVisible);
+    NoRoofLabel->setText(q(e.NoRoofLabel));
+    NoRoofLabel->setVisible(!e.NoRoofLabel.empty());
     RoofShapePicture->update();
 }
 

@@ -32,7 +32,7 @@ class TRoofForm : public SlopedEditorForm {
     platform::SpeedButton *DarkP, *MedP, *LightP;
     QLabel* ALabel;
     QLabel *RumLabel, *RdmLabel, *RuiLabel, *RdiLabel, *RTotUpLabel, *RTotDnLabel;
-    QLabel *AreaLabel, *VolumeLabel;
+    QLabel *AreaLabel, *VolumeLabel, *NoRoofLabel;
 
   protected:
     void refreshControls() override;

@@ -1,6 +1,7 @@
 #include "modeller/editors/skylight_editor.h"
 
 #include "common/rounding.h"
+#include "modeller/model/common_floor_area.h"
 #include "modeller/model/product_codes.h"
 #include "modeller/model/product_libraries.h"
 #include "modeller/model/simulated_surfaces.h"
@@ -100,6 +101,16 @@ std::string skylight_text::LargerThanCeiling(int zone, double skylightsArea, dou
            " m², more than its ceiling of " + FixedText(ceilingArea, 2) + " m².";
 }
 
+std::string skylight_text::LeavingNoRoof(int zone, double skylightsArea, double roofArea) {
+    return "The skylights of Zone " + std::to_string(zone) + " would cover " + FixedText(skylightsArea, 2) +
+           " m² and leave none of its roof of " + FixedText(roofArea, 2) + " m².";
+}
+
+std::string skylight_text::NoRoofOver(int zone, const std::string& reason) {
+    return "Zone " + std::to_string(zone) + " has no roof over it: " + reason +
+           ". A skylight stands only under a roof.";
+}
+
 std::string SkylightCaption(int skylight, int zone) {
     return "Skylight " + std::to_string(skylight) + " for Zone " + std::to_string(zone);
 }
@@ -158,6 +169,11 @@ void SkylightEditor::ReadShowData() {
     // A library that cannot be read raises ModelError naming the file: the editor is not shown and
     // the library in memory stays as it was.
     ReadSkylightLibrary(model_);
+    // The skylights are judged against what the level above leaves of the zone's ceiling as the plan
+    // stands now.
+    if (DefaultsMode() || !ZoneValid()) return;
+    const int level = model_.Zones(Zone()).Level;
+    if (level < model_.LevelCount) CommonArea(model_, level, level + 1);
 }
 
 void SkylightEditor::SetValues() {
@@ -529,24 +545,33 @@ double SkylightEditor::OtherSkylightsArea() const {
 
 std::string SkylightEditor::NewSkylightRefusal() const {
     const TSkylightRec added = DefaultSkylight(model_.LevelDefaults(model_.CurrentLevel));
-    if (added.Clerestory) return {};
+    if (added.Clerestory) return NoRoofRefusal();
     return CeilingRefusal(CeilingSkylightsArea(model_, Zone()) + added.Width * added.Height / 1.0e6);
 }
 
+std::string SkylightEditor::NoRoofRefusal() const {
+    if (RoofIsOverZone(model_, Zone())) return {};
+    return t::NoRoofOver(Zone(), NoRoofReason(model_, Zone()));
+}
+
 std::string SkylightEditor::CeilingRefusal(double covered) const {
-    const double ceiling = model_.Zones(Zone()).FloorArea; // m2
-    if (covered <= ceiling) return {};
+    if (std::string refusal = NoRoofRefusal(); !refusal.empty()) return refusal;
+    if (SkylightsFitCeiling(model_, Zone(), covered)) return {};
+    const double ceiling = CeilingUnderRoof(model_, Zone()); // m2
+    if (model_.ZoneCeilings(Zone()).RoofSpace == kRoofNoCavity)
+        return t::LeavingNoRoof(Zone(), covered, ceiling);
     return t::LargerThanCeiling(Zone(), covered, ceiling);
 }
 
 std::string SkylightEditor::SizeRefusal(double width, double height) const {
+    // Defaults have no zone, and a zone without skylights shows the defaults without storing them.
+    const bool judged = !DefaultsMode() && ZoneValid() && CurrentSkylight >= 1;
     if (RoofWindowCB) {
         if (height > EditClereWallHeight) return std::string(t::kWindowTooHigh);
         if (width > EditClereWallWidth) return std::string(t::kWindowTooWide);
-        return {};
+        return judged ? NoRoofRefusal() : std::string();
     }
-    // Defaults have no zone, and a zone without skylights shows the defaults without storing them.
-    if (DefaultsMode() || !ZoneValid() || CurrentSkylight < 1) return {};
+    if (!judged) return {};
     return CeilingRefusal(OtherSkylightsArea() + width * height / 1.0e6);
 }
 

@@ -47,9 +47,15 @@ inline constexpr std::string_view kWindowTooHigh = "Window height can not be gre
 inline constexpr std::string_view kWindowTooWide = "Window width can not be greater than wall width.";
 inline constexpr std::string_view kWallRaised = "Wall height has been increased to Window height.";
 inline constexpr std::string_view kWallWidened = "Wall width has been increased to Window width.";
-// The refusal of a size whose skylights would cover more than the zone's ceiling (the zone's floor
-// area in plan): "The skylights of Zone 3 would cover 120.00 m², more than its ceiling of 35.00 m²."
+// The refusal of a size whose skylights would cover more than the ceiling under the zone's own roof:
+// "The skylights of Zone 3 would cover 120.00 m², more than its ceiling of 35.00 m²."
 std::string LargerThanCeiling(int zone, double skylightsArea, double ceilingArea);
+// The same where the roof is the ceiling ("Roof, no Cavity"), which the skylights would leave none of:
+// "The skylights of Zone 3 would cover 20.00 m² and leave none of its roof of 20.00 m²."
+std::string LeavingNoRoof(int zone, double skylightsArea, double roofArea);
+// The refusal of a skylight or clerestory window in a zone with no roof over it: "Zone 1 has no roof
+// over it: the level above covers the zone. A skylight stands only under a roof."
+std::string NoRoofOver(int zone, const std::string& reason);
 } // namespace skylight_text
 
 // "Skylight 2 for Zone 3".
@@ -240,16 +246,20 @@ class SkylightEditor : public ElementEditor {
     bool FitWallToWindow();
     // The drawing of the skylight or of the clerestory wall, and the figures, as the values stand.
     void DrawArea();
-    // Why a window or skylight of `width` x `height` mm cannot be built: wider or higher than its
-    // clerestory wall, or a roof skylight that with the zone's others would cover more than the zone's
-    // ceiling.  Empty when it can.
+    // Why a window or skylight of `width` x `height` mm cannot be built: in a zone with no roof over
+    // it, wider or higher than its clerestory wall, or a roof skylight that with the zone's others
+    // would not fit the ceiling under the zone's own roof.  Empty when it can.
     std::string SizeRefusal(double width, double height) const;
     // The zone's skylights other than the one shown (m2).
     double OtherSkylightsArea() const;
-    // Why the zone cannot take another skylight of the level's default: a roof skylight of that size
-    // would, with the zone's skylights as stored, cover more than its ceiling.  Empty when it can.
+    // Why the zone cannot take another skylight of the level's default: no roof is over the zone, or
+    // a roof skylight of that size would, with the zone's skylights as stored, not fit its ceiling.
+    // Empty when it can.
     std::string NewSkylightRefusal() const;
-    // The refusal of skylights covering `covered` m2 of the zone's ceiling, empty when it holds them.
+    // The refusal of a skylight or clerestory window where no roof is over the zone; empty when one is.
+    std::string NoRoofRefusal() const;
+    // The refusal of skylights covering `covered` m2 of the ceiling under the zone's own roof (no roof
+    // over the zone included), empty when they fit it.
     std::string CeilingRefusal(double covered) const;
 
     SkylightCopy copy_;

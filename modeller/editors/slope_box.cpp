@@ -69,6 +69,10 @@ SlopePicture SlopeBox::Picture() const {
 
 void SlopeBox::AngleEditChange() {
     if (OnTyping) OnTyping();
+    if (ReadOnly) {
+        AngleEdit.Show(AngleText(slope_));
+        return;
+    }
     // A slope of 0 is kept as the flattest slope the box holds.
     const std::optional<double> typed = TakeNumber(AngleEdit, *limits_, messages_);
     if (!typed) return; // refused: the slope and its picture stay
@@ -77,6 +81,7 @@ void SlopeBox::AngleEditChange() {
 }
 
 void SlopeBox::PaintBoxTiltMouseDown(int x, int y) {
+    if (ReadOnly) return;
     if (std::abs(x - TiltPoint.X) < GrabDistance && std::abs(y - TiltPoint.Y) < GrabDistance) Dragging = true;
 }
 

@@ -65,6 +65,10 @@ class SlopeBox {
         limits_ = &limits;
         HighSlope = limits.max;
     }
+    // A slope that another element sets (a ceiling that is the roof lies at the roof's slope): the box
+    // shows it, with the note, and takes neither typing nor dragging.
+    bool ReadOnly = false;
+    std::string ReadOnlyNote;
     int GrabDistance = slope_box::kGrabDistance; // px
     BoxPoint TiltPoint;                          // px, the line's free end less the pivot's x offset
     bool Dragging = false;

@@ -70,6 +70,9 @@ SlopedEditorForm::SlopedEditorForm(SlopedEditor& editor, platform::Services& ser
     AngleEdit = new platform::NumberBox(this);
     AngleEdit->setMaximumWidth(60);
     PaintBoxTilt = new SlopePaintBox(editor.PaintBoxTilt, this);
+    SlopeNote = new QLabel(this);
+    SlopeNote->setWordWrap(true);
+    SlopeNote->setMaximumWidth(slope_box::kBoxWidth);
 
     SlopedEditor& e = editor;
     bindEdit(AngleEdit, e.PaintBoxTilt.AngleEdit);
@@ -109,6 +112,7 @@ QWidget* SlopedEditorForm::slopePanel(std::string_view caption) {
     top->addStretch(1);
     layout->addLayout(top);
     layout->addWidget(PaintBoxTilt);
+    layout->addWidget(SlopeNote);
     return panel;
 }
 
@@ -125,6 +129,11 @@ void SlopedEditorForm::refreshSlopedControls() {
     }
     RLabel->setText(q(e.RLabel));
     showEdit(AngleEdit, e.PaintBoxTilt.AngleEdit);
+    // A slope set by another element is shown, not taken.
+    AngleEdit->setReadOnly(e.PaintBoxTilt.ReadOnly);
+    PaintBoxTilt->setEnabled(!e.PaintBoxTilt.ReadOnly);
+    SlopeNote->setText(q(e.PaintBoxTilt.ReadOnly ? e.PaintBoxTilt.ReadOnlyNote : std::string()));
+    SlopeNote->setVisible(e.PaintBoxTilt.ReadOnly);
     PaintBoxTilt->update();
 }
 

@@ -42,6 +42,7 @@ class SlopedEditorForm : public ElementEditorForm {
     QLabel* RLabel;
     platform::EditBox* AngleEdit;
     SlopePaintBox* PaintBoxTilt;
+    QLabel* SlopeNote; // why the slope shown cannot be changed here
 
   protected:
     // `editor` is the derived dialog's own editor: only bound here, used once the dialog is built.

@@ -17,8 +17,8 @@ namespace pelmora {
 
 namespace {
 
-// What the boxes take: a thickness in whole millimetres, an area share in whole percent, and R values
-// of layers and air films, which are not negative.
+// What the boxes take: a thickness in millimetres, an area share in whole percent, and R values of
+// layers and air films, which are not negative.
 constexpr const platform::NumberLimits& kThicknessLimits = platform::LimitsOf(platform::Box::LayerThickness);
 static_assert(kThicknessLimits.max == MaterialRForm::kMostThickness);
 constexpr platform::NumberLimits kPercentLimits{0.0, 100.0, false, true, " %"};
@@ -177,11 +177,11 @@ void MaterialRForm::ProductLBClick() {
 void MaterialRForm::ThickEBChange() {
     const std::optional<double> value = platform::takeNumber(ThickEB, kThicknessLimits, messages_);
     if (!value) return;
-    thickness_ = static_cast<int>(*value);
-    ThickEB->setText(QString::number(thickness_));
+    thickness_ = *value;
+    ThickEB->setText(QString::number(thickness_, 'g', 10));
     {
         const QSignalBlocker quiet(UpDownThick);
-        UpDownThick->setValue(thickness_);
+        UpDownThick->setValue(static_cast<int>(common::roundHalfEvenToInt(thickness_)));
     }
     CalcR();
 }

@@ -52,20 +52,21 @@ class MaterialRForm : public platform::Dialog {
   public:
     MaterialRForm(const std::filesystem::path& programFolder, platform::Services& services, QWidget* parent);
 
-    // The thickness the up-down and the box take: whole millimetres.
+    // The thickest layer the up-down and the box take; the up-down steps in whole millimetres, the box
+    // also takes a fraction (a 4.5 mm board).
     static constexpr int kMostThickness = 2000; // mm
 
     void FormShow();
     void ProductLBClick();
-    // A typed thickness is judged when its typing ends: outside 0 to 2000 mm, or not whole, it is
-    // refused with a message and the box shows the thickness computed with.
+    // A typed thickness is judged when its typing ends: outside 0 to 2000 mm it is refused with a
+    // message and the box shows the thickness computed with.
     void ThickEBChange();
     void UpDownThickClick();
     virtual void CalcR() = 0;
 
     const std::vector<RCMaterial>& materials() const { return materials_; }
     int selected() const { return selected_; }
-    int thickness() const { return thickness_; } // mm
+    double thickness() const { return thickness_; } // mm
 
     QListWidget* ProductLB;
     QLabel* MatNameLabel;
@@ -86,7 +87,7 @@ class MaterialRForm : public platform::Dialog {
     std::filesystem::path programFolder_;
     std::vector<RCMaterial> materials_;
     int selected_ = 0;
-    int thickness_ = 0;
+    double thickness_ = 0.0; // mm
 };
 
 // "Simple R Value Calculations": the R and C values and the conductivity of one material layer.

@@ -130,24 +130,6 @@ void WallEditor::AlterRadioButtons() {
     RadioGroup1.SelectValue(buffers_.EditWallHeight);
 }
 
-std::string OpeningAboveWall(const HouseModel& model, int zone, int wall, double height) {
-    constexpr double kTolerance = 1e-6; // mm, of a height kept in metres
-    const TWallRec& w = model.Walls(zone, wall);
-    for (int i = 1; i <= w.WindowCount; ++i) {
-        const double head = model.WallWindows(zone, wall, i).HeadHeight * 1000.0; // mm
-        if (head > height + kTolerance)
-            return "Wall Height can not be lower than the head of Window " + std::to_string(i) + " (" +
-                   FixedText(head, 0) + " mm)";
-    }
-    for (int i = 1; i <= w.DoorCount; ++i) {
-        const double top = model.WallDoors(zone, wall, i).Height * 1000.0; // mm
-        if (top > height + kTolerance)
-            return "Wall Height can not be lower than Door " + std::to_string(i) + " (" + FixedText(top, 0) +
-                   " mm)";
-    }
-    return {};
-}
-
 bool WallEditor::HeightHoldsOpenings() {
     const std::string refusal = OpeningAbove(buffers_.EditWallHeight);
     if (refusal.empty()) return true;

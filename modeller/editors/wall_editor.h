@@ -5,6 +5,7 @@
 
 #include "modeller/editors/element_editor.h"
 #include "modeller/editors/elevation_preview.h"
+#include "modeller/model/element_fit.h"
 
 namespace pelmora {
 
@@ -53,9 +54,6 @@ WallResistances WallRValues(const WallConstructionRow& wall, const WallInsulatio
 // 2700) would otherwise become a wall of a few millimetres that drops every level above it.
 inline constexpr const NumberLimits& kWallHeightLimits = LimitsOf(Box::WallHeight);
 inline constexpr const NumberLimits& kWallThicknessLimits = LimitsOf(Box::WallThickness);
-// The refusal of a height of `height` mm for wall `wall` of `zone`, lower than the head of one of its
-// windows or the top of one of its doors; empty when the wall holds them all.
-std::string OpeningAboveWall(const HouseModel& model, int zone, int wall, double height);
 
 // The wall of the preview in defaults mode, which has no real wall: 6 m long.
 inline constexpr double kDefaultsWallLength = 6.0; // m

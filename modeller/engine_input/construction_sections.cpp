@@ -401,7 +401,9 @@ void PositionCeiling(Scratch& s, int zone) {
     Seek(s, s.tables.CeilingForm.materialstable, c.Material);
     Seek(s, s.tables.CeilingForm.insulationtable, c.Insulation);
     s.buffers.ElementAddedR = c.AddedR;
-    s.buffers.EditSlope = c.Slope;
+    // The ceiling's gaps lie at the slope of the ceiling as built: the roof's where the roof is the
+    // ceiling ("Roof, no Cavity").
+    s.buffers.EditSlope = CeilingSlope(s.model, zone);
     s.WriterRoofSpace = c.RoofSpace;
 }
 
@@ -469,7 +471,7 @@ std::string AirGapMaterial(Scratch& s, int gapWidth, double e1, double e2) {
             .text("     0 ")
             .integer(gapWidth, 4)
             .text("mm gap, slope ")
-            .text(std::to_string(common::roundHalfEvenToInt(slope)))
+            .text(common::angleText(slope))
             .text(", emit " + ShortestDecimal(e1) + " and " + ShortestDecimal(e2));
         s.AirGapMaterials.push_back({up, down, card.str()});
         s.MaterialChangeCount = material;

@@ -1,6 +1,7 @@
 // Floor-space and roof-space groups and their pseudo zones.
 #include "modeller/engine_input/floor_roof_spaces.h"
 
+#include "common/rounding.h"
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/roof_geometry.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kSlabKind = 1; // TFloorSpaceGroupRec.Kind
 constexpr int kSuspendedKind = 2;
-constexpr double kPixelsPerMetre = 20.0; // at magnification 1
 
 constexpr std::string_view kCommentRule =
     "CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC";
@@ -20,6 +20,16 @@ constexpr std::string_view kZoneHeader = "C                  Name   Vol     A   
 constexpr std::string_view kAdjacentHeader = "C         Area  AbsI  AdjZ";
 constexpr std::string_view kInsideAbsorptance = "  0.50";
 constexpr std::string_view kNormalType = "Normal     1";
+
+// The refusal of one space more than the engine input holds, saying what to change: "Only 50 under-floor
+// spaces can be modelled, and the floor of zone 51 (Bed 9) would need the 51st. ..."
+std::string SpacesFull(std::string_view limit, const std::string& element, std::string_view dialog,
+                       std::string_view shareCaption) {
+    return std::string(limit) + ", and the " + element + " would need the " +
+           std::to_string(kMaxSpaceGroups + 1) + "st. Zones that share a space need only one: in the " +
+           std::string(dialog) + " dialog of a zone, tick the zones under \"" + std::string(shareCaption) +
+           "\", or press \"Combine\".";
+}
 
 bool ListedInFloorGroup(const HouseModel& model, int zone) {
     for (int g = 1; g <= model.FloorSpaceGroupCount; ++g)
@@ -347,7 +357,9 @@ void GroupFloorSpaces(ZoneWriterRun& run) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
         if (ListedInFloorGroup(model, z) || !FloorFacesFloorSpace(run, z)) continue;
         const AddResult added = model.AddFloorSpaceGroup();
-        if (!added) throw ScratchError(std::string(added.refusal));
+        if (!added)
+            throw ScratchError(SpacesFull(added.refusal, "floor of " + ZoneText(model, z), "External Floor",
+                                          "Zones Sharing the Same Floor Space"));
         const TExtFloorRec& floor = model.ZoneExtFloors(z);
         TFloorSpaceGroupRec& g = model.FloorSpaceGroups(added.index);
         // Only suspended floors share the air under them, and only slabs the ground under them.
@@ -398,7 +410,9 @@ void GroupRoofSpaces(ZoneWriterRun& run) {
     for (int g = 1; g <= kMaxSpaceGroups; ++g) model.RoofSpaceGroups(g) = TRoofSpaceGroupRec{};
     for (const SharedZoneList& zones : RoofSpaceZones(model)) {
         const AddResult added = model.AddRoofSpaceGroup();
-        if (!added) throw ScratchError(std::string(added.refusal));
+        if (!added)
+            throw ScratchError(SpacesFull(added.refusal, "ceiling of " + ZoneText(model, zones(1)), "Ceiling",
+                                          "Zones Sharing the same Roof Space"));
         TRoofSpaceGroupRec& g = model.RoofSpaceGroups(added.index);
         g.Zones = zones;
         for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
@@ -431,42 +445,25 @@ int RoofSpaceZoneOf(ZoneWriterRun& run, int zone) {
 RoofSpaceGeometry CalcRoofSpaceGeometry(const HouseModel& model, const TRoofSpaceGroupRec& group) {
     const int founder = group.Zones(1);
     const std::string element = "the roof space over " + ZoneText(model, founder);
-    int minX = 0, maxX = 0, minY = 0, maxY = 0;
-    bool first = true;
-    for (int slot = 1; slot <= kSharedZoneSlots; ++slot) {
-        const int m = group.Zones(slot);
-        if (m == 0) continue;
-        for (int w = 0; w < model.Zones(m).NodeCount; ++w) {
-            const TPlanPoint p = model.Walls(m, w).Start;
-            minX = first ? p.X : std::min(minX, p.X);
-            maxX = first ? p.X : std::max(maxX, p.X);
-            minY = first ? p.Y : std::min(minY, p.Y);
-            maxY = first ? p.Y : std::max(maxY, p.Y);
-            first = false;
-        }
-    }
-    const double scale = kPixelsPerMetre * model.Magnification;          // px/m
-    const double l1 = (maxX - minX) / scale, l2 = (maxY - minY) / scale; // m
-    const double perimeter = l1 + l2;                                    // half the perimeter, m
-    const double discriminant = perimeter * perimeter - 4.0 * group.Area;
-    if (!(discriminant >= -1e-9 * perimeter * perimeter) || !(group.Area > 0.0))
-        throw ScratchError("Cannot write " + element + ": its area of " + std::to_string(group.Area) +
-                           " m2 exceeds what its plan extents of " + std::to_string(l1) + " m by " +
-                           std::to_string(l2) + " m allow");
     if (!(group.Slope >= 0.0 && group.Slope < 90.0))
         throw ScratchError("Cannot write " + element + ": its roof slope of " + std::to_string(group.Slope) +
                            " degrees is not below 90");
     if (group.RoofShape < 0 || group.RoofShape >= kRoofShapeCount)
         throw ScratchError("Cannot write " + element + ": its roof shape " + std::to_string(group.RoofShape) +
                            " is none of hip, hip and gable, gable or skillion");
-    // A plan area a hair above what the extents allow (rounding) counts as a square.
-    const double w = (perimeter - std::sqrt(std::max(0.0, discriminant))) / 2.0; // m
-    const RoofShapeFigures f =
-        RoofShapeGeometry(static_cast<RoofShapeKind>(group.RoofShape), group.Area, w, group.Slope);
-    double skylights = 0.0; // m2
-    for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
-        if (const int m = group.Zones(slot); m != 0) skylights += CeilingSkylightsArea(model, m);
-    return {std::max(0.0, f.RoofArea - skylights), f.Volume, group.Area / f.RoofArea};
+    const RoofOverSpace roof = RoofOverZones(model, group.Zones, group.Area,
+                                             static_cast<RoofShapeKind>(group.RoofShape), group.Slope);
+    if (!roof.Fits || !(group.Area > 0.0))
+        throw ScratchError("Cannot write " + element + ": its area of " + std::to_string(group.Area) +
+                           " m2 exceeds what its plan extents of " + std::to_string(roof.ExtentA) + " m by " +
+                           std::to_string(roof.ExtentB) + " m allow");
+    // A roof that its skylights cover wholly is no roof: the run is refused, never given a roof of 0.
+    if (!(roof.Roof() >= kLeastRoofArea))
+        throw ScratchError("Cannot write " + element + ": the skylights of its zones cover " +
+                           common::fixedText(roof.Skylights, 0, 2) + " m2, all of its roof of " +
+                           common::fixedText(roof.WholeRoof, 0, 2) +
+                           " m2. Make them smaller, or delete one, in the skylight editor");
+    return {roof.Roof(), roof.Volume, group.Area / roof.WholeRoof};
 }
 
 void CheckEngineZoneCount(ZoneWriterRun& run) {

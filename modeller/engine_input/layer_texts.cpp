@@ -236,7 +236,7 @@ void BuildDoor(Scratch& s) {
     s.CurrentLayers = Pair(s, door, "M1", "D1");
     if (door.FieldAsInteger("M2") != 0)
         s.CurrentLayers += std::string(kDoorLeafGap) + Pair(s, door, "M2", "D2");
-    s.CurrentName1 = "External Door" + door.FieldAsString("Material Description");
+    s.CurrentName1 = "External Door " + door.FieldAsString("Material Description");
 }
 
 void BuildExtWall(Scratch& s) {

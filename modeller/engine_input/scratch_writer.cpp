@@ -101,22 +101,24 @@ std::string ScratchText(const Scratch& scratch) {
     return text;
 }
 
-void WriteScratchFile(Scratch& scratch) {
+void MakeScratchCards(Scratch& scratch) {
     scratch.Lines.clear();
-    {
-        TablesOpen open(scratch.tables);
-        ReadOccupancyFile(scratch); // the gains and set-points of the site's climate zone
-        CheckEngineZoneCount(scratch);
-        WriteProjectData(scratch);
-        WriteConstructionData(scratch);
-        WriteZoneData(scratch);
-        GroupFloorSpaces(scratch);
-        WriteFloorSpaces(scratch);
-        GroupRoofSpaces(scratch);
-        WriteRoofSpaces(scratch);
-        CheckEngineWallPaths(scratch);
-        scratch.Card(std::string(kEndCard));
-    }
+    TablesOpen open(scratch.tables);
+    ReadOccupancyFile(scratch); // the gains and set-points of the site's climate zone
+    CheckEngineZoneCount(scratch);
+    WriteProjectData(scratch);
+    WriteConstructionData(scratch);
+    WriteZoneData(scratch);
+    GroupFloorSpaces(scratch);
+    WriteFloorSpaces(scratch);
+    GroupRoofSpaces(scratch);
+    WriteRoofSpaces(scratch);
+    CheckEngineWallPaths(scratch);
+    scratch.Card(std::string(kEndCard));
+}
+
+void WriteScratchFile(Scratch& scratch) {
+    MakeScratchCards(scratch);
     const std::filesystem::path file = common::resolveForWriting(scratch.model.RootDir, kScratchFileName);
     common::writeFileAtomically(file, ScratchText(scratch));
     if (scratch.LoadTextIntoViewer) scratch.LoadTextIntoViewer(file);

@@ -1,7 +1,8 @@
 // The engine input writer: turns the house model into the card file SCRATCH that the engine reads.
-// `WriteScratchFile` is its only entry point (the simulate and show-input-file commands call it after
-// the pre-simulation pass); the project, construction and zone writers append their cards to the
-// writer state `Scratch` in a fixed order, and the small services here are shared by all of them.
+// `WriteScratchFile` is its entry point (the simulate and show-input-file commands call it after
+// the pre-simulation pass), and `MakeScratchCards` makes the same cards without the file; the project,
+// construction and zone writers append their cards to the writer state `Scratch` in a fixed order,
+// and the small services here are shared by all of them.
 //
 // The card file is collected in memory and written only when every card was made: a writer that
 // stops on a fault (ScratchError, or a table or file that cannot be read) leaves the previous SCRATCH
@@ -152,6 +153,10 @@ struct Scratch {
     // ---- Zone data ---------------------------------------------------------------------------
     std::shared_ptr<ZoneWriterState> ZoneWriters;
 };
+
+// Makes every card of the card file in `scratch.Lines`, in order, without writing a file.  Raises as
+// WriteScratchFile does.
+void MakeScratchCards(Scratch& scratch);
 
 // Writes the complete card file RootDir/SCRATCH and hands it to the viewer.  Raises ScratchError for
 // a value or element the engine input cannot hold, ModelError for a table or data file that cannot be

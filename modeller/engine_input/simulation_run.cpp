@@ -3,6 +3,7 @@
 #include "common/climate_record.h"
 #include "common/file_lookup.h"
 #include "common/text_values.h"
+#include "modeller/model/element_fit.h"
 #include "modeller/model/file_names.h"
 #include "modeller/model/plan_geometry.h"
 #include "modeller/model/simulated_surfaces.h"
@@ -71,7 +72,9 @@ bool checkWindows(const HouseModel& model, ModelFaults& faults) {
             const TWallRec& wall = model.Walls(z, w);
             if (wall.AdjZone != 0) continue;
             for (int k = 1; k <= wall.WindowCount; ++k) {
-                if (model.WallWindows(z, w, k).HeadHeight <= wall.ExtHeight) continue;
+                if (WholeMillimetres(model.WallWindows(z, w, k).HeadHeight) <=
+                    WholeMillimetres(wall.ExtHeight))
+                    continue;
                 faults.WindowHeightOK = false;
                 setOpeningFault(faults, z, w, k);
                 return false;
@@ -89,7 +92,7 @@ bool checkDoors(const HouseModel& model, ModelFaults& faults, bool partitions) {
             if ((wall.AdjZone != 0) != partitions) continue;
             const double height = partitions ? wall.PartHeight : wall.ExtHeight; // m
             for (int k = 1; k <= wall.DoorCount; ++k) {
-                if (model.WallDoors(z, w, k).Height <= height) continue;
+                if (WholeMillimetres(model.WallDoors(z, w, k).Height) <= WholeMillimetres(height)) continue;
                 faults.DoorHeightOK = false;
                 setOpeningFault(faults, z, w, k);
                 return false;
@@ -100,7 +103,8 @@ bool checkDoors(const HouseModel& model, ModelFaults& faults, bool partitions) {
 }
 
 // A wall whose doors and windows cover more than the wall (its external or partition height by its
-// length, measured on the plan as the pass will measure it): it cannot be simulated as drawn.
+// length, measured on the plan as the pass will measure it), or side by side are longer than it: it
+// cannot be built or simulated as drawn.
 bool checkWallOpenings(const HouseModel& model, ModelFaults& faults) {
     constexpr double kTolerance = 1e-9; // m2
     for (int z = 1; z <= model.ZoneCount; ++z) {
@@ -116,36 +120,31 @@ bool checkWallOpenings(const HouseModel& model, ModelFaults& faults) {
             if (!partition)
                 for (int i = 1; i <= wall.WindowCount; ++i)
                     openings += model.WallWindows(z, w, i).ElementArea;
-            if (openings <= area + kTolerance) continue;
-            faults.OpeningsFitWall = false;
+            const double width = OpeningsWidthMillimetres(model, z, w); // mm
+            const double lengthMm = WholeMillimetres(length);
+            if (openings <= area + kTolerance && width <= lengthMm) continue;
+            (openings > area + kTolerance ? faults.OpeningsFitWall : faults.OpeningsFitLength) = false;
             faults.FaultZone = number(z);
             faults.FaultWall = number(w + 1);
             faults.OpeningsArea = openings;
             faults.WallArea = area;
+            faults.OpeningsWidth = width;
+            faults.WallLength = lengthMm;
             return false;
         }
     }
     return true;
 }
 
-// A skylight of no area, or skylights that cover more than the zone's ceiling (a house stored before
-// the skylight editor refused such sizes): the skylight at which they pass the ceiling is named.
-bool checkSkylights(const HouseModel& model, ModelFaults& faults) {
+// A skylight of no area (a clerestory window is judged by its wall).
+bool checkSkylightAreas(const HouseModel& model, ModelFaults& faults) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
-        const double ceiling = model.Zones(z).FloorArea;         // m2
-        const double skylights = CeilingSkylightsArea(model, z); // m2
-        double covered = 0.0;                                    // m2, by skylights 1..k
         for (int k = 1; k <= model.Zones(z).SkylightCount; ++k) {
             const TSkylightRec& skylight = model.ZoneSkylights(z, k);
-            if (skylight.Clerestory) continue;
-            covered += skylight.Width * skylight.Height / 1.0e6;
-            const bool noArea = skylight.Width * skylight.Height == 0.0;
-            if (!noArea && !(skylights > ceiling && covered > ceiling)) continue;
-            (noArea ? faults.SkylightAreaOK : faults.SkylightsFitCeiling) = false;
+            if (skylight.Clerestory || skylight.Width * skylight.Height != 0.0) continue;
+            faults.SkylightAreaOK = false;
             faults.FaultZone = number(z);
             faults.FaultElement = number(k);
-            faults.SkylightsArea = skylights;
-            faults.CeilingArea = ceiling;
             return false;
         }
     }
@@ -183,7 +182,39 @@ ModelFaults CheckForErrors(const HouseModel& model) {
     if (!checkDoors(model, faults, false)) return faults;
     if (!checkDoors(model, faults, true)) return faults;
     if (!checkWallOpenings(model, faults)) return faults;
-    checkSkylights(model, faults);
+    checkSkylightAreas(model, faults);
+    return faults;
+}
+
+ModelFaults CheckSkylightsStand(const HouseModel& model) {
+    ModelFaults faults;
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        if (model.Zones(z).SkylightCount == 0) continue;
+        faults.FaultZone = number(z);
+        if (!RoofIsOverZone(model, z)) {
+            faults.SkylightsHaveRoof = false;
+            faults.FaultElement = number(1);
+            faults.NoRoofReason = NoRoofReason(model, z);
+            return faults;
+        }
+        const double skylights = CeilingSkylightsArea(model, z); // m2
+        if (SkylightsFitCeiling(model, z, skylights)) continue;
+        // The skylight at which they no longer fit is named: the one to make smaller, or delete.
+        double covered = 0.0; // m2, by skylights 1..k
+        int k = 1;
+        for (; k < model.Zones(z).SkylightCount; ++k) {
+            const TSkylightRec& skylight = model.ZoneSkylights(z, k);
+            if (!skylight.Clerestory) covered += skylight.Width * skylight.Height / 1.0e6;
+            if (!SkylightsFitCeiling(model, z, covered)) break;
+        }
+        faults.SkylightsFitCeiling = false;
+        faults.CeilingIsRoof = model.ZoneCeilings(z).RoofSpace == kRoofNoCavity;
+        faults.FaultElement = number(k);
+        faults.SkylightsArea = skylights;
+        faults.CeilingArea = CeilingUnderRoof(model, z);
+        return faults;
+    }
+    faults.FaultZone.clear();
     return faults;
 }
 
@@ -209,9 +240,21 @@ std::vector<std::string> ElementFaultMessages(const ModelFaults& f) {
         return {std::string(kWallOf) + f.FaultWall + std::string(kOfZone) + f.FaultZone +
                 std::string(kOpeningsCover) + areaText(f.OpeningsArea) + std::string(kMoreThanWall) +
                 areaText(f.WallArea) + std::string(kMakeOpeningsSmaller)};
+    if (!f.OpeningsFitLength)
+        return {std::string(kWallOf) + f.FaultWall + std::string(kOfZone) + f.FaultZone +
+                std::string(kOpeningsSideBySide) + areaText(f.OpeningsWidth / 1000.0) +
+                std::string(kLongerThanWall) + areaText(f.WallLength / 1000.0) +
+                std::string(kMakeOpeningsNarrower)};
     if (!f.SkylightAreaOK)
         return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
                 std::string(kZeroArea)};
+    if (!f.SkylightsHaveRoof)
+        return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
+                std::string(kHasNoRoof) + f.NoRoofReason + std::string(kDeleteSkylight)};
+    if (!f.SkylightsFitCeiling && f.CeilingIsRoof)
+        return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
+                std::string(kLeavesNoRoof) + f.FaultZone + std::string(kCover) + areaText(f.SkylightsArea) +
+                std::string(kOfItsRoof) + areaText(f.CeilingArea) + std::string(kMakeSkylightSmaller)};
     if (!f.SkylightsFitCeiling)
         return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
                 std::string(kLargerThanCeiling) + f.FaultZone + std::string(kCover) +
@@ -340,8 +383,12 @@ bool SimulationCommands::reportFaults(const std::vector<std::string>& messages) 
     return true;
 }
 
-bool SimulationCommands::prepareCardFile() {
+bool SimulationCommands::prepareCardFile(bool judgeSkylights) {
     if (ScratchCalcs(s_.model, s_.view, s_.question)) return false;
+    if (judgeSkylights) {
+        Faults = CheckSkylightsStand(s_.model);
+        if (reportFaults(ElementFaultMessages(Faults))) return false;
+    }
     s_.WriteScratchFile(s_.model);
     s_.viewer.LoadTextIntoViewer(scratchFile());
     return true;
@@ -357,7 +404,7 @@ void SimulationCommands::SimulateSBClick() {
     if (reportFaults(messages)) return;
     if (reportFaults(PathLengthMessages(s_.model))) return;
     if (reportFaults(ClimateYearMessages(s_.model))) return;
-    if (!prepareCardFile()) return;
+    if (!prepareCardFile(true)) return;
 
     DeleteEnergyFile(programFolder());
     RunEngine();
@@ -379,7 +426,7 @@ void SimulationCommands::SimulateSBClick() {
 void SimulationCommands::ScratchSBClick() {
     if (reportFaults(ProjectFaultMessages(s_.model))) return;
     if (reportFaults(PathLengthMessages(s_.model))) return;
-    if (!prepareCardFile()) return;
+    if (!prepareCardFile(false)) return;
     s_.viewer.ShowViewer(scratchFile().string());
 }
 

@@ -39,14 +39,24 @@ inline constexpr std::string_view kWallOf = "Wall ";
 inline constexpr std::string_view kOpeningsCover = ": its doors and windows cover ";
 inline constexpr std::string_view kMoreThanWall = " m², more than the wall's ";
 inline constexpr std::string_view kMakeOpeningsSmaller = " m². Make them smaller, or delete one.";
+inline constexpr std::string_view kOpeningsSideBySide = ": its doors and windows side by side are ";
+inline constexpr std::string_view kLongerThanWall = " m long, more than the wall's ";
+inline constexpr std::string_view kMakeOpeningsNarrower = " m. Make them narrower, or delete one.";
 inline constexpr std::string_view kSkylight = "Skylight ";
 inline constexpr std::string_view kZeroArea = " has zero area.";
 inline constexpr std::string_view kLargerThanCeiling =
     " is larger than the zone's ceiling: the skylights of zone ";
 inline constexpr std::string_view kCover = " cover ";
 inline constexpr std::string_view kMoreThanCeiling = " m², more than its ceiling of ";
+// Where the roof is the ceiling ("Roof, no Cavity"): "Skylight 2 of zone 1 leaves the zone no roof: the
+// skylights of zone 1 cover 20.00 m² of its roof of 20.00 m². Make the skylight ...".
+inline constexpr std::string_view kLeavesNoRoof = " leaves the zone no roof: the skylights of zone ";
+inline constexpr std::string_view kOfItsRoof = " m² of its roof of ";
 inline constexpr std::string_view kMakeSkylightSmaller =
     " m². Make the skylight smaller, or delete it, in the skylight editor.";
+// "Skylight 1 of zone 2 has no roof over it: the level above covers the zone. Delete it ...".
+inline constexpr std::string_view kHasNoRoof = " has no roof over it: ";
+inline constexpr std::string_view kDeleteSkylight = ". Delete it in the skylight editor.";
 inline constexpr std::string_view kUnsuccessful = "The simulation has been unsuccessful";
 inline constexpr std::string_view kEngineNotStarted = "The simulation engine could not be started: ";
 inline constexpr std::string_view kEngineExitStatus = "The simulation engine ended with status ";
@@ -86,23 +96,33 @@ struct ModelFaults {
     bool WindowHeightOK = true;
     bool DoorHeightOK = true;
     bool SkylightAreaOK = true;
-    bool SkylightsFitCeiling = true; // a zone's skylights cover no more than its ceiling
+    bool SkylightsHaveRoof = true;   // a zone with skylights or clerestory windows has a roof over it
+    bool SkylightsFitCeiling = true; // a zone's skylights fit in the ceiling under its own roof
+    bool CeilingIsRoof = false;      // that ceiling is the roof ("Roof, no Cavity")
+    std::string NoRoofReason;        // why no roof is over the zone named
     bool OpeningsFitWall = true;     // a wall's doors and windows cover no more than the wall
+    bool OpeningsFitLength = true;   // and side by side are no longer than the wall
     std::string FaultZone;           // zone number
     std::string FaultWall;           // wall index + 1
     std::string FaultElement;        // window, door or skylight number
     double SkylightsArea = 0.0;      // m2, of the zone's skylights up to the one named
-    double CeilingArea = 0.0;        // m2, of the zone's ceiling
+    double CeilingArea = 0.0;        // m2, of the ceiling under the zone's own roof
     double OpeningsArea = 0.0;       // m2, of the wall's doors and windows
     double WallArea = 0.0;           // m2, of the wall
+    double OpeningsWidth = 0.0;      // mm, of the wall's doors and windows side by side
+    double WallLength = 0.0;         // mm, of the wall
     bool allOK() const {
-        return ExtFloorHeightOK && WindowHeightOK && DoorHeightOK && OpeningsFitWall && SkylightAreaOK &&
-               SkylightsFitCeiling;
+        return ExtFloorHeightOK && WindowHeightOK && DoorHeightOK && OpeningsFitWall && OpeningsFitLength &&
+               SkylightAreaOK && SkylightsHaveRoof && SkylightsFitCeiling;
     }
 };
 
 // The element checks, in their order; the first fault found ends the check.
 ModelFaults CheckForErrors(const HouseModel& model);
+// The skylights and clerestory windows judged where they stand, on the house as the pre-simulation
+// pass leaves it (its floor areas and the areas the levels share): a zone that holds one has a roof
+// over it, and its skylights fit in the ceiling under that roof.  The first fault found ends it.
+ModelFaults CheckSkylightsStand(const HouseModel& model);
 // The boxes of the project conditions (zones, climate file, latitude and longitude), in order.
 std::vector<std::string> ProjectFaultMessages(const HouseModel& model);
 // The box of the element fault found, if any.
@@ -222,8 +242,9 @@ class SimulationCommands {
   private:
     // Beeps once and shows each box; false when there was any.
     bool reportFaults(const std::vector<std::string>& messages);
-    // The pass and the card file; false when the pass was cancelled.
-    bool prepareCardFile();
+    // The pass and the card file; false when the pass was cancelled or, with `judgeSkylights`, the
+    // skylights as the pass leaves them were refused.
+    bool prepareCardFile(bool judgeSkylights);
     std::filesystem::path programFolder() const { return s_.model.RootDir; }
     std::filesystem::path scratchFile() const;
 

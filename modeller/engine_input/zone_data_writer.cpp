@@ -33,15 +33,7 @@ constexpr std::string_view kExternalWallHeader =
 // A slope as the house holds it, to a thousandth of a degree: in whole degrees when it is whole, else
 // with the decimals it has, so that the engine simulates the slope typed.
 std::string SlopeField(double slope, std::string_view element) {
-    constexpr int kMostDecimals = 3;
-    const double held = std::round(slope * 1000.0) / 1000.0; // degrees
-    int decimals = 0;
-    while (decimals < kMostDecimals) {
-        const double scale = std::pow(10.0, decimals);
-        if (std::abs(std::round(slope * scale) / scale - held) < 1e-9) break;
-        ++decimals;
-    }
-    return RealField(slope, 6, decimals, element);
+    return RealField(slope, 6, common::angleDecimals(slope), element);
 }
 
 // The refusal of wall w of zone z whose doors and windows (`openings`, m2) cover more than its area
@@ -96,6 +88,15 @@ void WriteZoneCard(ZoneWriterRun& run, int z) {
                  .R(run.ZoneLeakageB(z), 6, 2)
                  .Text(run.scratch.WindSpeedFactorText)
                  .Text("Normal     1"));
+}
+
+// A skylight or clerestory window stands in the zone's roof.  A zone with no roof over it (wholly
+// under the level above, or under another apartment) holds none: it is refused, never simulated as
+// open to the sky.
+void RequireRoofOverSkylights(const HouseModel& model, int z) {
+    if (model.Zones(z).SkylightCount == 0 || RoofIsOverZone(model, z)) return;
+    throw ScratchError("Cannot write skylight 1 of " + Label(model, z) + ": no roof is over it, for " +
+                       NoRoofReason(model, z) + ". Delete it in the skylight editor");
 }
 
 void WriteWindowCards(ZoneWriterRun& run, int z) {
@@ -207,11 +208,12 @@ void WriteExternalWallCards(ZoneWriterRun& run, int z) {
         const double net = NetExternalWallArea(model, z, w); // m2
         const std::string element = WallLabel(model, z, w);
         RequireWallHoldsOpenings(gross, gross - net, element);
-        if (!(net > 0.2)) continue;
+        // Every wall is written, however little of it its windows and doors leave: a wall left out
+        // would take its conduction and its sol-air path out of the zone without a word.
         const int section = run.sections.ExtWallSection(z, w);
         const bool dark = wall.Beyond == kBeyondShadedAir || wall.Beyond == kBeyondEarth;
         ZoneCard card(z, section, element);
-        card.R(wall.ExtHeight, 6, 2).R(wall.Length, 6, 2).R(net, 6, 2);
+        card.R(wall.ExtHeight, 6, 2).R(wall.Length, 6, 2).R(std::max(0.0, net), 6, 2);
         const int vertical = run.sections.VerticalScheme(VerticalKey(
             wall.StartFinDepth, wall.StartFinOffset, wall.EndFinDepth, wall.EndFinOffset, element));
         ExternalWallFields(run, card, wall.Azimuth, dark ? 0.0 : wall.Absorptance,
@@ -348,8 +350,15 @@ void WriteRoofWithoutSpace(ZoneWriterRun& run, int z, double exposed) {
     const bool steep = !(sloped >= exposed);            // slopes of 90 degrees or more
     run.Line("C Ceiling/Roof of habitable zone, no roofspace");
     run.Line("C         Area  Azim Slope  AbsO  AbsI   EmO SHGFr");
+    // A roof that its skylights cover wholly is no roof: the run is refused, never given a roof of 0.
+    const double area = SimulatedCeilingArea(model, z); // m2
+    if (!(area >= kLeastRoofArea))
+        throw ScratchError("Cannot write " + element + ": its skylights cover " +
+                           common::fixedText(CeilingSkylightsArea(model, z), 0, 2) + " m2, all of its " +
+                           common::fixedText(CeilingUnderRoof(model, z), 0, 2) +
+                           " m2. Make them smaller, or delete one, in the skylight editor");
     ZoneCard card(z, run.sections.RoofWithCeilingSection(z), element);
-    card.R(SimulatedCeilingArea(model, z), 6, 2).Text("  0.00  0.00");
+    card.R(area, 6, 2).Text("  0.00  0.00");
     if (steep)
         card.R(roof.Absorptance, 6, 2).Text(kAbsI);
     else
@@ -425,6 +434,7 @@ void WriteZoneData(ZoneWriterRun& run) {
     run.Line("C Data Type 3: Zone information");
     run.Occupants = CalcOccupantValues(model);
     for (int z = 1; z <= model.ZoneCount; ++z) {
+        RequireRoofOverSkylights(model, z);
         CalcZoneLeakage(run, z);
         WriteZoneCard(run, z);
         WriteWindowCards(run, z);

@@ -1,4 +1,4 @@
-// Reading the occupancy file as a stream of values, line by line.
+// Reading the occupancy file line by line, each value where the format puts it.
 #include "modeller/model/occupancy_file.h"
 
 #include "common/file_lookup.h"
@@ -6,10 +6,12 @@
 #include "common/value_range.h"
 #include "modeller/model/model_error.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <exception>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace pelmora {
@@ -37,15 +39,9 @@ constexpr double kNeverDrawSolar = 9999.0;    // W/m2
 // -0.5 x 0.975 x 100 000 = -48 750 W at the least, which the six-column field still holds.
 constexpr double kMostProfileGain = 100000.0; // W
 
-constexpr Bound HourBound(std::string_view what) {
-    return {{what, 0.0, 24.0}, ""};
-}
-constexpr Bound ControlTemperatureBound(std::string_view what) {
-    return {{what, kNeverHeat, kNeverCool}, " °C"};
-}
-constexpr Bound DrawingSolarBound(std::string_view what) {
-    return {{what, 0.0, kNeverDrawSolar}, " W/m2"};
-}
+constexpr Bound kHour{{"hour", 0.0, 24.0}, ""};
+constexpr Bound kControlTemperature{{"control temperature", kNeverHeat, kNeverCool}, " °C"};
+constexpr Bound kDrawingSolar{{"drawing solar level", 0.0, kNeverDrawSolar}, " W/m2"};
 constexpr Bound kHeatingSetPoint{{"heating set-point", kNeverHeat, kMostRoomTemperature}, " °C"};
 constexpr Bound kCoolingSetPoint{{"cooling set-point", 0.0, kNeverCool}, " °C"};
 constexpr Bound kProfileGain{{"internal gain", 0.0, kMostProfileGain}, " W"};
@@ -75,87 +71,127 @@ const Bound& ProfileBound(int profile) {
     }
 }
 
-// A cursor over the file's lines that reads as a text-file reader of the original program does:
-// values skip blanks and line ends before them, and NextLine drops the rest of the current line.
-class ValueStream {
+// What profile k (1..13) holds, as a message names one of its values.
+std::string ProfileName(int profile) {
+    static constexpr std::array<std::string_view, kOccupancyProfileCount + 1> kNames = {
+        "",
+        "profile 1 value",
+        "profile 2 value",
+        "kitchen sensible gain",
+        "day-zone base gain",
+        "day-zone occupant gain",
+        "sleeping-zone base gain",
+        "sleeping-zone occupant gain",
+        "kitchen latent gain",
+        "profile 9 value",
+        "day-zone heating set-point",
+        "day-zone cooling set-point",
+        "sleeping-zone heating set-point",
+        "sleeping-zone cooling set-point"};
+    return std::string(kNames[static_cast<std::size_t>(profile)]);
+}
+
+// One value the file holds: its name as a message gives it, and its bound.
+struct Quantity {
+    std::string name;
+    const Bound& bound;
+};
+
+// The file's lines, each read where the format puts its values: a value line holds its value first,
+// a profile line its twelve values.  A line without them is an error that names the line and what it
+// holds: read on into the next line, the value of one quantity would be taken for another's, and
+// every later value with it.
+class OccupancyLines {
   public:
-    ValueStream(std::filesystem::path file, std::vector<std::string> lines)
+    OccupancyLines(std::filesystem::path file, std::vector<std::string> lines)
         : file_(std::move(file)), lines_(std::move(lines)) {}
 
-    // Drops the rest of the current line and moves to the start of the next one.
-    void NextLine() {
-        ++line_;
-        column_ = 0;
-    }
-
-    // A real within `bound`; `hour` (1..24) names a profile's hour in the error, 0 none.
-    double Real(const Bound& bound, int hour = 0) {
-        const std::string_view token = Token();
+    // The value of value line `line` (1-based).
+    double Real(int line, const Quantity& what) {
+        const std::string_view token = FirstToken(line, what);
         const auto value = common::parseReal(token);
-        if (!value) Fail("a number was expected, not \"" + std::string(token) + "\"");
-        Require(bound, *value, hour);
+        if (!value) Fail(line, "the " + what.name + " is \"" + std::string(token) + "\", not a number");
+        Require(line, what, *value, 0);
         return *value;
     }
 
-    int Integer(const Bound& bound) {
-        const std::string_view token = Token();
+    int Integer(int line, const Quantity& what) {
+        const std::string_view token = FirstToken(line, what);
         int value = 0;
         const char* first = token.data() + (token.front() == '+' ? 1 : 0);
         const char* last = token.data() + token.size();
         const auto [end, error] = std::from_chars(first, last, value);
         if (error != std::errc() || end != last || first == last)
-            Fail("a whole number was expected, not \"" + std::string(token) + "\"");
-        Require(bound, value, 0);
+            Fail(line, "the " + what.name + " is \"" + std::string(token) + "\", not a whole number");
+        Require(line, what, value, 0);
         return value;
     }
 
+    // Hours first..first + 11 of `profile` from profile line `line`.
+    void Profile(int line, TOccupantProfiles& profiles, int profile, int firstHour) {
+        const Quantity what{ProfileName(profile), ProfileBound(profile)};
+        const std::vector<std::string_view> tokens = Tokens(line, what);
+        if (tokens.size() < kValuesPerProfileLine)
+            Fail(line, "the line holds " + std::to_string(tokens.size()) + " values where the " + what.name +
+                           " of hours " + std::to_string(firstHour) + " to " +
+                           std::to_string(firstHour + kValuesPerProfileLine - 1) +
+                           " stands: a profile line holds " + std::to_string(kValuesPerProfileLine));
+        for (int i = 0; i < kValuesPerProfileLine; ++i) {
+            const int hour = firstHour + i;
+            const std::string_view token = tokens[static_cast<std::size_t>(i)];
+            const auto value = common::parseReal(token);
+            if (!value)
+                Fail(line, "the " + what.name + " of hour " + std::to_string(hour) + " is \"" +
+                               std::string(token) + "\", not a number");
+            Require(line, what, *value, hour);
+            profiles(profile, hour) = *value;
+        }
+    }
+
   private:
-    // The next blank-separated piece of text, on this line or a later one.  A file that ends before
-    // it is an error naming the line the value was to come from: a missing value read as 0 would give
-    // the zones 0 °C set-points and no gains, and a rating that looks sound.
-    std::string_view Token() {
-        const std::size_t expectedLine = line_;
-        while (line_ < lines_.size()) {
-            const std::string& text = lines_[line_];
-            while (column_ < text.size() && std::isspace(static_cast<unsigned char>(text[column_])))
-                ++column_;
-            if (column_ < text.size()) break;
-            ++line_;
-            column_ = 0;
+    // The blank-separated texts of line `line`.
+    std::vector<std::string_view> Tokens(int line, const Quantity& what) const {
+        if (line > static_cast<int>(lines_.size()))
+            Fail(line, "the file ends before this line, which holds the " + what.name);
+        const std::string& text = lines_[static_cast<std::size_t>(line - 1)];
+        std::vector<std::string_view> tokens;
+        std::size_t at = 0;
+        for (;;) {
+            while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+            if (at >= text.size()) return tokens;
+            const std::size_t start = at;
+            while (at < text.size() && !std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+            tokens.push_back(std::string_view(text).substr(start, at - start));
         }
-        if (line_ >= lines_.size()) {
-            line_ = expectedLine;
-            Fail("no value is left to read: the values of the file stand on its first " +
-                 std::to_string(kOccupancyLinesRead) + " lines");
-        }
-        const std::string& text = lines_[line_];
-        const std::size_t start = column_;
-        while (column_ < text.size() && !std::isspace(static_cast<unsigned char>(text[column_]))) ++column_;
-        return std::string_view(text).substr(start, column_ - start);
     }
 
-    // The value just read lies on the current line, which the error names.
-    void Require(const Bound& bound, double value, int hour) const {
-        if (bound.range.contains(value)) return;
-        const common::ValueRange& r = bound.range;
-        const std::string unit(bound.unit);
-        Fail("the " + std::string(r.what) + (hour > 0 ? " of hour " + std::to_string(hour) : "") + ", " +
-             common::numberText(value) + unit + ", lies outside " + common::numberText(r.low) + " to " +
-             common::numberText(r.high) + unit + ", the range the simulation engine takes");
+    std::string_view FirstToken(int line, const Quantity& what) const {
+        const std::vector<std::string_view> tokens = Tokens(line, what);
+        if (tokens.empty()) Fail(line, "the line holds no value where the " + what.name + " stands");
+        return tokens.front();
     }
 
-    [[noreturn]] void Fail(const std::string& what) const {
+    // `hour` (1..24) names a profile's hour, 0 none.
+    void Require(int line, const Quantity& what, double value, int hour) const {
+        if (what.bound.range.contains(value)) return;
+        const common::ValueRange& r = what.bound.range;
+        const std::string unit(what.bound.unit);
+        Fail(line, "the " + what.name + (hour > 0 ? " of hour " + std::to_string(hour) : "") + ", " +
+                       common::numberText(value) + unit + ", lies outside " + common::numberText(r.low) +
+                       " to " + common::numberText(r.high) + unit +
+                       ", the range the simulation engine takes");
+    }
+
+    [[noreturn]] void Fail(int line, const std::string& what) const {
         throw ModelError("Cannot read the occupancy file " + file_.string() + ", line " +
-                         std::to_string(line_ + 1) + ": " + what);
+                         std::to_string(line) + ": " + what);
     }
 
     std::filesystem::path file_;
     std::vector<std::string> lines_;
-    std::size_t line_ = 0;   // 0-based
-    std::size_t column_ = 0; // 0-based
 };
 
-ValueStream OpenStream(const std::filesystem::path& file) {
+OccupancyLines OpenLines(const std::filesystem::path& file) {
     std::vector<std::string> lines;
     try {
         lines = common::readTextLines(file);
@@ -163,51 +199,56 @@ ValueStream OpenStream(const std::filesystem::path& file) {
         throw ModelError("Cannot open the occupancy file " + file.string());
     }
     if (lines.size() > kOccupancyLinesRead) lines.resize(kOccupancyLinesRead);
-    return ValueStream(file, std::move(lines));
+    return OccupancyLines(file, std::move(lines));
 }
 
-void ReadProfile(ValueStream& in, TOccupantProfiles& profiles, int profile) {
-    const Bound& bound = ProfileBound(profile);
-    for (int half = 0; half < 2; ++half) {
-        for (int i = 1; i <= kValuesPerProfileLine; ++i) {
-            const int hour = half * kValuesPerProfileLine + i;
-            profiles(profile, hour) = in.Real(bound, hour);
-        }
-        in.NextLine();
-    }
+// Profile k on its two lines from `line` on: hours 1-12, then hours 13-24.
+void ReadProfile(OccupancyLines& in, int line, TOccupantProfiles& profiles, int profile) {
+    in.Profile(line, profiles, profile, 1);
+    in.Profile(line + 1, profiles, profile, 1 + kValuesPerProfileLine);
 }
 
-double ReadRealLine(ValueStream& in, const Bound& bound) {
-    const double value = in.Real(bound);
-    in.NextLine();
-    return value;
-}
-
-int ReadIntegerLine(ValueStream& in, const Bound& bound) {
-    const int value = in.Integer(bound);
-    in.NextLine();
-    return value;
-}
-
-TOccupancyControlSet ReadControlSet(ValueStream& in) {
+// A control set on its eleven lines from `line` on; `kind` ("day-zone", "sleeping-zone") names it.
+TOccupancyControlSet ReadControlSet(OccupancyLines& in, int line, const std::string& kind) {
+    const auto named = [&](std::string_view what, const Bound& bound) {
+        return Quantity{kind + " " + std::string(what), bound};
+    };
+    const Bound &hour = kHour, &temperature = kControlTemperature, &solar = kDrawingSolar;
     TOccupancyControlSet set;
-    set.CoveringClosingHour = ReadIntegerLine(in, HourBound("covering closing hour"));
-    set.CoveringOpeningHour = ReadIntegerLine(in, HourBound("covering opening hour"));
-    set.CoveringDrawingTemperature =
-        ReadRealLine(in, ControlTemperatureBound("covering drawing temperature"));
-    set.CoveringDrawingSolar = ReadRealLine(in, DrawingSolarBound("covering drawing solar level"));
-    set.BlindDrawingTemperature = ReadRealLine(in, ControlTemperatureBound("blind drawing temperature"));
-    set.BlindDrawingSolar = ReadRealLine(in, DrawingSolarBound("blind drawing solar level"));
-    set.VentilationOnHour = ReadIntegerLine(in, HourBound("ventilation on hour"));
-    set.VentilationOffHour = ReadIntegerLine(in, HourBound("ventilation off hour"));
-    set.VentilationOnTemperature = ReadRealLine(in, ControlTemperatureBound("ventilation on temperature"));
-    set.VentilationOffTemperature = ReadRealLine(in, ControlTemperatureBound("ventilation off temperature"));
-    set.Unused = ReadRealLine(in, kAnyNumber);
+    set.CoveringClosingHour = in.Integer(line, named("covering closing hour", hour));
+    set.CoveringOpeningHour = in.Integer(line + 1, named("covering opening hour", hour));
+    set.CoveringDrawingTemperature = in.Real(line + 2, named("covering drawing temperature", temperature));
+    set.CoveringDrawingSolar = in.Real(line + 3, named("covering drawing solar level", solar));
+    set.BlindDrawingTemperature = in.Real(line + 4, named("blind drawing temperature", temperature));
+    set.BlindDrawingSolar = in.Real(line + 5, named("blind drawing solar level", solar));
+    set.VentilationOnHour = in.Integer(line + 6, named("ventilation on hour", hour));
+    set.VentilationOffHour = in.Integer(line + 7, named("ventilation off hour", hour));
+    set.VentilationOnTemperature = in.Real(line + 8, named("ventilation on temperature", temperature));
+    set.VentilationOffTemperature = in.Real(line + 9, named("ventilation off temperature", temperature));
+    set.Unused = in.Real(line + 10, named("controls' eleventh value", kAnyNumber));
     return set;
 }
 
-void SkipLines(ValueStream& in, int count) {
-    for (int i = 0; i < count; ++i) in.NextLine();
+// The profiles of lines 13-20, 33-40 and 42-51, in file order, with the line each starts on.
+struct ProfileAt {
+    int line, profile;
+};
+constexpr std::array<ProfileAt, 13> kProfileLines = {{{13, 1},
+                                                      {15, occupancy_profile::kKitchenLatent},
+                                                      {17, occupancy_profile::kDayHeating},
+                                                      {19, occupancy_profile::kDayCooling},
+                                                      {33, 2},
+                                                      {35, 9},
+                                                      {37, occupancy_profile::kSleepingHeating},
+                                                      {39, occupancy_profile::kSleepingCooling},
+                                                      {42, occupancy_profile::kKitchenSensible},
+                                                      {44, occupancy_profile::kDayBase},
+                                                      {46, occupancy_profile::kDayOccupants},
+                                                      {48, occupancy_profile::kSleepingBase},
+                                                      {50, occupancy_profile::kSleepingOccupants}}};
+
+void ReadProfiles(OccupancyLines& in, TOccupantProfiles& profiles) {
+    for (const ProfileAt& at : kProfileLines) ReadProfile(in, at.line, profiles, at.profile);
 }
 
 } // namespace
@@ -224,38 +265,25 @@ std::filesystem::path OccupancyFilePath(const HouseModel& model) {
 }
 
 TOccupancyData ReadOccupancyData(const std::filesystem::path& file) {
-    ValueStream in = OpenStream(file);
+    OccupancyLines in = OpenLines(file);
     TOccupancyData data;
-    using namespace occupancy_profile;
-    SkipLines(in, 1);                                 // line 1, title
-    data.DayControls = ReadControlSet(in);            // lines 2-12
-    ReadProfile(in, data.Profiles, 1);                // 13-14
-    ReadProfile(in, data.Profiles, kKitchenLatent);   // 15-16
-    ReadProfile(in, data.Profiles, kDayHeating);      // 17-18
-    ReadProfile(in, data.Profiles, kDayCooling);      // 19-20
-    data.Line21 = ReadRealLine(in, kAnyNumber);       // 21
-    data.SleepingControls = ReadControlSet(in);       // 22-32
-    ReadProfile(in, data.Profiles, 2);                // 33-34
-    ReadProfile(in, data.Profiles, 9);                // 35-36
-    ReadProfile(in, data.Profiles, kSleepingHeating); // 37-38
-    ReadProfile(in, data.Profiles, kSleepingCooling); // 39-40
-    data.Line41 = ReadRealLine(in, kAnyNumber);       // 41
-    for (int profile = kKitchenSensible; profile <= kSleepingOccupants; ++profile)
-        ReadProfile(in, data.Profiles, profile); // 42-51
+    // Line 1 is the title.  The values are read in file order, so that the first fault is named.
+    data.DayControls = ReadControlSet(in, 2, "day-zone"); // lines 2-12
+    for (const ProfileAt& at : kProfileLines) {
+        if (at.line == 33) {
+            data.Line21 = in.Real(21, Quantity{"value of line 21", kAnyNumber});
+            data.SleepingControls = ReadControlSet(in, 22, "sleeping-zone"); // lines 22-32
+        }
+        if (at.line == 42) data.Line41 = in.Real(41, Quantity{"value of line 41", kAnyNumber});
+        ReadProfile(in, at.line, data.Profiles, at.profile);
+    }
     return data;
 }
 
 void ReadOccupancyProfiles(const HouseModel& model, TOccupantProfiles& profiles) {
-    ValueStream in = OpenStream(OccupancyFilePath(model));
+    OccupancyLines in = OpenLines(OccupancyFilePath(model));
     TOccupantProfiles read = profiles;
-    using namespace occupancy_profile;
-    SkipLines(in, 12);
-    for (int profile : {1, kKitchenLatent, kDayHeating, kDayCooling}) ReadProfile(in, read, profile);
-    SkipLines(in, 12);
-    for (int profile : {2, 9, kSleepingHeating, kSleepingCooling}) ReadProfile(in, read, profile);
-    SkipLines(in, 1);
-    for (int profile = kKitchenSensible; profile <= kSleepingOccupants; ++profile)
-        ReadProfile(in, read, profile);
+    ReadProfiles(in, read);
     profiles = read;
 }
 

@@ -3,9 +3,11 @@
 // external blinds and ventilation, for day-time zones and sleeping zones.  Shipped data; the modeller
 // only reads it.
 //
-// The file is read as a stream of values: reading a value skips blanks and line ends before it, and
-// the end of a line drops whatever else stands on it.  So an empty value line, or a profile line with
-// fewer than twelve values, makes the read run on into the next line, as the file's format says.
+// Every value is read from the line the format gives it: a value line holds its value first, a
+// profile line its twelve values; what follows them on the line is ignored.  An empty value line, or
+// a profile line with fewer than twelve values, is refused naming the line and what it holds: read
+// on into the next line, one quantity's value would be taken for another's, and every later value
+// with it.
 #pragma once
 
 #include "common/arrays.h"
@@ -68,13 +70,13 @@ struct TOccupancyData {
 // too short to hold a climate number.
 std::filesystem::path OccupancyFilePath(const HouseModel& model);
 
-// Reads lines 1 to 51 of the file in order into a fresh record.  A missing file, a line without a
-// value where one is read, an integer line holding a real, a file that ends before its last value or
-// a value outside what the engine takes on the card it goes to raises ModelError naming the file, the
-// line and the value.  The bounds: hours 0 to 24; drawing and ventilation temperatures -99 to 99 °C;
-// drawing solar levels 0 to 9999 W/m2; heating set-points -99 to 60 °C; cooling set-points 0 to
-// 99 °C; gain profiles (3 to 8) 0 to 100 000 W.  Profiles 1, 2 and 9 and the reals that go to no card
-// take any number.
+// Reads lines 1 to 51 of the file in order into a fresh record.  A missing file, a value line without
+// its value, a profile line without its twelve values, an integer line holding a real, a file that
+// ends before its last value or a value outside what the engine takes on the card it goes to raises
+// ModelError naming the file, the line, the quantity the line holds and the value.  The bounds: hours 0 to
+// 24; drawing and ventilation temperatures -99 to 99 °C; drawing solar levels 0 to 9999 W/m2; heating
+// set-points -99 to 60 °C; cooling set-points 0 to 99 °C; gain profiles (3 to 8) 0 to 100 000 W.  Profiles 1,
+// 2 and 9 and the reals that go to no card take any number.
 TOccupancyData ReadOccupancyData(const std::filesystem::path& file);
 
 // The occupancy dialog's reader: reads profiles 1, 8, 10 and 11 (lines 13-20), 2, 9, 12 and 13

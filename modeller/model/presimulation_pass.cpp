@@ -2,6 +2,7 @@
 
 #include "common/rounding.h"
 #include "modeller/model/common_floor_area.h"
+#include "modeller/model/element_fit.h"
 #include "modeller/model/plan_geometry.h"
 #include "modeller/model/wall_values.h"
 #include "modeller/model/zone_removal.h"
@@ -116,6 +117,16 @@ double stairArea(const HouseModel& model, int i, int j) {
         if (stair.Zone == j) area += stair.Length * stair.Width / kSquareMillimetresPerSquareMetre;
     }
     return area;
+}
+
+// True when some stairwell or void down from zone i into zone j cannot be laid out inside the plan the
+// two zones share, though their areas fit.
+bool stairOutsideSharedPlan(const HouseModel& model, int i, int j) {
+    for (int k = 1; k <= model.Zones(i).StairDownCount; ++k) {
+        const TStairRec& stair = model.StairsDown(i, k);
+        if (stair.Zone == j && !StairwellFits(model, i, j, stair.Length, stair.Width)) return true;
+    }
+    return false;
 }
 
 // The first wall of zone o that adjoins zone i with the given length; -1 when none does.
@@ -312,7 +323,8 @@ bool UnwantedStairs(HouseModel& model, StairwellQuestion& question) {
     bool runCancelled = false;
     for (int i = 1; i <= model.ZoneCount; ++i) {
         for (int j = 1; j <= model.ZoneCount; ++j) {
-            if (stairArea(model, i, j) <= model.CommonFloorArea(i, j)) continue;
+            if (stairArea(model, i, j) <= model.CommonFloorArea(i, j) && !stairOutsideSharedPlan(model, i, j))
+                continue;
             if (!question.ConfirmStairwellDeletion(StairwellQuestionText(i, j))) {
                 runCancelled = true;
                 continue;

@@ -79,8 +79,9 @@ void CalcEaves(HouseModel& model, int level);
 // Deletes every level that holds no zone, top down, and makes level 1 current.  The last level stays.
 void DeleteUntiedLevels(HouseModel& model, PlanView& view);
 
-// Asks about every pair of zones whose stairwells down are larger than the floor area they share;
-// Yes removes the stairwells of both zones.  Returns RunCancelled: true when any answer was No.
+// Asks about every pair of zones whose stairwells down are larger than the floor area they share, or
+// of which one cannot be laid out inside the plan they share; Yes removes the stairwells of both
+// zones.  Returns RunCancelled: true when any answer was No.
 [[nodiscard]] bool UnwantedStairs(HouseModel& model, StairwellQuestion& question);
 
 // UnwantedStairs, then the stairwell and void area (m2) between every two zones into VoidArea.

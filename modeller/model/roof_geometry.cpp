@@ -1,5 +1,6 @@
 #include "modeller/model/roof_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,11 +14,17 @@ const double kHipAndGableHipShare = 1.0 - 1.0 / (2.0 * std::numbers::sqrt2);
 
 } // namespace
 
+bool RoofPlanFits(double a, double b, double area) {
+    const double halfPerimeter = a + b;
+    const double square = halfPerimeter * halfPerimeter;
+    return square - 4.0 * area >= -1e-9 * square;
+}
+
 double EffectiveRoofWidth(double a, double b, double area) {
+    if (!RoofPlanFits(a, b, area)) return 0.0;
     const double halfPerimeter = a + b;
     const double discriminant = halfPerimeter * halfPerimeter - 4.0 * area;
-    if (discriminant < 0.0) return 0.0;
-    return (halfPerimeter - std::sqrt(discriminant)) / 2.0;
+    return (halfPerimeter - std::sqrt(std::max(0.0, discriminant))) / 2.0;
 }
 
 RoofShapeFigures RoofShapeGeometry(RoofShapeKind shape, double area, double width, double slope) {

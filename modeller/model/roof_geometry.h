@@ -20,8 +20,11 @@ namespace pelmora {
 enum class RoofShapeKind { Hip = 0, HipAndGable = 1, GableBothEnds = 2, Skillion = 3 };
 inline constexpr int kRoofShapeCount = 4;
 
+// True when a rectangle of half perimeter a + b holds `area` ((a + b)^2 >= 4 x area); an area a hair
+// above what the extents allow (rounding of the plan) counts as the square they hold.
+bool RoofPlanFits(double a, double b, double area);
 // The short side (m) of the rectangle whose half perimeter is a + b and whose area is `area`, for a
-// plan extent of a x b metres; 0 when no such rectangle exists ((a + b)^2 < 4 x area).
+// plan extent of a x b metres; 0 when no such rectangle exists (RoofPlanFits).
 double EffectiveRoofWidth(double a, double b, double area);
 
 struct RoofShapeFigures {

@@ -1,5 +1,7 @@
 #include "modeller/model/simulated_surfaces.h"
 
+#include "modeller/model/plan_geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -89,6 +91,61 @@ bool CeilingFacesRoofSpace(const HouseModel& model, int zone) {
     const int roofSpace = model.ZoneCeilings(zone).RoofSpace;
     if (roofSpace == kRoofNoCavity || roofSpace == kAnotherApartment) return false;
     return model.Zones(zone).FloorArea - CeilingAreaAbove(model, zone) >= kSharedAreaThreshold;
+}
+
+double ExposedCeilingPlan(const HouseModel& model, int zone) {
+    const double plan = model.Zones(zone).FloorArea - CeilingAreaAbove(model, zone); // m2
+    return plan < kSharedAreaThreshold ? 0.0 : plan;
+}
+
+bool RoofIsOverZone(const HouseModel& model, int zone) {
+    return ExposedCeilingPlan(model, zone) > 0.0 && model.ZoneCeilings(zone).RoofSpace != kAnotherApartment;
+}
+
+std::string NoRoofReason(const HouseModel& model, int zone) {
+    if (ExposedCeilingPlan(model, zone) == 0.0) return "the level above covers the zone";
+    if (model.ZoneCeilings(zone).RoofSpace == kAnotherApartment) return "another apartment is above the zone";
+    return {};
+}
+
+double CeilingUnderRoof(const HouseModel& model, int zone) {
+    if (!RoofIsOverZone(model, zone)) return 0.0;
+    return NetCeilingArea(ExposedCeilingPlan(model, zone), CeilingSlope(model, zone), 0.0);
+}
+
+bool SkylightsFitCeiling(const HouseModel& model, int zone, double covered) {
+    const double ceiling = CeilingUnderRoof(model, zone); // m2
+    if (model.ZoneCeilings(zone).RoofSpace == kRoofNoCavity) return covered <= ceiling - kLeastRoofArea;
+    return covered <= ceiling;
+}
+
+RoofOverSpace RoofOverZones(const HouseModel& model, const SharedZoneList& zones, double planArea,
+                            RoofShapeKind shape, double slope) {
+    bool first = true;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0; // px
+    RoofOverSpace roof;
+    for (int slot = 1; slot <= kSharedZoneSlots; ++slot) {
+        const int m = zones(slot);
+        if (m < 1 || m > model.ZoneCount) continue;
+        roof.Skylights += CeilingSkylightsArea(model, m);
+        for (int w = 0; w < model.Zones(m).NodeCount; ++w) {
+            const TPlanPoint p = model.Walls(m, w).Start;
+            minX = first ? p.X : std::min(minX, p.X);
+            maxX = first ? p.X : std::max(maxX, p.X);
+            minY = first ? p.Y : std::min(minY, p.Y);
+            maxY = first ? p.Y : std::max(maxY, p.Y);
+            first = false;
+        }
+    }
+    const double scale = PixelsPerMetre(model); // px/m
+    roof.ExtentA = (maxX - minX) / scale;
+    roof.ExtentB = (maxY - minY) / scale;
+    roof.Fits = RoofPlanFits(roof.ExtentA, roof.ExtentB, planArea);
+    roof.Width = EffectiveRoofWidth(roof.ExtentA, roof.ExtentB, planArea);
+    const RoofShapeFigures f = RoofShapeGeometry(shape, planArea, roof.Width, slope);
+    roof.WholeRoof = f.RoofArea;
+    roof.Volume = f.Volume;
+    return roof;
 }
 
 SharedZoneList SpaceMembers(const HouseModel& model, int founder, const SharedZoneList& shared,

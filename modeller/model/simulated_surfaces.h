@@ -6,13 +6,18 @@
 #pragma once
 
 #include "modeller/model/house_model.h"
+#include "modeller/model/roof_geometry.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace pelmora {
 
 inline constexpr double kSharedAreaThreshold = 0.5; // m2, a shared or exposed area below it counts as none
+// The least roof that skylights may leave (m2): a roof card's area holds hundredths of a square metre,
+// and a roof is never written as 0.
+inline constexpr double kLeastRoofArea = 0.01;
 
 // Area of zone z shared with the zones of the level below (above), 0 when below the threshold. m2
 double FloorAreaBelow(const HouseModel& model, int zone);
@@ -66,6 +71,39 @@ double CeilingSlope(const HouseModel& model, int zone);
 // True when the zone's ceiling lies under a roof space (not "Roof, no Cavity" or "Another Apartment"),
 // with at least the threshold area exposed.
 bool CeilingFacesRoofSpace(const HouseModel& model, int zone);
+
+// The part of the zone's floor area (m2) that no zone of the level above covers, 0 when less than
+// the threshold: the plan of its ceiling to a roof space, to its roof or to another apartment.
+double ExposedCeilingPlan(const HouseModel& model, int zone);
+// True when a roof of the house is over the zone: the level above leaves some of it uncovered and
+// that part lies under the house's own roof (over a roof space, or the roof itself), not under
+// another apartment.  Only there can a skylight or a clerestory window stand.
+bool RoofIsOverZone(const HouseModel& model, int zone);
+// Why no roof is over the zone, in words: "the level above covers the zone" or "another apartment is
+// above the zone"; empty when a roof is over it.
+std::string NoRoofReason(const HouseModel& model, int zone);
+// The ceiling under the zone's own roof (m2): its exposed plan at the slope of what forms the ceiling,
+// before the skylights are taken out of it; 0 where no roof is over the zone.  The zone's skylights
+// open through this ceiling and cover at most all of it.
+double CeilingUnderRoof(const HouseModel& model, int zone);
+// True when skylights covering `covered` m2 fit in the ceiling under the zone's own roof: no more
+// than it, and where the roof is the ceiling ("Roof, no Cavity") leaving at least the least roof.
+bool SkylightsFitCeiling(const HouseModel& model, int zone, double covered);
+
+// The roof over a roof space as the engine is given it: over `planArea` m2 of the plan of `zones`
+// (those whose ceilings face the space), on the rectangle of the half perimeter of the box that holds
+// their outlines, of `shape` at `slope` degrees (below 90), less the skylights of those zones.
+struct RoofOverSpace {
+    double ExtentA = 0.0, ExtentB = 0.0; // m, the box that holds the zones' outlines
+    bool Fits = false;                   // the plan area fits in a rectangle of that half perimeter
+    double Width = 0.0;                  // m, the rectangle's short side; 0 when it does not fit
+    double WholeRoof = 0.0;              // m2, the sloped roof with its gable or skillion walls
+    double Skylights = 0.0;              // m2, opening through the zones' ceilings and the roof
+    double Volume = 0.0;                 // m3, the roof space
+    double Roof() const { return WholeRoof - Skylights; } // m2, the roof less its skylights
+};
+RoofOverSpace RoofOverZones(const HouseModel& model, const SharedZoneList& zones, double planArea,
+                            RoofShapeKind shape, double slope);
 
 // The zones of a new space that zones share (the ground or air under their floors, the roof space over
 // their ceilings): the founding zone first, then, in the order of the list its element keeps of the

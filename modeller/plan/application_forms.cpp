@@ -1,5 +1,6 @@
 #include "modeller/plan/application_forms.h"
 
+#include "modeller/engine_input/simulation_run.h"
 #include "modeller/model/house_file.h"
 
 #include <utility>
@@ -147,6 +148,14 @@ ApplicationForms::ApplicationForms(Workspace& workspace, platform::Services& ser
     DefaultForm->SkylightForm = SkylightForm.get();
     DefaultForm->RedrawPlan = [&main] { main.DrawAllOnCurrentLevel(); };
     DefaultWarningForm->RedrawPlan = [&main] { main.DrawAllOnCurrentLevel(); };
+    // A change of elements to the defaults is judged at once, as the simulate command would judge it.
+    const ElementJudge judge = [](const HouseModel& house) {
+        std::vector<std::string> faults = ElementFaultMessages(CheckForErrors(house));
+        if (faults.empty()) faults = ElementFaultMessages(CheckSkylightsStand(house));
+        return faults.empty() ? std::string() : faults.front();
+    };
+    DefaultForm->JudgeElements = judge;
+    DefaultWarningForm->JudgeElements = judge;
     // An editor opened from the defaults dialog changes existing elements through the warning dialog.
     for (ElementEditorForm* editor :
          {static_cast<ElementEditorForm*>(ExtWallForm.get()),

@@ -3,6 +3,7 @@
 // and the checks run that keep the plan sound (no overlapping zones, every opening on its wall,
 // every internal wall inside its zone).
 #include "common/rounding.h"
+#include "modeller/model/element_fit.h"
 #include "modeller/model/plan_geometry.h"
 #include "modeller/model/presimulation_pass.h"
 #include "modeller/model/wall_values.h"
@@ -171,11 +172,14 @@ void PlanEditor::CheckOverlap() {
 
 void PlanEditor::RepositionWinDoor() {
     const double ppm = pixelsPerMetre();
+    const auto wallLength = [&](int z, int w) {
+        return Distance(model_.ZoneNodes(z, w), model_.ZoneNodes(z, model_.NextWall(z, w))); // px
+    };
     // Fits one opening; false when it is too wide for its wall, which ends the check.
     const auto fit = [&](int z, int w, int k, const char* kind, double width, double& position) {
-        const double length = Distance(model_.ZoneNodes(z, w), model_.ZoneNodes(z, model_.NextWall(z, w)));
+        const double length = wallLength(z, w);
         if ((width / 2 + position) * ppm > length) position = length / ppm - width / 2;
-        if (width - 1e-11 > length / ppm) {
+        if (WholeMillimetres(width) > WholeMillimetres(length / ppm)) {
             view_.Beep();
             view_.ShowStatus(std::string("Too Wide, ") + kind + " " + std::to_string(k) + " of wall " +
                              std::to_string(w + 1) + " of zone " + std::to_string(z));
@@ -201,6 +205,18 @@ void PlanEditor::RepositionWinDoor() {
                 TDoorRec& door = model_.WallDoors(z, w, k);
                 fitted = fit(z, w, k, "Door", door.Width, door.Position);
             }
+    }
+    // Side by side the doors and windows of a wall take no more than its length.
+    for (int z = 1; z <= model_.ZoneCount && fitted; ++z) {
+        if (model_.Zones(z).Level != model_.CurrentLevel) continue;
+        for (int w = 0; w < model_.Zones(z).NodeCount && fitted; ++w) {
+            if (OpeningsWidthMillimetres(model_, z, w) <= WholeMillimetres(wallLength(z, w) / ppm)) continue;
+            view_.Beep();
+            view_.ShowStatus("Too Wide, the doors and windows side by side of wall " + std::to_string(w + 1) +
+                             " of zone " + std::to_string(z));
+            NodeTied = true;
+            fitted = false;
+        }
     }
     view_.RestoreAll();
 }

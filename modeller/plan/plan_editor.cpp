@@ -3,12 +3,14 @@
 #include "common/rounding.h"
 #include "modeller/editors/door_editor.h"
 #include "modeller/model/common_floor_area.h"
+#include "modeller/model/element_fit.h"
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/plan_geometry.h"
 #include "modeller/model/plan_operations.h"
 #include "modeller/model/wall_values.h"
 #include "modeller/model/zone_removal.h"
 #include "modeller/plan/plan_dialogs.h"
+#include "modeller/platform/box_limits.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,6 +27,9 @@ constexpr int kOutlineBandWidth = 2;      // px
 constexpr int kIntWallBandWidth = 3;      // px
 constexpr std::size_t kGroupSize = 4;     // tools of the first group; the rest form the second
 constexpr std::int32_t kWhite = 0xFFFFFF; // an unselected node box
+// The narrowest window and door (mm): a wall with less room left takes none.
+constexpr double kLeastWindowWidth = platform::LimitsOf(platform::Box::WindowWidth).min;
+constexpr double kLeastDoorWidth = platform::LimitsOf(platform::Box::DoorWidth).min;
 
 bool withinPick(TPlanPoint click, TPlanPoint p) {
     return std::abs(click.X - p.X) < kPickTolerance && std::abs(click.Y - p.Y) < kPickTolerance;
@@ -886,6 +891,12 @@ void PlanEditor::NewWindow(TPlanPoint p) {
             const TPlanPoint a = model_.ZoneNodes(z, w);
             const TPlanPoint b = model_.ZoneNodes(z, model_.NextWall(z, w));
             if (!Colinear(p, a, b) || model_.Walls(z, w).AdjZone != 0) continue;
+            // A wall whose doors and windows leave no room for the narrowest window takes none.
+            if (const double room = RoomLeftOnWall(model_, z, w, {}); room < kLeastWindowWidth) {
+                view_.Beep();
+                view_.ShowStatus(NoRoomOnWall("window", z, w, room));
+                continue;
+            }
             const AddResult added = model_.AddWindow(z, w);
             if (!added) {
                 view_.Beep();
@@ -952,6 +963,14 @@ void PlanEditor::NewDoor(TPlanPoint p) {
         }
     }
     if (z == 0) return;
+    // A wall whose doors and windows leave no room for the narrowest door takes none.
+    if (const double room = RoomLeftOnWall(model_, z, w, {}); room < kLeastDoorWidth) {
+        view_.Beep();
+        view_.ShowStatus(NoRoomOnWall("door", z, w, room));
+        setDown(PlanTool::InsertDoor, false);
+        view_.ToolsChanged();
+        return;
+    }
     const AddResult added = model_.AddDoor(z, w);
     if (!added) {
         view_.Beep();

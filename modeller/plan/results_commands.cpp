@@ -16,7 +16,8 @@ inline constexpr const char* kResimulate =
 } // namespace results_command_text
 
 void TMainForm::AnalysisSBClick() {
-    if (history_->SimulationRecordCount <= 0) {
+    // The dialog analyses the rating the star panel shows; with none shown there is nothing to analyse.
+    if (history_->SimulationRecordCount <= 0 || !ratingPanel_->recordShown()) {
         services_.messages.beep();
         return;
     }

@@ -1,13 +1,18 @@
 // The main window's simulate button: the run's road (checks, pre-simulation pass, card file, engine)
 // is the simulation commands' own; the main window gives them its plan, its message boxes, the
 // engine's console window and the star panel that takes a completed run.
+#include "common/file_lookup.h"
 #include "modeller/engine_input/engine_console_form.h"
+#include "modeller/engine_input/house_card_file.h"
 #include "modeller/engine_input/scratch_writer.h"
 #include "modeller/engine_input/simulation_run.h"
 #include "modeller/engine_input/text_file_form.h"
 #include "modeller/plan/main_form.h"
+#include "modeller/platform/message_service.h"
 #include "modeller/results/analysis_form.h"
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 namespace pelmora {
@@ -29,6 +34,38 @@ class RatingHandOver : public SimulationHandOver {
     TMainForm& main_;
 };
 
+// The star panel tells a kept run of the house by the card files: the one the engine ran on, which
+// the simulate command leaves in the program folder, and the one the house as it stands would be
+// simulated with, made aside by the same writer.
+class CardFileRatingInputs : public RatingInputsSource {
+  public:
+    CardFileRatingInputs(const HouseModel& model, MaterialTables& tables, platform::MessageService& messages)
+        : model_(model), tables_(tables), messages_(messages) {}
+
+    std::optional<std::string> ratingInputsOfRun() override {
+        const auto file = common::findCaseInsensitive(model_.RootDir, kScratchFileName);
+        if (!file) return std::nullopt;
+        std::ifstream in(*file, std::ios::binary);
+        if (!in) return std::nullopt;
+        const std::string card{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return RatingInputsText(card, model_.RootDir);
+    }
+    std::optional<std::string> ratingInputsOfHouse() override {
+        // The pass's long steps show their progress, as they do before a run.
+        const auto progress = [this](const std::string& text, int done, int total) {
+            messages_.progress(QString::fromStdString(text), done, total);
+        };
+        const std::optional<std::string> card = CardFileOfHouse(model_, tables_, progress);
+        if (!card) return std::nullopt;
+        return RatingInputsText(*card, model_.RootDir);
+    }
+
+  private:
+    const HouseModel& model_;
+    MaterialTables& tables_;
+    platform::MessageService& messages_;
+};
+
 } // namespace
 
 // The engine input writer's state, kept for the program's life, and the commands of the last click.
@@ -36,11 +73,13 @@ class RatingHandOver : public SimulationHandOver {
 struct SimulationParts {
     SimulationParts(TMainForm& main, HouseModel& model, MaterialTables& tables, EditorBuffers& buffers,
                     platform::MessageService& messages)
-        : scratch(model, tables, buffers), question(messages), handOver(main) {}
+        : scratch(model, tables, buffers), question(messages), handOver(main),
+          ratingInputs(model, tables, messages) {}
 
     Scratch scratch;
     MessageStairwellQuestion question;
     RatingHandOver handOver;
+    CardFileRatingInputs ratingInputs;
     std::optional<SimulationCommands> commands;
 };
 
@@ -50,6 +89,7 @@ void TMainForm::createSimulation() {
     engineConsole_ = new TEngineConsoleForm(this);
     Engine = engineConsole_;
     CardWriter = [parts = simulation_.get()](HouseModel&) { WriteScratchFile(parts->scratch); };
+    ratingPanel_->setRatingInputs(&simulation_->ratingInputs);
 }
 
 const SimulationCommands* TMainForm::lastSimulation() const {

@@ -3,6 +3,7 @@
 #include "common/rounding.h"
 #include "modeller/editors/editor_controls.h"
 #include "modeller/model/common_floor_area.h"
+#include "modeller/model/element_fit.h"
 #include "modeller/platform/application.h"
 #include "modeller/platform/message_service.h"
 
@@ -22,8 +23,8 @@ namespace {
 // What a side of an opening takes when typed (mm); the zone below limits it further.
 constexpr const platform::NumberLimits& kStairSideLimits = platform::LimitsOf(platform::Box::StairSide);
 
-// The preset sizes of both sides (mm).
-constexpr std::array<double, 11> kPresetSizes = {0, 300, 600, 900, 1200, 1500, 1800, 2100, 2400, 2700, 3000};
+// The preset sizes of both sides (mm): each a size the side's box takes.
+constexpr std::array<double, 10> kPresetSizes = {300, 600, 900, 1200, 1500, 1800, 2100, 2400, 2700, 3000};
 
 int nearest(double x) {
     return static_cast<int>(common::roundHalfEvenToInt(x));
@@ -216,8 +217,7 @@ void TStairForm::FormShow() {
 
 bool TStairForm::SetValues() {
     const StairOpenings::Start start = openings_.SetValues();
-    if (!start.Refusal.empty())
-        messages_.warn(QString::fromUtf8(start.Refusal.data(), static_cast<qsizetype>(start.Refusal.size())));
+    if (!start.Message.empty()) messages_.warn(QString::fromStdString(start.Message));
     if (start.Shown) showOpening();
     return start.Shown;
 }
@@ -305,54 +305,54 @@ void TStairForm::DeleteAllSBClick() {
     openings_.RemoveAll();
 }
 
-void TStairForm::presetSide(platform::RadioGroup* group, platform::EditBox* box, double& side) {
-    const int item = group->itemIndex();
-    if (item < 0) return;
-    if (kPresetSizes[static_cast<std::size_t>(item)] == 0.0) {
-        // An opening of no length or width is no opening: the side keeps its size.
-        messages_.warn(kNoSize);
+QString TStairForm::sideRefusal(double length, double width, const char* tooLarge) const {
+    // Only an opening of some area is held to the area and the plan shared with the zone below.
+    if (length <= 0.0 || width <= 0.0) return {};
+    if (length * width / 1.0e6 > openings_.AvailableStairArea + 1e-9) return tooLarge;
+    if (!openings_.LaidOut(length, width))
+        return QString::fromStdString(
+            StairwellDoesNotFit(selection_.CurrentZone, openings_.Work.Zone, length, width));
+    return {};
+}
+
+void TStairForm::takeSide(platform::EditBox* box, platform::RadioGroup* group, bool length, double value,
+                          const char* tooLarge) {
+    double& side = length ? openings_.Work.Length : openings_.Work.Width;
+    const double other = length ? openings_.Work.Width : openings_.Work.Length;
+    const QString refusal =
+        length ? sideRefusal(value, other, tooLarge) : sideRefusal(other, value, tooLarge);
+    if (!refusal.isEmpty()) {
+        // Refused: the side keeps its size, and the box and the presets show it again.
+        messages_.warn(refusal);
+        showText(box, fixed(side, 0));
         showPreset(group, side);
         return;
     }
-    // A preset is taken as it is, without the area check.
-    side = kPresetSizes[static_cast<std::size_t>(item)];
+    side = value;
     showText(box, fixed(side, 0));
+    showPreset(group, side);
     DeleteAndDrawArea();
     SaveStairs();
 }
 
 void TStairForm::HeightRGClick() {
-    presetSide(HeightRG, HEdit, openings_.Work.Length);
+    const int item = HeightRG->itemIndex();
+    if (item >= 0) takeSide(HEdit, HeightRG, true, kPresetSizes[static_cast<std::size_t>(item)], kTooLong);
 }
 
 void TStairForm::WidthRGClick() {
-    presetSide(WidthRG, WEdit, openings_.Work.Width);
-}
-
-void TStairForm::typedSide(platform::EditBox* box, platform::RadioGroup* group, double& side, double other,
-                           const char* tooLarge) {
-    const std::optional<double> value = platform::takeNumber(box, kStairSideLimits, messages_);
-    if (!value) return;
-    // Only an opening of some area is held to the area shared with the zone below.
-    if (other <= 0.0 || *value <= openings_.LongestSide(other)) {
-        side = *value;
-        showPreset(group, side);
-        DeleteAndDrawArea();
-        SaveStairs();
-        return;
-    }
-    // Refused: the side keeps its size, and the box shows it again.
-    messages_.warn(tooLarge);
-    showText(box, fixed(side, 0));
-    showPreset(group, side);
+    const int item = WidthRG->itemIndex();
+    if (item >= 0) takeSide(WEdit, WidthRG, false, kPresetSizes[static_cast<std::size_t>(item)], kTooWide);
 }
 
 void TStairForm::HEditChange() {
-    typedSide(HEdit, HeightRG, openings_.Work.Length, openings_.Work.Width, kTooLong);
+    if (const std::optional<double> value = platform::takeNumber(HEdit, kStairSideLimits, messages_))
+        takeSide(HEdit, HeightRG, true, *value, kTooLong);
 }
 
 void TStairForm::WEditChange() {
-    typedSide(WEdit, WidthRG, openings_.Work.Width, openings_.Work.Length, kTooWide);
+    if (const std::optional<double> value = platform::takeNumber(WEdit, kStairSideLimits, messages_))
+        takeSide(WEdit, WidthRG, false, *value, kTooWide);
 }
 
 void TStairForm::keyPressEvent(QKeyEvent* event) {

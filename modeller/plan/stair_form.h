@@ -42,7 +42,6 @@ class TStairForm : public platform::Dialog {
         "Too long. Combined Stair Void can not be greater than the Common Floor Area";
     static constexpr const char* kTooWide =
         "Too wide. Combined Stair Void can not be greater than the Common Floor Area";
-    static constexpr const char* kNoSize = "A stairwell or void must be longer and wider than 0 mm.";
 
     TStairForm(HouseModel& model, PlanSelection& selection, platform::Services& services,
                QWidget* parent = nullptr);
@@ -70,7 +69,8 @@ class TStairForm : public platform::Dialog {
     void DeleteAllSBClick();
     void HeightRGClick();
     void WidthRGClick();
-    // A size typed into a box, when its typing ends: a text that is not a size above 0 mm is refused
+    // A size typed into a box, when its typing ends, or a preset: a text that is not a size the box
+    // takes, or a size whose opening would pass the area or the plan the zone below shares, is refused
     // with a message and the box shows the size the opening has.
     void HEditChange();
     void WEditChange();
@@ -91,10 +91,11 @@ class TStairForm : public platform::Dialog {
   private:
     // Shows the opening loaded: caption, colours, labels, sizes and their presets.
     void showOpening();
-    // A typed side: `side` is the working length or width, `other` the other side.
-    void typedSide(platform::EditBox* box, platform::RadioGroup* group, double& side, double other,
-                   const char* tooLarge);
-    void presetSide(platform::RadioGroup* group, platform::EditBox* box, double& side);
+    // Why an opening `length` by `width` (mm) cannot stand, or nothing.
+    QString sideRefusal(double length, double width, const char* tooLarge) const;
+    // A side typed or picked: the length when `length`, else the width, becomes `value` unless refused.
+    void takeSide(platform::EditBox* box, platform::RadioGroup* group, bool length, double value,
+                  const char* tooLarge);
 
     HouseModel& model_;
     PlanSelection& selection_;

@@ -1,5 +1,12 @@
 #include "modeller/plan/stair_openings.h"
 
+#include "common/rounding.h"
+#include "modeller/model/element_fit.h"
+#include "modeller/platform/box_limits.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace pelmora {
 
 namespace {
@@ -8,7 +15,44 @@ double area(const TStairRec& stair) {
     return stair.Length * stair.Width / 1.0e6; // m2
 }
 
+// The area (m2) of the upper zone's openings into the lower zone.
+double takenArea(const HouseModel& model, int upper, int lower) {
+    double taken = 0.0; // m2
+    for (int i = 1; i <= model.Zones(upper).StairDownCount; ++i)
+        if (model.StairsDown(upper, i).Zone == lower) taken += area(model.StairsDown(upper, i));
+    return taken;
+}
+
+std::string millimetres(double mm) {
+    return common::fixedText(mm, 0, 0);
+}
+
 } // namespace
+
+std::optional<std::pair<double, double>> StairOpenings::newOpeningSize(int lower) const {
+    const int upper = selection_.CurrentZone;
+    const double available = model_.CommonFloorArea(upper, lower) - takenArea(model_, upper, lower); // m2
+    const double least = platform::LimitsOf(platform::Box::StairSide).min;                           // mm
+    const TNewZoneOptions& options = model_.NewZoneOptions;
+    const auto sized = [&](double k) {
+        return std::pair{std::max(least, std::floor(k * options.DefStairLength)),
+                         std::max(least, std::floor(k * options.DefStairWidth))};
+    };
+    const auto fits = [&](std::pair<double, double> size) {
+        return size.first * size.second / 1.0e6 <= available + 1e-9 &&
+               StairwellFits(model_, upper, lower, size.first, size.second);
+    };
+    const std::pair<double, double> wanted{options.DefStairLength, options.DefStairWidth};
+    if (fits(wanted)) return wanted;
+    if (!fits(sized(0.0))) return std::nullopt;
+    // The largest share of the new-stairwell size that fits: fits(sized(low)) always holds.
+    double low = 0.0, high = 1.0;
+    for (int i = 0; i < 24; ++i) {
+        const double middle = (low + high) / 2.0;
+        (fits(sized(middle)) ? low : high) = middle;
+    }
+    return sized(low);
+}
 
 StairOpenings::Start StairOpenings::SetValues() {
     const int upper = selection_.CurrentZone;
@@ -19,9 +63,12 @@ StairOpenings::Start StairOpenings::SetValues() {
         if (lower < 1 || lower > model_.ZoneCount || lower == upper) {
             // No zone below to open into: nothing to add.
         } else if (model_.Zones(upper).StairDownCount >= kMaxStairsDown) {
-            start.Refusal = limit_text::kStairsDown;
+            start.Message = limit_text::kStairsDown;
         } else if (model_.Zones(lower).StairUpCount >= kMaxStairsUp) {
-            start.Refusal = limit_text::kStairsUp;
+            start.Message = limit_text::kStairsUp;
+        } else if (const auto size = newOpeningSize(lower); !size) {
+            start.Message = "No stairwell or void fits where Zone " + std::to_string(upper) +
+                            " lies over Zone " + std::to_string(lower) + ".";
         } else {
             const AddResult down = model_.AddStairDown(upper);
             const AddResult up = model_.AddStairUp(lower);
@@ -29,7 +76,14 @@ StairOpenings::Start StairOpenings::SetValues() {
             selection_.CurrentStair = down.index;
             selection_.CurrentStairUp = up.index;
             const TNewZoneOptions& options = model_.NewZoneOptions;
-            Work = {options.DefStairLength, options.DefStairWidth, lower, model_.LastStairId};
+            if (*size != std::pair{options.DefStairLength, options.DefStairWidth}) {
+                std::string told =
+                    StairwellDoesNotFit(upper, lower, options.DefStairLength, options.DefStairWidth);
+                told.pop_back(); // its full stop
+                start.Message = told + ": the new one is " + millimetres(size->first) + " mm long and " +
+                                millimetres(size->second) + " mm wide.";
+            }
+            Work = {size->first, size->second, lower, model_.LastStairId};
             model_.StairsDown(upper, down.index) = Work;
             model_.StairsUp(lower, up.index) = {Work.Length, Work.Width, upper, Work.StairId};
             computeAvailableArea();
@@ -51,11 +105,11 @@ void StairOpenings::ChangeStairs() {
 }
 
 void StairOpenings::computeAvailableArea() {
-    const int upper = selection_.CurrentZone;
-    double taken = 0.0; // m2 of the zone's openings into the same lower zone
-    for (int i = 1; i <= model_.Zones(upper).StairDownCount; ++i)
-        if (model_.StairsDown(upper, i).Zone == Work.Zone) taken += area(model_.StairsDown(upper, i));
-    AvailableStairArea = CommonArea() - taken + area(Work);
+    AvailableStairArea = CommonArea() - takenArea(model_, selection_.CurrentZone, Work.Zone) + area(Work);
+}
+
+bool StairOpenings::LaidOut(double length, double width) const {
+    return lowerZoneValid() && StairwellFits(model_, selection_.CurrentZone, Work.Zone, length, width);
 }
 
 double StairOpenings::CommonArea() const {

@@ -72,6 +72,9 @@ inline constexpr double kLongestShaft = 5000.0;       // mm
 inline constexpr double kNarrowestAirGap = 13.0;      // mm, what the air-gap coefficients cover
 inline constexpr double kWidestAirGap = 90.0;         // mm
 inline constexpr double kThickestLayer = 2000.0;      // mm
+// m from the house: the plan spans 100 m, so every wall's obstruction stays within the kilometre in
+// which the engine places a shading screen.
+inline constexpr double kFarthestObstruction = 500.0;
 
 inline constexpr std::array kBoxLimits{
     BoxLimit{Box::WallHeight,
@@ -160,16 +163,18 @@ inline constexpr std::array kBoxLimits{
              "a fin further than 20 m from its window is an obstruction of the site"},
     BoxLimit{Box::ObstructionEnd,
              "obstruction ends L1 and L2",
-             {-99.99, 100.0, false, false, kMetres},
-             "along a side of the plan, from the card file's least field value to 100 m"},
+             {-kFarthestObstruction, kFarthestObstruction, false, false, kMetres},
+             "along a side of the plan, a ridge or a row of buildings reaching up to 500 m past either end "
+             "of the house"},
     BoxLimit{Box::ObstructionDistance,
              "obstruction distance",
-             {0.0, 100.0, true, false, kMetres},
-             "in front of the side, up to 100 m (further, nothing of a house's size shades it)"},
+             {0.0, kFarthestObstruction, true, false, kMetres},
+             "in front of the side, up to a hill or a tower 500 m away, which shades a house in the low "
+             "sun of winter"},
     BoxLimit{Box::ObstructionHeight,
              "obstruction height",
-             {0.0, 100.0, false, false, kMetres},
-             "none, up to a tower of about 30 storeys"},
+             {0.0, 300.0, false, false, kMetres},
+             "none, up to a hill rising 300 m above the house"},
     BoxLimit{Box::StairSide,
              "stairwell and void length and width",
              {kSmallestOpening, kLongestWall, false, true, kMillimetres},
@@ -190,8 +195,9 @@ inline constexpr std::array kBoxLimits{
         Box::AirGapTilt, "air-gap calculator tilt", {0.0, 90.0, false, false, kDegrees}, "flat to upright"},
     BoxLimit{Box::LayerThickness,
              "R calculator layer thickness",
-             {0.0, kThickestLayer, false, true, kMillimetres},
-             "no layer, up to a layer of 2 m"},
+             {0.0, kThickestLayer, false, false, kMillimetres},
+             "no layer, up to a layer of 2 m; a board or sheet may be a fraction of a millimetre thick "
+             "(4.5 mm fibre cement, 0.42 mm steel)"},
 };
 
 // The table holds one row per box, in the order of Box.

@@ -49,6 +49,12 @@ class FixedPart {
     std::string text_;
 };
 
+// A slope as x:w:d with the decimals the angle is held with, as the card file writes it: 22.5 prints
+// "22.5", 30 prints "30".
+std::string slopeField(double degrees, int width) {
+    return RealField(degrees, width, common::angleDecimals(degrees));
+}
+
 // An element number of an opening row, n:2 kept to 2 characters.
 std::string twoChars(long long value) {
     return firstChars(IntField(value, 2), 2);
@@ -473,7 +479,7 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
                 }
             }
             document.add(5, "Skylight   " + IntText(n) + " " +
-                                RealField(sky.Width * sky.Height / 1.0e6, 8, 2) + RealField(slope, 8, 0) +
+                                RealField(sky.Width * sky.Height / 1.0e6, 8, 2) + slopeField(slope, 8) +
                                 RealField(azimuth, 8, 0) + RealField(sky.Height / 1000.0, 8, 2) +
                                 RealField(sky.Width / 1000.0, 8, 2) + "    " + name + "   " + type + "   " +
                                 frameText);
@@ -538,7 +544,7 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
         // roof is the ceiling).
         const double area = SimulatedCeilingArea(model_, z); // m2
         const std::string fixed = FixedPart(blanks(21))
-                                      .add(RealField(CeilingSlope(model_, z), 8, 0), 29)
+                                      .add(slopeField(CeilingSlope(model_, z), 8), 29)
                                       .add(blanks(16), 45)
                                       .add(RealField(area, 8, 2), 53)
                                       .add("   ", 56)
@@ -557,7 +563,7 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
         const RowReader material(tables_.RoofForm.materialstable);
         const RowReader insulation(tables_.RoofForm.insulationtable);
         document.add(2, "Roof                    Slope           Shape           Type             ");
-        document.add(5, blanks(21) + RealField(roof.Slope, 8, 0) + word(text::kRoofShapes, roof.RoofShape) +
+        document.add(5, blanks(21) + slopeField(roof.Slope, 8) + word(text::kRoofShapes, roof.RoofShape) +
                             blanks(11) + material.material(roof.Material) + "  " +
                             insulation.insulation(roof.Insulation) + "  " +
                             rowRText(insulation, roof.Insulation, roof.AddedR));

@@ -82,7 +82,8 @@ void RatingAnalysis::FormShow() {
     state_.ZonesSBDown = false;
     state_.ShownPart = analysis_text::kHouseAllZones;
     state_.ZonePanelVisible = false;
-    if (history_.SimulationRecordCount <= 0) {
+    // The dialog shows the rating the star panel shows, and none when the panel shows none.
+    if (history_.SimulationRecordCount <= 0 || !panel_.recordShown()) {
         refresh();
         return;
     }
@@ -165,11 +166,12 @@ void RatingAnalysis::ForwardSBClick() {
 }
 
 void RatingAnalysis::DelRecSBClick() {
+    // The rating shown is deleted as with the star panel's own button, after the same question; the
+    // dialog stays as it was when it is not.
+    if (!panel_.DelRecSBClick()) return;
     state_.HouseSBDown = true;
     state_.ZonesSBDown = false;
     state_.ShownPart = analysis_text::kHouseAllZones;
-    // The history file, the count and the main window's star panel go as with the panel's own button.
-    panel_.DelRecSBClick();
     state_.BackSBCaption = star_panel_text::kFirstOlderRecord;
     state_.Series1.clear();
     state_.BarSeries1.clear();
@@ -186,8 +188,7 @@ void RatingAnalysis::YScaleSBChange() {
 // ---- Display ------------------------------------------------------------------------------------
 
 void RatingAnalysis::DisplayRating(int k) {
-    const std::unique_ptr<StarType> kept = KeptRecord(history_.SimulationRecords(k));
-    const StarType& r = *kept;
+    const StarType& r = history_.SimulationRecords(k);
     const double a = r.Area; // m2
     state_.images = StarImages{};
     state_.FileLabel = r.Name;
@@ -229,8 +230,7 @@ void RatingAnalysis::DisplayRating(int k) {
 
 void RatingAnalysis::DrawGraphs() {
     if (history_.SimulationRecordCount <= 0) return;
-    const std::unique_ptr<StarType> kept = shownKept();
-    const StarType& r = *kept;
+    const StarType& r = shown();
     MonthlyEnergy e;
     double area = 0.0; // m2
     if (zoneView()) {
@@ -265,8 +265,7 @@ void RatingAnalysis::setChartMaximum(double largest) {
 
 void RatingAnalysis::Rescale() {
     if (history_.SimulationRecordCount <= 0) return;
-    const std::unique_ptr<StarType> kept = shownKept();
-    const StarType& r = *kept;
+    const StarType& r = shown();
     double largest = 0.0; // MJ/m2
     if (zoneView()) {
         const int z = model_.DisplayZone;
@@ -283,15 +282,13 @@ void RatingAnalysis::Reset() {
     double largest = 0.0; // MJ/m2
     if (zoneView()) {
         if (history_.SimulationRecordCount > 0) {
-            const std::unique_ptr<StarType> kept = shownKept();
-            const StarType& r = *kept;
+            const StarType& r = shown();
             for (int z = 1; z <= r.Zones; ++z)
                 if (r.ZoneArea(z) != 0.0) largest = largestPerArea(zoneMonths(r, z), r.ZoneArea(z), largest);
         }
     } else {
         for (int k = 1; k <= history_.SimulationRecordCount; ++k) {
-            const std::unique_ptr<StarType> kept = KeptRecord(history_.SimulationRecords(k));
-            const StarType& r = *kept;
+            const StarType& r = history_.SimulationRecords(k);
             if (r.Area != 0.0) largest = largestPerArea(houseMonths(r), r.Area, largest);
         }
     }
@@ -299,8 +296,7 @@ void RatingAnalysis::Reset() {
 }
 
 void RatingAnalysis::ChangeZoneDetails() {
-    const std::unique_ptr<StarType> kept = shownKept();
-    const StarType& r = *kept;
+    const StarType& r = shown();
     const int z = model_.DisplayZone;
     if (z < 1 || z > r.Zones) return;
     double largest = 0.0; // MJ, the largest zone energy

@@ -6,14 +6,12 @@
 #pragma once
 
 #include "modeller/model/house_model.h"
-#include "modeller/results/rating_history.h"
 #include "modeller/results/rating_panel.h"
 #include "modeller/results/simulation_records.h"
 #include "modeller/results/star_rating.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,7 +85,7 @@ class AnalysisView {
   public:
     virtual ~AnalysisView() = default;
     virtual void showAnalysis(const AnalysisState& state) = 0;
-    // The history was deleted from the dialog: it closes.
+    // The rating shown was deleted from the dialog: it closes.
     virtual void closeAnalysis() = 0;
 };
 
@@ -135,8 +133,6 @@ class RatingAnalysis : public AnalysisLink {
 
   private:
     const StarType& shown() const { return history_.SimulationRecords(panel_.ShownRecord); }
-    // The shown record with its figures as the rating history keeps them.
-    std::unique_ptr<StarType> shownKept() const { return KeptRecord(shown()); }
     bool zoneView() const { return state_.ZonesSBDown; }
     void setChartMaximum(double largest);
     void showHouseLabels(bool visible);

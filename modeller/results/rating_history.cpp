@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <system_error>
 #include <vector>
 
 namespace pelmora {
@@ -100,6 +99,9 @@ constexpr std::string_view kMonthValueGap = "  ";
 constexpr std::string_view kMonthNumberGap = "        ";
 constexpr int kMonthNumberWidth = 2;
 constexpr int kZoneNameWidth = 15;
+// The line that ends a record holds the digest of the rating inputs the run was made from, then this
+// caption; it is empty for a run whose rating inputs are not known, as in files written before.
+constexpr std::string_view kRatingInputsCaption = " Rating Inputs";
 
 // A value whole, rounded to `decimals` (halves to even) in fixed notation, without a decimal point
 // when `decimals` is 0: "-3150", "12.50".  A value that rounds to zero has no minus sign.
@@ -194,7 +196,7 @@ void writeRecord(common::TextFileWriter& out, StarType& r) {
         out.line(monthLine(r.MonthCoolL(m), r.MonthCoolS(m), r.MonthHeat(m), m, r));
     out.line("");
     for (int z = 1; z <= r.Zones; ++z) writeZone(out, r, z);
-    out.line("");
+    out.line(r.RatingInputs.empty() ? std::string() : r.RatingInputs + std::string(kRatingInputsCaption));
 }
 
 common::TextFileWriter pastRatingsWriter(SimulationHistory& history) {
@@ -257,6 +259,20 @@ void readZone(TokenReader& in, StarType& r, int z) {
     });
 }
 
+// The digest on the line that ends a record, or nothing when the line is empty.
+std::string ratingInputsLine(TokenReader& in) {
+    if (in.lineEnded()) {
+        in.line();
+        return {};
+    }
+    const std::string digest = in.word();
+    const bool hex = digest.find_first_not_of("0123456789abcdef") == std::string::npos;
+    if (digest.size() != kRatingInputsDigits || !hex)
+        in.fail("The line that ends a record holds other than the digest of its rating inputs");
+    in.skipLine();
+    return digest;
+}
+
 void readRecord(TokenReader& in, StarType& r) {
     r.Name = in.line();
     r.Zones = integerLine(in, kRecordLines[0].bound);
@@ -274,7 +290,7 @@ void readRecord(TokenReader& in, StarType& r) {
         r.MonthHeat(m) = heat;
     });
     for (int z = 1; z <= r.Zones; ++z) readZone(in, r, z);
-    in.line();
+    r.RatingInputs = ratingInputsLine(in);
 }
 
 } // namespace
@@ -337,13 +353,6 @@ void ReadPastRatings(SimulationHistory& history, const std::filesystem::path& ro
     for (int k = 1; k <= count; ++k) readRecord(in, loaded->SimulationRecords(k));
     loaded->SimulationRecordCount = count;
     history = std::move(*loaded);
-}
-
-void DeletePastRatings(const std::filesystem::path& rootDir) {
-    const auto file = common::findCaseInsensitive(rootDir, kPastRatingsFile);
-    if (!file) return;
-    std::error_code ignored;
-    std::filesystem::remove(*file, ignored);
 }
 
 } // namespace pelmora

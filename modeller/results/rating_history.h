@@ -1,5 +1,6 @@
 // The rating history file: the kept simulation records written after every run and read back at
 // start-up, every value on a line of its own followed by a caption, so that a person can read it too.
+// The line that ends a record carries the digest of the rating inputs the run was made from.
 #pragma once
 
 #include "modeller/results/simulation_records.h"
@@ -28,8 +29,10 @@ void WritePastRatings(SimulationHistory& history, const std::filesystem::path& r
 
 // Reads the history file of the program folder.  Raises ModelError naming the file and line when it
 // cannot be read, holds a value that is not a number, a record count outside 0..9, a zone count
-// outside 0..100 or a figure outside its range of record_range (or a star rating off the scale); the
-// history in memory is then left as it was.
+// outside 0..100, a figure outside its range of record_range (or a star rating off the scale), or a
+// record that ends in a line holding anything but the digest of its rating inputs; the history in
+// memory is then left as it was.  A record that ends in an empty line, as every record of a file
+// written before the digest was kept, is read with no rating inputs.
 void ReadPastRatings(SimulationHistory& history, const std::filesystem::path& rootDir);
 
 // The record as the history keeps it, written and read back: energies to the whole MJ, monthly
@@ -38,8 +41,5 @@ void ReadPastRatings(SimulationHistory& history, const std::filesystem::path& ro
 // record shows after the history is read again what it showed right after its run.  A record the
 // history cannot keep (KeepingFault) is given back as it is.
 std::unique_ptr<StarType> KeptRecord(const StarType& record);
-
-// Deletes the history file when it exists; a file that cannot be deleted stays.
-void DeletePastRatings(const std::filesystem::path& rootDir);
 
 } // namespace pelmora

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace pelmora {
 
@@ -42,6 +43,23 @@ std::string starFigure(double stars) {
     return fixedText(stars, stars == std::floor(stars) ? 0 : 1);
 }
 
+std::string DeleteRatingQuestion(const StarType& r, int k, int count) {
+    namespace text = star_panel_text;
+    // The figures the panel shows of it: the total energy per square metre and the stars.
+    std::string rating(text::kFreeRunning);
+    if (r.Area != 0.0) {
+        rating =
+            energyTexts(r.Heat, r.CoolS, r.CoolL, r.Total, r.Area).Total + std::string(text::kPerSquareMetre);
+        if (r.Stars == kNoRating)
+            rating += text::kNoStarRating;
+        else
+            rating += starFigure(r.Stars) + std::string(r.Stars == 1.0 ? text::kStar : text::kStars);
+    }
+    return std::string(text::kDeleteRating) + r.Name + std::string(text::kRatingOf) + std::to_string(k) +
+           std::string(text::kOf) + std::to_string(count) + " (" + climateFileLabel(r.Climate) + ", " +
+           rating + std::string(text::kFromTheHistory);
+}
+
 void RatingPanel::setView(StarPanelView* view) {
     view_ = view;
     refresh();
@@ -61,14 +79,11 @@ void RatingPanel::ReadStarBands() {
 void RatingPanel::ReadRatingHistory() {
     ShownRecord = 1;
     showEmptyPanel();
-    state_.DelRecSBVisible = false;
     refresh();
     if (!common::findCaseInsensitive(model_.RootDir, kPastRatingsFile)) return;
-    // Until the file has been read whole, it holds ratings that this session does not: it is not
-    // written over (ProcessSimulation) unless the user deletes it.
+    // Until the file has been read whole, it holds ratings that this session does not: it is never
+    // written over.
     historyUnread_ = true;
-    state_.DelRecSBVisible = true;
-    refresh();
     ReadPastRatings(history_, model_.RootDir);
     historyUnread_ = false;
     if (history_.SimulationRecordCount > 0) {
@@ -83,8 +98,7 @@ void RatingPanel::ReadRatingHistory() {
 void RatingPanel::ReadAreaCorrection() {
     pelmora::ReadAreaCorrection(tables_, model_.RootDir);
     // The kept record shown before the table was read gets its adjusted rating now.
-    if (history_.SimulationRecordCount > 0 && ShownRecord >= 1 &&
-        ShownRecord <= history_.SimulationRecordCount)
+    if (recordShown_ && ShownRecord >= 1 && ShownRecord <= history_.SimulationRecordCount)
         DisplayRating(ShownRecord);
     CheckAreaCorrectionRows(tables_, model_.RootDir);
 }
@@ -93,6 +107,9 @@ void RatingPanel::ReadAreaCorrection() {
 
 void RatingPanel::ProcessSimulation() {
     StoreSimulationRecord(history_, model_, tables_);
+    // The run is told by the rating inputs it was made from: the card file the engine was given.
+    const std::optional<std::string> inputs = inputs_ ? inputs_->ratingInputsOfRun() : std::nullopt;
+    history_.SimulationRecords(1).RatingInputs = inputs ? RatingInputsDigest(*inputs) : std::string();
     state_.Label1Visible = state_.Label2Visible = state_.Label3Visible = true;
     state_.StarLabelVisible = true;
     state_.AnalysisSBVisible = state_.ForwardSBVisible = state_.BackSBVisible = true;
@@ -128,8 +145,17 @@ void RatingPanel::ShowDelRecSB() {
 // ---- A house opened or started ----------------------------------------------------------------
 
 void RatingPanel::ShowHouseRating() {
+    // The house's card file is made (on a copy) only when a kept run agrees with the house in all else.
+    std::optional<std::string> houseInputs;
+    const auto ratingInputsOfHouse = [this, &houseInputs] {
+        if (!houseInputs) {
+            const std::optional<std::string> inputs = inputs_ ? inputs_->ratingInputsOfHouse() : std::nullopt;
+            houseInputs = inputs ? RatingInputsDigest(*inputs) : std::string();
+        }
+        return *houseInputs;
+    };
     for (int k = 1; k <= history_.SimulationRecordCount; ++k) {
-        if (!RecordOfHouse(history_.SimulationRecords(k), model_)) continue;
+        if (!RecordOfHouse(history_.SimulationRecords(k), model_, ratingInputsOfHouse)) continue;
         ShownRecord = k;
         state_.AnalysisSBVisible = state_.ForwardSBVisible = state_.BackSBVisible = true;
         DisplayRating(k);
@@ -141,7 +167,8 @@ void RatingPanel::ShowHouseRating() {
         refresh();
         return;
     }
-    // No kept run is the house's: none is shown as its own, and no star figure stays from the last.
+    // No kept run is the house's: none is shown as its own, no star figure stays from the last, and
+    // there is no rating shown to delete.
     ShownRecord = 1;
     showEmptyPanel();
     state_.StarLabel.clear();
@@ -154,10 +181,12 @@ void RatingPanel::ShowHouseRating() {
 // ---- Display ----------------------------------------------------------------------------------
 
 void RatingPanel::DisplayRating(int k) {
-    // The figures as the history keeps them: the same before and after the history is read again.
-    const std::unique_ptr<StarType> kept = KeptRecord(history_.SimulationRecords(k));
-    const StarType& r = *kept;
+    // A kept record holds its figures as the history keeps them: the same before and after the history
+    // is read again.
+    const StarType& r = history_.SimulationRecords(k);
     const double a = r.Area; // m2
+    recordShown_ = true;
+    state_.DelRecSBVisible = true;
     state_.FileLabel = r.Name;
     if (a == 0.0) {
         state_.CoolLabel = star_panel_text::kFree;
@@ -204,6 +233,8 @@ void RatingPanel::showStarImages(double stars) {
 }
 
 void RatingPanel::showEmptyPanel() {
+    recordShown_ = false;
+    state_.DelRecSBVisible = false;
     state_.CoolLabel.clear();
     state_.HeatLabel.clear();
     state_.TotalLabel.clear();
@@ -254,16 +285,23 @@ void RatingPanel::ForwardSBClick() {
     refresh();
 }
 
-void RatingPanel::DelRecSBClick() {
-    DeletePastRatings(model_.RootDir);
-    historyUnread_ = false;
-    history_.SimulationRecordCount = 0;
-    state_.BackSBCaption = star_panel_text::kFirstOlderRecord;
-    showEmptyPanel();
-    state_.ForwardSBDown = true;
-    state_.BackSBDown = false;
-    state_.DelRecSBVisible = false;
-    refresh();
+bool RatingPanel::DelRecSBClick() {
+    const int count = history_.SimulationRecordCount;
+    const int k = ShownRecord;
+    if (!recordShown_ || k < 1 || k > count) return false;
+    if (!messages_.confirm(DeleteRatingQuestion(history_.SimulationRecords(k), k, count))) return false;
+    // The history without the rating shown: the file first, so that a file that cannot be written
+    // leaves the history as it was.
+    auto remaining = std::make_unique<SimulationHistory>(history_);
+    auto& records = remaining->SimulationRecords;
+    for (int older = k; older < count; ++older) records(older) = records(older + 1);
+    remaining->SimulationRecordCount = count - 1;
+    if (!historyUnread_) WritePastRatings(*remaining, model_.RootDir);
+    history_ = std::move(*remaining);
+    // The newest record is the run the results of the house stand for while they are current.
+    if (k == 1) model_.ResultsCurrent = false;
+    ShowHouseRating();
+    return true;
 }
 
 } // namespace pelmora

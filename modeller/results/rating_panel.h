@@ -10,6 +10,7 @@
 #include "modeller/results/star_rating.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,21 @@ inline constexpr std::string_view kNoConditionedZone =
 inline constexpr std::string_view kNoRatingArea =
     "No zone of the house is both heated and cooled, so the house gets no star rating.";
 inline constexpr std::string_view kHistoryNotKept =
-    "The rating history Data/PASTRATE.TXT could not be read at start-up and is left as it is, so this "
-    "rating is not kept. Delete the simulation records to start a new history.";
+    "The rating history Data/PASTRATE.TXT could not be read at start-up and is left as it is, with every "
+    "rating it keeps, so this rating is not kept. Mend that file or move it out of the Data folder, and "
+    "start the program again, to keep new ratings.";
+// The question before the shown rating is deleted: "Delete the kept rating "House_3", rating 2 of 4
+// (climat05.TXT, 23.6 MJ/m², 3.5 stars), from the rating history? The other kept ratings stay."
+inline constexpr std::string_view kDeleteRating = "Delete the kept rating \"";
+inline constexpr std::string_view kRatingOf = "\", rating ";
+inline constexpr std::string_view kOf = " of ";
+inline constexpr std::string_view kPerSquareMetre = " MJ/m², ";
+inline constexpr std::string_view kStar = " star";
+inline constexpr std::string_view kStars = " stars";
+inline constexpr std::string_view kNoStarRating = "no star rating";
+inline constexpr std::string_view kFreeRunning = "free running";
+inline constexpr std::string_view kFromTheHistory =
+    "), from the rating history? The other kept ratings stay.";
 } // namespace star_panel_text
 
 constexpr int kStarImages = 10;
@@ -60,11 +74,24 @@ class StarPanelView {
     virtual void showPanel(const StarPanelState& state) = 0;
 };
 
-// Information boxes of the post-run road.
+// Information boxes of the post-run road, and the question before a kept rating is deleted.
 class RatingMessages {
   public:
     virtual ~RatingMessages() = default;
     virtual void information(std::string_view text) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool confirm(std::string_view text) = 0;
+};
+
+// The rating inputs of a run and of the house as it stands, each the text of a card file that its
+// rating depends on (without the day it was written and the program folder): the card file the
+// engine was given for the run just made, and the card file the house the model holds would be
+// simulated with now.  None when there is none, or when the house cannot be simulated as it stands.
+class RatingInputsSource {
+  public:
+    virtual ~RatingInputsSource() = default;
+    virtual std::optional<std::string> ratingInputsOfRun() = 0;
+    virtual std::optional<std::string> ratingInputsOfHouse() = 0;
 };
 
 // The analysis dialog's side: it shows the same record and steps with the panel.
@@ -82,6 +109,8 @@ class AnalysisLink {
 std::string climateFileLabel(int climate);
 // The star figure: "3.5" with a fraction, "4" without, empty for no rating.
 std::string starFigure(double stars);
+// The question that names record `k` of `count` before it is deleted.
+std::string DeleteRatingQuestion(const StarType& record, int k, int count);
 // A value in fixed notation with `decimals` places, as every result label shows it.
 inline std::string fixedText(double value, int decimals) {
     return common::fixedText(value, 0, decimals);
@@ -112,6 +141,9 @@ class RatingPanel {
 
     void setView(StarPanelView* view);
     void setAnalysis(AnalysisLink* analysis) { analysis_ = analysis; }
+    // Where the rating inputs of a run and of the house come from; without it no kept run is shown as
+    // a house's after Open or New.
+    void setRatingInputs(RatingInputsSource* source) { inputs_ = source; }
 
     // ---- Start-up (each may raise ModelError naming the file; the start-up reports it) -----------
     // The two tables are loaded, and then a table without a row for a climate that the location
@@ -123,18 +155,20 @@ class RatingPanel {
     void ReadAreaCorrection();
 
     // ---- After every engine run ------------------------------------------------------------------
-    // Stores the run's record, shows it and rewrites the history file.  Raises ModelError when the
-    // energy file cannot be read (nothing changes then) or the history file cannot be written (the
-    // rating is shown by then).  A house without a rating area, or in a climate that a rating table
-    // has no row for, is told so in an information box.
+    // Stores the run's record with the digest of the rating inputs it was made from, shows it and
+    // rewrites the history file.  Raises ModelError when the energy file cannot be read (nothing
+    // changes then) or the history file cannot be written (the rating is shown by then).  A house
+    // without a rating area, or in a climate that a rating table has no row for, is told so in an
+    // information box.
     void ProcessSimulation();
     // The simulate command shows the delete button after a processed run.
     void ShowDelRecSB();
 
     // ---- A house opened or started ---------------------------------------------------------------
-    // Shows the newest kept run of the house the model holds as it stands (RecordOfHouse), or no
-    // rating when no kept run is the house's: a run filed under the same name of another house or
-    // site is never shown as this one's.  The kept runs stay reachable through "Most Recent Rating".
+    // Shows the newest kept run of the house the model holds as it stands (RecordOfHouse: made from the
+    // house's rating inputs, its site included), or no rating and no delete button when no kept run
+    // is the house's: a run filed under the same name of another house or site is never shown as this
+    // one's.  The kept runs stay reachable through "Most Recent Rating".
     void ShowHouseRating();
 
     // ---- Display and handlers --------------------------------------------------------------------
@@ -142,10 +176,17 @@ class RatingPanel {
     void DeleteStars();
     void BackSBClick();
     void ForwardSBClick();
-    void DelRecSBClick();
+    // Deletes the kept rating shown, and no other, after a question that names it: the history file
+    // is written without it first (a file that cannot be written raises ModelError and nothing
+    // changes; a file that could not be read at start-up is left as it is), then the panel shows the
+    // house's newest kept run, as after Open.  With no rating shown, or No for an answer, nothing
+    // happens.  True when the rating was deleted.
+    bool DelRecSBClick();
 
     int ShownRecord = 1;
     double ShownStars = 0.0; // stars of the shown record
+    // True while the panel shows a kept rating (ShownRecord); the delete button is offered only then.
+    bool recordShown() const { return recordShown_; }
 
     const StarPanelState& state() const { return state_; }
     const AnalysisRatingTexts& analysisTexts() const { return analysisTexts_; }
@@ -162,7 +203,9 @@ class RatingPanel {
     RatingMessages& messages_;
     StarPanelView* view_ = nullptr;
     AnalysisLink* analysis_ = nullptr;
+    RatingInputsSource* inputs_ = nullptr;
     StarPanelState state_;
+    bool recordShown_ = false;
     AnalysisRatingTexts analysisTexts_;
     bool historyUnread_ = false; // the history file was found at start-up but could not be read
 };

@@ -1,17 +1,13 @@
 #include "modeller/results/short_report.h"
 
 #include "modeller/model/project_details.h"
-#include "modeller/results/rating_history.h"
-
-#include <memory>
 
 namespace pelmora {
 
 ShortReportTexts ShortReportFigures(const SimulationHistory& history, const HouseModel& model,
                                     const RatingTables& tables) {
     // The figures as the history keeps them, as the star panel shows them.
-    const std::unique_ptr<StarType> kept = KeptRecord(history.SimulationRecords(1));
-    const StarType& r = *kept;
+    const StarType& r = history.SimulationRecords(1);
     const double a = r.Area; // m2
     ShortReportTexts t;
     t.StarLabel = starFigure(r.Stars);

@@ -1,5 +1,6 @@
 #include "modeller/results/simulation_records.h"
 
+#include "common/climate_record.h"
 #include "common/fixed_width.h"
 #include "modeller/model/model_error.h"
 #include "modeller/model/plan_geometry.h"
@@ -67,13 +68,20 @@ void readEnergyRows(StarType& r, const HouseModel& model, const std::filesystem:
     TokenReader reader(lines, (rootDir / std::string(kEnergyFile)).string());
     for (int i = 0; i < kEnergyFileHeaderLines; ++i) reader.line();
     int rows = 0;
+    // The rows run hour by hour from 1 January hour 0: a row of another date would drop its hour out
+    // of its month, or count one twice.
+    common::ClimateCalendar calendar(true);
     while (!reader.atEnd()) {
         ++rows;
         const int month = reader.integer();
         reader.requireOnLine();
-        reader.integer(); // day
+        const int day = reader.integer();
         reader.requireOnLine();
-        reader.integer(); // hour
+        const int hour = reader.integer();
+        if (!common::calendarHour(month, day, hour))
+            reader.fail("the date month " + std::to_string(month) + ", day " + std::to_string(day) +
+                        ", hour " + std::to_string(hour) + " is not an hour of the calendar");
+        if (!calendar.take(month, day, hour)) reader.fail(calendar.faultText(month, day, hour));
         for (int z = 1; z <= model.ZoneCount; ++z) {
             if (!model.IsConditioned(z)) continue;
             double values[3];
@@ -90,10 +98,11 @@ void readEnergyRows(StarType& r, const HouseModel& model, const std::filesystem:
         reader.skipLine();
     }
     // A file of a run cut short, or of more than one year, would be rated as if it were the year.
-    if (rows != kEnergyFileRows) {
+    if (rows != kEnergyFileRows || !calendar.yearEnded()) {
         throw ModelError("The energy file " + (rootDir / std::string(kEnergyFile)).string() + " holds " +
-                         std::to_string(rows) + " hourly rows; a rating needs one for each of the " +
-                         std::to_string(kEnergyFileRows) + " hours of the year");
+                         std::to_string(rows) + " hourly rows, the last for " + calendar.lastText() +
+                         "; a rating needs one for each of the " + std::to_string(kEnergyFileRows) +
+                         " hours of the year, 1 January hour 0 to 31 December hour 23");
     }
 }
 
@@ -170,14 +179,36 @@ void StoreSimulationRecord(SimulationHistory& history, const HouseModel& model, 
     // before it enters the history.
     if (const std::string fault = KeepingFault(r); !fault.empty()) throw ModelError(fault);
 
+    // The record is kept with its figures as the history file holds them, from the moment it is first
+    // shown: what is shown now, and what the file is written with now and after every restart, is
+    // what the file reads back.
+    std::unique_ptr<StarType> kept = KeptRecord(r);
+
     auto& records = history.SimulationRecords;
     for (int k = history.SimulationRecordCount; k >= 1; --k)
         if (k < kMaxSimulationRecords) records(k + 1) = records(k);
-    records(1) = std::move(r);
+    records(1) = std::move(*kept);
     if (history.SimulationRecordCount < kMaxSimulationRecords) ++history.SimulationRecordCount;
 }
 
-bool RecordOfHouse(const StarType& r, const HouseModel& model) {
+std::string RatingInputsDigest(std::string_view ratingInputs) {
+    // The 64-bit Fowler-Noll-Vo hash (FNV-1a) of the text.
+    constexpr std::uint64_t kOffsetBasis = 14695981039346656037ULL;
+    constexpr std::uint64_t kPrime = 1099511628211ULL;
+    std::uint64_t hash = kOffsetBasis;
+    for (const char c : ratingInputs) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= kPrime;
+    }
+    char text[kRatingInputsDigits + 1];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+bool RecordOfHouse(const StarType& r, const HouseModel& model,
+                   const std::function<std::string()>& ratingInputsOfHouse) {
+    // A run kept without what it was made from cannot be told from another house's.
+    if (r.RatingInputs.empty()) return false;
     // The precision of the history's area lines.
     constexpr int kAreaDecimals = 2;
     const auto sameArea = [](double a, double b) {
@@ -204,7 +235,8 @@ bool RecordOfHouse(const StarType& r, const HouseModel& model) {
             return false;
         if (zone.Heated && zone.Cooled) ratingArea += area;
     }
-    return zones == r.Zones && sameArea(r.Area, ratingArea);
+    if (zones != r.Zones || !sameArea(r.Area, ratingArea)) return false;
+    return r.RatingInputs == ratingInputsOfHouse();
 }
 
 double AdjustedStarRating(const RatingTables& tables, const StarType& r) {

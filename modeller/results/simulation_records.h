@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -85,7 +86,15 @@ struct StarType {
     common::FixedArray1<std::int32_t, 1, kMaxZones> ZoneColour{}; // 0x00BBGGRR
     common::FixedArray1<bool, 1, kMaxZones> ZoneConditioned{};    // heated or cooled or both
     double AreaAdjust = 1.0;                                      // 1 / AreaCorrection(climate zone, Area)
+    // What the run was made from: the digest (RatingInputsDigest) of the rating inputs of its card
+    // file, the site and everything else the engine was given.  Empty when it is not known, as for
+    // the runs that a history file kept before the digest was.
+    std::string RatingInputs;
 };
+
+// The digest of the rating inputs of a card file: 16 lower-case hexadecimal digits.
+constexpr std::size_t kRatingInputsDigits = 16;
+std::string RatingInputsDigest(std::string_view ratingInputs);
 
 // The kept runs: record 1 the newest, record k + 1 always the run made before record k.
 struct SimulationHistory {
@@ -110,7 +119,9 @@ void ReadEnergyFile(StarType& record, const HouseModel& model);
 // nine falls out.  A house in a climate that the star band or area correction table has no row for
 // gets no rating (kNoRating).  The history moves down only after the energy file was read completely:
 // when ReadEnergyFile raises, or the rating history could not keep the record (KeepingFault), the
-// history is left as it was.
+// history is left as it was.  The record enters the history with its figures as the history file
+// keeps them (KeptRecord): what is shown of it, and written of it at every rewrite of the file, is
+// what the file reads back.
 void StoreSimulationRecord(SimulationHistory& history, const HouseModel& model, const RatingTables& tables);
 
 // Recomputes the house's monthly sums of `record` from its zones' monthly values.
@@ -120,8 +131,12 @@ void SumMonthlyTotals(StarType& record);
 // number), the climate number of its climate file, and its zones in order (those the pre-simulation
 // pass would keep, with a floor area) with their names, their floor areas to 0.01 m2 as the rating
 // history keeps them, whether each is heated or cooled, and the rating area of the zones both heated
-// and cooled.  A run of the same name made with another site or another plan is not the house's.
-bool RecordOfHouse(const StarType& record, const HouseModel& model);
+// and cooled; and the rating inputs it was made from are the house's: `ratingInputsOfHouse` gives the
+// digest of the card file the house would be simulated with now (empty when it cannot be), and is
+// asked only when everything else agrees.  A run of the same name made with another site, another
+// construction or another plan is not the house's, nor is a run whose rating inputs are not known.
+bool RecordOfHouse(const StarType& record, const HouseModel& model,
+                   const std::function<std::string()>& ratingInputsOfHouse);
 
 // The area-adjusted star rating of a record: its total energy times the area adjustment factor of its
 // climate at its rating area, rated on that area.  It is worked from the figures as the rating

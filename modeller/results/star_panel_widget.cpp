@@ -120,6 +120,11 @@ void PlatformRatingMessages::information(std::string_view text) {
     messages_.information(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+bool PlatformRatingMessages::confirm(std::string_view text) {
+    const QString question = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return messages_.confirm(question, false) == platform::Answer::Yes;
+}
+
 TStarPanel::TStarPanel(RatingPanel& panel, platform::MessageService& messages, QWidget* parent)
     : QFrame(parent), panel_(panel) {
     setObjectName("StarPanel");

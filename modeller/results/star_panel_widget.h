@@ -23,6 +23,7 @@ class PlatformRatingMessages : public RatingMessages {
   public:
     explicit PlatformRatingMessages(platform::MessageService& messages) : messages_(messages) {}
     void information(std::string_view text) override;
+    bool confirm(std::string_view text) override;
 
   private:
     platform::MessageService& messages_;

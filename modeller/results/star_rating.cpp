@@ -22,11 +22,11 @@ bool knownClimate(int climate) {
 
 using ClimateRows = common::FixedArray1<bool, 1, kMaxClimates>;
 
-// k1 a^5 + 1 + k2 a^4 + k3 a^3 + k4 a^2 + k5 a + k6 of row `climate` of `k`, at `a` m2 as given.
+// The area correction of row `climate` of `k`, at `a` m2 as given.
 template <class Table> double correctionPolynomial(const Table& k, int climate, double a) {
-    const auto c = [&](int i) { return k(climate, i); };
-    return c(1) * std::pow(a, 5) + 1.0 + c(2) * std::pow(a, 4) + c(3) * std::pow(a, 3) + c(4) * a * a +
-           c(5) * a + c(6);
+    std::array<double, kAreaCorrectionCoeffCount> row{};
+    for (int i = 1; i <= kAreaCorrectionCoeffCount; ++i) row[static_cast<std::size_t>(i - 1)] = k(climate, i);
+    return CorrectionPolynomial(row, a);
 }
 
 // One climate number and its `count` values after it, then the rest of the line skipped; a later
@@ -170,6 +170,11 @@ double StarRating(const RatingTables& tables, int climate, double area, double e
     for (int j = kStarBandCount; j >= 1; --j)
         if (x <= tables.StarBands(climate, j)) return kStarStep * j;
     return 0.0;
+}
+
+double CorrectionPolynomial(const std::array<double, kAreaCorrectionCoeffCount>& k, double a) {
+    return k[0] * std::pow(a, 5) + 1.0 + k[1] * std::pow(a, 4) + k[2] * std::pow(a, 3) + k[3] * a * a +
+           k[4] * a + k[5];
 }
 
 double AreaCorrection(const RatingTables& tables, int climate, double area) {

@@ -6,6 +6,7 @@
 #include "common/arrays.h"
 #include "modeller/model/location_tables.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,9 +21,9 @@ constexpr double kNoRating = 11.0;           // on the star scale: no energy or 
 constexpr double kStarStep = 0.5;            // stars per band
 
 // The rating areas the area correction polynomials were fitted on (m2).  A fifth-degree polynomial
-// follows the calibration's size rule only where it was fitted: beyond it, it turns and crosses zero
-// within a few hundred square metres.  So the correction of a smaller or larger house is held at its
-// value at the nearer end of these areas (data/README.md says why holding rather than a wider fit).
+// follows the calibration's reference houses only where it was fitted: beyond it, it turns and crosses
+// zero within a few hundred square metres.  So the correction of a smaller or larger house is held at
+// its value at the nearer end of these areas (data/README.md says how far that leaves such a house).
 constexpr double kAreaCorrectionSmallestArea = 30.0; // m2
 constexpr double kAreaCorrectionLargestArea = 600.0; // m2
 
@@ -73,6 +74,11 @@ double StarRating(const RatingTables& tables, int climate, double area, double e
 // with a = `area` held within kAreaCorrectionSmallestArea..kAreaCorrectionLargestArea.  A climate
 // outside 1..99 has no coefficients, so its correction is 1.
 double AreaCorrection(const RatingTables& tables, int climate, double area);
+
+// k1 a^5 + 1 + k2 a^4 + k3 a^3 + k4 a^2 + k5 a + k6 at `area` as given, not held.  AreaCorrection and
+// the loader evaluate every row through this one routine, and so does the calibration that writes the
+// table: a row it makes exactly 1 at some area is exactly 1 there when the modeller rates a house.
+double CorrectionPolynomial(const std::array<double, kAreaCorrectionCoeffCount>& k, double area);
 
 // The area adjustment factor of a record: 1 / AreaCorrection, or 1.0 when the area or the climate is
 // 0, or when the correction is not a positive number (a factor from it would be meaningless; a table

@@ -173,6 +173,9 @@ TemperatureFile ReadTemperatureFile(const std::filesystem::path& file) {
     };
     std::vector<Row> dates(rows);
     tem.Series.assign(static_cast<std::size_t>(n) + 1, std::vector<TTempPoint>(rows));
+    // The rows run hour by hour from 1 January hour 0 to 31 December hour 23: the file of a run that
+    // stopped, or a row of another date, would be shown and counted as if it were the year.
+    common::ClimateCalendar calendar(true);
     for (std::size_t r = 0; r < rows; ++r) {
         const std::string& line = lines[r + 4];
         const int lineNumber = static_cast<int>(r) + 5;
@@ -187,8 +190,11 @@ TemperatureFile ReadTemperatureFile(const std::filesystem::path& file) {
         ok = cursor.readInt(2, d.day) && ok;
         cursor.moveTo(kHourColumn);
         ok = cursor.readInt(2, d.hour) && ok;
-        if (!ok || !validDate(d.month, d.day, d.hour))
-            throw ModelError(where(file, lineNumber) + ": the date is not a month, day and hour.");
+        if (!ok || !common::calendarHour(d.month, d.day, d.hour))
+            throw ModelError(where(file, lineNumber) + ": the date is not a month, day and hour (0 to 23).");
+        if (!calendar.take(d.month, d.day, d.hour))
+            throw ModelError(where(file, lineNumber) + ": " + calendar.faultText(d.month, d.day, d.hour) +
+                             ".");
         if (d.month == 2 && d.day == 29) tem.LeapYear = true;
         cursor.moveTo(kOutdoorColumn);
         for (int j = 0; j <= n; ++j) {
@@ -202,6 +208,10 @@ TemperatureFile ReadTemperatureFile(const std::filesystem::path& file) {
             tem.Series[static_cast<std::size_t>(j)][r].Temp = value;
         }
     }
+    if (!calendar.yearEnded())
+        throw ModelError("The temperature file " + file.string() + " ends at " + calendar.lastText() +
+                         " after " + std::to_string(rows) +
+                         " hourly rows: a whole year runs to 31 December hour 23.");
     // The times follow the file's own calendar, so 29 February keeps its own day.
     for (std::size_t r = 0; r < rows; ++r) {
         const double time = timeOf(dates[r].month, dates[r].day, dates[r].hour, tem.LeapYear);

@@ -72,6 +72,10 @@ double TokenReader::real() {
     return *value;
 }
 
+std::string TokenReader::word() {
+    return std::string(next());
+}
+
 void TokenReader::skipLine() {
     if (row_ < lines_.size()) ++row_;
     column_ = 0;

@@ -36,6 +36,8 @@ class TokenReader {
     // token is not a number or the file ends.
     int integer();
     double real();
+    // The next token as it stands.
+    std::string word();
     // Skips the rest of the current line (the next token is read from the next line).
     void skipLine();
     // The next whole line, as it stands; raises at the end of the file.

@@ -28,4 +28,21 @@ TEST(FixedText, WritesFixedNotationRoundedHalvesToEvenWithoutANegativeZero) {
     for (const auto& c : cases) EXPECT_EQ(common::fixedText(c.value, c.width, c.decimals), c.text) << c.value;
 }
 
+// An angle keeps the decimals it is held with, to a thousandth of a degree, and no trailing zeros.
+TEST(AngleText, KeepsTheFractionHeldToAThousandth) {
+    const struct {
+        double degrees;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {30.0, 0, "30"},       {22.5, 1, "22.5"}, {27.5, 1, "27.5"},       {22.25, 2, "22.25"},
+        {27.125, 3, "27.125"}, {0.0001, 0, "0"},  {22.4999999, 1, "22.5"}, {89.9996, 0, "90"},
+        {-2.5, 1, "-2.5"},     {-0.0001, 0, "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(common::angleDecimals(c.degrees), c.decimals) << c.degrees;
+        EXPECT_EQ(common::angleText(c.degrees), c.text) << c.degrees;
+    }
+}
+
 } // namespace

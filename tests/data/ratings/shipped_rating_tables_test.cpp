@@ -1,5 +1,6 @@
 // The shipped star band and area correction tables, read as the modeller reads them, against the
 // record of the engine runs they were calibrated from.
+#include "modeller/results/simulation_records.h"
 #include "modeller/results/star_rating.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,7 +45,9 @@ TEST_F(ShippedRatingTables, EveryClimateHasStrictlyFallingPositiveLimits) {
     }
 }
 
-// Over the areas it was fitted on (beyond them it is held, so its slope is 0 there).
+// Over the areas it was fitted on (beyond them it is held, so its slope is 0 there): positive and
+// without a kink, its slope changing little from step to step.  (It may turn: where the typical
+// house's energy per m2 turns, as between the household's steps in the warm climates.)
 TEST_F(ShippedRatingTables, AreaCorrectionIsPositiveAndSmoothOverHouseSizes) {
     for (int c = 1; c <= kClimates; ++c) {
         double previousSlope = 0.0; // per m2
@@ -52,14 +56,11 @@ TEST_F(ShippedRatingTables, AreaCorrectionIsPositiveAndSmoothOverHouseSizes) {
             ASSERT_GT(value, 0.0) << "climate " << c << " at " << a << " m2";
             ASSERT_LT(value, 5.0) << "climate " << c << " at " << a << " m2";
             const double slope = (AreaCorrection(tables_, c, a + 5.0) - value) / 5.0;
-            // No turn and no kink: the slope keeps its sign and changes little from step to step.
             if (a > 30.0) {
-                EXPECT_GE(slope * previousSlope, -1e-12) << "climate " << c << " turns at " << a << " m2";
                 EXPECT_LT(std::abs(slope - previousSlope), 2e-3) << "climate " << c << " at " << a << " m2";
             }
             previousSlope = slope;
         }
-        EXPECT_NEAR(AreaCorrection(tables_, c, 200.0), 1.0, 0.1) << "climate " << c;
     }
 }
 
@@ -89,86 +90,134 @@ bool atReferenceArea(const RecordedRun& run) {
     return std::abs(run.area - 200.0) < 1.0;
 }
 
+// The sizes the area correction is evaluated on; it is held at their ends.
+bool withinCorrectedAreas(const RecordedRun& run) {
+    return run.area > 29.0 && run.area < 601.0;
+}
+
+// A record of a run as the rating history keeps it: climate, rating area and total energy.
+double adjustedStars(const RatingTables& tables, int climate, double area, double total) {
+    auto record = std::make_unique<StarType>();
+    record->Climate = climate;
+    record->Area = area;
+    record->Total = total;
+    record->Stars = StarRating(tables, climate, area, total);
+    return AdjustedStarRating(tables, *record);
+}
+
+// The star bands are defined by houses of 200 m2: at that area the adjustment is exactly 1.
+TEST_F(ShippedRatingTables, AreaAdjustmentIsExactlyOneAtTheReferenceArea) {
+    for (int c = 1; c <= kClimates; ++c) {
+        EXPECT_EQ(AreaCorrection(tables_, c, 200.0), 1.0) << "climate " << c;
+        EXPECT_EQ(AreaAdjustment(tables_, c, 200.0), 1.0) << "climate " << c;
+    }
+}
+
 // Each limit of the three reference houses is written so that the house that defines it rates the
-// stars it defines (a limit earns its stars at the limit itself), and no further than the table's
-// hundredth above it: the house rated 0.02 MJ/m2 worse earns half a star less.
-TEST_F(ShippedRatingTables, EveryDefiningHouseRatesTheStarsItDefines) {
+// stars it defines (a limit earns its stars at the limit itself), also adjusted, which the modeller
+// works from the total energy as the rating history keeps it (to the whole MJ), and also when the runs
+// file's last digit was rounded down; and no further than the table's hundredth and that margin above
+// it: the house rated 0.02 MJ/m2 worse earns half a star less.
+TEST_F(ShippedRatingTables, EveryDefiningHouseRatesTheStarsItDefinesAdjustedAndUnadjusted) {
     const std::map<std::string, double> defines{{"poor", 1.5}, {"typical", 5.0}, {"well", 8.0}}; // stars
     int rated = 0;
     for (const RecordedRun& run : recordedRuns()) {
-        if (!atReferenceArea(run)) continue;
+        if (!atReferenceArea(run) || (run.house == "typical" && run.area != 200.0)) continue;
         SCOPED_TRACE("climate " + std::to_string(run.climate) + " " + run.house);
         const double stars = defines.at(run.house);
-        EXPECT_EQ(StarRating(tables_, run.climate, run.area, run.perArea * run.area), stars);
-        EXPECT_EQ(StarRating(tables_, run.climate, run.area, (run.perArea + 0.02) * run.area), stars - 0.5);
+        for (const double perArea : {run.perArea, run.perArea + 0.0005}) { // MJ/m2
+            EXPECT_EQ(StarRating(tables_, run.climate, run.area, perArea * run.area), stars);
+            EXPECT_EQ(adjustedStars(tables_, run.climate, run.area, perArea * run.area), stars);
+        }
+        const double worse = (run.perArea + 0.02) * run.area; // MJ
+        EXPECT_EQ(StarRating(tables_, run.climate, run.area, worse), stars - 0.5);
+        EXPECT_EQ(adjustedStars(tables_, run.climate, run.area, worse), stars - 0.5);
         ++rated;
     }
     EXPECT_EQ(rated, 3 * kClimates);
 }
 
-// The size rule of the calibration: the typical house's energy per m2 at its other sizes over that at
-// 200 m2, fitted with (a / 200)^n by least squares in logarithms.  The exponent of each climate.
-std::map<int, double> sizeRuleExponents() {
-    std::map<int, double> reference; // climate: MJ/m2 of the typical house at 200 m2
+// The typical house of each climate rates, adjusted, within half a star of its stars at 200 m2 at
+// every size from 30 to 600 m2 that the calibration ran, through the modeller's own rating.
+TEST_F(ShippedRatingTables, TypicalHouseKeepsItsAdjustedStarsAtEverySize) {
+    std::map<int, double> reference; // climate: adjusted stars of the typical house at 200 m2
     for (const RecordedRun& run : recordedRuns())
-        if (run.house == "typical" && atReferenceArea(run)) reference[run.climate] = run.perArea;
-    std::map<int, std::pair<double, double>> sums; // climate: sum of x ln(ratio), sum of x^2
+        if (run.house == "typical" && run.area == 200.0)
+            reference[run.climate] = adjustedStars(tables_, run.climate, run.area, run.perArea * run.area);
+    ASSERT_EQ(reference.size(), static_cast<std::size_t>(kClimates));
+    std::map<int, int> sizes; // climate: sizes compared
     for (const RecordedRun& run : recordedRuns()) {
-        if (run.house != "typical" || atReferenceArea(run)) continue;
-        const double x = std::log(run.area / 200.0);
-        sums[run.climate].first += x * std::log(run.perArea / reference.at(run.climate));
-        sums[run.climate].second += x * x;
+        if (run.house != "typical" || !withinCorrectedAreas(run)) continue;
+        const double stars = adjustedStars(tables_, run.climate, run.area, run.perArea * run.area);
+        EXPECT_LE(std::abs(stars - reference.at(run.climate)), 0.5)
+            << "climate " << run.climate << " at " << run.area << " m2: " << stars << " stars against "
+            << reference.at(run.climate) << " at 200 m2";
+        ++sizes[run.climate];
     }
-    std::map<int, double> exponents;
-    for (const auto& [climate, s] : sums) exponents[climate] = s.first / s.second;
-    return exponents;
+    // Sizes on either side of every step of the household and at both ends of the corrected areas.
+    for (const auto& [climate, count] : sizes) EXPECT_GE(count, 20) << "climate " << climate;
 }
 
-// Every rating area the modeller holds gets an adjustment that is a positive number, moves with the
-// area without a jump and in the direction of the size rule, and follows the rule.  The correction is
-// a fifth-degree polynomial fitted to the rule over 30-600 m2 and held at its value at the nearer end
-// outside them: within them it follows the rule to 0.2 |n| in the logarithm (a polynomial follows a
-// power law over a 20:1 range only so far; the fit departs most at the ends, by at most 0.16 |n|,
-// 0.085 in the steepest climate, n = -0.55, half of one of its half-star bands), and beyond them it
-// departs by the rule's own change from the nearer end, |n| ln(30 / a) or |n| ln(a / 600).  Between
-// two whole m2 the adjustment changes by no more than the rule does at the smallest fitted area.
-TEST_F(ShippedRatingTables, AreaAdjustmentFollowsTheSizeRuleAtEveryRatingArea) {
-    const auto exponents = sizeRuleExponents();
-    ASSERT_EQ(exponents.size(), static_cast<std::size_t>(kClimates));
-    for (const auto& [climate, n] : exponents) {
-        SCOPED_TRACE("climate " + std::to_string(climate) + ", n = " + std::to_string(n));
-        const double steepestStep = std::abs(n) * std::log(31.0 / 30.0) + 1e-12;
+// Between the sizes it ran, the typical house keeps its stars too: at every whole m2 of 30-600 m2 a
+// house whose energy per m2 follows the runs rates, adjusted, within half a star of the typical house
+// at 200 m2.  Between two sizes that lie either side of a step of the household (less than 5 m2
+// apart) the house takes the energy of the nearer; between others, the runs' energy per m2 taken as
+// linear in the logarithm of the area.
+TEST_F(ShippedRatingTables, TypicalHouseKeepsItsAdjustedStarsBetweenItsSizes) {
+    std::map<int, double> reference;                // climate: adjusted stars at 200 m2
+    std::map<int, std::map<double, double>> curves; // climate: m2: MJ/m2
+    for (const RecordedRun& run : recordedRuns()) {
+        if (run.house != "typical" || !withinCorrectedAreas(run)) continue;
+        curves[run.climate][run.area] = run.perArea;
+        if (run.area == 200.0)
+            reference[run.climate] = adjustedStars(tables_, run.climate, run.area, run.perArea * run.area);
+    }
+    ASSERT_EQ(reference.size(), static_cast<std::size_t>(kClimates));
+    for (const auto& [climate, curve] : curves) {
+        for (auto upper = std::next(curve.begin()); upper != curve.end(); ++upper) {
+            const auto lower = std::prev(upper);
+            for (double a = std::ceil(lower->first); a < upper->first; a += 1.0) {
+                double perArea = 0.0; // MJ/m2
+                if (upper->first - lower->first < 5.0) {
+                    perArea = a - lower->first < upper->first - a ? lower->second : upper->second;
+                } else {
+                    const double t = std::log(a / lower->first) / std::log(upper->first / lower->first);
+                    perArea = std::exp((1.0 - t) * std::log(lower->second) + t * std::log(upper->second));
+                }
+                const double stars = adjustedStars(tables_, climate, a, perArea * a);
+                ASSERT_LE(std::abs(stars - reference.at(climate)), 0.5)
+                    << "climate " << climate << " at " << a << " m2: " << stars << " stars";
+            }
+        }
+    }
+}
+
+// Every rating area the modeller holds gets an adjustment that is the reciprocal of the correction, a
+// positive number, held beyond 30-600 m2 at the value of the nearer end, and without a jump between
+// two whole m2: no larger than the typical house's own change in energy per m2 between the two
+// closest sizes of the runs, 30 and 35 m2, over one m2.
+TEST_F(ShippedRatingTables, AreaAdjustmentIsPositiveAndWithoutAJumpAtEveryRatingArea) {
+    std::map<int, std::map<double, double>> small; // climate: m2 (30, 35): MJ/m2
+    for (const RecordedRun& run : recordedRuns())
+        if (run.house == "typical" && run.area > 29.0 && run.area < 36.0)
+            small[run.climate][run.area] = run.perArea;
+    ASSERT_EQ(small.size(), static_cast<std::size_t>(kClimates));
+    for (const auto& [climate, runs] : small) {
+        SCOPED_TRACE("climate " + std::to_string(climate));
+        ASSERT_EQ(runs.size(), 2u);
+        const double steepest = std::abs(std::log(runs.rbegin()->second / runs.begin()->second)) /
+                                (runs.rbegin()->first - runs.begin()->first);
         double previous = AreaAdjustment(tables_, climate, 10.0);
         for (double a = 10.0; a <= 2000.0; a += 1.0) {
             const double factor = AreaAdjustment(tables_, climate, a);
             ASSERT_TRUE(std::isfinite(factor) && factor > 0.0) << a << " m2: " << factor;
             ASSERT_NEAR(factor * AreaCorrection(tables_, climate, a), 1.0, 1e-12) << a << " m2: no fallback";
-            const double departure = std::log(1.0 / factor) - n * std::log(a / 200.0);
-            const double beyond = std::log(std::max({1.0, 30.0 / a, a / 600.0}));
-            ASSERT_LE(std::abs(departure), std::abs(n) * (0.2 + beyond) + 1e-9) << a << " m2";
-            ASSERT_LE(std::abs(std::log(factor / previous)), steepestStep) << a << " m2";
-            // The factor falls where the rule's correction rises (n > 0), and rises where it falls.
-            ASSERT_LE((factor - previous) * n, 1e-15) << a << " m2";
+            const double held = a < 30.0 ? 30.0 : a > 600.0 ? 600.0 : a; // m2
+            ASSERT_EQ(factor, AreaAdjustment(tables_, climate, held)) << a << " m2";
+            ASSERT_LE(std::abs(std::log(factor / previous)), 2.0 * steepest) << a << " m2";
             previous = factor;
         }
     }
-}
-
-// The correction follows the typical house's energy per m2 at its other sizes, relative to the
-// reference size.
-TEST_F(ShippedRatingTables, AreaCorrectionFollowsTheTypicalHouseAtOtherSizes) {
-    std::map<int, double> reference; // climate: MJ/m2 of the typical house at 200 m2
-    for (const RecordedRun& run : recordedRuns())
-        if (run.house == "typical" && atReferenceArea(run)) reference[run.climate] = run.perArea;
-    int compared = 0;
-    for (const RecordedRun& run : recordedRuns()) {
-        if (run.house != "typical" || atReferenceArea(run)) continue;
-        const double measured = run.perArea / reference.at(run.climate);
-        EXPECT_NEAR(AreaCorrection(tables_, run.climate, run.area), measured, 0.1)
-            << "climate " << run.climate << " at " << run.area << " m2";
-        ++compared;
-    }
-    EXPECT_EQ(compared, 2 * kClimates);
 }
 
 } // namespace

@@ -26,7 +26,9 @@ class CardRanges : public EngineRun {
              {layerCard(51), zoneDefinition(1, "A", 50.0, "Normal"), zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}),
               zoneCardLine(1, 300, {0.0, 2.4}),
               zoneCardLine(1, 501, {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20}),
-              zoneCardLine(1, 503, {25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25})})
+              zoneCardLine(1, 502, std::vector<double>(12, 0.0)),
+              zoneCardLine(1, 503, {25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25}),
+              zoneCardLine(1, 504, std::vector<double>(12, 0.0))})
             cards.push_back(c);
         cards = withCards(cards, extra);
         cards.push_back(" 9");
@@ -178,6 +180,11 @@ std::string hourly(int c, double value) {
 const std::string kSurface = "(8X,15F6.0)";
 const std::string kValues = "(8X,13F6.0)";
 
+// Card c of zone 1 with twelve zeros: no gain, no heating or no cooling in its hours.
+std::string otherHalf(int c) {
+    return zoneCardLine(1, c, std::vector<double>(12, 0.0));
+}
+
 std::vector<RangedCardCase> rangedCards() {
     const std::string window = windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 0.0, 0.0, 0.0, 0.0});
     const std::string skylight =
@@ -296,11 +303,12 @@ std::vector<RangedCardCase> rangedCards() {
          zoneCardLine(1, 301, {0.9, 0.6, 50.0, 0.0, 2.1, 7, 0, 0.5, 0, 1, 1.0, 0, 0}),
          "zone 1, card 301",
          zoneCardLine(1, 300, {0.0, 2.4})},
-        {RangedCard::SensibleGains, kValues, 12, {}, hourly(401, 100.0), "zone 1, card 401"},
-        {RangedCard::SensibleGains, kValues, 12, {}, hourly(402, 100.0), "zone 1, card 402"},
-        {RangedCard::LatentGains, kValues, 12, {}, hourly(403, 10.0), "zone 1, card 403"},
-        {RangedCard::Heating, kValues, 12, {}, hourly(501, 20.0), "zone 1, card 501"},
-        {RangedCard::Cooling, kValues, 12, {}, hourly(504, 25.0), "zone 1, card 504"},
+        // Each half of a day's profile with its other half, which a zone never holds alone.
+        {RangedCard::SensibleGains, kValues, 12, {}, hourly(401, 100.0), "zone 1, card 401", otherHalf(402)},
+        {RangedCard::SensibleGains, kValues, 12, {}, hourly(402, 100.0), "zone 1, card 402", otherHalf(401)},
+        {RangedCard::LatentGains, kValues, 12, {}, hourly(403, 10.0), "zone 1, card 403", otherHalf(404)},
+        {RangedCard::Heating, kValues, 12, {}, hourly(501, 20.0), "zone 1, card 501", otherHalf(502)},
+        {RangedCard::Cooling, kValues, 12, {}, hourly(504, 25.0), "zone 1, card 504", otherHalf(503)},
         {RangedCard::Coverings,
          kValues,
          4,
@@ -513,6 +521,7 @@ TEST_F(CardRanges, ValuesAtTheEndsOfTheirRangesAreAccepted) {
         zoneCardLine(1, 301, {0.9, 1.0, 100.0, 0.0, 2.1, 7, 1, 1.0, 0, 1}),
         zoneCardLine(1, 601, {24, 0, -99.0, 0.0}).replace(26, 6, "9999.0"),
         zoneCardLine(1, 403, hours(-26.0, 10.0)),
+        zoneCardLine(1, 404, std::vector<double>(12, 0.0)),
         layerCard(21),
         zoneCardLine(1, 21, {2.7, 10.0, 0.0, 0.0, 1.0, 0.0, 1.0}).replace(26, 6, "-360.0"),
     }));

@@ -6,6 +6,7 @@
 #include "engine/core/card_fields.h"
 #include "engine/core/input_messages.h"
 #include "engine/core/input_reader.h"
+#include "engine/core/run_stop.h"
 #include "input_fixture.h"
 
 namespace engine::testing {
@@ -214,6 +215,7 @@ std::vector<std::string> threeZoneCards() {
         zoneCardLine(1, 300, {0.6, 2.4, 0.0, 0.0}),
         zoneCardLine(1, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 4, 1, 0.0, 0, 0}),
         zoneCardLine(1, 501, {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20}),
+        zoneCardLine(1, 502, std::vector<double>(12, 0.0)),
         zoneDefinition(2, "Subfloor", 30.0, "SubFlA", 2.0, {0.0, 1.0, 5.0, 0.9}),
         zoneCardLine(2, 51, {40.0, 0.5, 1, 0.0}),
         zoneDefinition(3, "Roof space", 40.0, "RoofSA", 2.0, {0.0, 1.0, 3.0, 0.9}),
@@ -225,9 +227,11 @@ std::vector<std::string> threeZoneCards() {
         zoneCardLine(4, 300, {0.6, 2.4, 0.0, 0.0}),
         zoneCardLine(4, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 1, 1, 0.0, 1, 0}),
         zoneCardLine(4, 503, {26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26}),
+        zoneCardLine(4, 504, std::vector<double>(12, 0.0)),
         zoneCardLine(2, 300, {0.0, 0.6, 0.0, 0.0}),
         zoneDefinition(5, "Top of ground", 0.0, "Normal"),
         zoneCardLine(5, 121, {40.0, 0.5, 2, 0.0}),
+        zoneCardLine(2, 121, {40.0, 0.5, 5, 0.0}),
         layerCard(121),
     };
 }
@@ -788,9 +792,13 @@ TEST_F(InputMends, ASecondCopyOfACardHeldOnceIsRefusedNamingZoneCardAndBothLines
         zoneCardLine(1, 300, {0.0, 2.4}),
         zoneCardLine(1, 301, {0.8, 0.6, 100.0, 0.0, 2.0, 7, 1, 0.5, 0, 1, 0.0, 0, 0}),
         zoneCardLine(1, 401, std::vector<double>(12, 100.0)),
+        zoneCardLine(1, 402, std::vector<double>(12, 0.0)),
+        zoneCardLine(1, 403, std::vector<double>(12, 0.0)),
         zoneCardLine(1, 404, std::vector<double>(12, 10.0)),
         zoneCardLine(1, 501, std::vector<double>(12, 20.0)),
+        zoneCardLine(1, 502, std::vector<double>(12, 0.0)),
         zoneCardLine(1, 503, std::vector<double>(12, 25.0)),
+        zoneCardLine(1, 504, std::vector<double>(12, 0.0)),
         zoneCardLine(1, 601, {22, 7, 20.0, 300.0}),
         zoneCardLine(1, 604, {99.0, 500.0}),
         zoneCardLine(1, 605, {0, 0, 24.0, 21.0, 0.0, 0.0}),
@@ -930,6 +938,239 @@ TEST_F(InputMends, ASignOrAPointWithoutADigitIsIllegalWhereABlankFieldReadsZero)
         EXPECT_EQ(state().blank.npath(1), 1) << "the card with the blank field is read";
         EXPECT_EQ(state().bss.absin(1, 1), 0.0) << "its blank field reads as zero";
     }
+}
+
+// The line (1-based) of the first card of `cards` that begins with `head`.
+long lineOf(const std::vector<std::string>& cards, std::string_view head) {
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        if (cards[i].starts_with(head)) return static_cast<long>(i) + 1;
+    ADD_FAILURE() << "no card " << head;
+    return 0;
+}
+
+// `cards` without the card that begins with `head`, and with `more` at its place.
+std::vector<std::string> replaced(std::vector<std::string> cards, std::string_view head,
+                                  const std::vector<std::string>& more = {}) {
+    const auto at =
+        std::find_if(cards.begin(), cards.end(), [&](const std::string& c) { return c.starts_with(head); });
+    EXPECT_NE(at, cards.end()) << head;
+    if (at == cards.end()) return cards;
+    const auto next = cards.erase(at);
+    cards.insert(next, more.begin(), more.end());
+    return cards;
+}
+
+// Every numbered series of a zone's cards is complete: the openings are 301 to 300 + n for a zone of n
+// openings, and each day profile of gains or set-points has both its cards.  A renumbered opening once
+// took the zone out of the air-flow network without a word (no opening 1, so it never joined; or an
+// opening past n, which the network passes over), and half a profile left the other twelve hours at no
+// gain, heating or cooling.  Each such file is refused naming the zone, the card, its line and the card
+// the series lacks.
+TEST_F(InputReader, ANumberedSeriesOfAZonesCardsWithAGapOrACardPastItsCountIsRefused) {
+    const std::string opening =
+        " 3  1301  0.90  0.60 50.00  0.00  2.10  7.00  1.00  0.50  0.00  1.00  0.00  0.00  0.00";
+    ASSERT_EQ(zoneCardLine(1, 301, {0.9, 0.6, 50.0, 0.0, 2.1, 7, 1, 0.5, 0, 1, 0.0, 0, 0}), opening);
+    const auto renumbered = [&](const char* number) { return std::string(opening).replace(5, 3, number); };
+    struct Case {
+        std::string what;
+        std::vector<std::string> zone; // the zone's cards
+        std::string_view head;         // of the card the refusal names
+        std::string says;              // after the zone, the card and its line
+    };
+    const std::vector<std::string> base = oneZoneCards();
+    const Case cases[] = {
+        {"the only opening renumbered 341", replaced(base, " 3  1301", {renumbered("341")}), " 3  1341",
+         ", THE ZONE HOLDS" + listDirected({1LL}) + " OPENING CARDS, NO CARD" + listDirected({301LL})},
+        {"a second opening numbered 303", replaced(base, " 3  1301", {opening, renumbered("303")}),
+         " 3  1303",
+         ", THE ZONE HOLDS" + listDirected({2LL}) + " OPENING CARDS, NO CARD" + listDirected({302LL})},
+        {"a second opening numbered 350, the last the table holds",
+         replaced(base, " 3  1301", {renumbered("350"), opening}), " 3  1350",
+         ", THE ZONE HOLDS" + listDirected({2LL}) + " OPENING CARDS, NO CARD" + listDirected({302LL})},
+        {"sensible gains of hours 1-12 alone", replaced(base, " 3  1402"), " 3  1401",
+         ", NO CARD" + listDirected({402LL})},
+        {"sensible gains of hours 13-24 alone", replaced(base, " 3  1401"), " 3  1402",
+         ", NO CARD" + listDirected({401LL})},
+        {"latent gains of hours 13-24 alone", replaced(base, " 3  1403"), " 3  1404",
+         ", NO CARD" + listDirected({403LL})},
+        {"heating of hours 1-12 alone", replaced(base, " 3  1502"), " 3  1501",
+         ", NO CARD" + listDirected({502LL})},
+        {"cooling of hours 13-24 alone", replaced(base, " 3  1503"), " 3  1504",
+         ", NO CARD" + listDirected({503LL})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        writeStandardData();
+        const std::vector<std::string> cards = house(c.zone);
+        writeScratch(cards);
+        EXPECT_NE(run(), 0);
+        const int number = std::stoi(std::string(c.head.substr(5, 3)));
+        const bool isOpening = number < 400;
+        const std::string line = listDirected({isOpening ? std::string_view(msg::kOpeningPastCount)
+                                                         : std::string_view(msg::kHalfProfile),
+                                               1LL, msg::kOnCard, static_cast<long long>(number),
+                                               msg::kAtLine, static_cast<long long>(lineOf(cards, c.head))}) +
+                                 c.says + "\n";
+        EXPECT_NE(console().find(line), std::string::npos) << line << console();
+        EXPECT_FALSE(std::filesystem::exists(file("energy.txt")));
+    }
+    // The whole series in any order is taken.
+    TearDown();
+    SetUp();
+    writeStandardData();
+    writeScratch(house(replaced(base, " 3  1301", {renumbered("302"), opening})));
+    EXPECT_EQ(run(), 0) << console();
+    EXPECT_EQ(state().open1.nopen(1), 2);
+    EXPECT_EQ(state().ventzones.ivzon(1), 1);
+}
+
+// The links inside a roof or subfloor space (sections 121-128) join two of its zones, and each zone
+// holds the link: in the three-zone house, the subfloor space (zone 2) and the top of its ground
+// (zone 5) hold a link of 40 m2 each to the other.  A link card renumbered into another section or
+// moved to another zone left heat taken from one zone that no other received; a link the zone beyond
+// does not hold back is refused, naming the zone, the card, its line, the zone beyond and the area.
+TEST_F(InputReader, ALinkOfASpaceThatTheZoneBeyondDoesNotHoldBackIsRefused) {
+    const std::vector<std::string> base = join(threeZoneCards(), {layerCard(127)});
+    const std::string back = zoneCardLine(2, 121, {40.0, 0.5, 5, 0.0});
+    struct Case {
+        std::string what;
+        std::vector<std::string> zones;
+        int zone, card;
+        std::string_view head; // of the card named
+        int beyond;
+        const char* area;
+    };
+    const auto without = [&](const std::vector<std::string>& more) {
+        std::vector<std::string> cards = base;
+        cards.erase(std::find(cards.begin(), cards.end(), back));
+        return join(cards, more);
+    };
+    const Case cases[] = {
+        {"the link back left out", without({}), 5, 121, " 3  5121", 2, "40"},
+        {"the link back of another area", without({zoneCardLine(2, 121, {35.0, 0.5, 5, 0.0})}), 2, 121,
+         " 3  2121", 5, "35"},
+        {"the link back renumbered 127", without({zoneCardLine(2, 127, {40.0, 0.5, 5, 0.0})}), 2, 127,
+         " 3  2127", 5, "40"},
+        {"the link back moved to zone 3", without({zoneCardLine(3, 121, {40.0, 0.5, 5, 0.0})}), 3, 121,
+         " 3  3121", 5, "40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        writeStandardData();
+        const std::vector<std::string> cards = house(c.zones);
+        writeScratch(cards);
+        EXPECT_NE(run(), 0);
+        const std::string line = listDirected({msg::kLinkOneSided, static_cast<long long>(c.zone),
+                                               msg::kOnCard, static_cast<long long>(c.card), msg::kAtLine,
+                                               static_cast<long long>(lineOf(cards, c.head)),
+                                               msg::kZoneBeyond, static_cast<long long>(c.beyond),
+                                               msg::kLinkArea, std::string_view(c.area), msg::kLinkAreaEnd}) +
+                                 "\n";
+        EXPECT_NE(console().find(line), std::string::npos) << line << console();
+    }
+}
+
+// A card that a file may leave out and whose absence changes the result is named, with the values
+// the input takes in its place, on the console and in the text report; the run goes on.  The values
+// are those the cards' layout gives a file without the card.  A zone's card is named only when the
+// zone has what the card controls: here a window and a roof window with a curtain and a blind, and an
+// opening (of type 0 for the heights, whose top is not held to a ceiling that is then 0).
+TEST_F(InputReader, ACardLeftOutIsNamedWithTheValuesTakenInItsPlace) {
+    const std::string warning(msg::kOmittedCard);
+    const std::string typeZeroOpening =
+        zoneCardLine(1, 301, {0.9, 0.6, 50.0, 0.0, 2.1, 7, 0, 0.5, 0, 1, 0.0, 0, 0});
+    const std::vector<std::string> zone = join(oneZoneCards(), {zoneCardLine(1, 602, {21, 6, 18.0, 200.0})});
+    struct Case {
+        std::string_view head; // of the card left out
+        std::string named;
+    };
+    const Case cases[] = {
+        {" 1 12", "card 1/12 (numerics): MaxItV 0, MaxIVI 0, ConvV 0, ConvVI 0, UrfV 0, RungeK 0, MaxItT 0, "
+                  "ConvT 0, MaxItG 0, ConvG 0, UrfT 0"},
+        {" 1 14", "card 1/14 (shielding): shielding factor 0, air speed control 0"},
+        {" 1 15",
+         "card 1/15 (ground and floor): ground reflectance 0, slab area 0 m2, slab perimeter 0 m, wall "
+         "thickness 0 m, soil conductivity 0, soil diffusivity 0, edge insulation 0, conditioned floor "
+         "area 0 m2"},
+        {" 1 23",
+         "card 1/23 (run control): repeats of day 1 0, repeat flag 0, starting temperature 0 C, shading "
+         "grid 40, solar cut-off 0 degrees"},
+        {" 1 26", "card 1/26 (opening control): stickiness 1 steps, cooling leeway 2.5 K"},
+        {" 3  1300", "zone 1, card 300 (heights): floor height 0 m, ceiling height 0 m, mechanical supply 0, "
+                     "mechanical exhaust 0"},
+        {" 3  1601",
+         "zone 1, card 601 (covering schedule): closing hour 0, opening hour 0, drawing temperature "
+         "99 C, drawing solar level 9999"},
+        {" 3  1602",
+         "zone 1, card 602 (covering schedule): closing hour 0, opening hour 0, drawing temperature "
+         "99 C, drawing solar level 9999"},
+        {" 3  1603", "zone 1, card 603 (outdoor blinds): drawing temperature 99 C, drawing solar level 9999"},
+        {" 3  1604", "zone 1, card 604 (outdoor blinds): drawing temperature 99 C, drawing solar level 9999"},
+        {" 3  1605",
+         "zone 1, card 605 (ventilation schedule): on hour 0, off hour 0, on temperature 99 C, off "
+         "temperature 99 C, A factor 0, B factor 0"},
+    };
+    const auto runWithout = [&](std::string_view head) {
+        TearDown();
+        SetUp();
+        writeStandardData();
+        std::vector<std::string> cards = house(replaced(zone, " 3  1301", {typeZeroOpening}));
+        if (!head.empty()) cards = replaced(cards, head);
+        writeScratch(cards);
+        const int status = run();
+        state().units.report.flush();
+        return status;
+    };
+    ASSERT_EQ(runWithout(""), 0) << console();
+    EXPECT_EQ(console().find(warning), std::string::npos)
+        << "a file with every card names none: " << console();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        ASSERT_EQ(runWithout(c.head), 0) << console();
+        const std::string line = warning + c.named + "\n";
+        EXPECT_NE(console().find(line), std::string::npos) << line << console();
+        EXPECT_NE(fileText("output.txt").find(line), std::string::npos) << fileText("output.txt");
+        // The one card left out, and no other.
+        EXPECT_EQ(console().find(warning), console().rfind(warning)) << console();
+    }
+}
+
+// A result file the run must write but whose card the file leaves out stops the run naming the card,
+// where the message once named an empty file.
+TEST_F(InputReader, AResultFileWithoutItsCardStopsTheRunNamingTheCard) {
+    const struct {
+        std::string_view head;
+        const char* says;
+    } cases[] = {
+        {" 1  7", " Cannot create result file (no name on card 1/7)\n"},
+        {" 1  9", " Cannot create result file (no name on card 1/9)\n"},
+        {" 1 10", " Cannot create result file (no name on card 1/10)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.head);
+        TearDown();
+        SetUp();
+        writeStandardData();
+        writeScratch(replaced(house(oneZoneCards()), c.head));
+        EXPECT_NE(run(), 0);
+        EXPECT_NE(console().find(c.says), std::string::npos) << console();
+        EXPECT_FALSE(std::filesystem::exists(file("energy.txt")));
+    }
+}
+
+// A zone's card that controls nothing the zone has is not named when it is left out: the floor space
+// and the ground of the modeller's files have no window, skylight or opening, and no heights or
+// schedule cards.
+TEST_F(InputReader, ACardLeftOutOfAZoneWithoutWhatItControlsIsNotNamed) {
+    writeStandardData();
+    writeScratch(
+        house({zoneDefinition(1, "Bare", 50.0, "Normal"), zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0})}));
+    ASSERT_EQ(run(), 0) << console();
+    EXPECT_EQ(console().find(msg::kOmittedCard), std::string::npos) << console();
 }
 
 } // namespace

@@ -42,6 +42,7 @@ class ResponseAfterCards : public EngineRun {
             zoneCardLine(1, 111, {10.0, 0.5, 2, 0.0}),
             zoneCardLine(1, 300, {0.0, 2.5, 0.0, 0.0}),
             zoneCardLine(1, 501, {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20}),
+            zoneCardLine(1, 502, std::vector<double>(12, 0.0)),
             zoneDefinition(2, "Bed", 60.0, "Normal", 0.5),
             zoneCardLine(2, 21, {2.5, 6.0, 15.0, 90.0, 0.6, 0.5, 0.9, 0, 0, 0, 0, 0, 0.0, 0}),
             zoneCardLine(2, 111, {10.0, 0.5, 1, 0.0}),

@@ -16,6 +16,7 @@
 #include "engine/core/input_messages.h"
 #include "engine/core/input_reader.h"
 #include "engine/core/main_program.h"
+#include "engine/core/result_units.h"
 #include "engine/core/run_stop.h"
 #include "engine/core/state.h"
 #include "tests/support/temporary_folder.h"
@@ -90,6 +91,13 @@ TEST(SampleHouse, ReadsWithTheShippedData) {
     EXPECT_GT(s.reader.tmean, 5.0);
     EXPECT_LT(s.reader.tmean, 25.0);
     EXPECT_NEAR(s.zn.tstart, 0.7 * s.reader.tmean + 7.2, 1e-9);
+    // A file with every card the modeller writes names no card as left out.
+    EXPECT_EQ(console.str().find(msg::kOmittedCard), std::string::npos) << console.str();
+    // A complete run gives every result file its own name and leaves no unfinished one.
+    for (const char* name : {"energy.txt", "Sample1.TEM", "natrep.dt2", "output.txt"})
+        EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_FALSE(entry.path().string().ends_with(kUnfinishedSuffix)) << entry.path();
 }
 
 // One changed digit of a latent gain card (" 3  1404" to " 3  1004") makes a window of glazing
@@ -110,34 +118,40 @@ TEST(SampleHouse, AWindowOfAGlazingSectionTheFileDoesNotHoldIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(dir / "Sample1.TEM"));
 }
 
+// One changed character of the sample: the card that begins with `line` has character `column`
+// (0-based) changed to `to`; the refusal says `says`.
+struct OneCharacterChange {
+    const char* line;
+    std::size_t column;
+    char to;
+    std::string says;
+};
+
+// The run of the changed sample is refused at the input with its message, and no result file is written.
+void expectRefused(const OneCharacterChange& c) {
+    SCOPED_TRACE(c.line);
+    const test_support::TemporaryFolder work("engine_input_sample_changed");
+    const std::filesystem::path& dir = work.path();
+    const ChangedSampleRun run =
+        runChangedSample(dir, c.line, [&c](std::string& line) { line[c.column] = c.to; });
+    ASSERT_EQ(run.changed, 1);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.console.find(c.says), std::string::npos) << run.console;
+    EXPECT_FALSE(std::filesystem::exists(dir / "energy.txt"));
+}
+
 // One changed character of a card number that makes a second copy of a card held once, in the
 // sample: an opening of zone 1 read as a second heights card (5 866 times the heating), a cooling
 // thermostat card read as a second heating card (7.8 times the heating).  Each is refused at the input,
 // naming the zone, the card and both lines, and no result file is written.
 TEST(SampleHouse, OneChangedDigitThatMakesASecondCopyOfACardIsRefused) {
-    struct Case {
-        const char* line;
-        std::size_t column; // 0-based, of the changed character
-        char to;
-        const char* says;
-    };
-    const Case cases[] = {
-        {" 3  1302", 7, '0', "zone 1, card 300 at line "},
-        {" 3  1503", 7, '1', "zone 1, card 501 at line "},
-        {" 3  2604", 7, '3', "zone 2, card 603 at line "},
-        {" 1 26", 4, '3', "card 1/23 at line "},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        const test_support::TemporaryFolder work("engine_input_sample_copy");
-        const std::filesystem::path& dir = work.path();
-        const ChangedSampleRun run =
-            runChangedSample(dir, c.line, [&c](std::string& line) { line[c.column] = c.to; });
-        ASSERT_EQ(run.changed, 1);
-        EXPECT_NE(run.status, 0);
-        EXPECT_NE(run.console.find(std::string(msg::kSecondCopy) + c.says), std::string::npos) << run.console;
-        EXPECT_FALSE(std::filesystem::exists(dir / "energy.txt"));
-    }
+    const std::string copy(msg::kSecondCopy);
+    for (const OneCharacterChange& c :
+         {OneCharacterChange{" 3  1302", 7, '0', copy + "zone 1, card 300 at line "},
+          OneCharacterChange{" 3  1503", 7, '1', copy + "zone 1, card 501 at line "},
+          OneCharacterChange{" 3  2604", 7, '3', copy + "zone 2, card 603 at line "},
+          OneCharacterChange{" 1 26", 4, '3', copy + "card 1/23 at line "}})
+        expectRefused(c);
 }
 
 // A mechanical supply of 999999 on zone 1's heights card lies inside its range, but the heating it
@@ -146,6 +160,9 @@ TEST(SampleHouse, OneChangedDigitThatMakesASecondCopyOfACardIsRefused) {
 TEST(SampleHouse, AFigureTooWideForItsResultFieldStopsTheRun) {
     const test_support::TemporaryFolder work("engine_input_sample_wide");
     const std::filesystem::path& dir = work.path();
+    // The whole results of an earlier run of the house.
+    for (const char* name : {"energy.txt", "Sample1.TEM", "natrep.dt2"})
+        common::writeFileAtomically(dir / name, "an earlier run's results\r\n");
     const ChangedSampleRun run =
         runChangedSample(dir, " 3  1300", [](std::string& line) { line.replace(20, 6, "999999"); });
     ASSERT_EQ(run.changed, 1);
@@ -169,10 +186,62 @@ TEST(SampleHouse, AFigureTooWideForItsResultFieldStopsTheRun) {
     EXPECT_NE(line.find(" DOES NOT FIT ITS FIELD (F9.1) IN energy.txt. CALCULATION STOPPED"),
               std::string::npos)
         << line;
-    for (const char* name : {"energy.txt", "Sample1.TEM"}) {
-        std::ifstream in(dir / name);
-        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(written.find('*'), std::string::npos) << name;
+    // No result file is left that a reader would take for the year: neither the file cut at the stop,
+    // nor one of an earlier run, nor an unfinished one.  The text report tells why the run stopped.
+    for (const char* name : {"energy.txt", "Sample1.TEM", "natrep.dt2"})
+        EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_FALSE(entry.path().string().ends_with(kUnfinishedSuffix)) << entry.path();
+    std::ifstream in(dir / "output.txt");
+    const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(report.find(line), std::string::npos);
+    EXPECT_EQ(report.find('*' + std::string(" DOES NOT FIT")), std::string::npos);
+}
+
+// One changed character of a card number that takes a card out of its numbered series, in the sample:
+// an opening renumbered past the zone's openings (the zone joined no opening flow: 63 % more cooling),
+// half a day's gain or thermostat profile moved into the numbers the input ignores.  Each is refused,
+// naming the zone, the card and its line, and no result file is written.
+TEST(SampleHouse, OneChangedDigitThatBreaksANumberedSeriesIsRefused) {
+    const std::string opening(msg::kOpeningPastCount), profile(msg::kHalfProfile);
+    for (const OneCharacterChange& c :
+         {OneCharacterChange{" 3  1301", 6, '4', opening + "           1, CARD          341 AT LINE "},
+          OneCharacterChange{" 3  2302", 7, '5', opening + "           2, CARD          305 AT LINE "},
+          OneCharacterChange{" 3  1402", 6, '1', profile + "           1, CARD          401 AT LINE "},
+          OneCharacterChange{" 3  2503", 7, '9', profile + "           2, CARD          504 AT LINE "}})
+        expectRefused(c);
+}
+
+// The cards a hand-written file may leave out are taken, and each is named with the values taken in
+// its place: without its shielding card (or with it renumbered 1/13) the sample's openings carry no
+// air, without its run control the year starts at 0 °C with no warm-up.
+TEST(SampleHouse, ACardLeftOutIsNamedAndTheRunGoesOn) {
+    struct Case {
+        const char* line;
+        std::function<void(std::string&)> change;
+        const char* named;
+    };
+    const Case cases[] = {
+        {" 1 14", [](std::string& line) { line.clear(); }, "card 1/14 (shielding): shielding factor 0"},
+        {" 1 14", [](std::string& line) { line[4] = '3'; }, "card 1/14 (shielding): shielding factor 0"},
+        {" 1 23", [](std::string& line) { line.clear(); },
+         "card 1/23 (run control): repeats of day 1 0, repeat flag 0, starting temperature 0 C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const test_support::TemporaryFolder work("engine_input_sample_omitted");
+        const std::filesystem::path& dir = work.path();
+        const ChangedSampleRun run = runChangedSample(dir, c.line, [&](std::string& line) {
+            c.change(line);
+            if (line.empty()) line = "C left out";
+        });
+        ASSERT_EQ(run.changed, 1);
+        EXPECT_EQ(run.status, 0) << run.console;
+        EXPECT_NE(run.console.find(std::string(msg::kOmittedCard) + c.named), std::string::npos)
+            << run.console;
+        std::ifstream in(dir / "output.txt");
+        const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(report.find(std::string(msg::kOmittedCard) + c.named), std::string::npos);
     }
 }
 

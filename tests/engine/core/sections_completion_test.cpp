@@ -1,4 +1,5 @@
 #include "engine/core/input_completion.h"
+#include "engine/core/result_units.h"
 #include "engine/core/run_stop.h"
 #include "engine/core/state.h"
 #include <unistd.h>
@@ -477,9 +478,12 @@ TEST_F(Completion, ResultFilesAreOpenedAndHeaded) {
     engine::openResultFiles(*state);
     state->units = engine::ResultUnits(); // closes them
 
-    EXPECT_EQ(common::readTextLines(dir / "house1.TEM"), std::vector<std::string>{"-27.5 climat10.TXT"});
-    EXPECT_TRUE(fs::exists(dir / "natrep.dt2"));
-    EXPECT_FALSE(fs::exists(dir / "energy.txt")); // no conditioned zone
+    // Until the run completes, the results stand under their unfinished names; the report under its own.
+    EXPECT_EQ(common::readTextLines(engine::unfinishedPath(dir / "house1.TEM")),
+              std::vector<std::string>{"-27.5 climat10.TXT"});
+    EXPECT_FALSE(fs::exists(dir / "house1.TEM"));
+    EXPECT_TRUE(fs::exists(engine::unfinishedPath(dir / "natrep.dt2")));
+    EXPECT_FALSE(fs::exists(engine::unfinishedPath(dir / "energy.txt"))); // no conditioned zone
     EXPECT_FALSE(fs::exists(dir / "None"));
 
     const std::vector<std::string> head = common::readTextLines(dir / "output.txt");
@@ -511,11 +515,19 @@ TEST_F(Completion, EnergyAndCardEightFilesOnlyWhenAskedFor) {
     state->sysa.iconon = 1;
     engine::openResultFiles(*state);
     state->units = engine::ResultUnits();
-    EXPECT_TRUE(fs::exists(dir / "ENERGY.TXT"));
-    EXPECT_TRUE(fs::exists(dir / "card8.out"));
+    EXPECT_TRUE(fs::exists(engine::unfinishedPath(dir / "ENERGY.TXT")));
+    EXPECT_TRUE(fs::exists(engine::unfinishedPath(dir / "card8.out")));
 
     state->reader.temfile = "no_such_folder/t.TEM";
     EXPECT_THROW(engine::openResultFiles(*state), engine::RunStopped);
+    // Two results named alike would be written into one file, which the first to take its name would
+    // leave behind garbled.
+    for (const char* twice : {"ENERGY.TXT", "./card8.out", "output.txt"}) {
+        SCOPED_TRACE(twice);
+        state->units = engine::ResultUnits();
+        state->reader.temfile = twice;
+        EXPECT_THROW(engine::openResultFiles(*state), engine::RunStopped);
+    }
 }
 
 TEST_F(Completion, WholeCompletionWritesSectionsThenZoneRecords) {

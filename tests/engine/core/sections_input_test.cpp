@@ -1,5 +1,6 @@
 // The completion of the input after a real card file: section records, zone records and the result
 // files of a one-zone house read by the card reader.
+#include "engine/core/result_units.h"
 #include "input_fixture.h"
 
 #include "common/text_values.h"
@@ -38,6 +39,7 @@ class SectionsAfterCards : public EngineRun {
             zoneCardLine(1, 51, {50.0, 0.5, 0, 0.0}),
             zoneCardLine(1, 300, {0.0, 2.5, 0.0, 0.0}),
             zoneCardLine(1, 501, {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20}),
+            zoneCardLine(1, 502, std::vector<double>(12, 0.0)),
             " 9",
         };
         all.insert(all.end(), rest.begin(), rest.end());
@@ -77,12 +79,15 @@ TEST_F(SectionsAfterCards, OneZoneHouseGetsItsWorkFileAndResultFiles) {
     EXPECT_GT(shares, 0.9);
     EXPECT_LT(shares, 1.0);
 
-    EXPECT_EQ(common::readTextLines(file("test1.TEM")), std::vector<std::string>{"-34.5 climat01.TXT"});
+    // The input leaves the results under their unfinished names: only a completed run gives them theirs.
+    EXPECT_EQ(common::readTextLines(engine::unfinishedPath(file("test1.TEM"))),
+              std::vector<std::string>{"-34.5 climat01.TXT"});
     const auto report = common::readTextLines(file("output.txt"));
     ASSERT_GE(report.size(), 15u);
     EXPECT_EQ(report[14], " Jobname: Test house" + std::string(26, ' '));
-    EXPECT_TRUE(std::filesystem::exists(file("energy.txt"))); // zone 1 is heated
-    EXPECT_TRUE(std::filesystem::exists(file("natrep.dt2")));
+    EXPECT_TRUE(std::filesystem::exists(engine::unfinishedPath(file("energy.txt")))); // zone 1 is heated
+    EXPECT_TRUE(std::filesystem::exists(engine::unfinishedPath(file("natrep.dt2"))));
+    EXPECT_FALSE(std::filesystem::exists(file("energy.txt")));
 }
 
 // The numbers of a dump line (after its leading text, if any).

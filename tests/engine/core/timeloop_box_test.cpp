@@ -15,6 +15,7 @@
 #include "engine/core/harmonic_conduction.h"
 #include "engine/core/main_program.h"
 #include "engine/core/response_factors.h"
+#include "engine/core/result_units.h"
 #include "engine/core/run_stop.h"
 #include "engine/core/state.h"
 #include "engine/core/time_loop.h"
@@ -340,6 +341,8 @@ TEST_F(BoxRun, ResultFileThatCannotBeWrittenEndsTheRun) {
     const std::string message = " Cannot write result file /dev/full\n";
     EXPECT_NE(console().find(message), std::string::npos) << console();
     EXPECT_NE(fileText("output.txt").find(message), std::string::npos);
+    // The device is written where it stands, never replaced by a file of the run.
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
 // A climate record that went bad after the input read the file (the file was replaced while the run
@@ -402,7 +405,10 @@ TEST_F(BoxRun, TemperatureThatIsNotANumberStopsTheRunNamingZoneAndStep) {
         << console();
     EXPECT_EQ(console().find("CALCULATIONS COMPLETED"), std::string::npos) << console();
     s.units.temperature.flush();
-    EXPECT_EQ(fileText("test1.TEM").find('*'), std::string::npos);
+    // What the run wrote before it stopped, under the file's unfinished name.
+    const std::string written = fileText(engine::unfinishedPath("test1.TEM").string());
+    EXPECT_NE(written.find("climat01.TXT"), std::string::npos);
+    EXPECT_EQ(written.find('*'), std::string::npos);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/run_stop.h"
 #include "engine/core/state.h"
 #include "engine/solar_airflow/diffuse_shading.h"
 #include "engine/solar_airflow/solar_drivers.h"
@@ -341,6 +342,28 @@ TEST_F(SolarDrivers, DiagnosticSwitchDumpsTheWeatherAndTheDrivers) {
     }
     // Hour 13 is the first value of the second group: the air temperature of step 13.
     EXPECT_NE(text.find(" AIR TEMPERATURE=     18.0"), std::string::npos);
+}
+
+// A value of the dump too wide for its field (F9.1 holds at most 9999999.9) stops the run naming what
+// it is, the hour, the figure and the report, where asterisks once stood: here the internal gain of
+// zone 2 at hour 1, 20 MW, a figure no field of the dump can hold.
+TEST_F(SolarDrivers, ADumpFigureTooWideForItsFieldStopsTheRun) {
+    std::ostringstream report, console;
+    state->textReport = &report;
+    state->console = &console;
+    state->reader.repfile = "output.txt";
+    state->tim.iday = 3;
+    state->blank.drive(453, 1) = 2.0e7; // W, zone 2's internal gain row
+    sun(30.0, 90.0, 600.0, 100.0);
+    state->blank.iprnt5 = 2;
+    EXPECT_THROW(solahf(*state, kStep, 0.01, kHmax), RunStopped);
+    EXPECT_NE(
+        console.str().find(" ZONE           2 INTERNAL GAIN OF 20000000.0 W AT HOUR           0 OF DAY"
+                           "           3 OF MONTH           1 DOES NOT FIT ITS FIELD (F9.1) IN output.txt."
+                           " CALCULATION STOPPED\n"),
+        std::string::npos)
+        << console.str();
+    EXPECT_EQ(report.str().find('*'), std::string::npos);
 }
 
 // Two light wells in zone 1 (the roof zone, 20 C) light zone 2 (22 C): a rectangular well of

@@ -106,8 +106,8 @@ TEST_F(CalculatorFormsTest, TheSimpleCalculatorShowsTheChosenMaterialsValues) {
     EXPECT_EQ(form.MatNameLabel->text(), form.ProductLB->item(1)->text());
 }
 
-// A thickness outside 0 to 2000 mm, or not of whole millimetres, is refused with a message when the
-// typing ends, and the box shows again the thickness whose R and C are shown; conductivity is given
+// A thickness outside 0 to 2000 mm is refused with a message when the typing ends, and the box shows
+// again the thickness whose R and C are shown; a board of 4.5 mm is a thickness; conductivity is given
 // per metre and kelvin.
 TEST_F(CalculatorFormsTest, TheRValueCalculatorsRefuseAThicknessOutsideTheirRange) {
     TSimpleRForm simple(folder_, services_);
@@ -123,7 +123,7 @@ TEST_F(CalculatorFormsTest, TheRValueCalculatorsRefuseAThicknessOutsideTheirRang
         int used; // mm
     };
     for (MaterialRForm* form : std::initializer_list<MaterialRForm*>{&simple, &compound}) {
-        for (const Case& c : {Case{"-50", 110}, Case{"2500", 250}, Case{"12.5", 20}}) {
+        for (const Case& c : {Case{"-50", 110}, Case{"2500", 250}}) {
             typeInto(form->ThickEB, QString::number(c.used));
             const QString r = form->RvalueEB->text();
             messages_.clear();
@@ -135,6 +135,14 @@ TEST_F(CalculatorFormsTest, TheRValueCalculatorsRefuseAThicknessOutsideTheirRang
             EXPECT_EQ(form->UpDownThick->value(), c.used) << c.typed;
         }
     }
+    // Clay brick of 1.299 m K/W and 1360 kJ/m3K: a 4.5 mm layer holds 0.0058 m2K/W and 6.12 kJ/m2K.
+    messages_.clear();
+    typeInto(simple.ThickEB, "4.5");
+    EXPECT_TRUE(messages_.informations().empty());
+    EXPECT_EQ(simple.ThickEB->text(), "4.5");
+    EXPECT_EQ(simple.thickness(), 4.5);
+    EXPECT_EQ(simple.RvalueEB->text(), "   0.0058");
+    EXPECT_EQ(simple.CvalueEB->text(), "   6.1200");
     typeInto(simple.ThickEB, "110");
     typeInto(simple.ThickEB, "-50");
     // Clay brick, 1360 kJ/m3K: 110 mm store 149.6 kJ/m2K, whatever was refused.

@@ -154,8 +154,8 @@ TEST_F(CeilingEditorTest, TheDefaultsWarningSeesTheValuesShownBeforeOK) {
     const TLevelDefaultRec stored = model().LevelDefaults(1);
     e.insulationtable.MoveTo(2); // an entered R
     e.RscrollChange(30);
-    e.AboveRG.SetItemIndex(3);
     e.PaintBoxTilt.AngleEdit.SetText("10");
+    e.AboveRG.SetItemIndex(3); // the roof's slope is shown; the ceiling keeps its own
     const std::optional<ShownDefaults> shown = e.ShownDefaultValues();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->addedRShown);
@@ -381,6 +381,50 @@ TEST_F(CeilingEditorTest, AStoredSlopeIsKeptUntilTheUserChangesIt) {
     EXPECT_EQ(model().ZoneCeilings(z).Slope, 22.5);
 }
 
+// Where the roof is the ceiling ("Roof, no Cavity") the ceiling lies at the roof's slope: the slope box
+// shows the roof's 30 degrees, read-only with a note, and takes no typed or dragged slope; the area
+// (80 / cos 30 = 92.38 m2) and the foil gap's R values are those of 30 degrees.  The ceiling's own
+// slope is kept, and shows again under a roof space.
+TEST_F(CeilingEditorTest, ACeilingThatIsTheRoofShowsTheRoofsSlopeAndTakesNoOther) {
+    const int z = AddBoxZone(10.0, 8.0);
+    model().ZoneRoofs(z).Slope = 30.0;
+    TCeilingRec& ceiling = model().ZoneCeilings(z);
+    ceiling.Slope = 22.5;
+    ceiling.RoofSpace = model().ZoneRoofs(z).RoofSpace = 3;
+    ceiling.Insulation = 6; // foil and bulk, R entered: a 40 mm gap of 0.9 and 0.05
+    ceiling.AddedR = 0.0;
+    CeilingEditor& e = open(z);
+    AirGapResistance(model(), 0, 40.0, 0.9, 0.05, 30.0);
+    const std::string foilAtThirty = "Ru  " + FixedText(model().AirGapResistanceUp, 2);
+    const auto expectTheRoofsSlope = [&] {
+        EXPECT_EQ(e.PaintBoxTilt.AngleEdit.Text(), "30");
+        EXPECT_EQ(buffers_.EditSlope, 30.0);
+        EXPECT_TRUE(e.PaintBoxTilt.ReadOnly);
+        EXPECT_EQ(e.PaintBoxTilt.ReadOnlyNote, "The roof's slope: change it in the roof editor.");
+        EXPECT_EQ(e.AreaLabel, "Area   92.38");
+        EXPECT_EQ(e.RuiLabel, foilAtThirty);
+    };
+    expectTheRoofsSlope();
+    e.PaintBoxTilt.AngleEdit.SetText("22.5");
+    expectTheRoofsSlope();
+    const BoxPoint handle = e.PaintBoxTilt.TiltPoint;
+    e.PaintBoxTilt.PaintBoxTiltMouseDown(handle.X, handle.Y);
+    e.PaintBoxTilt.PaintBoxTiltMouseMove(handle.X, handle.Y + 20);
+    e.PaintBoxTilt.PaintBoxTiltMouseUp();
+    expectTheRoofsSlope();
+
+    e.AboveRG.SetItemIndex(0);
+    EXPECT_EQ(e.PaintBoxTilt.AngleEdit.Text(), "22.5");
+    EXPECT_FALSE(e.PaintBoxTilt.ReadOnly);
+    EXPECT_EQ(e.AreaLabel, "Area   " + FixedText(80.0 / Cos(22.5), 2));
+    e.AboveRG.SetItemIndex(3);
+    expectTheRoofsSlope();
+    ASSERT_TRUE(e.OKSBClick());
+    EXPECT_EQ(model().ZoneCeilings(z).Slope, 22.5);
+    EXPECT_EQ(model().ZoneCeilings(z).RoofSpace, 3);
+    EXPECT_EQ(model().ZoneRoofs(z).Slope, 30.0);
+}
+
 TEST_F(CeilingEditorTest, CopyPasteResetAndCancel) {
     const int a = AddBoxZone(4.0, 4.0), b = AddBoxZone(4.0, 4.0, 4.0);
     CeilingEditor& e = open(a);
@@ -388,8 +432,8 @@ TEST_F(CeilingEditorTest, CopyPasteResetAndCancel) {
     e.materialstable.MoveTo(4);
     e.insulationtable.MoveTo(6);
     e.RscrollChange(25);
-    e.AboveRG.SetItemIndex(3);
     e.PaintBoxTilt.AngleEdit.SetText("18");
+    e.AboveRG.SetItemIndex(3);
     e.CopyButtonClick();
     EXPECT_TRUE(e.PasteButtonVisible);
     e.ResetButtonClick();
@@ -408,6 +452,11 @@ TEST_F(CeilingEditorTest, CopyPasteResetAndCancel) {
     EXPECT_EQ(f.RLabel, "2.5");
     EXPECT_EQ(f.Rscroll, 25);
     EXPECT_EQ(f.AboveRG.ItemIndex(), 3);
+    // The roof is the ceiling: its slope shows (the level default's 22); the ceiling's own 18 is kept
+    // and shows under a roof space.
+    EXPECT_EQ(f.PaintBoxTilt.AngleEdit.Text(), "22");
+    EXPECT_EQ(f.OwnSlope, 18.0);
+    f.AboveRG.SetItemIndex(0);
     EXPECT_EQ(buffers_.EditSlope, 18.0);
     EXPECT_EQ(f.PaintBoxTilt.TiltPoint, (BoxPoint{95, 89}));
     f.CancelSBClick();

@@ -96,7 +96,7 @@ TEST_F(CeilingRoofFormsTest, TheRoofDialogPaintsTheShapeItShowsAndEscapeLeavesTh
     const TRoofRec before = model().ZoneRoofs(b_);
     TRoofForm form(context(), services_);
     ASSERT_TRUE(form.ShowEditor());
-    EXPECT_EQ(form.windowTitle(), "Roof for Zone  2  Zone2");
+    EXPECT_EQ(form.windowTitle(), "Roof for Zone 2  Zone2");
     EXPECT_TRUE(form.RoofShapeRG->item(0)->isChecked()); // hip, the factory default
     const auto painted = [&form] {
         QImage picture(form.RoofShapePicture->size(), QImage::Format_RGB32);

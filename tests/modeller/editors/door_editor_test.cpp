@@ -122,6 +122,75 @@ TEST_F(DoorEditorTest, AnInsertedDoorTakesTheLevelDefaultAndFitsItsWall) {
     EXPECT_DOUBLE_EQ(model().WallDoors(small, 0, 1).ElementArea, 0.6 * 2.1);
 }
 
+// A wall 6 m long with a window 2400 mm wide.  Beside it a door takes at most the 3600 mm
+// left, whichever way its width comes; the default door stands in no wall and takes any width.
+TEST_F(DoorEditorTest, ADoorTakesOnlyTheLengthItsWallHasLeftBesideItsWindows) {
+    const int wide = AddBoxZone(6.0, 5.0, 10.0, 0.0);
+    AddWindow(wide, 0, 1.5, 2.4, 1.2, 2.1);
+    const int door = AddDoor(wide, 0, 4.5, 0.82, 2.04);
+    Select(wide, 0, door);
+    DoorEditor& e = *editor_;
+    e.FormShow();
+    const QString tooWide =
+        "Door Width can not be greater than the 3600 mm Wall 1 has left beside its other doors and windows";
+    struct Typed {
+        const char* text;
+        double kept; // mm
+    };
+    for (const Typed t : {Typed{"6000", 820.0}, Typed{"3601", 820.0}, Typed{"3600", 3600.0}}) {
+        SCOPED_TRACE(t.text);
+        messages_.clear();
+        e.WEdit.SetText(t.text);
+        EXPECT_EQ(buffers_.EditDoorWidth, t.kept);
+        EXPECT_EQ(Informations(), t.kept == 3600.0 ? std::vector<QString>{} : std::vector<QString>{tooWide});
+        e.WEdit.SetText("820");
+    }
+    e.WEdit.SetText("3600");
+    ASSERT_TRUE(e.OKSBClick());
+    EXPECT_DOUBLE_EQ(model().WallDoors(wide, 0, door).Width, 3.6);
+    EXPECT_TRUE(Informations().empty());
+
+    // Beside a window 4000 mm wide, the preset 2700 is refused and 1800 taken.
+    model().WallWindows(wide, 0, 1).Width = 4.0;
+    model().WallDoors(wide, 0, door).Width = 0.82;
+    e.FormShow();
+    e.WidthRG.SetItemIndex(7); // 2700
+    EXPECT_EQ(buffers_.EditDoorWidth, 820.0);
+    EXPECT_EQ(Informations(), std::vector<QString>{
+                                  "Door Width can not be greater than the 2000 mm Wall 1 has left beside its "
+                                  "other doors and windows"});
+    e.WidthRG.SetItemIndex(4); // 1800
+    EXPECT_EQ(buffers_.EditDoorWidth, 1800.0);
+    ASSERT_TRUE(e.OKSBClick());
+    model().WallWindows(wide, 0, 1).Width = 2.4;
+
+    // A new door with a default 4800 mm wide is fitted to the 3600 mm left, and told so.
+    model().LevelDefaults(1).DefDoorWidth = 4800.0;
+    model().WallDoors(wide, 0, door).Width = 0.0; // the first door gone from the wall's length
+    model().Walls(wide, 0).DoorCount = 0;
+    messages_.clear();
+    Insert(wide, 0);
+    e.FormShow();
+    EXPECT_EQ(buffers_.EditDoorWidth, 3600.0);
+    EXPECT_EQ(Informations(), std::vector<QString>{tooWide});
+    e.FormClose();
+
+    // The default door: 4800 mm is taken though the preview's wall is 4000 mm long.
+    insertDoor_ = false;
+    model().DefaultsMode = true;
+    model().LevelDefaults(1).DefDoorWidth = 750.0;
+    messages_.clear();
+    e.FormShow();
+    e.WEdit.SetText("4800");
+    EXPECT_EQ(buffers_.EditDoorWidth, 4800.0);
+    EXPECT_TRUE(Informations().empty());
+    EXPECT_EQ(e.PaintBox1.Rects[0].Width, 96)
+        << "the preview's wall widens to hold the 4.8 m door at 20 px/m";
+    ASSERT_TRUE(e.OKSBClick());
+    EXPECT_EQ(model().LevelDefaults(1).DefDoorWidth, 4800.0);
+    model().DefaultsMode = false;
+}
+
 TEST_F(DoorEditorTest, TheDefaultWidthSelectsNoPresetAndEachPresetGivesItsCaption) {
     Insert(zone_, 0);
     DoorEditor& e = *editor_;

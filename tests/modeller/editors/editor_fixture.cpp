@@ -85,6 +85,23 @@ int EditorTest::AddAnticlockwiseBoxZone(double width, double depth, double x, do
     return z;
 }
 
+int EditorTest::AddUpperZone(double width, double depth, double x, double y) {
+    const int z = AddBoxZone(width, depth, 1000.0, 1000.0);
+    HouseModel& m = *model_;
+    m.Zones(z).Level = 2;
+    m.LevelCount = 2;
+    const TPlanPoint corners[4] = {
+        {Px(x), Px(y)}, {Px(x + width), Px(y)}, {Px(x + width), Px(y + depth)}, {Px(x), Px(y + depth)}};
+    for (int w = 0; w < 4; ++w) {
+        m.ZoneNodes(z, w) = corners[w];
+        m.Walls(z, w).Start = corners[w];
+    }
+    SilentPlanView view;
+    CalculateWallValues(m, view, 1);
+    CalculateWallValues(m, view, 2);
+    return z;
+}
+
 void EditorTest::ComputeWalls() {
     SilentPlanView view;
     CalculateWallValues(*model_, view, 1);

@@ -34,6 +34,9 @@ class EditorTest : public ::testing::Test {
                    std::int32_t colour = 0xC08040);
     // The same outline drawn anticlockwise (wall 0 down the left side).
     int AddAnticlockwiseBoxZone(double width, double depth, double x = 0.0, double y = 0.0);
+    // A zone of `width` x `depth` metres on level 2 with its top-left corner at (x, y) metres.  It is
+    // drawn clear of level 1 first, so that level 1's walls never meet it.
+    int AddUpperZone(double width, double depth, double x = 0.0, double y = 0.0);
     // Recomputes the walls of level 1 (after zones were added).
     void ComputeWalls();
     // Adds a window or door to a wall at `position` m from its start; returns its number.

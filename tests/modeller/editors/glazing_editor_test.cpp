@@ -194,17 +194,22 @@ TEST_F(GlazingEditorTest, OKNeverStoresAHeadHeightBelowTheWindowOrAboveTheWall) 
         EXPECT_DOUBLE_EQ(Window(zone_, 0, w).HeadHeight, 2.1);
         editor_->FormClose();
     }
-    // Held already (a house stored so), OK as Enter reaches it sets it at the wall and stays open.
-    for (const double head : {1.0, 3.0}) {
-        SCOPED_TRACE(head);
+    // Held already (a house stored so), OK as Enter reaches it sets it at the wall, says which way it
+    // went, and stays open.
+    struct Held {
+        double head; // m
+        const char* told;
+    };
+    for (const Held held : {Held{1.0, "Window Head Height has been increased to Wall Height"},
+                            Held{3.0, "Window Head Height has been lowered to Wall Height"}}) {
+        SCOPED_TRACE(held.head);
         messages_.clear();
-        Window(zone_, 0, w).HeadHeight = head;
+        Window(zone_, 0, w).HeadHeight = held.head;
         const TWindowRec before = Window(zone_, 0, w);
         Show(zone_, 0, w);
         EXPECT_FALSE(editor_->OKSBClick());
         EXPECT_EQ(Window(zone_, 0, w), before);
-        EXPECT_EQ(Informations(),
-                  std::vector<QString>{"Window Head Height has been increased to Wall Height"});
+        EXPECT_EQ(Informations(), std::vector<QString>{held.told});
         EXPECT_EQ(editor_->HHEdit.Text(), "2400");
         EXPECT_TRUE(editor_->OKSBClick());
         EXPECT_DOUBLE_EQ(Window(zone_, 0, w).HeadHeight, 2.4);
@@ -223,6 +228,83 @@ TEST_F(GlazingEditorTest, OKNeverStoresAHeadHeightBelowTheWindowOrAboveTheWall) 
                                                     "Window Head Height has been increased to Wall Height"}));
     EXPECT_DOUBLE_EQ(Window(zone_, 0, w).Height, 2.4);
     EXPECT_DOUBLE_EQ(Window(zone_, 0, w).HeadHeight, 2.4);
+}
+
+// Sizes kept in metres are judged in whole millimetres: a head typed 2030 stands in a wall stored as
+// 2.03 m (2029.9999999999998 mm in binary arithmetic).  A window inserted under a head above its wall
+// has its head lowered to the wall at once, and told so.
+TEST_F(GlazingEditorTest, AHeadAtTheWallsHeightStandsAndOneAboveItIsLoweredWhenPlaced) {
+    const int w = AddWindow(zone_, 0, 2.5, 1.5, 1.2, 1.8);
+    model().Walls(zone_, 0).ExtHeight = 2.03;
+    Show(zone_, 0, w);
+    editor_->HHEdit.SetText("2030");
+    EXPECT_TRUE(Informations().empty());
+    ASSERT_TRUE(editor_->OKSBClick());
+    EXPECT_DOUBLE_EQ(Window(zone_, 0, w).HeadHeight, 2.03);
+    EXPECT_TRUE(Informations().empty());
+    editor_->FormClose();
+
+    // The level's default window has its head at 2100 mm, above the 2030 mm wall.
+    const AddResult added = model().AddWindow(zone_, 2);
+    ASSERT_TRUE(added.added);
+    model().Walls(zone_, 2).ExtHeight = 2.03;
+    insertWindow_ = true;
+    Show(zone_, 2, added.index);
+    EXPECT_EQ(buffers_.EditWinHeadHeight, 2030.0);
+    EXPECT_EQ(editor_->HHEdit.Text(), "2030");
+    EXPECT_EQ(Informations(), std::vector<QString>{"Window Head Height has been lowered to Wall Height"});
+    ASSERT_TRUE(editor_->OKSBClick());
+    EXPECT_DOUBLE_EQ(Window(zone_, 2, added.index).HeadHeight, 2.03);
+    EXPECT_EQ(Informations().size(), 1u) << "told once";
+}
+
+// Windows side by side take no more than their wall's length: on a wall of 6 m with a door
+// 2400 mm wide, a window takes at most the 3600 mm left.  The default window stands in no wall.
+TEST_F(GlazingEditorTest, AWindowTakesOnlyTheLengthItsWallHasLeftBesideItsDoors) {
+    const int wide = AddBoxZone(6.0, 5.0, 10.0, 0.0);
+    AddDoor(wide, 0, 4.8, 2.4, 2.04);
+    const int w = AddWindow(wide, 0, 1.5, 1.5, 1.2, 2.1);
+    Show(wide, 0, w);
+    const QString tooWide =
+        "Window Width can not be greater than the 3600 mm Wall 1 has left beside its other doors and windows";
+    editor_->WEdit.SetText("6000");
+    EXPECT_EQ(buffers_.EditWinWidth, 1500.0);
+    EXPECT_EQ(editor_->WEdit.Text(), "1500");
+    editor_->WEdit.SetText("3601");
+    EXPECT_EQ(buffers_.EditWinWidth, 1500.0);
+    EXPECT_EQ(Informations(), (std::vector<QString>{tooWide, tooWide}));
+    editor_->WEdit.SetText("3600");
+    EXPECT_EQ(buffers_.EditWinWidth, 3600.0);
+    ASSERT_TRUE(editor_->OKSBClick());
+    EXPECT_DOUBLE_EQ(Window(wide, 0, w).Width, 3.6);
+    editor_->FormClose();
+
+    // The door grows afterwards (a house stored so): OK fits the window to the room left, and stays
+    // open to show it.
+    model().WallDoors(wide, 0, 1).Width = 3.0;
+    messages_.clear();
+    Show(wide, 0, w);
+    EXPECT_FALSE(editor_->OKSBClick());
+    EXPECT_EQ(buffers_.EditWinWidth, 3000.0);
+    EXPECT_EQ(Informations(),
+              std::vector<QString>{"Window Width can not be greater than the 3000 mm Wall 1 has left beside "
+                                   "its other doors and windows"});
+    ASSERT_TRUE(editor_->OKSBClick());
+    EXPECT_DOUBLE_EQ(Window(wide, 0, w).Width, 3.0);
+    editor_->FormClose();
+
+    // A default window 4800 mm wide is the default, whatever the 4000 mm wall of its preview.
+    model().DefaultsMode = true;
+    messages_.clear();
+    editor_->FormShow();
+    editor_->WEdit.SetText("4800");
+    EXPECT_EQ(buffers_.EditWinWidth, 4800.0);
+    EXPECT_TRUE(Informations().empty());
+    // The preview's wall widens to hold it: 4800 mm x 2400 mm at 20 px/m, on the paint box's middle.
+    EXPECT_EQ(editor_->PaintBox1.Rects[0], (PreviewRect{212, 152, 96, 48, preview_colour::kYellow}));
+    EXPECT_EQ(editor_->PaintBox1.Rects[1].Width, 96);
+    ASSERT_TRUE(editor_->OKSBClick());
+    EXPECT_EQ(model().LevelDefaults(1).DefWinWidth, 4800.0);
 }
 
 TEST_F(GlazingEditorTest, PagesFollowTheKindOfCode) {

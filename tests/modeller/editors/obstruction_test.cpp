@@ -40,7 +40,7 @@ class ObstructionTest : public editor_test::EditorTest {
 };
 
 // The ends along the side may lie before the house; the distance lies in front of it and the height
-// is not negative; nothing may be larger than the card file's field holds.
+// is not negative; nothing lies further than the 500 m in which a hill or a tower shades a house.
 TEST_F(ObstructionTest, TypedNumbersAreStoredWithinTheirLimitsAndEverythingElseIsRefused) {
     ObstructionEditor editor(model(), context().clipboard);
     editor.Select(2, 3);
@@ -56,7 +56,7 @@ TEST_F(ObstructionTest, TypedNumbersAreStoredWithinTheirLimitsAndEverythingElseI
     };
     for (const Case& c :
          {Case{V::H, "1.5m"}, Case{V::L1, "abc"}, Case{V::L2, ""}, Case{V::D, "-"}, Case{V::H, "-5"},
-          Case{V::H, "2,5"}, Case{V::L2, "1000"}, Case{V::L1, "-100"}, Case{V::D, "0"}}) {
+          Case{V::H, "2,5"}, Case{V::L2, "1000"}, Case{V::L1, "-600"}, Case{V::D, "0"}, Case{V::D, "501"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_NE(editor.Type(c.value, c.text), "");
     }

@@ -53,7 +53,7 @@ class RoofEditorTest : public editor_test::SlopedEditorTest {
 TEST_F(RoofEditorTest, ShowsTheRoofAreaAndRoofSpaceVolumeOfEachShapeWorkedByHand) {
     const int z = addTenByEight();
     RoofEditor& e = open(z);
-    EXPECT_EQ(e.Caption, "Roof for Zone  1  Zone1");
+    EXPECT_EQ(e.Caption, "Roof for Zone 1  Zone1");
     EXPECT_TRUE(e.AreaLabelVisible);
     EXPECT_TRUE(e.VolumeLabelVisible);
     EXPECT_NEAR(e.EffectiveWidth, 8.0, 1e-12);
@@ -95,21 +95,72 @@ TEST_F(RoofEditorTest, ShowsTheRoofAreaAndRoofSpaceVolumeOfEachShapeWorkedByHand
     EXPECT_FALSE(e.RuiLabel.empty());
 }
 
-TEST_F(RoofEditorTest, AGroupPartlyUnderTheLevelAboveHasLessRoofOverTheSameWidth) {
-    // Two zones 4 and 6 m wide sharing a 10 x 8 roof space; a zone above covers 5 m of it.
+// The roof shown is the roof the card file gives the engine: over the part of the group that the
+// level above leaves.  Zones 1 (4 m x 8 m) and 2 (6 m x 8 m beside it) share a roof space; a zone
+// above of 5 m x 8 m covers zone 1 wholly and 1 m of zone 2.  The roof stands over zone 2's 40 m2:
+// in its outline of 6 m x 8 m the rectangle of that area and half perimeter 14 m is 4 m wide.
+TEST_F(RoofEditorTest, AGroupPartlyUnderTheLevelAboveHasTheRoofTheEngineIsGiven) {
     const int a = AddBoxZone(4.0, 8.0), b = AddBoxZone(6.0, 8.0, 4.0);
     ShareRoofSpace({a, b});
     model().ZoneRoofs(b).Slope = 30.0;
     model().ZoneRoofs(b).RoofShape = 2;
     AddUpperZone(5.0, 8.0);
     RoofEditor& e = open(b);
-    EXPECT_EQ(e.Caption, "Roof for Zone  1 2  Zone2");
+    EXPECT_EQ(e.Caption, "Roof for Zone 1 2  Zone2");
     EXPECT_NEAR(e.GroupArea, 80.0, 1e-12);
     EXPECT_NEAR(e.HorizontalArea, 40.0, 1e-9);
-    EXPECT_NEAR(e.EffectiveWidth, 8.0, 1e-12); // from the whole floor area
+    EXPECT_NEAR(e.EffectiveWidth, 4.0, 1e-9);
     const double t = Tan(30.0);
-    EXPECT_NEAR(e.RoofArea, 40.0 / Cos(30.0) + 64.0 * t / 2.0, 1e-6);
-    EXPECT_NEAR(e.RoofSpaceVolume, 40.0 * 8.0 * t / 4.0, 1e-6);
+    EXPECT_NEAR(e.RoofArea, 40.0 / Cos(30.0) + 16.0 * t / 2.0, 1e-6);
+    EXPECT_NEAR(e.RoofSpaceVolume, 40.0 * 4.0 * t / 4.0, 1e-6);
+    // A hip roof over it keeps a roof space: t A w / 4 - t w^3 / 12.
+    e.RoofShapeRG.SetItemIndex(0);
+    EXPECT_NEAR(e.RoofSpaceVolume, 40.0 * 4.0 * t / 4.0 - 64.0 * t / 12.0, 1e-6);
+}
+
+// A zone wholly under the level above has no roof: the editor shows neither a roof area nor a
+// roof-space volume, whatever the shape, and says why.  (Worked from its own floor area, a 4 m x 8 m
+// hip roof of 22 degrees would hold 0 x 4 t / 4 - 64 t / 12 = -2.15 m3.)  Its roof-space partner, a
+// zone beside it under the roof, keeps the roof over itself.
+TEST_F(RoofEditorTest, AZoneWhollyUnderTheLevelAboveShowsNoRoofAndNoVolume) {
+    const int z = AddBoxZone(4.0, 8.0);
+    model().ZoneRoofs(z).Slope = 22.0;
+    model().ZoneRoofs(z).RoofShape = 0;
+    AddUpperZone(4.0, 8.0);
+    RoofEditor& e = open(z);
+    EXPECT_FALSE(e.HasRoof);
+    for (int shape = 0; shape < kRoofShapeCount; ++shape) {
+        e.RoofShapeRG.SetItemIndex(shape);
+        EXPECT_EQ(e.AreaLabel, "") << shape;
+        EXPECT_EQ(e.VolumeLabel, "") << shape;
+        EXPECT_EQ(e.NoRoofLabel, "No roof: the level above covers the zone") << shape;
+    }
+    e.RoofVentRG.SetItemIndex(kRoofUnventedNoCavity);
+    EXPECT_EQ(e.AreaLabel, "");
+    EXPECT_FALSE(e.RTotUpLabel.empty()); // the construction's R values stand
+    e.CancelSBClick();
+    e.FormClose();
+
+    const int beside = AddBoxZone(4.0, 8.0, 4.0);
+    ShareRoofSpace({z, beside});
+    model().ZoneRoofs(z).RoofShape = 2;
+    RoofEditor& f = open(z);
+    EXPECT_TRUE(f.HasRoof);
+    EXPECT_EQ(f.NoRoofLabel, "");
+    EXPECT_NEAR(f.RoofArea, 32.0 / Cos(22.0) + 16.0 * Tan(22.0) / 2.0, 1e-6);
+    EXPECT_NEAR(f.RoofSpaceVolume, 32.0 * 4.0 * Tan(22.0) / 4.0, 1e-6);
+}
+
+// A zone whose stored roof-space list leaves it out (all zeros) still has its own roof over it, as the
+// card writer gives it: 10 m x 8 m at 30 degrees, a gable roof of 80 / cos 30 + 64 tan 30 / 2.
+TEST_F(RoofEditorTest, AZoneLeftOutOfItsOwnListStillShowsItsRoof) {
+    const int z = addTenByEight();
+    model().ZoneCeilings(z).SharedZones = {};
+    model().ZoneRoofs(z).RoofShape = 2;
+    RoofEditor& e = open(z);
+    EXPECT_TRUE(e.HasRoof);
+    EXPECT_NEAR(e.RoofArea, 80.0 / Cos(30.0) + 64.0 * Tan(30.0) / 2.0, 1e-6);
+    EXPECT_NEAR(e.RoofSpaceVolume, 80.0 * 8.0 * Tan(30.0) / 4.0, 1e-6);
 }
 
 // The skylights of the group take their place in the roof, as the card file holds it: two of 600 mm

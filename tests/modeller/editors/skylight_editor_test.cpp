@@ -144,6 +144,90 @@ TEST_F(SkylightEditorTest, ASkylightTheCeilingCannotHoldIsNeverAdded) {
     EXPECT_EQ(editor_->WEdit.Text(), "600");
 }
 
+// A skylight stands only where a roof is over its zone: in the 5 m x 4 m zone wholly under a zone of
+// the level above, or under another apartment, neither the skylight tool nor "+" adds one (a
+// clerestory window of the level's default neither), and a skylight stored there may be deleted.
+TEST_F(SkylightEditorTest, NoSkylightIsAddedWhereNoRoofIsOverTheZone) {
+    const QString covered =
+        "Zone 1 has no roof over it: the level above covers the zone. A skylight stands only under a roof.";
+    const QString apartment = "Zone 1 has no roof over it: another apartment is above the zone. A skylight "
+                              "stands only under a roof.";
+    struct Case {
+        const char* what;
+        bool upper;
+        int roofSpace;
+        bool clerestory;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"a skylight under another apartment", false, 4, false, apartment},
+        {"a skylight under the level above", true, 0, false, covered},
+        {"a clerestory window under the level above", true, 0, true, covered},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model().ZoneCount = 0;
+        model().LevelCount = 1;
+        zone_ = AddBoxZone(5.0, 4.0);
+        if (c.upper) AddUpperZone(5.0, 4.0);
+        model().ZoneCeilings(zone_).RoofSpace = c.roofSpace;
+        model().LevelDefaults(1).DefClerestory = c.clerestory;
+        messages_.clear();
+        Open(true);
+        EXPECT_EQ(messages_.informations(), std::vector<QString>{c.refusal});
+        EXPECT_EQ(model().Zones(zone_).SkylightCount, 0);
+        editor_->SBAddClick();
+        EXPECT_EQ(model().Zones(zone_).SkylightCount, 0);
+        Ok();
+        EXPECT_EQ(model().Zones(zone_).SkylightCount, 0);
+    }
+    // A skylight stored before the zone above was drawn is shown, refuses a new size, and is deleted.
+    AddSkylight(600.0, 600.0);
+    messages_.clear();
+    Open();
+    editor_->WEdit.SetText("900");
+    EXPECT_EQ(messages_.informations(), std::vector<QString>{covered});
+    EXPECT_EQ(editor_->WEdit.Text(), "600");
+    editor_->SBDeleteClick();
+    EXPECT_EQ(model().Zones(zone_).SkylightCount, 0);
+}
+
+// The skylights are judged against the ceiling the engine gets, under the zone's own roof: the 5 m x
+// 4 m zone half under a zone of the level above keeps 10 m2 of ceiling; a ceiling that is the roof at
+// 30 degrees is 20 / cos 30 = 23.09 m2, of which skylights must leave some roof.
+TEST_F(SkylightEditorTest, SkylightsFitTheCeilingUnderTheZonesOwnRoof) {
+    AddUpperZone(5.0, 2.0);
+    AddSkylight(600.0, 600.0);
+    Open();
+    SkylightEditor& e = *editor_;
+    e.WEdit.SetText("5000");
+    e.HEdit.SetText("2200");
+    EXPECT_EQ(messages_.informations(),
+              std::vector<QString>{"The skylights of Zone 1 would cover 11.00 m², more than its ceiling of "
+                                   "10.00 m²."});
+    EXPECT_EQ(e.HEdit.Text(), "600");
+    messages_.clear();
+    e.HEdit.SetText("2000"); // 10 m2, as much as the ceiling
+    EXPECT_TRUE(messages_.informations().empty());
+    Ok();
+    EXPECT_EQ(model().ZoneSkylights(zone_, 1).Height, 2000.0);
+
+    // Without the zone above, the ceiling is the roof of 30 degrees.
+    model().ZoneCount = 1;
+    model().LevelCount = 1;
+    model().ZoneCeilings(zone_).RoofSpace = 3;
+    model().ZoneRoofs(zone_).Slope = 30.0;
+    Open();
+    e.HEdit.SetText("4400"); // 22 m2
+    EXPECT_TRUE(messages_.informations().empty());
+    EXPECT_EQ(e.HEdit.Text(), "4400");
+    e.HEdit.SetText("4618"); // 23.09 m2: no roof would be left
+    EXPECT_EQ(messages_.informations(),
+              std::vector<QString>{"The skylights of Zone 1 would cover 23.09 m² and leave none of its roof "
+                                   "of 23.09 m²."});
+    EXPECT_EQ(e.HEdit.Text(), "4400");
+}
+
 TEST_F(SkylightEditorTest, AZoneWithoutSkylightsShowsTheDefaultAndOKWritesNothing) {
     const std::vector<std::string> before = HouseFileLines();
     Open();

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -312,6 +313,33 @@ TEST_F(WindowFormsTest, EnterOnTheWindowEditorChecksTheHeadHeight) {
     QTest::keyClick(&form, Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
     EXPECT_DOUBLE_EQ(model().WallWindows(zone_, 0, w).HeadHeight, 2.1);
+}
+
+// A window stored with its head above its wall (a house saved so) is told nothing while the mouse only
+// passes over the head height box or OK: the head is set at the wall, and said to be lowered, when OK
+// is pressed.
+TEST_F(WindowFormsTest, TheMousePassingOverTheHeadHeightOrOKChangesNothingAndTellsNothing) {
+    const int w = AddWindow(zone_, 0, 2.5, 1.5, 1.2, 2.7);
+    selection().CurrentWindow = w;
+    TGlazingForm form(context(), services_);
+    ASSERT_TRUE(form.ShowEditor());
+    for (QWidget* over : {static_cast<QWidget*>(form.HHEdit), static_cast<QWidget*>(form.OKSB)}) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(over, &enter);
+        const QPointF at(6, 4);
+        QMouseEvent move(QEvent::MouseMove, at, over->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(over, &move);
+    }
+    EXPECT_TRUE(messages_.shown.empty()) << messages_.shown.front().text.toStdString();
+    EXPECT_EQ(form.HHEdit->text(), "2700");
+    form.OKSB->click();
+    EXPECT_EQ(messages_.informations(),
+              std::vector<QString>{"Window Head Height has been lowered to Wall Height"});
+    EXPECT_EQ(form.HHEdit->text(), "2400");
+    EXPECT_TRUE(form.isVisible());
+    form.OKSB->click();
+    EXPECT_DOUBLE_EQ(model().WallWindows(zone_, 0, w).HeadHeight, 2.4);
 }
 
 // A palette opened from an editor at the top of the screen stands on the screen with its title bar:

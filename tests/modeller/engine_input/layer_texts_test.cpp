@@ -26,6 +26,30 @@ class LayerTexts : public WriterTest {
         zone_ = AddBoxZone(10.0, 6.0);
     }
 
+    // The zone's ceiling of plasterboard under foil (a 40 mm gap of emittances 0.9 and 0.05), flat,
+    // with the tables and the air-gap table open.
+    TCeilingRec& FoilCeiling(int roofSpace) {
+        OpenTables();
+        ReadBestFitFile(*model_);
+        TCeilingRec& ceiling = model_->ZoneCeilings(zone_);
+        ceiling.Material = 1;
+        ceiling.Insulation = 5;
+        ceiling.Slope = 0.0;
+        ceiling.RoofSpace = roofSpace;
+        return ceiling;
+    }
+
+    // The one air-gap material the last build made is a gap of `width` mm between emittances 0.9 and
+    // `emittance` worked at `slope` degrees, and its card names it so ("20mm gap, slope 22.5, ...").
+    void ExpectTheOneGap(int width, double emittance, double slope, const std::string& name) {
+        ASSERT_EQ(scratch_->AirGapMaterials.size(), 1u);
+        AirGapResistance(*model_, 0, width, 0.9, emittance, slope);
+        const AirGapMaterialRec& gap = scratch_->AirGapMaterials[0];
+        EXPECT_EQ(gap.Up, model_->AirGapResistanceUp);
+        EXPECT_EQ(gap.Down, model_->AirGapResistanceDown);
+        EXPECT_EQ(gap.Card.substr(gap.Card.find(std::to_string(width) + "mm")), name);
+    }
+
     std::string ExtWall(int material, int insulation, double thickness, bool insulated = false,
                         int beyond = 0, double addedR = 0.0) {
         TWallRec& wall = model_->Walls(zone_, 0);
@@ -180,23 +204,19 @@ TEST_F(LayerTexts, DoorsWithOneLeafOrTwo) {
     EXPECT_EQ(scratch_->CurrentLayers, "  8  40");
     door(5);
     EXPECT_EQ(scratch_->CurrentLayers, "  6  19515   0  6  19");
-    EXPECT_EQ(scratch_->CurrentName1, "External DoorDouble Timber Doors with Air Gap");
+    EXPECT_EQ(scratch_->CurrentName1, "External Door Double Timber Doors with Air Gap");
 }
 
 TEST_F(LayerTexts, CeilingsRoofsAndTheirAirGapMaterials) {
-    OpenTables();
-    ReadBestFitFile(*model_);
-    TCeilingRec& ceiling = model_->ZoneCeilings(zone_);
-    ceiling.Material = 1;
-    ceiling.Insulation = 5; // foil on the ceiling: a 40 mm gap of emittances 0.9 and 0.05
-    ceiling.Slope = 0.0;
-    ceiling.RoofSpace = 0;
+    TCeilingRec& ceiling = FoilCeiling(0);
     PositionCeiling(*scratch_, zone_);
     BuildCeiling(*scratch_);
     EXPECT_EQ(scratch_->CurrentLayers, "999   0801   0 10  10");
     EXPECT_EQ(scratch_->CurrentLayersReversed, " 10  10801   0999   0");
-    // Under a roof without a cavity the ceiling has no roof-space layer in front.
+    // Under a roof without a cavity the ceiling has no roof-space layer in front; it lies at the roof's
+    // slope, here flat.
     ceiling.RoofSpace = 3;
+    model_->ZoneRoofs(zone_).Slope = 0.0;
     PositionCeiling(*scratch_, zone_);
     BuildCeiling(*scratch_);
     EXPECT_EQ(scratch_->CurrentLayers, "801   0 10  10");
@@ -240,6 +260,34 @@ TEST_F(LayerTexts, CeilingsRoofsAndTheirAirGapMaterials) {
     BuildRoof(*scratch_);
     EXPECT_EQ(scratch_->AirGapMaterials.size(), before);
     EXPECT_EQ(scratch_->CurrentLayers, " 13   1804   0999   0");
+}
+
+// An air gap is worked out, and its material named on the card file, at the slope it lies at: the
+// 20 mm foil gap under a metal deck of 22.5 degrees is one of 22.5 degrees, and its card says so, not
+// "slope 22".
+TEST_F(LayerTexts, AnAirGapIsNamedWithTheSlopeItIsWorkedAt) {
+    OpenTables();
+    ReadBestFitFile(*model_);
+    TRoofRec& roof = model_->ZoneRoofs(zone_);
+    roof.Material = 3; // metal deck over sarking: a 20 mm gap of emittances 0.9 and 0.05
+    roof.Insulation = 2;
+    roof.Slope = 22.5;
+    roof.RoofSpace = 0;
+    PositionRoof(*scratch_, zone_);
+    BuildRoof(*scratch_);
+    ExpectTheOneGap(20, 0.05, 22.5, "20mm gap, slope 22.5, emit 0.9 and 0.05");
+}
+
+// A ceiling that is the roof ("Roof, no Cavity") lies at the roof's slope of 45 degrees, whatever slope
+// the ceiling's own record keeps: its 40 mm foil gap is one of 45 degrees, which insulates downwards
+// far less than a flat one.
+TEST_F(LayerTexts, ACeilingThatIsTheRoofHasItsGapsAtTheRoofsSlope) {
+    FoilCeiling(3);
+    model_->ZoneRoofs(zone_).RoofSpace = 3;
+    model_->ZoneRoofs(zone_).Slope = 45.0;
+    PositionCeiling(*scratch_, zone_);
+    BuildCeiling(*scratch_);
+    ExpectTheOneGap(40, 0.05, 45.0, "40mm gap, slope 45, emit 0.9 and 0.05");
 }
 
 TEST_F(LayerTexts, FloorsBetweenLevels) {

@@ -162,6 +162,21 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
          },
          "Wall 2 of zone 1: its doors and windows cover 8.40 m², more than the wall's 8.00 m². Make them "
          "smaller, or delete one."},
+        {"a door and a window side by side longer than the first external wall of zone 1",
+         [](HouseModel& m) {
+             // A door 5000 mm x 1800 mm beside a window 2400 mm x 1200 mm: 11.88 m2 of the wall's 12 m2,
+             // but 7.4 m of its 5 m.
+             m.Walls(1, 0).WindowCount = 1;
+             m.WallWindows(1, 0, 1).HeadHeight = 2.1;
+             m.WallWindows(1, 0, 1).Width = 2.4;
+             m.WallWindows(1, 0, 1).ElementArea = 2.4 * 1.2;
+             m.Walls(1, 0).DoorCount = 1;
+             m.WallDoors(1, 0, 1).Height = 1.8;
+             m.WallDoors(1, 0, 1).Width = 5.0;
+             m.WallDoors(1, 0, 1).ElementArea = 5.0 * 1.8;
+         },
+         "Wall 1 of zone 1: its doors and windows side by side are 7.40 m long, more than the wall's 5.00 m. "
+         "Make them narrower, or delete one."},
         {"bad floor in zone 2 checked before a too-high window in zone 1",
          [](HouseModel& m) {
              m.Walls(1, 0).WindowCount = 1;
@@ -181,16 +196,87 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
     }
 }
 
+// A skylight or clerestory window stands in its zone's roof, judged on the house as the pass leaves it
+// and against the ceiling under the zone's own roof, worked by hand: zone 1 is 5 m x 4 m (20 m2); a
+// zone 2 of 5 m x 2 m on level 2 leaves it 10 m2 of ceiling, one of 5 m x 4 m covers it wholly; a
+// ceiling that is the roof ("Roof, no Cavity") lies at the roof's slope, 20 / cos 30 = 23.09 m2 at 30
+// degrees.
+TEST(SimulationChecks, ASkylightStandsOnlyUnderItsZonesOwnRoofAndWithinTheCeilingThere) {
+    struct Case {
+        const char* name;
+        int upperDepth; // px (20 a metre) of zone 2 over zone 1; 0 for none
+        int roofSpace;
+        double roofSlope; // degrees
+        bool clerestory;
+        double width, height; // mm
+        std::string box;      // empty: the run goes on
+    };
+    const std::string makeSmaller = " Make the skylight smaller, or delete it, in the skylight editor.";
+    const std::vector<Case> cases = {
+        {"a skylight wholly under the level above", 80, 0, 22.0, false, 600.0, 600.0,
+         "Skylight 1 of zone 1 has no roof over it: the level above covers the zone. Delete it in the "
+         "skylight editor."},
+        {"a clerestory window wholly under the level above", 80, 0, 22.0, true, 600.0, 600.0,
+         "Skylight 1 of zone 1 has no roof over it: the level above covers the zone. Delete it in the "
+         "skylight editor."},
+        {"a skylight under another apartment", 0, 4, 22.0, false, 600.0, 600.0,
+         "Skylight 1 of zone 1 has no roof over it: another apartment is above the zone. Delete it in the "
+         "skylight editor."},
+        {"11 m2 of skylight under the 10 m2 the level above leaves", 40, 0, 22.0, false, 5000.0, 2200.0,
+         "Skylight 1 of zone 1 is larger than the zone's ceiling: the skylights of zone 1 cover 11.00 m², "
+         "more than its ceiling of 10.00 m²." +
+             makeSmaller},
+        {"a skylight as large as a flat ceiling that is the roof", 0, 3, 0.0, false, 5000.0, 4000.0,
+         "Skylight 1 of zone 1 leaves the zone no roof: the skylights of zone 1 cover 20.00 m² of its roof "
+         "of 20.00 m²." +
+             makeSmaller},
+        {"10 m2 of skylight under the 10 m2 the level above leaves", 40, 0, 22.0, false, 5000.0, 2000.0, ""},
+        {"22 m2 of skylight in a ceiling that is the roof at 30 degrees", 0, 3, 30.0, false, 5000.0, 4400.0,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Checked checked([&c](HouseModel& m) {
+            if (c.upperDepth > 0) {
+                m.LevelCount = 2;
+                addRectangle(m, 2, 100, 100, 200, 100 + c.upperDepth);
+            }
+            m.ZoneCeilings(1).RoofSpace = m.ZoneRoofs(1).RoofSpace = c.roofSpace;
+            m.ZoneRoofs(1).Slope = c.roofSlope;
+            m.Zones(1).SkylightCount = 1;
+            TSkylightRec& sky = m.ZoneSkylights(1, 1);
+            sky.Width = c.width;
+            sky.Height = c.height;
+            sky.Clerestory = c.clerestory;
+            sky.ClereWallWidth = sky.ClereWallHeight = 2000.0;
+        });
+        if (c.box.empty()) {
+            // The card file is written and the engine started (the stand-in leaves no energy file).
+            EXPECT_EQ(checked.road.writer.calls, 1);
+            EXPECT_EQ(checked.engine.folders.size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(checked.road.boxes(), Boxes{c.box});
+        EXPECT_EQ(checked.road.messages.beeps, 1);
+        expectNothingRan(checked);
+    }
+}
+
 TEST(SimulationChecks, ElementsWithinTheRulesPass) {
     ProgramFolder folder;
     auto model = passingHouse(folder.path());
     HouseModel& m = *model;
     m.Walls(1, 0).WindowCount = 1;
     m.WallWindows(1, 0, 1).HeadHeight = 2.4; // exactly at the wall height
-    m.Walls(1, 1).AdjZone = 2;               // windows of partition walls are not examined
+    m.WallWindows(1, 0, 1).Width = 2.5;      // beside a door of 2.5 m: as long as the 5 m wall
+    m.Walls(1, 0).DoorCount = 1;
+    m.WallDoors(1, 0, 1).Width = 2.5;
+    m.WallDoors(1, 0, 1).Height = 2.1;
+    m.Walls(1, 1).AdjZone = 2; // windows of partition walls are not examined
     m.Walls(1, 1).PartHeight = 2.4;
     m.Walls(1, 1).WindowCount = 1;
     m.WallWindows(1, 1, 1).HeadHeight = 9.0;
+    m.WallWindows(1, 1, 1).Width = 9.0; // nor take any of its length
     m.Walls(1, 1).DoorCount = 1;
     m.WallDoors(1, 1, 1).Height = 2.4;
     m.Zones(1).SkylightCount = 2;
@@ -201,10 +287,12 @@ TEST(SimulationChecks, ElementsWithinTheRulesPass) {
     m.ZoneExtFloors(1).FloorVentilation = 1;
     m.Walls(1, 2).DoorCount = 1; // a door as large as its 5 m x 2.4 m wall
     m.WallDoors(1, 2, 1).Height = 2.4;
+    m.WallDoors(1, 2, 1).Width = 5.0;
     m.WallDoors(1, 2, 1).ElementArea = 12.0;
     const ModelFaults faults = CheckForErrors(m);
     EXPECT_TRUE(faults.allOK());
     EXPECT_TRUE(ElementFaultMessages(faults).empty());
+    EXPECT_TRUE(CheckSkylightsStand(m).allOK());
 }
 
 TEST(SimulationChecks, ShowingTheInputFileSkipsTheElementChecks) {

@@ -29,28 +29,6 @@ using namespace pelmora;
 using namespace simulation_test;
 namespace fs = std::filesystem;
 
-// The modeller's card file writer over the material tables and product libraries of the model's
-// program folder, as the application sets it up at start-up.
-struct CardFileWriter {
-    explicit CardFileWriter(HouseModel& model) {
-        database.SetAlias(MaterialDatabase::kAlias, fs::path(model.RootDir) / "Data");
-        // The wall thicknesses of the level defaults, which the program sets at start-up.
-        FillThicknessByMaterial(model, tables);
-        ReadWindowLibrary(model);
-        ReadSkylightLibrary(model);
-    }
-    ScratchWriter writer() {
-        return [this](HouseModel& model) {
-            scratch = std::make_unique<Scratch>(model, tables, buffers);
-            WriteScratchFile(*scratch);
-        };
-    }
-    MaterialDatabase database;
-    MaterialTables tables{database};
-    EditorBuffers buffers;
-    std::unique_ptr<Scratch> scratch;
-};
-
 bool holdsZoneCards(const fs::path& scratch) {
     for (const std::string& line : common::readTextLines(scratch)) {
         if (line.starts_with(" 3")) return true;
@@ -72,15 +50,6 @@ std::size_t energyHourRows(const fs::path& file) {
     const std::vector<std::string> lines = common::readTextLines(file);
     constexpr std::size_t kHeadLines = 5;
     return lines.size() > kHeadLines ? lines.size() - kHeadLines : 0;
-}
-
-// The house of `houseFile` in a program folder mirrored at `root`.
-std::unique_ptr<HouseModel> houseIn(const fs::path& root, const fs::path& houseFile) {
-    test_support::mirrorProgramFolder(PROGRAM_FOLDER, root);
-    auto model = std::make_unique<HouseModel>();
-    ReadHouseFile(*model, houseFile);
-    model->RootDir = root.string();
-    return model;
 }
 
 const fs::path kSingleLevelSample = fs::path(PROGRAM_FOLDER) / "house" / "Sample single level_1.VOR";

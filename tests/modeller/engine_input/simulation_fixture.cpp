@@ -1,7 +1,11 @@
 #include "simulation_fixture.h"
 
+#include "modeller/model/house_file.h"
+#include "modeller/model/level_defaults.h"
 #include "modeller/model/plan_geometry.h"
+#include "modeller/model/product_libraries.h"
 #include "tests/support/climate_year.h"
+#include "tests/support/program_folder_mirror.h"
 
 #include <atomic>
 #include <fstream>
@@ -30,6 +34,29 @@ ProgramFolder::ProgramFolder(const fs::path& engine) {
 ProgramFolder::~ProgramFolder() {
     std::error_code ignored;
     fs::remove_all(path_, ignored);
+}
+
+std::unique_ptr<HouseModel> houseIn(const fs::path& root, const fs::path& houseFile) {
+    test_support::mirrorProgramFolder(PROGRAM_FOLDER, root);
+    auto model = std::make_unique<HouseModel>();
+    pelmora::ReadHouseFile(*model, houseFile);
+    model->RootDir = root.string();
+    return model;
+}
+
+CardFileWriter::CardFileWriter(HouseModel& model) {
+    database.SetAlias(pelmora::MaterialDatabase::kAlias, fs::path(model.RootDir) / "Data");
+    // The wall thicknesses of the level defaults, which the program sets at start-up.
+    pelmora::FillThicknessByMaterial(model, tables);
+    pelmora::ReadWindowLibrary(model);
+    pelmora::ReadSkylightLibrary(model);
+}
+
+pelmora::ScratchWriter CardFileWriter::writer() {
+    return [this](HouseModel& model) {
+        scratch = std::make_unique<pelmora::Scratch>(model, tables, buffers);
+        pelmora::WriteScratchFile(*scratch);
+    };
 }
 
 std::string readFile(const fs::path& file) {

@@ -2,6 +2,7 @@
 // small houses, and recording stand-ins for the card writer, the viewer and the results subsystem.
 #pragma once
 
+#include "modeller/engine_input/scratch_writer.h"
 #include "modeller/engine_input/simulation_run.h"
 #include "modeller/platform/message_service.h"
 
@@ -40,6 +41,21 @@ void writeClimateFile(const std::filesystem::path& file, const std::vector<std::
 std::unique_ptr<pelmora::HouseModel> passingHouse(const std::filesystem::path& programFolder);
 // Adds a rectangular zone from (x0, y0) to (x1, y1) px on the level, external walls of `height` m.
 int addRectangle(pelmora::HouseModel& model, int level, int x0, int y0, int x1, int y1, double height = 2.4);
+
+// The house of `houseFile` in a program folder mirrored at `root` from the built one.
+std::unique_ptr<pelmora::HouseModel> houseIn(const std::filesystem::path& root,
+                                             const std::filesystem::path& houseFile);
+
+// The modeller's card file writer over the material tables and product libraries of the model's
+// program folder, as the application sets it up at start-up.
+struct CardFileWriter {
+    explicit CardFileWriter(pelmora::HouseModel& model);
+    pelmora::ScratchWriter writer();
+    pelmora::MaterialDatabase database;
+    pelmora::MaterialTables tables{database};
+    pelmora::EditorBuffers buffers;
+    std::unique_ptr<pelmora::Scratch> scratch;
+};
 
 // Writes a one-line SCRATCH in the program folder, counting its calls.
 struct RecordingWriter {

@@ -215,6 +215,41 @@ TEST_F(ZoneSpaces, AnEnclosedSubfloorSpacesCardsCarryTheFloorsOwnArea) {
     }
 }
 
+// The roof over a roof space is never written as a roof of 0: a 5 m x 4 m zone under a flat hip roof
+// (20 m2) whose ceiling of 60 degrees (40 m2) holds 25 m2 of skylight has no roof left, and the writer
+// refuses the card file, naming the roof space; 19.99 m2 leave it a hundredth.
+TEST_F(ZoneSpaces, ARoofOverARoofSpaceThatItsSkylightsCoverIsRefused) {
+    for (const double height : {5000.0, 3998.0}) {
+        SCOPED_TRACE(height);
+        lines_->clear();
+        model_->ZoneCount = 0;
+        const int z = addZone(0, 0, 5, 4, 1, "Lounge");
+        shareFloor({z});
+        shareCeiling({z});
+        model_->ZoneCeilings(z).Slope = 60.0;
+        model_->ZoneRoofs(z).Slope = 0.0;
+        model_->ZoneRoofs(z).RoofShape = 0;
+        TSkylightRec& sky = model_->ZoneSkylights(z, model_->AddSkylight(z).index);
+        sky = TSkylightRec{};
+        sky.Width = 5000.0;
+        sky.Height = height;
+        sky.Slope = 60.0;
+        sky.Furnishing = 1;
+        if (height < 4000.0) {
+            writeAll();
+            EXPECT_EQ(field(cards(4, 31).at(0), 1), "  0.01");
+            continue;
+        }
+        try {
+            writeAll();
+            ADD_FAILURE() << "written: " << (cards(4, 31).empty() ? "no roof card" : cards(4, 31)[0]);
+        } catch (const ScratchError& e) {
+            EXPECT_NE(std::string(e.what()).find("the roof space over zone 1 (Lounge)"), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 // The roof space's radiation link between roof and ceiling is the section of the lining its zone card
 // gives: the dark one (127) with emittance 0.82, the reflective one (128) with 0.05, whatever gap code
 // the roof holds, a stored record's 0 and codes past the editor's among them.  Zone 2 lies under the
@@ -392,6 +427,42 @@ TEST_F(ZoneSpaces, GroupsWithoutGeometryAreRefusedNamingTheZone) {
             EXPECT_NE(std::string(e.what()).find("zone 1 (Lounge)"), std::string::npos) << e.what();
         }
     }
+}
+
+// One space more than the engine input holds is refused with a message that says what to change: the
+// spaces that zones share, as the floor and ceiling editors let them share one.
+TEST_F(ZoneSpaces, FiftyOneSpacesAreRefusedSayingHowZonesShareThem) {
+    std::vector<int> zones;
+    for (int i = 0; i < kMaxSpaceGroups + 1; ++i)
+        zones.push_back(addZone(3.0 * (i % 10), 3.0 * (i / 10), 3, 3, 1, "Room " + std::to_string(i + 1)));
+    const auto refusal = [&] {
+        try {
+            writeAll();
+        } catch (const ScratchError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(
+        refusal(),
+        "Only 50 under-floor spaces can be modelled, and the floor of zone 51 (Room 51) would need the "
+        "51st. Zones that share a space need only one: in the External Floor dialog of a zone, tick the "
+        "zones under \"Zones Sharing the Same Floor Space\", or press \"Combine\".");
+    // A zone's list holds 50 zones: the first 50 share one space, and zone 51 has its own.
+    const std::vector<int> fifty(zones.begin(), zones.begin() + kMaxSpaceGroups);
+    shareFloor(fifty);
+    lines_->clear();
+    EXPECT_EQ(
+        refusal(),
+        "Only 50 roof spaces can be modelled, and the ceiling of zone 51 (Room 51) would need the 51st. "
+        "Zones that share a space need only one: in the Ceiling dialog of a zone, tick the zones under "
+        "\"Zones Sharing the same Roof Space\", or press \"Combine\".");
+    // As they say: shared so, the zones need two spaces of each kind, and are written.
+    shareCeiling(fifty);
+    lines_->clear();
+    EXPECT_EQ(refusal(), "");
+    EXPECT_EQ(model_->FloorSpaceGroupCount, 2);
+    EXPECT_EQ(model_->RoofSpaceGroupCount, 2);
 }
 
 } // namespace

@@ -14,6 +14,18 @@ using namespace pelmora;
 
 class ZoneSurfaces : public ZoneWriterTest {
   protected:
+    // A house of one 5 m x 4 m zone "Living", `covered` m2 of it under a zone of level 2; no card yet.
+    int addLivingUnder(double covered) {
+        lines_->clear();
+        model_->ZoneCount = 0;
+        model_->LevelCount = 1;
+        const int z = addZone(0, 0, 5, 4, 1, "Living");
+        if (covered > 0.0) {
+            const int upper = addZone(0, 0, 5, covered / 5.0, 2);
+            model_->CommonFloorArea(z, upper) = model_->CommonFloorArea(upper, z) = covered;
+        }
+        return z;
+    }
     int addWindow(int zone, int wall, double width, double height) {
         const int i = model_->AddWindow(zone, wall).index;
         TWindowRec& w = model_->WallWindows(zone, wall, i);
@@ -46,7 +58,8 @@ TEST_F(ZoneSurfaces, TheZoneCardCarriesNameVolumeLeakageAndType) {
 
 TEST_F(ZoneSurfaces, WindowsAndTheirWallsShadingKeysAndNetArea) {
     const int z = addZone(0, 0, 5, 4);
-    // Wall 1 is 4 m by 2.4 m: two windows leave 0.2 m2 of wall, which gets no card.
+    // Wall 1 is 4 m by 2.4 m: two windows of 2 m by 2.35 m leave 9.6 - 9.4 = 0.2 m2 of wall, which gets
+    // its card as every wall does.
     addWindow(z, 1, 2.0, 2.35);
     const int scheduled = addWindow(z, 1, 2.0, 2.35);
     TWindowRec& w = model_->WallWindows(z, 1, scheduled);
@@ -73,10 +86,32 @@ TEST_F(ZoneSurfaces, WindowsAndTheirWallsShadingKeysAndNetArea) {
     EXPECT_EQ(sections_->blinds[static_cast<std::size_t>(number(windows[0], 11)) - 1], "External Blind 50%");
 
     const auto walls = cards(z, 21);
-    ASSERT_EQ(walls.size(), 3u); // walls 0, 2 and 3; wall 1 keeps 0.2 m2
+    ASSERT_EQ(walls.size(), 4u);
     EXPECT_EQ(walls[0].substr(8, 24), "  2.40  5.00 11.00     0");
-    EXPECT_EQ(walls[1].substr(8, 30), "  2.40  5.00 12.00   180  0.50");
-    EXPECT_EQ(walls[1].substr(38, 12), "  0.50  0.90");
+    EXPECT_EQ(walls[1].substr(8, 24), "  2.40  4.00  0.20    90");
+    EXPECT_EQ(walls[2].substr(8, 30), "  2.40  5.00 12.00   180  0.50");
+    EXPECT_EQ(walls[2].substr(38, 12), "  0.50  0.90");
+}
+
+// A wall is written however little of it its windows and doors leave: one left out took its
+// conduction and its sol-air path out of the zone without a word.  Wall 1, 4 m by 2.4 m (9.6 m2), under
+// windows of 4 m wide.
+TEST_F(ZoneSurfaces, AWallNearlyCoveredByItsWindowsKeepsItsCard) {
+    const struct {
+        double windowHeight; // m, of one window 4 m wide
+        const char* netArea;
+    } cases[] = {{2.25, "  0.60"}, {2.375, "  0.10"}, {2.399, "  0.00"}, {2.4, "  0.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowHeight);
+        TearDown();
+        SetUp();
+        const int z = addZone(0, 0, 5, 4);
+        addWindow(z, 1, 4.0, c.windowHeight);
+        WriteZoneData(*run_);
+        const auto walls = cards(z, 21);
+        ASSERT_EQ(walls.size(), 4u);
+        EXPECT_EQ(walls[1].substr(8, 24), "  2.40  4.00" + std::string(c.netArea) + "    90");
+    }
 }
 
 TEST_F(ZoneSurfaces, PartitionsInternalWallsNeighbourWallsAndDoors) {
@@ -196,7 +231,8 @@ TEST_F(ZoneSurfaces, ARoofWithoutRoofSpaceAndTheCeilingsAboveShareTheFloorAreaOn
 // The ceiling card holds the ceiling as it is built, worked by hand on a 10 m x 5 m zone (50 m2): at
 // the ceiling's own slope under a roof space or another apartment, at the roof's where the roof is the
 // ceiling, less every skylight through it (their own cards carry their conduction, so none is counted
-// twice); a clerestory window stands in a wall of its own and takes nothing from the ceiling.
+// twice); a clerestory window stands in a wall of its own and takes nothing from the ceiling.  (Under
+// another apartment no skylight stands: ASkylightWhereNoRoofIsOverItsZoneIsRefused.)
 TEST_F(ZoneSurfaces, TheCeilingCardHoldsTheCeilingAsBuiltLessTheSkylightsThroughIt) {
     struct Case {
         const char* what;
@@ -215,7 +251,6 @@ TEST_F(ZoneSurfaces, TheCeilingCardHoldsTheCeilingAsBuiltLessTheSkylightsThrough
         {"sloped, under a roof space, with a skylight", 0, 20.0, 22.0, 600.0, false, 91, 50.0 / cos20 - 0.36},
         {"under a roof space with a clerestory window", 0, 0.0, 22.0, 1200.0, true, 91, 50.0},
         {"under another apartment at 20 degrees", 4, 20.0, 22.0, 0.0, false, 171, 50.0 / cos20},
-        {"under another apartment with a skylight", 4, 0.0, 22.0, 900.0, false, 171, 50.0 - 0.81},
         {"the roof of 22 degrees itself", 3, 0.0, 22.0, 0.0, false, 31, 50.0 / cos22},
         {"the roof itself with a skylight", 3, 5.0, 22.0, 600.0, false, 31, 50.0 / cos22 - 0.36},
     };
@@ -289,6 +324,94 @@ TEST_F(ZoneSurfaces, SkylightsAndClerestories) {
     const auto walls = cards(z, 21);
     ASSERT_EQ(walls.size(), 5u); // four walls and the clerestory's wall of 1.6 - 0.6 m2
     EXPECT_EQ(walls[4].substr(8, 24), "  0.80  2.00  1.00    90");
+}
+
+// A skylight or clerestory window stands in its zone's roof: where no roof is over the zone (the
+// level above covers it wholly, or another apartment is above it) the writer refuses the card file,
+// naming the skylight and why, rather than simulate it open to the sky; a zone the level above covers
+// in part keeps its skylight.  Zone 1 is 5 m x 4 m (20 m2).
+TEST_F(ZoneSurfaces, ASkylightWhereNoRoofIsOverItsZoneIsRefused) {
+    struct Case {
+        const char* what;
+        double covered; // m2 of zone 1 under the zone above
+        int roofSpace;
+        bool clerestory;
+        const char* why; // empty: written
+    };
+    const Case cases[] = {
+        {"a skylight wholly under the level above", 20.0, 0, false, "the level above covers the zone"},
+        {"a clerestory window wholly under the level above", 20.0, 0, true,
+         "the level above covers the zone"},
+        {"a skylight under another apartment", 0.0, 4, false, "another apartment is above the zone"},
+        {"a skylight in a zone half under the level above", 10.0, 0, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int z = addLivingUnder(c.covered);
+        model_->ZoneCeilings(z).RoofSpace = model_->ZoneRoofs(z).RoofSpace = c.roofSpace;
+        TSkylightRec& sky = model_->ZoneSkylights(z, model_->AddSkylight(z).index);
+        sky = TSkylightRec{};
+        sky.Width = sky.Height = 600.0;
+        sky.Slope = 22.0;
+        sky.Furnishing = 1;
+        sky.Clerestory = c.clerestory;
+        sky.ClereWallWidth = sky.ClereWallHeight = 2000.0;
+        if (std::string(c.why).empty()) {
+            WriteZoneData(*run_);
+            EXPECT_EQ(cards(z, 11).size(), 1u);
+            continue;
+        }
+        try {
+            WriteZoneData(*run_);
+            ADD_FAILURE() << "written: " << (cards(z, 11).empty() ? "a clerestory window" : cards(z, 11)[0]);
+        } catch (const ScratchError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("skylight 1 of zone 1 (Living)"), std::string::npos) << text;
+            EXPECT_NE(text.find(c.why), std::string::npos) << text;
+        }
+    }
+}
+
+// A ceiling that is the roof ("Roof, no Cavity") is never written as a roof of 0: skylights that
+// leave less than a hundredth of a square metre of it are refused.  The zone: 5 m x 4 m, half
+// under the level above, a flat roof of 10 m2 and a skylight 0.51 m2 larger.
+TEST_F(ZoneSurfaces, ARoofThatItsSkylightsCoverIsRefusedRatherThanWrittenAsZero) {
+    struct Case {
+        const char* what;
+        double covered;       // m2 of the zone under the zone above
+        double width, height; // mm
+        bool written;
+    };
+    const Case cases[] = {
+        {"a skylight 0.51 m2 larger than the roof the level above leaves", 10.0, 5000.0, 2102.0, false},
+        {"a skylight as large as the roof", 0.0, 5000.0, 4000.0, false},
+        {"a skylight that leaves a hundredth of the roof", 0.0, 5000.0, 3998.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int z = addLivingUnder(c.covered);
+        model_->ZoneCeilings(z).RoofSpace = model_->ZoneRoofs(z).RoofSpace = 3;
+        model_->ZoneRoofs(z).Slope = 0.0;
+        TSkylightRec& sky = model_->ZoneSkylights(z, model_->AddSkylight(z).index);
+        sky = TSkylightRec{};
+        sky.Width = c.width;
+        sky.Height = c.height;
+        sky.Slope = 5.0;
+        sky.Furnishing = 1;
+        if (c.written) {
+            WriteZoneData(*run_);
+            ASSERT_EQ(cards(z, 31).size(), 1u);
+            EXPECT_EQ(field(cards(z, 31)[0], 1), "  0.01");
+            continue;
+        }
+        try {
+            WriteZoneData(*run_);
+            ADD_FAILURE() << "written: " << (cards(z, 31).empty() ? "no roof card" : cards(z, 31)[0]);
+        } catch (const ScratchError& e) {
+            EXPECT_NE(std::string(e.what()).find("the roof of zone 1 (Living)"), std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST_F(ZoneSurfaces, ASkylightSlopeKeepsTheFractionTyped) {

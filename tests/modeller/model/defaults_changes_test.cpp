@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <iomanip>
 #include <sstream>
@@ -284,19 +285,62 @@ TEST_F(ChangeToDefault, TheAddedRCountsOnlyWhereTheEditorShowsItsPanel) {
     EXPECT_EQ(model.Walls(1, 0).ExtMaterial, 2) << "panel hidden: the added R is not compared";
 }
 
-TEST_F(ChangeToDefault, ADoorMadeWiderThanItsWallEndsOneMillimetreShort) {
+// A judge as the simulate command's checks judge a house, reduced to the doors: the first door higher
+// or wider than its external wall, by whole millimetres.
+std::string doorPastItsWall(const HouseModel& m) {
+    for (int z = 1; z <= m.ZoneCount; ++z)
+        for (int w = 0; w < m.Zones(z).NodeCount; ++w)
+            for (int d = 1; d <= m.Walls(z, w).DoorCount; ++d) {
+                const TDoorRec& door = m.WallDoors(z, w, d);
+                if (std::lround(door.Height * 1000) > std::lround(m.Walls(z, w).ExtHeight * 1000) ||
+                    std::lround(door.Width * 1000) > std::lround(m.Walls(z, w).Length * 1000))
+                    return "Door " + std::to_string(d) + " wall " + std::to_string(w + 1) + " of zone " +
+                           std::to_string(z) + " stands past its wall.";
+            }
+    return {};
+}
+
+// A change that would leave an element past its wall is taken back whole, by either road, and said;
+// no size is cut to fit without a word.
+TEST_F(ChangeToDefault, AChangeThatLeavesADoorPastItsWallIsTakenBackWhole) {
     model.Walls(1, 0).DoorCount = 1;
     TDoorRec& door = model.WallDoors(1, 0, 1);
     door.Material = model.LevelDefaults(1).DefDoorMaterial;
     door.Width = 0.75;
     door.Height = 2.1;
+    shown.values.DefDoorMaterial = door.Material + 1;
     shown.values.DefDoorWidth = 3500.0;  // wider than the 3 m wall
     shown.values.DefDoorHeight = 2600.0; // higher than the 2.4 m wall
-    ChangeElementsToDefault(model, DefaultKind::Door, shown, {0, 0, 0});
+    const ElementJudge judge = doorPastItsWall;
+    EXPECT_EQ(ChangeElementsToDefault(model, DefaultKind::Door, shown, {0, 0, 0}, judge), "");
     EXPECT_EQ(door.Width, 0.75) << "main properties only: the size stays";
-    ChangeElementsToDefault(model, DefaultKind::Door, shown, {0, 0, 1});
-    EXPECT_DOUBLE_EQ(door.Width, 2.999);
-    EXPECT_DOUBLE_EQ(door.Height, 2.4);
+    EXPECT_EQ(door.Material, shown.values.DefDoorMaterial);
+
+    const TDoorRec before = door;
+    EXPECT_EQ(ChangeElementsToDefault(model, DefaultKind::Door, shown, {0, 0, 1}, judge),
+              std::string(kChangeRefused) + "Door 1 wall 1 of zone 1 stands past its wall.");
+    EXPECT_EQ(door, before);
+
+    // A door of the house already past its wall does not stop a change that adds no fault.
+    door.Height = 2.5;
+    shown.values.DefDoorHeight = 2100.0;
+    shown.values.DefDoorWidth = 900.0;
+    EXPECT_EQ(ChangeElementsToDefault(model, DefaultKind::Door, shown, {0, 0, 1}, judge), "");
+    EXPECT_DOUBLE_EQ(door.Height, 2.1);
+
+    // Walls lowered under the door by the dialog's road: every wall keeps its height, those without a
+    // door too.
+    model.LevelDefaults(1).DefExtHeight = 2000.0;
+    model.LevelDefaults(1).DefExtMaterial = 5;
+    model.CurrentLevel = 1;
+    DefaultKindSet walls{};
+    walls[static_cast<std::size_t>(DefaultKind::ExtWall) - 1] = true;
+    EXPECT_EQ(ChangeLevelElementsToDefaults(model, walls, judge),
+              std::string(kChangeRefused) + "Door 1 wall 1 of zone 1 stands past its wall.");
+    for (int w = 0; w < 2; ++w) {
+        EXPECT_DOUBLE_EQ(model.Walls(1, w).ExtHeight, 2.4) << w;
+        EXPECT_EQ(model.Walls(1, w).ExtMaterial, 1) << w;
+    }
 }
 
 TEST_F(ChangeToDefault, FloorsAboveLevelOneAreVeryOpenAndCeilingSlopesMatchToTheDegree) {

@@ -145,6 +145,18 @@ std::unique_ptr<HouseModel> bentSide() {
     return model;
 }
 
+// A room whose top side bends by a pixel at (1100, 1001): its parts slope 1 in 1000 and 1 in 900, and
+// both face 0.06 degrees from the plan's x axis, so the room merges them into one straight wall, which
+// passes a twentieth of a pixel below the bend.  A second room touches the first only at the bend, with
+// a corner cut by a wall 2 px long whose probe (1098, 1001) lies in the sliver between the bent side
+// and the straight wall: inside the first room until the merge, outside it after.
+std::unique_ptr<HouseModel> cornerOnABend() {
+    auto model = emptyHouse();
+    addZone(*model, 1, {{100, 1000}, {1100, 1001}, {2000, 1002}, {2000, 1200}, {100, 1200}});
+    addZone(*model, 1, {{1100, 1001}, {1098, 999}, {1098, 900}, {1200, 900}, {1200, 999}});
+    return model;
+}
+
 // Every wall of the level worked out again after each merge, one merge at a time, as the rule states it.
 void stepByStep(HouseModel& model, PlanView& view, int level) {
     ExtraNodes(model, view, level);
@@ -155,7 +167,7 @@ void stepByStep(HouseModel& model, PlanView& view, int level) {
 
 TEST(ManySidedPlans, WorkingOutTheWallsGivesWhatWorkingThemAllOutAgainAfterEachMergeGives) {
     // Thirty rooms of the grid: working them out step by step takes a few seconds.
-    const auto plans = {+[] { return roomGrid(30); }, +bentSide};
+    const auto plans = {+[] { return roomGrid(30); }, +bentSide, +cornerOnABend};
     for (const auto plan : plans) {
         auto fast = plan();
         auto slow = plan();
@@ -182,6 +194,17 @@ TEST(ManySidedPlans, WorkingOutTheWallsGivesWhatWorkingThemAllOutAgainAfterEachM
     ASSERT_EQ(m->Zones(2).NodeCount, 4);
     EXPECT_EQ(m->Walls(2, 2).AdjZone, 1);
     EXPECT_DOUBLE_EQ(m->Walls(2, 2).PlanAzimuth, 180.03);
+
+    // The corner on the bend, by hand: once the first room's top side is straight, the second room
+    // touches it only at a point, so its cut corner faces no room.
+    auto c = cornerOnABend();
+    RecordingView cornerView;
+    CalculateWallValues(*c, cornerView, 1);
+    ASSERT_EQ(c->Zones(1).NodeCount, 4);
+    EXPECT_EQ(c->ZoneNodes(1, 1), (TPlanPoint{2000, 1002}));
+    EXPECT_EQ(c->Walls(1, 0).AdjZone, 0);
+    ASSERT_EQ(c->Zones(2).NodeCount, 5);
+    EXPECT_EQ(c->Walls(2, 0).AdjZone, 0) << "the cut corner faces no room";
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The occupancy file reader: values at their line positions, the stream rules of the file's format,
-// and the errors of a file that cannot be read.
+// The occupancy file reader: values at their line positions, each read from its own line, and the
+// errors of a file that cannot be read.
 #include <gtest/gtest.h>
 
 #include "common/text_values.h"
@@ -126,14 +126,49 @@ std::string failingLine(const std::function<void()>& read) {
     return {};
 }
 
-TEST_F(OccupancyFile, AnEmptyValueLineRunsOnIntoTheNextLineSoTheLastValueIsMissing) {
-    auto lines = wellFormedFile();
-    lines.insert(lines.begin() + 1, ""); // the closing hour's line is empty
-    const auto file = write(lines);
-    // Every later value moves one line down, and the second half of the last profile would have to
-    // come from line 52, which is never read.
-    const std::string what = failingLine([&] { ReadOccupancyData(file); });
-    EXPECT_NE(what.find("OCCUP07.DAT, line 52:"), std::string::npos) << what;
+// A value line without its value, or a profile line with fewer than twelve values, once made the read
+// run on into the next line: a kitchen latent line of eleven values was refused as "line 17, the
+// internal gain of hour 13, -99 W", a heating set-point read as a gain two lines on.  Each is refused
+// naming its own line and what it holds, by the card writer's reader and the dialog's alike.
+TEST_F(OccupancyFile, ALineWithoutItsValuesIsRefusedNamingTheLineAndWhatItHolds) {
+    const auto elevenValues = [](int profile) {
+        std::string line = profileLines(profile)[0];
+        return line.substr(0, line.rfind(' '));
+    };
+    struct Case {
+        int line;
+        std::string text;
+        std::string named; // what the error says after the line
+        bool dialogReads;
+    };
+    const Case cases[] = {
+        {15, elevenValues(8),
+         "the line holds 11 values where the kitchen latent gain of hours 1 to 12 stands: a profile line "
+         "holds 12",
+         true},
+        {18, "20 20 20 20 20 20 20 20 20 20 20",
+         "the line holds 11 values where the day-zone heating set-point of hours 13 to 24 stands", true},
+        {44, "", "the line holds 0 values where the day-zone base gain of hours 1 to 12 stands", true},
+        {2, "", "the line holds no value where the day-zone covering closing hour stands", false},
+        {21, "   ", "the line holds no value where the value of line 21 stands", false},
+        {32, "", "the line holds no value where the sleeping-zone controls' eleventh value stands", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("line " + std::to_string(c.line));
+        auto lines = wellFormedFile();
+        lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+        const auto file = write(lines);
+        const std::string expected = "OCCUP07.DAT, line " + std::to_string(c.line) + ": " + c.named;
+        std::string what = failingLine([&] { ReadOccupancyData(file); });
+        EXPECT_NE(what.find(expected), std::string::npos) << what;
+        if (!c.dialogReads) continue;
+        TOccupantProfiles profiles{};
+        profiles.fill(-1.0);
+        const TOccupantProfiles before = profiles;
+        what = failingLine([&] { ReadOccupancyProfiles(model_, profiles); });
+        EXPECT_NE(what.find(expected), std::string::npos) << what;
+        EXPECT_EQ(profiles, before);
+    }
 }
 
 TEST_F(OccupancyFile, AFileThatEndsEarlyIsAnErrorNamingTheFirstMissingLine) {
@@ -199,29 +234,31 @@ TEST_F(OccupancyFile, RefusesAValueTheEngineDoesNotTakeNamingLineAndValue) {
         std::string named; // what the error says after the line
     };
     const Case cases[] = {
-        {2, "25", "the covering closing hour, 25, lies outside 0 to 24"},
-        {3, "-1", "the covering opening hour, -1, lies outside 0 to 24"},
-        {4, "99.5", "the covering drawing temperature, 99.5 °C, lies outside -99 to 99 °C"},
-        {5, "10000", "the covering drawing solar level, 10000 W/m2, lies outside 0 to 9999 W/m2"},
-        {6, "-99.5", "the blind drawing temperature, -99.5 °C"},
-        {7, "-1", "the blind drawing solar level, -1 W/m2"},
-        {8, "25", "the ventilation on hour, 25,"},
-        {9, "-3", "the ventilation off hour, -3,"},
-        {10, "100", "the ventilation on temperature, 100 °C"},
-        {11, "-100", "the ventilation off temperature, -100 °C"},
-        {28, "30", "the ventilation on hour, 30,"},
-        {31, "1e3", "the ventilation off temperature, 1000 °C"},
-        {15, profileLine(3, "-1", "60"), "the internal gain of hour 3, -1 W, lies outside 0 to 100000 W"},
-        {17, profileLine(5, "70", "20"), "the heating set-point of hour 5, 70 °C, lies outside -99 to 60 °C"},
-        {18, profileLine(1, "-100", "20"), "the heating set-point of hour 13, -100 °C"},
+        {2, "25", "the day-zone covering closing hour, 25, lies outside 0 to 24"},
+        {3, "-1", "the day-zone covering opening hour, -1, lies outside 0 to 24"},
+        {4, "99.5", "the day-zone covering drawing temperature, 99.5 °C, lies outside -99 to 99 °C"},
+        {5, "10000", "the day-zone covering drawing solar level, 10000 W/m2, lies outside 0 to 9999 W/m2"},
+        {6, "-99.5", "the day-zone blind drawing temperature, -99.5 °C"},
+        {7, "-1", "the day-zone blind drawing solar level, -1 W/m2"},
+        {8, "25", "the day-zone ventilation on hour, 25,"},
+        {9, "-3", "the day-zone ventilation off hour, -3,"},
+        {10, "100", "the day-zone ventilation on temperature, 100 °C"},
+        {11, "-100", "the day-zone ventilation off temperature, -100 °C"},
+        {28, "30", "the sleeping-zone ventilation on hour, 30,"},
+        {31, "1e3", "the sleeping-zone ventilation off temperature, 1000 °C"},
+        {15, profileLine(3, "-1", "60"),
+         "the kitchen latent gain of hour 3, -1 W, lies outside 0 to 100000 W"},
+        {17, profileLine(5, "70", "20"),
+         "the day-zone heating set-point of hour 5, 70 °C, lies outside -99 to 60 °C"},
+        {18, profileLine(1, "-100", "20"), "the day-zone heating set-point of hour 13, -100 °C"},
         {19, profileLine(12, "-0.5", "25"),
-         "the cooling set-point of hour 12, -0.5 °C, lies outside 0 to 99 °C"},
-        {37, profileLine(2, "60.5", "16"), "the heating set-point of hour 2, 60.5 °C"},
-        {40, profileLine(12, "99.9", "27"), "the cooling set-point of hour 24, 99.9 °C"},
-        {42, profileLine(1, "100001", "100"), "the internal gain of hour 1, 100001 W"},
-        {45, profileLine(7, "-5", "400"), "the internal gain of hour 19, -5 W"},
-        {48, profileLine(1, "-1e-3", "50"), "the internal gain of hour 1, -0.001 W"},
-        {51, profileLine(12, "2e5", "300"), "the internal gain of hour 24, 200000 W"},
+         "the day-zone cooling set-point of hour 12, -0.5 °C, lies outside 0 to 99 °C"},
+        {37, profileLine(2, "60.5", "16"), "the sleeping-zone heating set-point of hour 2, 60.5 °C"},
+        {40, profileLine(12, "99.9", "27"), "the sleeping-zone cooling set-point of hour 24, 99.9 °C"},
+        {42, profileLine(1, "100001", "100"), "the kitchen sensible gain of hour 1, 100001 W"},
+        {45, profileLine(7, "-5", "400"), "the day-zone base gain of hour 19, -5 W"},
+        {48, profileLine(1, "-1e-3", "50"), "the sleeping-zone base gain of hour 1, -0.001 W"},
+        {51, profileLine(12, "2e5", "300"), "the sleeping-zone occupant gain of hour 24, 200000 W"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("line " + std::to_string(c.line) + ": " + c.text);

@@ -287,6 +287,30 @@ TEST(UnwantedStairs, EveryPairThatCannotShareItsStairwellsIsAskedAbout) {
     EXPECT_EQ(m.Zones(3).StairDownCount, 2);
 }
 
+// A stairwell stands inside the plan its two zones share, whatever its area: one 6 m long and 1 m wide
+// takes 6 of the 25 m2 two rooms of 5 m x 5 m share, but is longer than either; one 5 m long fits.
+TEST(UnwantedStairs, AStairwellLongerThanThePlanItsZonesShareIsAskedAbout) {
+    for (const double length : {5000.0, 6000.0}) {
+        SCOPED_TRACE(length);
+        auto model = emptyHouse(1.0, 2);
+        HouseModel& m = *model;
+        const int lower = addRectangle(m, 1, 0, 0, 100, 100);
+        const int upper = addRectangle(m, 2, 0, 0, 100, 100);
+        m.CommonFloorArea(upper, lower) = m.CommonFloorArea(lower, upper) = 25.0;
+        m.Zones(upper).StairDownCount = 1;
+        m.StairsDown(upper, 1) = {length, 1000.0, lower, 1};
+        m.Zones(lower).StairUpCount = 1;
+        m.StairsUp(lower, 1) = {length, 1000.0, upper, 1};
+        ScriptedAnswers yes({true});
+        EXPECT_FALSE(AllocateVoidArea(m, yes));
+        const bool fits = length == 5000.0;
+        EXPECT_EQ(yes.asked, fits ? std::vector<std::string>{}
+                                  : std::vector<std::string>{StairwellQuestionText(upper, lower)});
+        EXPECT_EQ(m.Zones(upper).StairDownCount, fits ? 1 : 0);
+        EXPECT_DOUBLE_EQ(m.VoidArea(upper, lower), fits ? 5.0 : 0.0);
+    }
+}
+
 TEST(CalculateOpenings, ADoorBothZonesHoldIsMirroredOnceWhateverWasMirroredBetween) {
     auto model = emptyHouse();
     HouseModel& m = *model;

@@ -91,4 +91,68 @@ TEST_F(DefaultsCommandTest, TheWallEditorsChangeAllButtonChangesTheWallsEvenIfTh
     EXPECT_FALSE(model().ApplyDefaultRequest(3)) << "the request ends with the dialog";
 }
 
+// The defaults' "Change All" judges walls lowered under their doors and window heads at once, as the
+// wall editor does, not at Simulate: a default wall of 1500 mm is refused for the level's walls under a
+// window head and a door of 2100 mm, by both roads, and no wall changes.
+TEST_F(DefaultsCommandTest, ChangingAllWallsToADefaultLowerThanTheirOpeningsIsRefusedAndChangesNothing) {
+    const int zone = plan_test::addRectangle(model(), 1, 40, 40, 200, 160, 0x00FF80);
+    for (int w = 0; w < 4; ++w) model().Walls(zone, w).ExtHeight = 2.4;
+    model().Walls(zone, 0).WindowCount = 1;
+    model().WallWindows(zone, 0, 1) = TWindowRec{};
+    model().WallWindows(zone, 0, 1).Width = model().WallWindows(zone, 0, 1).Height = 1.2;
+    model().WallWindows(zone, 0, 1).HeadHeight = 2.1;
+    model().Walls(zone, 2).DoorCount = 1;
+    model().WallDoors(zone, 2, 1) = TDoorRec{};
+    model().WallDoors(zone, 2, 1).Width = 0.82;
+    model().WallDoors(zone, 2, 1).Height = 2.1;
+    const QString refused =
+        "Nothing was changed. With this default: Window 1 wall 1 of zone 1 is higher than wall.";
+
+    // The wall editor's own "Change All", with the default typed 1500 mm high.
+    bool warningStayed = false;
+    QTimer::singleShot(0, [&] {
+        TDefaultForm* dialog = forms->DefaultForm.get();
+        QTimer::singleShot(0, [&] {
+            TExtWallForm* editor = forms->ExtWallForm.get();
+            ASSERT_EQ(QApplication::activeModalWidget(), editor);
+            editor->HEdit->setText("1500");
+            QTimer::singleShot(0, [&] {
+                TDefaultWarningForm* warning = forms->DefaultWarningForm.get();
+                warning->OKSB->click();
+                warningStayed = warning->isVisible();
+                warning->CancelSB->click();
+            });
+            editor->ChangeAllToDefaultSB->click();
+            editor->OKSB->click();
+        });
+        dialog->SBExternalWall->click();
+        // The dialog's own road, with the 1500 mm default the editor stored.
+        dialog->CheckBoxes[0]->setChecked(true);
+        dialog->ChangeAllToDefButton->click();
+        dialog->OKSB->click();
+    });
+    main().SBdefaults->click();
+    EXPECT_TRUE(warningStayed) << "the refusal leaves the choices open";
+    EXPECT_EQ(model().LevelDefaults(1).DefExtHeight, 1500.0);
+    EXPECT_EQ(scripted.messages.informations(), (std::vector<QString>{refused, refused}));
+    EXPECT_EQ(scripted.messages.beeps, 2);
+    for (int w = 0; w < 4; ++w) EXPECT_DOUBLE_EQ(model().Walls(zone, w).ExtHeight, 2.4) << w;
+}
+
+// The program judges a change of the defaults by every check the simulate command makes, those of the
+// skylights where they stand included: a skylight larger than its zone's ceiling is named.
+TEST_F(DefaultsCommandTest, TheChangesAreJudgedByEveryCheckOfTheSimulateCommand) {
+    const int zone = plan_test::addRectangle(model(), 1, 40, 40, 200, 160, 0x00FF80);
+    for (int w = 0; w < 4; ++w) model().Walls(zone, w).ExtHeight = 2.4;
+    const ElementJudge& judge = forms->DefaultWarningForm->JudgeElements;
+    ASSERT_TRUE(judge);
+    EXPECT_EQ(judge(model()), "");
+    EXPECT_EQ(forms->DefaultForm->JudgeElements(model()), "");
+    model().Zones(zone).SkylightCount = 1;
+    model().ZoneSkylights(zone, 1) = TSkylightRec{};
+    model().ZoneSkylights(zone, 1).Width = model().ZoneSkylights(zone, 1).Height = 9000.0; // 81 m2
+    const std::string told = judge(model());
+    EXPECT_EQ(told.rfind("Skylight 1 of zone 1 is larger than the zone's ceiling", 0), 0u) << told;
+}
+
 } // namespace

@@ -384,9 +384,10 @@ TEST_F(HouseFileCommandsTest, APlanPictureThatCannotBeReadIsReportedOnceTheHouse
 }
 
 // After Open the star panel shows a kept run only when it is a run of the house as it stands: its run
-// name, its climate, its zones with their names, floor areas and heating and cooling.  A newer run
-// filed under the same name of the house moved to another site, or of another house, is not shown
-// as this one's; where no kept run is the house's, the panel shows no rating.
+// name, its climate, its zones with their names, floor areas and heating and cooling, and the rating
+// inputs of its card file, the site included.  A newer run filed under the same name of the house
+// moved to another site, or of another house, is not shown as this one's; where no kept run is the
+// house's, the panel shows no rating and offers nothing to delete.
 TEST_F(HouseFileCommandsTest, OpenShowsOnlyARunOfTheHouseOpened) {
     HouseModel& stored = storeCottage(); // Living 4 m x 3 m on level 1, Loft 2 m x 2 m on level 2
     stored.ClimateFileName = "climat05.TXT";
@@ -396,8 +397,19 @@ TEST_F(HouseFileCommandsTest, OpenShowsOnlyARunOfTheHouseOpened) {
         stored.Zones(z).Name = names[z];
         stored.Zones(z).Heated = stored.Zones(z).Cooled = true;
     }
+    // The card files of the cottage on its own site and moved to another with the same climate.
+    struct CardFiles : RatingInputsSource {
+        std::optional<std::string> ratingInputsOfRun() override { return std::nullopt; }
+        std::optional<std::string> ratingInputsOfHouse() override { return house; }
+        std::optional<std::string> house;
+    } cards;
+    const std::string ownSite = " 1  3 -27.56 151.95\n";
+    const std::string otherSite = " 1  3 -28.22 152.03\n";
+    cards.house = ownSite;
+    main().ratingPanel().setRatingInputs(&cards);
     // A run of the cottage: `heat` MJ over its 16 m2.
-    const auto keep = [this, &names](int climate, double livingArea, double heat, double stars) {
+    const auto keep = [this, &names](int climate, double livingArea, double heat, double stars,
+                                     const std::string& site) {
         SimulationHistory& history = main().history();
         StarType& r = history.SimulationRecords(history.SimulationRecordCount + 1);
         r = StarType{};
@@ -414,6 +426,7 @@ TEST_F(HouseFileCommandsTest, OpenShowsOnlyARunOfTheHouseOpened) {
         }
         r.Heat = r.Total = heat;
         r.Stars = stars;
+        r.RatingInputs = RatingInputsDigest(site);
     };
     const auto open = [this] {
         scripted.files.chooseNext(QString::fromStdString(houseFile("Cottage_2.VOR")));
@@ -426,22 +439,32 @@ TEST_F(HouseFileCommandsTest, OpenShowsOnlyARunOfTheHouseOpened) {
         return n;
     };
 
-    // Newest first: the cottage moved to climate 6, another house of the same name (its Living 5 m2
-    // larger), and the cottage as it is stored, 480 MJ over 16 m2.
-    keep(6, 12.0, 10384.0, 1.5);
-    keep(5, 17.0, 900.0, 8.0);
-    keep(5, 12.0, 480.0, 3.5);
+    // Newest first: the cottage moved to another site of climate 5, the cottage moved to climate 6,
+    // another house of the same name (its Living 5 m2 larger), and the cottage as it is stored, 480 MJ
+    // over 16 m2.
+    keep(5, 12.0, 400.0, 4.5, otherSite);
+    keep(6, 12.0, 10384.0, 1.5, ownSite);
+    keep(5, 17.0, 900.0, 8.0, ownSite);
+    keep(5, 12.0, 480.0, 3.5, ownSite);
     main().ratingPanel().DisplayRating(1); // the newest, as the start-up shows it
     open();
     EXPECT_EQ(panel.FileLabel, "Cottage_2");
     EXPECT_EQ(panel.HeatLabel, "30.0");
     EXPECT_EQ(panel.StarLabel, "3.5");
     EXPECT_EQ(fullStars(), 3);
-    EXPECT_EQ(main().ratingPanel().ShownRecord, 3);
-    EXPECT_EQ(panel.BackSBCaption, "3");
+    EXPECT_EQ(main().ratingPanel().ShownRecord, 4);
+    EXPECT_EQ(panel.BackSBCaption, "4");
+    EXPECT_TRUE(panel.DelRecSBVisible);
+
+    // The cottage opened on the other site shows the run made there.
+    cards.house = otherSite;
+    open();
+    EXPECT_EQ(panel.HeatLabel, "25.0");
+    EXPECT_EQ(main().ratingPanel().ShownRecord, 1);
 
     // Without the cottage's own run there is no rating to show.
-    main().history().SimulationRecordCount = 2;
+    cards.house = ownSite;
+    main().history().SimulationRecordCount = 3;
     main().ratingPanel().DisplayRating(1);
     open();
     EXPECT_EQ(panel.StarLabel, "");
@@ -449,13 +472,16 @@ TEST_F(HouseFileCommandsTest, OpenShowsOnlyARunOfTheHouseOpened) {
     EXPECT_EQ(fullStars(), 0);
     EXPECT_FALSE(panel.lemon);
     EXPECT_FALSE(panel.AnalysisSBVisible) << "no run of this house to analyse";
+    EXPECT_FALSE(panel.DelRecSBVisible) << "no run shown to delete";
+    EXPECT_TRUE(main().StarPanel->DelRecSB->isHidden());
     EXPECT_TRUE(panel.ForwardSBVisible) << "the kept runs stay reachable";
-    EXPECT_EQ(main().history().SimulationRecordCount, 2) << "the history is kept";
+    EXPECT_EQ(main().history().SimulationRecordCount, 3) << "the history is kept";
 
     // The kept runs are still shown on request.
     main().ratingPanel().ForwardSBClick();
-    EXPECT_EQ(panel.StarLabel, "1.5");
+    EXPECT_EQ(panel.StarLabel, "4.5");
     EXPECT_TRUE(panel.AnalysisSBVisible);
+    EXPECT_TRUE(panel.DelRecSBVisible);
 }
 
 TEST_F(HouseFileCommandsTest, OpenCancelledInTheSavePromptReadsNothing) {

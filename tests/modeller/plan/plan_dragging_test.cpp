@@ -322,6 +322,25 @@ TEST_F(PlanDragTest, OpeningsTooWideForTheirWallAreReportedOneAtATime) {
     EXPECT_EQ(view.beeps, 2);
 }
 
+// Two windows of 1.2 m on a wall of 2 m: each fits, side by side they do not.
+TEST_F(PlanDragTest, OpeningsSideBySideLongerThanTheirWallAreReported) {
+    const int narrow = addRectangle(600, 100, 80, 200); // wall 0 is 2 m long
+    addWindow(narrow, 0, 0.6, 1.2);
+    addWindow(narrow, 0, 1.4, 1.2);
+    editor.RepositionWinDoor();
+    EXPECT_EQ(view.status, "Too Wide, the doors and windows side by side of wall 1 of zone 2");
+    EXPECT_TRUE(editor.NodeTied);
+    EXPECT_EQ(view.beeps, 1);
+
+    view.status.clear();
+    editor.NodeTied = false;
+    model.WallWindows(narrow, 0, 2).Width = 0.8; // 2 m together: as long as the wall
+    editor.RepositionWinDoor();
+    EXPECT_EQ(view.status, "");
+    EXPECT_FALSE(editor.NodeTied);
+    EXPECT_EQ(view.beeps, 1);
+}
+
 TEST_F(PlanDragTest, AnInternalWallEndOutsideItsZoneIsMovedOntoTheOutline) {
     const int n = model.AddIntWall(zone).index;
     model.ZoneIntWalls(zone, n).StartPoint = {200, 200};

@@ -303,6 +303,37 @@ TEST_F(OpeningToolTest, AnEleventhWindowOrDoorIsRefusedWithTheLimit) {
     EXPECT_TRUE(dialogs.opened.empty());
 }
 
+// Doors and windows stand side by side within their wall: a wall whose openings leave less than the
+// narrowest window (100 mm) or door (300 mm) takes none, and says what to change.
+TEST_F(OpeningToolTest, AWallWithNoRoomLeftBesideItsOpeningsTakesNoMore) {
+    model.Walls(one, 0).DoorCount = 1;
+    model.WallDoors(one, 0, 1) = TDoorRec{};
+    model.WallDoors(one, 0, 1).Width = 4.95; // 50 mm of the 5 m wall left
+    model.WallDoors(one, 0, 1).Height = 2.04;
+    editor.Press(PlanTool::InsertWindow);
+    click({121, 42});
+    EXPECT_EQ(model.Walls(one, 0).WindowCount, 0);
+    EXPECT_EQ(view.status, "Wall 1 of Zone 1 has 50 mm left beside its doors and windows, too little for a "
+                           "window: make them narrower, or delete one.");
+    editor.Press(PlanTool::InsertDoor);
+    click({121, 42});
+    EXPECT_EQ(model.Walls(one, 0).DoorCount, 1);
+    EXPECT_EQ(view.status, "Wall 1 of Zone 1 has 50 mm left beside its doors and windows, too little for a "
+                           "door: make them narrower, or delete one.");
+    EXPECT_EQ(view.beeps, 2);
+    EXPECT_TRUE(dialogs.opened.empty());
+
+    // 200 mm left: room for a window, not for a door.
+    model.WallDoors(one, 0, 1).Width = 4.8;
+    editor.Press(PlanTool::InsertDoor);
+    click({121, 42});
+    EXPECT_EQ(model.Walls(one, 0).DoorCount, 1);
+    editor.Press(PlanTool::InsertWindow);
+    click({121, 42});
+    EXPECT_EQ(model.Walls(one, 0).WindowCount, 1);
+    EXPECT_EQ(dialogs.opened, std::vector<std::string>{"GlazingForm new"});
+}
+
 TEST_F(OpeningToolTest, ADoorInASharedWallGoesToTheLowerZoneAndLeadsIntoTheOther) {
     editor.Press(PlanTool::InsertDoor);
     click({241, 100});

@@ -76,6 +76,19 @@ class RatingRoad : public ::testing::Test {
         EXPECT_EQ(analysis.shown, 1) << "a completed run is shown in the analysis dialog";
     }
 
+    // Simulates the house on the screen; the analysis dialog that follows is closed.
+    void simulate() {
+        plan_test::ClosedWhenShown analysis(forms->MainForm->Dialogs.AnalysisForm);
+        forms->MainForm->SimulateSBClick();
+        ASSERT_TRUE(forms->MainForm->lastSimulation()->LastRunCompleted);
+    }
+    // Opens a house file, answering No when the house on the screen is to be saved first.
+    void open(const fs::path& file, bool askedToSave) {
+        if (askedToSave) scripted.messages.answerNext(platform::Answer::No);
+        scripted.files.chooseNext(QString::fromStdString(file.string()));
+        forms->MainForm->SBopenFileClick();
+    }
+
     QString panelText(const char* name) const {
         const auto* label = forms->MainForm->findChild<QLabel*>(name);
         return label ? label->text() : "no label " + QString(name);
@@ -149,6 +162,61 @@ TEST_F(RatingRoad, AHouseInAClimateWithoutStarBandsIsToldItCannotBeRated) {
     EXPECT_TRUE(panelText("StarLabel").isEmpty());
     EXPECT_TRUE(forms->MainForm->StarPanel->lemon->isHidden());
     for (int i = 1; i <= kStarImages; ++i) EXPECT_TRUE(forms->MainForm->StarPanel->star(i)->isHidden());
+}
+
+// Two houses under one run name: the sample in Perth, and its copy moved to Fremantle, in the same
+// climate, whose card file differs in its site card alone.  Each house opened shows its own run and not
+// the other's; Delete removes the run shown and no other, after a question that names it; a new house
+// shows no rating and offers nothing to delete.
+TEST_F(RatingRoad, EachHouseShowsItsOwnRunAndDeleteRemovesOnlyTheRunShown) {
+    startOpenAndSimulate();
+    TMainForm& main = *forms->MainForm;
+    const QString perth = panelText("TotalLabel");
+    const fs::path sample = root / "house" / "Sample single level_1.VOR";
+
+    HouseModel& model = workspace.model;
+    model.LocationName = "FREMANTLE";
+    model.Postcode = 6160;
+    model.Latitude = -32.05;
+    model.Longitude = 115.75;
+    fs::create_directories(root / "copy");
+    const fs::path copy = root / "copy" / "Sample single level_1.VOR";
+    WriteHouseFile(*HouseAsSaved(model), copy);
+    simulate();
+    const QString fremantle = panelText("TotalLabel");
+    ASSERT_EQ(main.history().SimulationRecordCount, 2);
+    ASSERT_EQ(main.history().SimulationRecords(1).Name, main.history().SimulationRecords(2).Name);
+
+    open(sample, true);
+    EXPECT_EQ(main.ratingPanel().ShownRecord, 2) << "the run made in Perth";
+    EXPECT_EQ(panelText("TotalLabel"), perth);
+    open(copy, false);
+    EXPECT_EQ(main.ratingPanel().ShownRecord, 1) << "the run made in Fremantle";
+    EXPECT_EQ(panelText("TotalLabel"), fremantle);
+
+    // The copy's run is deleted, and the sample's run is kept.
+    scripted.messages.clear();
+    scripted.messages.answerNext(platform::Answer::Yes);
+    main.StarPanel->DelRecSB->click();
+    ASSERT_EQ(scripted.messages.confirmations().size(), 1u);
+    EXPECT_TRUE(scripted.messages.confirmations()[0].startsWith(
+        "Delete the kept rating \"Sample single level_1\", rating 1 of 2 (climat62.TXT, " + fremantle +
+        " MJ/m², "))
+        << scripted.messages.confirmations()[0].toStdString();
+    auto kept = std::make_unique<SimulationHistory>();
+    ReadPastRatings(*kept, root.path());
+    ASSERT_EQ(kept->SimulationRecordCount, 1);
+    EXPECT_EQ(panelText("TotalLabel"), "") << "the copy has no run left";
+    EXPECT_TRUE(main.StarPanel->DelRecSB->isHidden());
+    open(sample, false);
+    EXPECT_EQ(panelText("TotalLabel"), perth);
+    EXPECT_FALSE(main.StarPanel->DelRecSB->isHidden());
+
+    // A new house has no run: nothing to show, nothing to delete.
+    main.SBnewClick();
+    EXPECT_EQ(panelText("StarLabel"), "");
+    EXPECT_TRUE(main.StarPanel->DelRecSB->isHidden());
+    EXPECT_EQ(main.history().SimulationRecordCount, 1);
 }
 
 } // namespace

@@ -54,6 +54,12 @@ TEST_F(ResultsCommandsTest, AnalyseBeepsWithoutRatingsAndOpensTheDialogWithThem)
     EXPECT_EQ(shown, "9.5");
     EXPECT_EQ(scripted.messages.beeps, 1);
 
+    // With no rating shown, as when no kept run is the house's, there is nothing to analyse.
+    main().ratingPanel().ShowHouseRating();
+    EXPECT_TRUE(
+        openedWith(forms->AnalysisForm.get(), "FileLabel", [this] { main().AnalysisSBClick(); }).isEmpty());
+    EXPECT_EQ(scripted.messages.beeps, 2);
+
     forms->AnalysisForm->HelpButtonClick();
     forms->ShortReportForm->HelpButtonClick();
     EXPECT_EQ(scripted.help.shownTopics, (std::vector<int>{150, 90}));

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -30,13 +31,19 @@ class StandInEngine : public EngineRunner {
     EngineResult ExecAndWait(const std::filesystem::path& programFolder) override {
         ++runs;
         if (writesEnergy) {
+            static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
             std::ofstream energy(programFolder / "energy.txt");
-            energy << "h1\r\nh2\r\nh3\r\nh4\r\nh5\r\n"
-                   << "    1  1   1    500.0      0.0      0.0\r\n"
-                   << "    1  2   1    300.0      0.0      0.0\r\n"
-                   << "    7  1  14      0.0    200.0     40.0\r\n";
-            for (int hour = 4; hour <= kEnergyFileRows; ++hour)
-                energy << "   12 31  23      0.0      0.0      0.0\r\n";
+            energy << "h1\r\nh2\r\nh3\r\nh4\r\nh5\r\n";
+            char row[64];
+            for (int m = 1; m <= 12; ++m)
+                for (int d = 1; d <= kDays[m - 1]; ++d)
+                    for (int h = 0; h < 24; ++h) {
+                        const double heat = m == 1 && h == 1 ? (d == 1 ? 500.0 : d == 2 ? 300.0 : 0.0) : 0.0;
+                        const bool july = m == 7 && d == 1 && h == 14;
+                        std::snprintf(row, sizeof row, "    %2d  %2d   %2d%9.1f%9.1f%9.1f\r\n", m, d, h, heat,
+                                      july ? 200.0 : 0.0, july ? 40.0 : 0.0);
+                        energy << row;
+                    }
         }
         return {true, false, exitCode, {}, {" Stand-in engine"}};
     }

@@ -240,6 +240,24 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
     const auto sun = [&]() -> const SunPositionInput& { return f.SunPosForm->input(); };
     const auto nothing = [] {};
     const double degree = std::numbers::pi / 180.0;
+    const auto openWindowDefaults = [&] {
+        model().DefaultsMode = true;
+        model().CurrentLevel = 1;
+        ASSERT_TRUE(f.GlazingForm->ShowEditor());
+    };
+    const auto okWindowDefaults = [&] {
+        f.GlazingForm->OKSB->click();
+        model().DefaultsMode = false;
+    };
+    // Walls 2030 mm high, as typed into the wall editor: 2029.9999999999998 mm in binary arithmetic.
+    const auto openWindowIn2030Wall = [&] {
+        model().Walls(zone_, 0).ExtHeight = 2030.0 / 1000.0;
+        openWindow();
+    };
+    const auto openDoorIn2030Wall = [&] {
+        model().Walls(zone_, 2).ExtHeight = 2030.0 / 1000.0;
+        openDoor();
+    };
 
     struct Case {
         const char* what;
@@ -389,8 +407,8 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
          [&] { return f.AirGapForm->gap(); }, std::nullopt},
         {"R calculator thickness of 2400 mm", openRValues, f.RValForm->ThickEB, "2400", nothing,
          [&] { return f.RValForm->thickness(); }, std::nullopt},
-        {"R calculator thickness of 12.5 mm", openRValues, f.RValForm->ThickEB, "12.5", nothing,
-         [&] { return f.RValForm->thickness(); }, std::nullopt},
+        {"R calculator thickness of a 4.5 mm board", openRValues, f.RValForm->ThickEB, "4.5", nothing,
+         [&] { return f.RValForm->thickness(); }, 4.5},
         {"R calculator area of 150 %", openRValues, f.RValForm->Percent1EB, "150", nothing,
          [&] { return f.RValForm->Percent2Label->text().toDouble(); }, std::nullopt},
         {"air movement vents typed without the arrows", openAirFlow, f.AirFlowForm->Panels->CVEB, "3",
@@ -449,6 +467,18 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
          [&] { return model().Zones(newZone).VentCount; }, 3.0},
         {"new zone of 11 ceiling fans", openNewZone, f.NewZoneForm->Panels->FanNumEB, "11", okNewZone,
          [&] { return model().Zones(newZone).CeilingFanCount; }, std::nullopt},
+        // What real houses and sites hold, judged in whole millimetres.
+        {"a hill 150 m away", openObstructions, f.ObstructionForm->DEdit, "150", okObstructions,
+         [&] { return model().SiteObstructions(1)(1).D; }, 150.0},
+        {"a default window 4800 mm wide, beyond the 4 m wall of its preview", openWindowDefaults,
+         f.GlazingForm->WEdit, "4800", okWindowDefaults, [&] { return model().LevelDefaults(1).DefWinWidth; },
+         4800.0},
+        {"stairwell 6000 mm long, longer than the 4 m x 5 m landing", openStair, f.StairForm->HEdit, "6000",
+         okStair, [&] { return stair().Length; }, std::nullopt, "does not fit"},
+        {"window head height 2030 in a wall stored as 2.03 m", openWindowIn2030Wall, f.GlazingForm->HHEdit,
+         "2030", okWindow, [&] { return window().HeadHeight; }, 2.03},
+        {"door height 2030 in a wall stored as 2.03 m", openDoorIn2030Wall, f.DoorForm->HEdit, "2030", okDoor,
+         [&] { return door().Height; }, 2.03},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 // The zone dialogs' changes reach the engine: the two-storey sample house is opened in a program
 // folder of the test's own, changed through the air movement, zone details and stairs dialogs, and
 // the card file the engine reads is written with the real writer before and after.
+#include "modeller/engine_input/simulation_run.h"
 #include "modeller/model/house_file.h"
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/presimulation_pass.h"
@@ -149,7 +150,7 @@ TEST_F(ZoneCardsTest, ChangesMadeInTheZoneDialogsArriveInTheEnginesCards) {
     selection.CurrentZone = kBed1;
     TStairForm& stairs = *forms->StairForm;
     whenShown(&stairs, [&] {
-        stairs.HeightRG->item(3)->click();
+        stairs.HeightRG->item(2)->click(); // 900
         stairs.OKSBClick();
     });
     stairs.ShowModal();
@@ -167,12 +168,13 @@ TEST_F(ZoneCardsTest, ChangesMadeInTheZoneDialogsArriveInTheEnginesCards) {
     EXPECT_NEAR(field(stairCard(after), 4), 1.04, 0.005);
 }
 
-// The building details print the areas the card file holds.  The sample gets a skylight through one
-// upstairs ceiling under another apartment (at 20 degrees), a roof that is the other's ceiling (22
-// degrees) with a skylight in it, and a clerestory window with its wall in the kitchen: every ceiling
-// row is the zone's ceiling card, and the summary's glazing and external walls (with the doors) are
-// the sums of the window cards and of the wall, door and neighbour-wall cards.  The floors, the ceilings
-// between levels and the partition walls are their cards too.
+// The building details print the areas the card file holds.  The sample gets one upstairs ceiling
+// under another apartment (at 20 degrees), and a roof that is the other's ceiling (22 degrees) with
+// two skylights and a clerestory window with its wall in it (the ground floor, wholly under the upper
+// level, has no roof to hold one): every ceiling row is the zone's ceiling card, and the summary's
+// glazing and external walls (with the doors) are the sums of the window cards and of the wall, door
+// and neighbour-wall cards.  The floors, the ceilings between levels and the partition walls are their
+// cards too.
 TEST_F(ZoneCardsTest, TheBuildingDetailsPrintTheAreasTheCardFileHolds) {
     HouseModel& m = workspace.model;
     const auto addSkylight = [&](int zone, double side, bool clerestory) {
@@ -190,11 +192,11 @@ TEST_F(ZoneCardsTest, TheBuildingDetailsPrintTheAreasTheCardFileHolds) {
     };
     m.ZoneCeilings(kBed1).RoofSpace = kAnotherApartment;
     m.ZoneCeilings(kBed1).Slope = 20.0;
-    addSkylight(kBed1, 600.0, false);
     m.ZoneCeilings(kBed2).RoofSpace = m.ZoneRoofs(kBed2).RoofSpace = kRoofNoCavity;
     m.ZoneRoofs(kBed2).Slope = 22.0;
+    addSkylight(kBed2, 600.0, false);
     addSkylight(kBed2, 900.0, false);
-    addSkylight(kKitchen, 900.0, true);
+    addSkylight(kBed2, 900.0, true);
     const std::vector<std::string> lines = cards();
 
     MaterialDatabase database;
@@ -279,8 +281,46 @@ TEST_F(ZoneCardsTest, TheBuildingDetailsPrintTheAreasTheCardFileHolds) {
     EXPECT_NEAR(figure("Total Glazed Area"), glazing, 0.06);
     EXPECT_NEAR(figure("Net External Wall Area") + figure("Total External Solid door Area"), walls, 0.15);
     // The skylights' own cards, by hand: 0.36 and 0.81 m2.
-    EXPECT_NEAR(field(cardsOf(kBed1, 11, 20).at(0), 0), 0.36, 1e-9);
-    EXPECT_NEAR(field(cardsOf(kBed2, 11, 20).at(0), 0), 0.81, 1e-9);
+    const std::vector<std::string> skylights = cardsOf(kBed2, 11, 20);
+    ASSERT_EQ(skylights.size(), 2u);
+    EXPECT_NEAR(field(skylights[0], 0), 0.36, 1e-9);
+    EXPECT_NEAR(field(skylights[1], 0), 0.81, 1e-9);
+}
+
+// The sample's ground floor lies wholly under its upper level: a skylight of 1.2 m x 1.2 m in the
+// living room has no roof over it.  The check before a run names it, and the card writer refuses it
+// rather than simulate it open to the sky; the same skylight upstairs is written.
+TEST_F(ZoneCardsTest, ASkylightUnderTheSamplesUpperLevelIsRefused) {
+    HouseModel& m = workspace.model;
+    const auto addSkylight = [&](int zone) {
+        TSkylightRec& sky = m.ZoneSkylights(zone, m.AddSkylight(zone).index);
+        sky = TSkylightRec{};
+        sky.SkyProduct = sky.SkyFrame = sky.Furnishing = sky.Style = sky.Glass = sky.Frame = 1;
+        sky.ProductCode = "GEN-04-006a";
+        sky.Width = sky.Height = 1200.0;
+        sky.Slope = 22.0;
+        sky.ShaftReflectance = 50;
+    };
+    addSkylight(kLiving);
+    SilentPlanView view;
+    YesToStairwells yes;
+    ASSERT_FALSE(ScratchCalcs(m, view, yes));
+    EXPECT_EQ(ElementFaultMessages(CheckSkylightsStand(m)),
+              std::vector<std::string>{"Skylight 1 of zone 1 has no roof over it: the level above covers the "
+                                       "zone. Delete it in the skylight editor."});
+    try {
+        cards();
+        ADD_FAILURE() << "the card file was written";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("skylight 1 of zone 1 (Living)"), std::string::npos) << e.what();
+    }
+    m.Zones(kLiving).SkylightCount = 0;
+    addSkylight(kBed2);
+    EXPECT_TRUE(CheckSkylightsStand(m).allOK());
+    const std::vector<std::string> lines = cards();
+    const auto skylight = card(lines, kBed2, 11);
+    ASSERT_TRUE(skylight);
+    EXPECT_NEAR(field(*skylight, 0), 1.44, 1e-9);
 }
 
 // An empty level added under the ground floor and removed again, by the Delete Level button or by the

@@ -5,6 +5,7 @@
 #include "modeller/plan/new_zone_form.h"
 #include "modeller/plan/stair_form.h"
 #include "modeller/plan/zone_detail_form.h"
+#include "modeller/platform/box_limits.h"
 
 #include "plan_fixture.h"
 #include "tests/support/dialog_layout.h"
@@ -462,7 +463,7 @@ TEST_F(ZoneFormsTest, ZoneDetailsOpenTheAirMovementAndStairsDialogsOnTheZone) {
         form.SBAirFlow->click();
         whenShown(&stairs, [&] {
             EXPECT_EQ(stairs.windowTitle(), "Stair or Void 1 from Zone 2 to 1");
-            stairs.HeightRG->item(3)->click(); // 900
+            stairs.HeightRG->item(2)->click(); // 900
             stairs.OKSBClick();
         });
         form.StairWellSB->click();
@@ -480,8 +481,9 @@ class StairFormTest : public ZoneFormsTest {
   protected:
     void SetUp() override {
         ZoneFormsTest::SetUp();
-        // 2.5 m2 shared between the two levels.
-        lower = box(1, 0, 0, 2.5, 1, Rgb(0, 200, 0));
+        // 2.5 m x 1.4 m (3.5 m2) shared between the two levels: the new stairwell of 2400 mm x 1200 mm
+        // fits.
+        lower = box(1, 0, 0, 2.5, 1.4, Rgb(0, 200, 0));
         upper = box(2, 0, 0, 5, 5, Rgb(200, 0, 0));
     }
     // Opens the dialog as the stairwell tool does and runs `act` in it.
@@ -499,20 +501,21 @@ class StairFormTest : public ZoneFormsTest {
     int lower = 0, upper = 0;
 };
 
-TEST_F(StairFormTest, AnInsertedOpeningIsShownAndATooLongLengthIsRefused) {
+TEST_F(StairFormTest, AnInsertedOpeningIsShownAndASizeBeyondTheSharedPlanIsRefused) {
     insertWith([&] {
         EXPECT_EQ(form().windowTitle(), "Stair or Void 1 from Zone 2 to 1");
         EXPECT_EQ(form().LowerZoneLbl->text(), "1");
-        EXPECT_EQ(form().AvailAreaLb->text(), "2.50");
+        EXPECT_EQ(form().AvailAreaLb->text(), "3.50");
         EXPECT_EQ(form().HEdit->text(), "2400");
         EXPECT_EQ(form().WEdit->text(), "1200");
-        EXPECT_EQ(form().HeightRG->itemIndex(), 8);
-        EXPECT_EQ(form().WidthRG->itemIndex(), 4);
+        EXPECT_EQ(form().HeightRG->itemIndex(), 7);
+        EXPECT_EQ(form().WidthRG->itemIndex(), 3);
         EXPECT_EQ(form().AreaLabel->text(), "2.88 m\u00b2");
         EXPECT_TRUE(form().SB[0]->isVisibleTo(&form()));
         EXPECT_FALSE(form().SB[1]->isVisibleTo(&form()));
+        EXPECT_TRUE(scripted.messages.informations().empty()) << "the new stairwell fits";
 
-        // 2.5 m2 / 1.2 m = 2083.3 mm at most: 3000 is refused and the length before stays.
+        // 3.5 m2 / 1.2 m = 2916.7 mm at most: 3000 is refused and the length before stays.
         form().HEdit->selectAll();
         QTest::keyClicks(form().HEdit, "3000");
         QTest::keyClick(form().HEdit, Qt::Key_Return);
@@ -522,12 +525,21 @@ TEST_F(StairFormTest, AnInsertedOpeningIsShownAndATooLongLengthIsRefused) {
         EXPECT_EQ(form().HEdit->text(), "2400");
         EXPECT_EQ(down().Length, 2400);
         EXPECT_EQ(up().Length, 2400);
-        EXPECT_EQ(form().HeightRG->itemIndex(), 8);
+        EXPECT_EQ(form().HeightRG->itemIndex(), 7);
+        // 2600 mm takes 3.12 m2 of the 3.5, but is longer than the 2.5 m the zones share.
+        scripted.messages.clear();
         form().HEdit->selectAll();
-        QTest::keyClicks(form().HEdit, "2083");
+        QTest::keyClicks(form().HEdit, "2600");
         QTest::keyClick(form().HEdit, Qt::Key_Return);
-        EXPECT_EQ(down().Length, 2083);
-        EXPECT_EQ(up().Length, 2083);
+        EXPECT_EQ(scripted.messages.informations(),
+                  std::vector<QString>{"A stairwell or void 2600 mm long and 1200 mm wide does not fit where "
+                                       "Zone 2 lies over Zone 1."});
+        EXPECT_EQ(down().Length, 2400);
+        form().HEdit->selectAll();
+        QTest::keyClicks(form().HEdit, "2500");
+        QTest::keyClick(form().HEdit, Qt::Key_Return);
+        EXPECT_EQ(down().Length, 2500);
+        EXPECT_EQ(up().Length, 2500);
 
         // Text that is not a number is refused with a message; the box shows the size kept.
         scripted.messages.clear();
@@ -539,53 +551,76 @@ TEST_F(StairFormTest, AnInsertedOpeningIsShownAndATooLongLengthIsRefused) {
         EXPECT_EQ(form().WEdit->text(), "1200") << "a side is never negative";
         EXPECT_EQ(down().Width, 1200);
 
-        // A preset is taken without the check.
-        form().WidthRG->item(10)->click();
-        EXPECT_EQ(down().Width, 3000);
-        EXPECT_EQ(up().Width, 3000);
-        EXPECT_EQ(form().WEdit->text(), "3000");
+        // A preset is judged as a typed size: 3000 mm across a 1.4 m plan is refused, 900 taken.
+        scripted.messages.clear();
+        form().WidthRG->item(9)->click();
+        EXPECT_EQ(scripted.messages.informations(),
+                  std::vector<QString>{
+                      "Too wide. Combined Stair Void can not be greater than the Common Floor Area"});
+        EXPECT_EQ(down().Width, 1200);
+        EXPECT_EQ(form().WEdit->text(), "1200");
+        EXPECT_EQ(form().WidthRG->itemIndex(), 3);
+        form().WidthRG->item(2)->click();
+        EXPECT_EQ(down().Width, 900);
+        EXPECT_EQ(up().Width, 900);
+        EXPECT_EQ(form().WEdit->text(), "900");
         QTest::keyClick(&form(), Qt::Key_Escape); // Escape keeps what was done, as OK
     });
     EXPECT_EQ(model().Zones(upper).StairDownCount, 1);
-    EXPECT_EQ(down(), (TStairRec{2083, 3000, lower, 1}));
-    EXPECT_EQ(up(), (TStairRec{2083, 3000, upper, 1}));
+    EXPECT_EQ(down(), (TStairRec{2500, 900, lower, 1}));
+    EXPECT_EQ(up(), (TStairRec{2500, 900, upper, 1}));
 }
 
-TEST_F(StairFormTest, WithTheSharedAreaTakenByAnotherOpeningATypedSizeIsRefused) {
-    // The first opening takes 9 m2 of the 2.5 m2 shared (presets are not checked), so the second
-    // may take less than nothing: whatever is typed is too long, and the length keeps its size.
+// A new stairwell takes what the two zones still share: with 3.0 m2 of the 3.5 m2 taken by the first,
+// the new-stairwell size of 2400 mm x 1200 mm is made smaller in proportion until it fits the 0.5 m2
+// left, to 1000 mm x 500 mm, and the user is told.  Whatever is typed then is held to what is left.
+TEST_F(StairFormTest, ANewOpeningIsMadeSmallerToFitWhatTheZonesStillShare) {
     insertWith([&] {
-        form().WidthRG->item(10)->click();
-        form().HeightRG->item(10)->click();
+        form().HEdit->setText("2500");
         form().OKSBClick();
     });
+    scripted.messages.clear();
     insertWith([&] {
-        EXPECT_EQ(form().AvailAreaLb->text(), "-6.50");
-        form().HEdit->setText("100");
-        EXPECT_EQ(form().HEdit->text(), "2400");
-        EXPECT_EQ(form().HeightRG->itemIndex(), 8);
-        EXPECT_EQ(down(2).Length, 2400);
-        EXPECT_EQ(up(2).Length, 2400);
+        EXPECT_EQ(form().AvailAreaLb->text(), "0.50");
+        EXPECT_EQ(form().HEdit->text(), "1000");
+        EXPECT_EQ(form().WEdit->text(), "500");
+        form().HEdit->setText("1100");
+        EXPECT_EQ(form().HEdit->text(), "1000");
+        EXPECT_EQ(down(2).Length, 1000);
+        EXPECT_EQ(up(2).Length, 1000);
         form().OKSBClick();
     });
     EXPECT_EQ(
         scripted.messages.informations(),
-        std::vector<QString>{"Too long. Combined Stair Void can not be greater than the Common Floor Area"});
-    EXPECT_EQ(down(1), (TStairRec{3000, 3000, lower, 1}));
+        (std::vector<QString>{"A stairwell or void 2400 mm long and 1200 mm wide does not fit where Zone "
+                              "2 lies over Zone 1: the new one is 1000 mm long and 500 mm wide.",
+                              "Too long. Combined Stair Void can not be greater than the Common Floor "
+                              "Area"}));
+    EXPECT_EQ(down(1), (TStairRec{2500, 1200, lower, 1}));
+    EXPECT_EQ(down(2), (TStairRec{1000, 500, lower, 2}));
+
+    // With nothing left, no opening is added, and the user is told.
+    scripted.messages.clear();
+    insertWith([&] { form().OKSBClick(); });
+    EXPECT_EQ(model().Zones(upper).StairDownCount, 2);
+    EXPECT_EQ(model().Zones(lower).StairUpCount, 2);
+    EXPECT_EQ(scripted.messages.informations(),
+              std::vector<QString>{"No stairwell or void fits where Zone 2 lies over Zone 1."});
 }
 
-// An opening is never of no length or width: the preset "0" and a typed 0 are refused with a
-// message, and each box shows the size the opening keeps.  A width typed then is held to the
-// shared area as any other.
-TEST_F(StairFormTest, ASideOfNothingIsRefusedAndTheBoxesShowTheSizeUsed) {
+// Every preset is a size its box takes (none of nothing), and a typed 0 is refused with a message;
+// each box shows the size the opening keeps.
+TEST_F(StairFormTest, EveryPresetIsASizeTheBoxTakesAndATypedZeroIsRefused) {
     insertWith([&] {
-        form().HeightRG->item(0)->click();
-        EXPECT_EQ(scripted.messages.informations(), std::vector<QString>{TStairForm::kNoSize});
-        EXPECT_EQ(form().HeightRG->itemIndex(), 8);
-        EXPECT_EQ(form().HEdit->text(), "2400");
-        EXPECT_EQ(down().Length, 2400);
+        for (platform::RadioGroup* group : {form().HeightRG, form().WidthRG}) {
+            EXPECT_EQ(group->count(), 10); // 300 to 3000 mm
+            for (int i = 0; i < group->count(); ++i) {
+                const std::string item = group->item(i)->text().toStdString();
+                EXPECT_TRUE(platform::judgeNumber(item, platform::LimitsOf(platform::Box::StairSide)).value)
+                    << item;
+            }
+        }
 
-        scripted.messages.clear();
         form().WEdit->setFocus();
         form().WEdit->selectAll();
         QTest::keyClicks(form().WEdit, "0");
@@ -593,20 +628,8 @@ TEST_F(StairFormTest, ASideOfNothingIsRefusedAndTheBoxesShowTheSizeUsed) {
         EXPECT_EQ(scripted.messages.informations(),
                   std::vector<QString>{"'0' is too small. Type a whole number from 100 to 20000 mm."});
         EXPECT_EQ(form().WEdit->text(), "1200");
-        EXPECT_EQ(form().WidthRG->itemIndex(), 4);
+        EXPECT_EQ(form().WidthRG->itemIndex(), 3);
         EXPECT_EQ(down().Width, 1200);
-
-        // 2.5 m2 / 2.4 m = 1041.7 mm at most: 5000 is refused and the width before shown again.
-        scripted.messages.clear();
-        form().WEdit->selectAll();
-        QTest::keyClicks(form().WEdit, "5000");
-        QTest::keyClick(form().WEdit, Qt::Key_Return);
-        EXPECT_EQ(scripted.messages.informations(),
-                  std::vector<QString>{
-                      "Too wide. Combined Stair Void can not be greater than the Common Floor Area"});
-        EXPECT_EQ(form().WEdit->text(), "1200");
-        EXPECT_EQ(down().Width, 1200);
-        EXPECT_EQ(up().Width, 1200);
         form().OKSBClick();
     });
     EXPECT_EQ(down(), (TStairRec{2400, 1200, lower, 1}));
@@ -663,10 +686,13 @@ TEST_F(StairFormTest, AllLevelsAsksBeforeRemovingTheOpeningsOfOtherZones) {
 }
 
 TEST_F(StairFormTest, ASeventhOpeningIsRefusedWithTheLimitMessage) {
+    // Zones sharing 100 m2, which six stairwells of 2.88 m2 fit.
+    lower = box(1, 10, 0, 10, 10);
+    upper = box(2, 10, 0, 10, 10);
     for (int i = 0; i < kMaxStairsDown; ++i) insertWith([&] { form().OKSBClick(); });
     scripted.messages.clear();
     insertWith([&] {
-        EXPECT_EQ(form().windowTitle(), "Stair or Void 1 from Zone 2 to 1");
+        EXPECT_EQ(form().windowTitle(), "Stair or Void 1 from Zone 4 to 3");
         form().OKSBClick();
     });
     EXPECT_EQ(scripted.messages.informations(),

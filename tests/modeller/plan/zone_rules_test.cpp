@@ -143,12 +143,11 @@ class StairOpeningsTest : public ZoneRulesTest {
 };
 
 TEST_F(StairOpeningsTest, AnInsertedOpeningTakesTheNewSizeAndIsMirroredBelow) {
-    // 1 m2 shared: the new opening is larger, and is taken all the same.
-    const int lower = box(1, 0, 0, 1, 1);
+    const int lower = box(1, 0, 0, 3, 2);
     const int upper = box(2, 0, 0, 4, 4);
     const StairOpenings::Start start = insert(upper, lower);
     EXPECT_TRUE(start.Shown);
-    EXPECT_TRUE(start.Refusal.empty());
+    EXPECT_TRUE(start.Message.empty());
     EXPECT_FALSE(selection().InsertStairMode);
     EXPECT_EQ(model().LastStairId, 1);
     EXPECT_EQ(model().Zones(upper).StairDownCount, 1);
@@ -157,9 +156,24 @@ TEST_F(StairOpeningsTest, AnInsertedOpeningTakesTheNewSizeAndIsMirroredBelow) {
     EXPECT_EQ(model().StairsUp(lower, 1), (TStairRec{2400, 1200, upper, 1}));
     EXPECT_EQ(selection().CurrentStair, 1);
     EXPECT_EQ(selection().CurrentStairUp, 1);
-    // 1 m2 shared, less the 2.88 m2 of this zone's openings into it, plus this opening's own.
+    // 6 m2 shared, less the 2.88 m2 of this zone's openings into it, plus this opening's own.
+    EXPECT_NEAR(openings.AvailableStairArea, 6.0, 1e-9);
+    EXPECT_NEAR(openings.LongestSide(1200.0), 6.0e6 / 1200.0, 1e-9);
+}
+
+// A plan of 1 m x 1 m shared: the new opening of 2400 mm x 1200 mm is made smaller in proportion to the
+// largest that lies inside it, 1000 mm x 500 mm, and the message says so.
+TEST_F(StairOpeningsTest, AnInsertedOpeningLargerThanTheSharedPlanIsMadeToFitIt) {
+    const int lower = box(1, 0, 0, 1, 1);
+    const int upper = box(2, 0, 0, 4, 4);
+    const StairOpenings::Start start = insert(upper, lower);
+    EXPECT_TRUE(start.Shown);
+    EXPECT_EQ(start.Message,
+              "A stairwell or void 2400 mm long and 1200 mm wide does not fit where Zone 2 lies "
+              "over Zone 1: the new one is 1000 mm long and 500 mm wide.");
+    EXPECT_EQ(model().StairsDown(upper, 1), (TStairRec{1000, 500, lower, 1}));
+    EXPECT_EQ(model().StairsUp(lower, 1), (TStairRec{1000, 500, upper, 1}));
     EXPECT_NEAR(openings.AvailableStairArea, 1.0, 1e-9);
-    EXPECT_NEAR(openings.LongestSide(1200.0), 1.0e6 / 1200.0, 1e-9);
 }
 
 TEST_F(StairOpeningsTest, EditsAndRemovalsReachOnlyTheMirrorWithTheSameId) {
@@ -204,10 +218,10 @@ TEST_F(StairOpeningsTest, EditsAndRemovalsReachOnlyTheMirrorWithTheSameId) {
 TEST_F(StairOpeningsTest, LimitsRefuseAndShowTheFirstOpening) {
     const int lower = box(1, 0, 0, 10, 8);
     const int upper = box(2, 0, 0, 10, 8);
-    for (int i = 0; i < kMaxStairsDown; ++i) ASSERT_TRUE(insert(upper, lower).Refusal.empty());
+    for (int i = 0; i < kMaxStairsDown; ++i) ASSERT_TRUE(insert(upper, lower).Message.empty());
     const TZoneRec before = model().Zones(lower);
     StairOpenings::Start seventh = insert(upper, lower);
-    EXPECT_EQ(seventh.Refusal, limit_text::kStairsDown);
+    EXPECT_EQ(seventh.Message, limit_text::kStairsDown);
     EXPECT_TRUE(seventh.Shown);
     EXPECT_EQ(selection().CurrentStair, 1);
     EXPECT_EQ(model().Zones(upper).StairDownCount, kMaxStairsDown);
@@ -220,14 +234,14 @@ TEST_F(StairOpeningsTest, LimitsRefuseAndShowTheFirstOpening) {
     const int full = box(1, 20, 0, 5, 5);
     model().Zones(full).StairUpCount = kMaxStairsUp;
     StairOpenings::Start refused = insert(other, full);
-    EXPECT_EQ(refused.Refusal, limit_text::kStairsUp);
+    EXPECT_EQ(refused.Message, limit_text::kStairsUp);
     EXPECT_FALSE(refused.Shown);
     EXPECT_EQ(model().Zones(other).StairDownCount, 0);
     EXPECT_EQ(model().Zones(full).StairUpCount, kMaxStairsUp);
 }
 
 TEST_F(StairOpeningsTest, AnOpeningWithoutItsMirrorChangesNoOtherZone) {
-    const int lower = box(1, 0, 0, 10, 8);
+    const int lower = box(1, 0, 0, 30, 8); // under both zones of the level above
     const int upper = box(2, 0, 0, 10, 8);
     const int neighbour = box(2, 20, 0, 5, 5);
     insert(neighbour, lower);

@@ -66,8 +66,9 @@ TEST(BoxLimits, EverySizeBoxRefusesAFigureInTheOtherUnit) {
     // fraction, and whole ones where a box's element cannot be that small.
     const char* metresWithFraction[] = {"0.6", "0.82", "1.5", "2.04", "2.4", "12.5"};
     const char* wholeMetres[] = {"1", "2", "3", "12"};
-    // Sizes in millimetres typed into a metre box.
-    const char* millimetres[] = {"150", "600", "1200", "2400"};
+    // Sizes in millimetres typed into a metre box: a fin 0.6 m deep, a fence 1.2 m or 2.4 m high, a
+    // house 5 m away.  (An obstruction may stand hundreds of metres off, so 150 could be either.)
+    const char* millimetres[] = {"600", "1200", "2400", "5000"};
     int sizeBoxes = 0;
     for (const platform::BoxLimit& row : kBoxLimits) {
         SCOPED_TRACE(std::string(row.name));
@@ -75,6 +76,8 @@ TEST(BoxLimits, EverySizeBoxRefusesAFigureInTheOtherUnit) {
         EXPECT_FALSE(row.why.empty());
         if (row.limits.unit == platform::kMillimetres) {
             ++sizeBoxes;
+            // A layer of the R calculator may be a fraction of a millimetre thick: any number is one.
+            if (!row.limits.whole && row.limits.min < 1.0) continue;
             for (const char* text : metresWithFraction) {
                 EXPECT_FALSE(judgeNumber(text, row.limits).value) << text;
             }

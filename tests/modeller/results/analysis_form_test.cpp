@@ -172,12 +172,12 @@ TEST_F(AnalysisFormTest, DeleteClosesTheDialogAndPrintingGivesAPageWithTheCharts
          {"Monthly Heating Energy", "Monthly Cooling Energy", "House_2", "climat05.TXT"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
 
-    panel.ShowDelRecSB();
+    recorded.answers = {true};
     QTest::mouseClick(form.DelRecSB, Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(history->SimulationRecordCount, 0);
+    ASSERT_EQ(history->SimulationRecordCount, 1);
+    EXPECT_EQ(history->SimulationRecords(1).Name, "House_1") << "the rating shown, House_2, alone is deleted";
     EXPECT_EQ(form.BarSeries1->count(), 0);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data" / "PASTRATE.TXT"));
 }
 
 // A cold climate's house: a small heated study whose monthly heating reaches 700 MJ/m2, and zones

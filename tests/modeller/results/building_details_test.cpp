@@ -466,6 +466,27 @@ TEST_F(BuildingDetailsTest, SkylightRowsFollowTrueNorthAndShowClerestoryWindows)
     }
 }
 
+// Every slope is printed as the card file holds it, with the fraction the house keeps: the bedroom's
+// roof of 22.5 degrees, its ceiling and skylight of 27.5 (the ceiling 15 / cos 27.5 - 0.54 = 16.37
+// m2), and upstairs a ceiling that is the roof, at the roof's 22.125 whatever its own record keeps.
+TEST_F(BuildingDetailsTest, EverySlopeIsPrintedWithTheFractionTheCardKeeps) {
+    model.ZoneRoofs(kBedroom).Slope = 22.5;
+    model.ZoneCeilings(kBedroom).Slope = 27.5;
+    model.ZoneSkylights(kBedroom, 1).Slope = 27.5;
+    model.ZoneRoofs(kUpstairs).Slope = 22.125;
+    model.ZoneCeilings(kUpstairs).Slope = 10.0;
+    model.ZoneCeilings(kUpstairs).RoofSpace = model.ZoneRoofs(kUpstairs).RoofSpace = 3;
+    const ReportDocument report = Full();
+    const std::vector<std::string> bedroom = Block(report, "Zone 2      Bed 1      Sleeping Area on Level 1");
+    EXPECT_THAT(bedroom, Contains(HasSubstr("Skylight   1     0.54    27.5      90")));
+    EXPECT_THAT(bedroom, Contains(HasSubstr(sp(21) + "    27.5" + sp(16) + "   16.37   Plasterboard")));
+    EXPECT_THAT(bedroom, Contains(HasSubstr(sp(21) + "    22.5   Hip and Gable")));
+    const std::vector<std::string> upstairs =
+        Block(report, "Zone 3      Upstairs      Other Night-time Area on Level 2");
+    EXPECT_THAT(upstairs, Contains(HasSubstr(sp(21) + "  22.125" + sp(16) + "   21.59   Timber boards")));
+    EXPECT_THAT(upstairs, Contains(HasSubstr(sp(21) + "  22.125        Skillion")));
+}
+
 TEST_F(BuildingDetailsTest, SelectedZoneAloneWithoutSummary) {
     ReportSwitches switches;
     switches.Summary = false;

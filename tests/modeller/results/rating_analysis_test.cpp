@@ -203,8 +203,9 @@ TEST_F(AnalysisTest, AZoneShowsTheSameFiguresAfterARestart) {
     // Living, 9.9949 m2, heats 7462 MJ over the year: kept 9.99 m2, and 7462 / 9.99 = 746.947 MJ/m2
     // (the exact area would give 746.58).  Bed, 40 m2, heats 1530.3 MJ: kept 1530, and 1530 / 40 =
     // 38.25 exactly, whose half goes to the even 38.2 (the exact energy would give 38.26).
-    addRecord("House_1",
-              {{"Living", 9.9949, true, 7462.0 / 5.55, 0.0}, {"Bed", 40.0, true, 1530.3 / 5.55, 0.0}});
+    makeHouse(model, folder.path(), {{"Living", 9.9949, true, true}, {"Bed", 40.0, true, true}});
+    folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {7462.0, 0.0, 0.0, 1530.3, 0.0, 0.0})}));
+    panel.ProcessSimulation();
     const struct {
         int zone;
         const char *name, *heat, *area;
@@ -326,29 +327,40 @@ TEST_F(AnalysisTest, OpeningShowsTheRecordTheStarPanelShows) {
     EXPECT_EQ(s().BackSBCaption, "2");
 }
 
-TEST_F(AnalysisTest, DeletingTheHistoryEmptiesBothAndCloses) {
+// The dialog's Delete is the star panel's: it asks first, naming the rating shown, and removes that
+// rating alone; answered No, the dialog stays as it was, and answered Yes it closes.
+TEST_F(AnalysisTest, DeleteRemovesTheRatingShownAloneAndCloses) {
     addTwoZoneRecord("House_1");
     addTwoZoneRecord("House_2");
+    addTwoZoneRecord("House_3");
     WritePastRatings(*history, folder.path());
-    panel.ShowDelRecSB();
     analysis.FormShow();
     analysis.BackSBClick();
+    analysis.ZonesSBClick();
+    messages.answers = {false};
+    analysis.DelRecSBClick();
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_NE(messages.questions[0].find("\"House_2\", rating 2 of 3"), std::string::npos)
+        << messages.questions[0];
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(s().ZonesSBDown) << "the dialog stays as it was";
+    EXPECT_EQ(history->SimulationRecordCount, 3);
+
+    messages.answers = {true};
     analysis.DelRecSBClick();
     EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data" / "PASTRATE.TXT"));
-    EXPECT_EQ(history->SimulationRecordCount, 0);
-    EXPECT_TRUE(s().Series1.empty() && s().BarSeries1.empty());
-    EXPECT_EQ(s().BackSBCaption, "2");
+    auto kept = std::make_unique<SimulationHistory>();
+    ReadPastRatings(*kept, folder.path());
+    ASSERT_EQ(kept->SimulationRecordCount, 2);
+    EXPECT_EQ(kept->SimulationRecords(1).Name, "House_3");
+    EXPECT_EQ(kept->SimulationRecords(2).Name, "House_1");
+    EXPECT_EQ(history->SimulationRecordCount, 2);
     EXPECT_TRUE(s().HouseSBDown);
-    const StarPanelState& star = panel.state();
-    EXPECT_EQ(star.FileLabel + star.HeatLabel + star.CoolLabel + star.TotalLabel, "");
-    EXPECT_FALSE(star.DelRecSBVisible || star.AnalysisSBVisible || star.ForwardSBVisible ||
-                 star.BackSBVisible);
-    // Opened again with nothing kept, the dialog shows its buttons and charts only.
+    // The star panel shows no rating that is not the house's, and the dialog opened again shows none.
+    EXPECT_FALSE(panel.recordShown());
+    EXPECT_FALSE(panel.state().DelRecSBVisible);
     analysis.FormShow();
     EXPECT_FALSE(s().StarPanelVisible);
-    analysis.ZonesSBClick();
-    EXPECT_FALSE(s().ZonePanelVisible);
 }
 
 TEST_F(AnalysisTest, AHouseWithoutEnergyClearsTheLastZonesShare) {

@@ -264,6 +264,40 @@ TEST_F(RatingHistoryTest, NineRecordsAreWrittenAndReadBack) {
     }
 }
 
+// The line that ends a record keeps the digest of the rating inputs its run was made from, so that a
+// record keeps its 25 lines and 23 a zone; the records of a file written before, which end in an empty
+// line, read with no rating inputs, and a line holding anything else is damage.
+TEST_F(RatingHistoryTest, TheRatingInputsOfARunEndItsRecord) {
+    history->SimulationRecordCount = 2;
+    fillGoldenRecord(history->SimulationRecords(1));
+    history->SimulationRecords(1).RatingInputs = "0123456789abcdef";
+    fillGoldenRecord(history->SimulationRecords(2));
+    ASSERT_EQ(modelErrorOf([&] { WritePastRatings(*history, folder.path()); }), "no error");
+    const std::string written = fileText(folder.path() / "Data" / "PASTRATE.TXT");
+    const auto lines = common::splitLines(written);
+    ASSERT_GE(lines.size(), 97u);
+    EXPECT_EQ(lines[48], "0123456789abcdef Rating Inputs") << "line 49, the last of record 1";
+    EXPECT_EQ(lines[49], "House_3") << "record 2 starts on line 50";
+    EXPECT_EQ(lines[96], "") << "record 2 has no rating inputs";
+    auto restored = std::make_unique<SimulationHistory>();
+    ASSERT_EQ(read(*restored), "no error");
+    EXPECT_EQ(restored->SimulationRecords(1).RatingInputs, "0123456789abcdef");
+    EXPECT_EQ(restored->SimulationRecords(2).RatingInputs, "");
+
+    folder.write("Data/PASTRATE.TXT",
+                 fileText(std::filesystem::path(TEST_SOURCE_DIR) / "one_record_history.txt"));
+    restored->SimulationRecords(1).RatingInputs = "ffffffffffffffff";
+    ASSERT_EQ(read(*restored), "no error") << "a file written before rating inputs were kept";
+    EXPECT_EQ(restored->SimulationRecords(1).RatingInputs, "");
+
+    for (const char* damaged : {"0123456789abcdeg Rating Inputs", "0123456789abcde Rating Inputs", "x"}) {
+        std::string text = written;
+        text.replace(text.find("0123456789abcdef Rating Inputs"), 30, damaged);
+        folder.write("Data/PASTRATE.TXT", text);
+        EXPECT_NE(read(*restored).find("line 49"), std::string::npos) << damaged;
+    }
+}
+
 TEST_F(RatingHistoryTest, ConditionedLineOtherThanTrueOrFalseLeavesTheFlag) {
     std::string text = fileText(std::filesystem::path(TEST_SOURCE_DIR) / "one_record_history.txt");
     text.replace(text.find("TRUE"), 4, "true");

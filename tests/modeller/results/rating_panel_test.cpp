@@ -2,14 +2,17 @@
 // start-up and the road after a run.
 #include "modeller/results/rating_panel.h"
 
+#include "common/text_values.h"
 #include "modeller/results/rating_history.h"
 #include "results_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -31,6 +34,14 @@ struct RecordedAnalysis : AnalysisLink {
     std::vector<Step> followed;
 };
 
+// The rating inputs of the card files, standing for the card file the engine was given for a run
+// and the one the house as it stands would be simulated with.
+struct StandInCardFiles : RatingInputsSource {
+    std::optional<std::string> ratingInputsOfRun() override { return run; }
+    std::optional<std::string> ratingInputsOfHouse() override { return house; }
+    std::optional<std::string> run, house;
+};
+
 class RatingPanelTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -39,6 +50,20 @@ class RatingPanelTest : public ::testing::Test {
         // Climate 5: limits falling by 10 from 200 MJ/m2.
         rateableClimate(tables, 5);
         panel.setAnalysis(&analysis);
+        panel.setRatingInputs(&cards);
+    }
+    std::string historyBytes() const {
+        std::ifstream in(folder.path() / "Data" / "PASTRATE.TXT", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The run names of the history file, newest first.
+    std::vector<std::string> keptNames() const {
+        auto kept = std::make_unique<SimulationHistory>();
+        ReadPastRatings(*kept, folder.path());
+        std::vector<std::string> names;
+        for (int k = 1; k <= kept->SimulationRecordCount; ++k)
+            names.push_back(kept->SimulationRecords(k).Name);
+        return names;
     }
     // Puts a record in front of the history, as a run would.
     void addRecord(const std::string& name, double stars, double area = 80.0, int climate = 5) {
@@ -70,6 +95,7 @@ class RatingPanelTest : public ::testing::Test {
     std::unique_ptr<SimulationHistory> history = std::make_unique<SimulationHistory>();
     RecordedMessages messages;
     RecordedAnalysis analysis;
+    StandInCardFiles cards;
     RatingPanel panel{model, *history, tables, messages};
 };
 
@@ -161,6 +187,46 @@ TEST_F(RatingPanelTest, ARunShowsTheSameFiguresAfterARestart) {
     }
 }
 
+// A kept run's lines stand in the history as they were first written, through a restart and the next
+// run's rewrite of the file.  The energies lie at the file's rounding: the house's 3000.4 MJ of
+// heating, 800.4 of sensible and 0.4 of latent cooling are kept as 3000 + 800 + 0 = 3800 MJ, which
+// over its 20 m2 is the 190.0 MJ/m2 shown; their exact sum, 3801.2 MJ, would read 190.1.  The Living's
+// 1000.4 + 500.4 + 0.4 MJ are kept as 1500 MJ in the same way.
+TEST_F(RatingPanelTest, AKeptRunIsWrittenAgainAsItWasFirstWritten) {
+    makeHouse(model, folder.path(), {{"Living", 10.0, true, true}, {"Bed", 10.0, true, true}});
+    const auto run = [this](RatingPanel& on) {
+        folder.write("ENERGY.TXT",
+                     energyFile({energyRow(6, 1, 1, {1000.4, 500.4, 0.4, 2000.0, 300.0, 0.0})}));
+        on.ProcessSimulation();
+    };
+    const auto historyLines = [this] {
+        std::ifstream in(folder.path() / "Data" / "PASTRATE.TXT", std::ios::binary);
+        return common::splitLines(std::string(std::istreambuf_iterator<char>(in), {}));
+    };
+    run(panel);
+    EXPECT_EQ(panel.state().TotalLabel, "190.0");
+    const std::vector<std::string> first = historyLines();
+    ASSERT_GT(first.size(), 1u);
+    const auto holds = [](const std::vector<std::string>& lines, std::string_view line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(holds(first, "           3800 House Energy Total, MJ"));
+    EXPECT_TRUE(holds(first, "           1500 Zone Energy Total, MJ"));
+
+    // The next start reads the history back, and the next run writes it again behind its own record.
+    auto restarted = std::make_unique<SimulationHistory>();
+    RatingPanel started(model, *restarted, tables, messages);
+    started.ReadRatingHistory();
+    EXPECT_EQ(started.state().TotalLabel, "190.0");
+    model.RunNumber = 4;
+    run(started);
+    const std::vector<std::string> second = historyLines();
+    const std::size_t recordLines = 25 + 23 * 2;
+    ASSERT_EQ(second.size(), first.size() + recordLines);
+    for (std::size_t i = 1; i < first.size(); ++i)
+        EXPECT_EQ(second[recordLines + i], first[i]) << "line " << i + 1 << " of the kept run";
+}
+
 TEST_F(RatingPanelTest, RecordWithoutRatingAreaShowsFreeRunningMode) {
     addRecord("House_2", kNoRating, 0.0);
     panel.DisplayRating(1);
@@ -208,26 +274,159 @@ TEST_F(RatingPanelTest, BackWithOneRecordSpringsUpAndPressesForward) {
     EXPECT_TRUE(analysis.followed.empty());
 }
 
-TEST_F(RatingPanelTest, DeleteEmptiesThePanelAndRemovesTheHistoryFile) {
-    addRecord("House_1", 1.0);
-    addRecord("House_2", 2.0);
-    panel.BackSBClick();
+// Delete removes the kept rating shown and no other, and only after Yes to a question that names it;
+// the history file then keeps every other rating, in order.
+TEST_F(RatingPanelTest, DeleteRemovesOnlyTheRatingShownAfterAQuestionThatNamesIt) {
+    addRecord("Other_1", 2.0);
+    addRecord("House_1", 3.0);
+    addRecord("Other_2", 1.0);
+    addRecord("House_2", 6.5);
     WritePastRatings(*history, folder.path());
-    panel.DelRecSBClick();
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data" / "PASTRATE.TXT"));
-    EXPECT_EQ(history->SimulationRecordCount, 0);
-    EXPECT_EQ(panel.ShownRecord, 2) << "left as it was";
-    const StarPanelState& s = panel.state();
-    EXPECT_EQ(s.FileLabel + s.HeatLabel + s.CoolLabel + s.TotalLabel, "");
-    EXPECT_EQ(s.BackSBCaption, "2");
-    EXPECT_TRUE(s.ForwardSBDown);
-    EXPECT_FALSE(s.DelRecSBVisible || s.AnalysisSBVisible || s.ForwardSBVisible || s.BackSBVisible);
-    EXPECT_FALSE(s.ClimNameLabelVisible || s.StarLabelVisible || s.Label1Visible);
-    EXPECT_EQ(fullStars() + halfStar(), 0);
     panel.ForwardSBClick();
-    EXPECT_EQ(panel.state().FileLabel, "") << "nothing to show";
-    panel.DelRecSBClick(); // no file: nothing to delete
-    EXPECT_EQ(history->SimulationRecordCount, 0);
+    panel.BackSBClick();
+    ASSERT_EQ(panel.state().FileLabel, "Other_2");
+    ASSERT_TRUE(panel.state().DelRecSBVisible);
+    const std::string kept = historyBytes();
+
+    messages.answers = {false};
+    EXPECT_FALSE(panel.DelRecSBClick());
+    ASSERT_EQ(messages.questions.size(), 1u);
+    // 1890.4 MJ over 80 m2, as the panel shows it.
+    EXPECT_EQ(messages.questions[0], "Delete the kept rating \"Other_2\", rating 2 of 4 (climat05.TXT, 23.6 "
+                                     "MJ/m², 1 star), from the rating history? The other kept ratings stay.");
+    EXPECT_EQ(historyBytes(), kept) << "No deletes nothing";
+    EXPECT_EQ(history->SimulationRecordCount, 4);
+    EXPECT_EQ(panel.state().FileLabel, "Other_2");
+
+    messages.answers = {true};
+    EXPECT_TRUE(panel.DelRecSBClick());
+    EXPECT_EQ(keptNames(), (std::vector<std::string>{"House_2", "House_1", "Other_1"}));
+    ASSERT_EQ(history->SimulationRecordCount, 3);
+    EXPECT_EQ(history->SimulationRecords(2).Name, "House_1");
+    EXPECT_EQ(history->SimulationRecords(2).Stars, 3.0);
+    // None of the kept runs is a run of the house as it stands: no rating is shown, and none offered
+    // for deleting.
+    EXPECT_EQ(panel.state().FileLabel, "");
+    EXPECT_FALSE(panel.state().DelRecSBVisible);
+    EXPECT_TRUE(panel.state().ForwardSBVisible) << "the kept ratings stay reachable";
+
+    // A free-running run and one in a climate without a row are named as such.
+    addRecord("House_3", kNoRating, 0.0, 7);
+    addRecord("House_4", kNoRating, 80.0, 12);
+    WritePastRatings(*history, folder.path());
+    messages.answers = {true, true};
+    panel.ForwardSBClick();
+    EXPECT_TRUE(panel.DelRecSBClick());
+    panel.ForwardSBClick();
+    EXPECT_TRUE(panel.DelRecSBClick());
+    ASSERT_EQ(messages.questions.size(), 4u);
+    EXPECT_EQ(messages.questions[2],
+              "Delete the kept rating \"House_4\", rating 1 of 5 (climat12.TXT, 23.6 "
+              "MJ/m², no star rating), from the rating history? The other kept ratings "
+              "stay.");
+    EXPECT_EQ(messages.questions[3], "Delete the kept rating \"House_3\", rating 1 of 4 (climat07.TXT, free "
+                                     "running), from the rating history? The other kept ratings stay.");
+    EXPECT_EQ(keptNames(), (std::vector<std::string>{"House_2", "House_1", "Other_1"}));
+}
+
+// After Open or New no kept run may be the house's: then no rating is shown, Delete is not offered,
+// and its handler deletes nothing and asks nothing.  The history file keeps the runs of other houses.
+TEST_F(RatingPanelTest, WithNoRatingShownNothingCanBeDeleted) {
+    for (int run = 1; run <= 4; ++run) addRecord("Other_" + std::to_string(run), 2.0);
+    WritePastRatings(*history, folder.path());
+    panel.DisplayRating(1);
+    const std::string kept = historyBytes();
+    panel.ShowHouseRating();
+    EXPECT_EQ(panel.state().StarLabel, "");
+    EXPECT_FALSE(panel.state().DelRecSBVisible);
+    EXPECT_FALSE(panel.recordShown());
+    EXPECT_FALSE(panel.DelRecSBClick());
+    EXPECT_TRUE(messages.questions.empty());
+    EXPECT_EQ(historyBytes(), kept);
+    EXPECT_EQ(history->SimulationRecordCount, 4);
+}
+
+// A deletion that cannot be written (the Data folder is gone) is reported and changes nothing; the
+// newest rating, which the results of the house stand for while they are current, ends them when it
+// goes.
+TEST_F(RatingPanelTest, DeletingTheNewestEndsTheResultsAndAFileThatCannotBeWrittenChangesNothing) {
+    addRecord("House_1", 2.0);
+    addRecord("House_2", 3.0);
+    WritePastRatings(*history, folder.path());
+    panel.DisplayRating(1);
+    model.ResultsCurrent = true;
+
+    const std::string kept = historyBytes();
+    std::filesystem::remove_all(folder.path() / "Data");
+    messages.answers = {true};
+    EXPECT_NE(modelErrorOf([&] { panel.DelRecSBClick(); }), "no error");
+    EXPECT_EQ(history->SimulationRecordCount, 2);
+    EXPECT_EQ(history->SimulationRecords(1).Name, "House_2");
+    EXPECT_EQ(panel.state().FileLabel, "House_2");
+    EXPECT_TRUE(model.ResultsCurrent);
+
+    std::filesystem::create_directories(folder.path() / "Data");
+    folder.write("Data/PASTRATE.TXT", kept);
+    messages.answers = {true};
+    EXPECT_TRUE(panel.DelRecSBClick());
+    EXPECT_EQ(keptNames(), std::vector<std::string>{"House_1"});
+    EXPECT_FALSE(model.ResultsCurrent) << "the short report would print another run";
+}
+
+// A kept run is shown for the house whose rating inputs it was made from, and for no other: two runs
+// of one plan under one name, its site the only difference, each show for their own site only; a run
+// kept without its rating inputs, and a house that cannot be simulated as it stands, show none.
+TEST_F(RatingPanelTest, AKeptRunIsShownOnlyForTheHouseWhoseRatingInputsItWasMadeFrom) {
+    makeHouse(model, folder.path(), {{"Living", 100.0, true, true}});
+    // The Living drawn 10 m square, at 20 px/m.
+    model.Magnification = 1.0;
+    model.Zones(1).NodeCount = 4;
+    const TPlanPoint corners[] = {{0, 0}, {200, 0}, {200, 200}, {0, 200}};
+    for (int n = 0; n < 4; ++n) model.ZoneNodes(1, n) = corners[n];
+    const std::string toowoomba = " 1  3 -27.56 151.95 Toowoomba 4350\n 3  1 Living\n";
+    const std::string warwick = " 1  3 -28.22 152.03 Warwick 4370\n 3  1 Living\n";
+    const auto run = [this](const std::string& card, double heat) {
+        cards.run = card;
+        folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {heat, 0.0, 0.0})}));
+        panel.ProcessSimulation();
+    };
+    run(toowoomba, 24820.0);
+    run(warwick, 24840.0);
+    const struct {
+        std::optional<std::string> house;
+        const char* heatShown; // MJ/m2, empty for no rating
+        int shownRecord;
+    } cases[] = {
+        {toowoomba, "248.2", 2},
+        {warwick, "248.4", 1},
+        {" 1  3 -28.22 152.03 Warwick 4370\n 3  1 Lounge\n", "", 1},
+        {std::nullopt, "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heatShown);
+        cards.house = c.house;
+        panel.ShowHouseRating();
+        EXPECT_EQ(panel.state().HeatLabel, c.heatShown);
+        EXPECT_EQ(panel.ShownRecord, c.shownRecord);
+        EXPECT_EQ(panel.state().DelRecSBVisible, *c.heatShown != '\0');
+    }
+
+    // The history read again keeps what each run was made from.
+    auto restarted = std::make_unique<SimulationHistory>();
+    RatingPanel started(model, *restarted, tables, messages);
+    started.setRatingInputs(&cards);
+    started.ReadRatingHistory();
+    cards.house = toowoomba;
+    started.ShowHouseRating();
+    EXPECT_EQ(started.state().HeatLabel, "248.2");
+
+    // A run whose card file was not there to be read is no house's.
+    cards.run.reset();
+    folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {24860.0, 0.0, 0.0})}));
+    panel.ProcessSimulation();
+    EXPECT_EQ(history->SimulationRecords(1).RatingInputs, "");
+    panel.ShowHouseRating();
+    EXPECT_EQ(panel.state().HeatLabel, "248.2") << "the older run with its rating inputs";
 }
 
 TEST_F(RatingPanelTest, StartUpWithoutHistoryShowsAnEmptyPanel) {
@@ -375,19 +574,14 @@ TEST_F(RatingPanelTest, RunWhoseEnergyFileCannotBeReadChangesNothing) {
     EXPECT_EQ(written->SimulationRecordCount, 1);
 }
 
-// A history file that cannot be read at start-up is reported there and is never overwritten by the
-// ratings of later runs, which would lose every record it keeps: a run is shown and told it is not
-// kept, until the kept ratings are deleted.
+// A history file that cannot be read at start-up is reported there and is never written over nor
+// deleted, which would lose every rating it keeps: no rating of it is offered for deleting, a run is
+// shown and told it is not kept, and deleting that run leaves the file as it is.
 TEST_F(RatingPanelTest, AHistoryThatCannotBeReadIsNeverOverwritten) {
     addRecord("House_1", 2.0);
     addRecord("House_2", 3.0);
     WritePastRatings(*history, folder.path());
-    const auto file = folder.path() / "Data" / "PASTRATE.TXT";
-    auto bytes = [&file] {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    std::string damaged = bytes();
+    std::string damaged = historyBytes();
     const auto at = damaged.find("House Heating");
     ASSERT_NE(at, std::string::npos);
     damaged.replace(damaged.rfind('\n', at) + 1, at - damaged.rfind('\n', at) - 1, "           12x4 ");
@@ -396,21 +590,23 @@ TEST_F(RatingPanelTest, AHistoryThatCannotBeReadIsNeverOverwritten) {
     auto fresh = std::make_unique<SimulationHistory>();
     RatingPanel started(model, *fresh, tables, messages);
     EXPECT_NE(modelErrorOf([&] { started.ReadRatingHistory(); }), "no error");
-    EXPECT_TRUE(started.state().DelRecSBVisible) << "the file can be deleted";
+    EXPECT_FALSE(started.state().DelRecSBVisible) << "no rating is shown";
+    EXPECT_FALSE(started.DelRecSBClick());
     folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {2400.0, 0.0, 0.0})}));
     started.ProcessSimulation();
     EXPECT_EQ(started.state().StarLabel, "9") << "the run is shown";
-    EXPECT_EQ(bytes(), damaged);
+    EXPECT_EQ(historyBytes(), damaged);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], std::string(text::kHistoryNotKept));
 
-    started.DelRecSBClick();
+    messages.answers = {true};
+    EXPECT_TRUE(started.DelRecSBClick());
+    EXPECT_EQ(fresh->SimulationRecordCount, 0);
+    EXPECT_EQ(historyBytes(), damaged);
     messages.shown.clear();
     started.ProcessSimulation();
-    EXPECT_TRUE(messages.shown.empty());
-    auto written = std::make_unique<SimulationHistory>();
-    ReadPastRatings(*written, folder.path());
-    EXPECT_EQ(written->SimulationRecordCount, 1);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(text::kHistoryNotKept)});
+    EXPECT_EQ(historyBytes(), damaged);
 }
 
 } // namespace

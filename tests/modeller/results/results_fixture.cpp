@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
 
 namespace results_test {
 
@@ -48,6 +49,7 @@ std::string energyFileOfRows(const std::vector<std::string>& rows) {
 }
 
 std::string energyFile(const std::vector<std::string>& rows) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     std::size_t values = 0;
     if (!rows.empty()) {
         std::istringstream first(rows.front());
@@ -55,10 +57,32 @@ std::string energyFile(const std::vector<std::string>& rows) {
         while (first >> token) ++values;
         values = values > 3 ? values - 3 : 0; // after month, day and hour
     }
-    std::vector<std::string> year = rows;
-    const std::string empty = energyRow(12, 31, 23, std::vector<double>(values, 0.0));
-    while (year.size() < static_cast<std::size_t>(pelmora::kEnergyFileRows)) year.push_back(empty);
+    // Every hour of the year in calendar order; a given row takes the place of the hour it is dated.
+    std::vector<std::string> year;
+    std::size_t next = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= kDays[m - 1]; ++d)
+            for (int h = 0; h < 24; ++h) {
+                int month = 0, day = 0, hour = 0;
+                std::istringstream date(next < rows.size() ? rows[next] : std::string());
+                if (next < rows.size() && date >> month >> day >> hour && month == m && day == d && hour == h)
+                    year.push_back(rows[next++]);
+                else
+                    year.push_back(energyRow(m, d, h, std::vector<double>(values, 0.0)));
+            }
+    if (next != rows.size()) throw std::invalid_argument("energy rows not in calendar order: " + rows[next]);
     return energyFileOfRows(year);
+}
+
+std::vector<std::string> energyRowsInCalendar(int count, const std::vector<double>& values) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::vector<std::string> rows;
+    while (static_cast<int>(rows.size()) < count)
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= kDays[m - 1]; ++d)
+                for (int h = 0; h < 24 && static_cast<int>(rows.size()) < count; ++h)
+                    rows.push_back(energyRow(m, d, h, values));
+    return rows;
 }
 
 void rateableClimate(pelmora::RatingTables& tables, int climate) {

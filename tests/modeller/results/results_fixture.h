@@ -6,6 +6,7 @@
 #include "modeller/model/house_model.h"
 #include "modeller/results/rating_panel.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +31,14 @@ void makeHouse(pelmora::HouseModel& model, const std::filesystem::path& root, st
 // One hourly row of the energy file as the engine writes it: four blanks, month, two blanks, day,
 // three blanks, hour, then three F9.1 values per conditioned zone.
 std::string energyRow(int month, int day, int hour, const std::vector<double>& values);
-// An energy file of a year: the five header lines, `rows`, and then rows of no energy (with as many
-// values as the first row) for the rest of the year's 8760 hours.
+// An energy file of a year: the five header lines and a row for every hour of the year's 8760 in
+// calendar order, 1 January hour 0 to 31 December hour 23: `rows`, which must be dated in calendar
+// order, at their dates, and rows of no energy (with as many values as the first row) at the others.
 std::string energyFile(const std::vector<std::string>& rows);
 // An energy file of the five header lines and `rows` alone, however many they are.
 std::string energyFileOfRows(const std::vector<std::string>& rows);
+// `count` rows of `values` dated hour by hour from 1 January hour 0, a second year after the first.
+std::vector<std::string> energyRowsInCalendar(int count, const std::vector<double>& values);
 
 // Puts an empty record in front of `history`, as a run does, and returns it; the oldest of nine
 // falls out.
@@ -50,10 +54,20 @@ void rateableClimate(pelmora::RatingTables& tables, int climate);
 // be read.
 std::string pdfText(const std::filesystem::path& pdf);
 
-// The information boxes of the post-run road, recorded.
+// The information boxes of the post-run road, recorded, and the questions, recorded and answered from
+// `answers` in turn (No once they are used up).
 struct RecordedMessages : pelmora::RatingMessages {
     void information(std::string_view text) override { shown.emplace_back(text); }
+    bool confirm(std::string_view text) override {
+        questions.emplace_back(text);
+        if (answers.empty()) return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
     std::vector<std::string> shown;
+    std::vector<std::string> questions;
+    std::deque<bool> answers;
 };
 
 } // namespace results_test

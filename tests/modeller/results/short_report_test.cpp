@@ -8,6 +8,7 @@
 #include "modeller/platform/help_service.h"
 #include "modeller/platform/message_service.h"
 #include "modeller/platform/print_service.h"
+#include "modeller/results/rating_history.h"
 #include "results_fixture.h"
 
 #include <QImage>
@@ -63,6 +64,8 @@ class ShortReportTest : public ::testing::Test {
         r.Total = heat + coolS + coolL;
         r.AreaAdjust = 0.8;
         r.Stars = StarRating(tables, 5, r.Area, r.Total);
+        // A run enters the history with its figures as the history file keeps them.
+        r = *KeptRecord(r);
     }
 
     // The report's services, printing through `printing`.

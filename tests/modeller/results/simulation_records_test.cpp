@@ -40,28 +40,40 @@ TEST_F(SimulationRecordsTest, HeatedOnlyZoneCountsInEnergyButNotInTheRatingArea)
     writeEnergy({energyRow(1, 1, 1, {10.0, 0.0, 0.0, 20.0, 0.0, 0.0}),
                  energyRow(1, 1, 2, {5.5, 0.0, 0.0, 4.5, 0.0, 0.0}),
                  energyRow(7, 15, 14, {0.0, 3.0, 1.0, 0.0, 100.0, 6.0}),
-                 energyRow(12, 31, 24, {1000.0, 0.0, 0.0, 2000.0, 0.0, 0.0})});
+                 energyRow(12, 31, 23, {1000.0, 0.0, 0.0, 2000.0, 0.0, 0.0})});
     ASSERT_EQ(store(), "no error");
-    const StarType& r = history->SimulationRecords(1);
     EXPECT_EQ(history->SimulationRecordCount, 1);
+    // The file as read: heating 10 + 5.5 + 1000 and 20 + 4.5 + 2000; cooling only in July.
+    auto read = std::make_unique<StarType>();
+    ReadEnergyFile(*read, model);
+    const StarType& e = *read;
+    EXPECT_EQ(e.Name, "House_3");
+    EXPECT_EQ(e.Zones, 2);
+    EXPECT_EQ(e.ZoneName(2), "Bed");
+    EXPECT_EQ(e.ZoneColour(1), 0x0000FF);
+    EXPECT_TRUE(e.ZoneConditioned(1));
+    EXPECT_NEAR(e.ZoneHeat(1), 1015.5, 1e-9);
+    EXPECT_NEAR(e.ZoneHeat(2), 2024.5, 1e-9);
+    EXPECT_NEAR(e.ZoneCoolS(2), 100.0, 1e-9);
+    EXPECT_NEAR(e.ZoneCoolL(1), 1.0, 1e-9);
+    EXPECT_NEAR(e.Heat, 3040.0, 1e-9);
+    EXPECT_NEAR(e.CoolS, 103.0, 1e-9);
+    EXPECT_NEAR(e.CoolL, 7.0, 1e-9);
+    EXPECT_NEAR(e.Total, 3150.0, 1e-9);
+    EXPECT_NEAR(e.ZoneMonthHeat(1, 1), 15.5, 1e-9);
+    EXPECT_NEAR(e.ZoneMonthCoolS(2, 7), 100.0, 1e-9);
+
+    // The record kept: rated on the energies read, with its figures as the rating history keeps them
+    // (a half MJ to the even whole MJ: 1015.5 to 1016, 2024.5 to 2024, and the zone's total the sum of
+    // its kept energies, 2024 + 100 + 6).
+    const StarType& r = history->SimulationRecords(1);
     EXPECT_EQ(r.Name, "House_3");
     EXPECT_EQ(r.Climate, 5);
     EXPECT_EQ(r.Zones, 2);
-    EXPECT_EQ(r.ZoneName(2), "Bed");
-    EXPECT_EQ(r.ZoneColour(1), 0x0000FF);
-    EXPECT_TRUE(r.ZoneConditioned(1));
-    // Heating 10 + 5.5 + 1000 and 20 + 4.5 + 2000; cooling only in July.
-    EXPECT_NEAR(r.ZoneHeat(1), 1015.5, 1e-9);
-    EXPECT_NEAR(r.ZoneHeat(2), 2024.5, 1e-9);
-    EXPECT_NEAR(r.ZoneCoolS(2), 100.0, 1e-9);
-    EXPECT_NEAR(r.ZoneCoolL(1), 1.0, 1e-9);
-    EXPECT_NEAR(r.Heat, 3040.0, 1e-9);
-    EXPECT_NEAR(r.CoolS, 103.0, 1e-9);
-    EXPECT_NEAR(r.CoolL, 7.0, 1e-9);
-    EXPECT_NEAR(r.Total, 3150.0, 1e-9);
-    EXPECT_NEAR(r.ZoneTotal(2), 2130.5, 1e-9);
-    EXPECT_NEAR(r.ZoneMonthHeat(1, 1), 15.5, 1e-9);
-    EXPECT_NEAR(r.ZoneMonthCoolS(2, 7), 100.0, 1e-9);
+    EXPECT_EQ(r.ZoneHeat(1), 1016.0);
+    EXPECT_EQ(r.ZoneHeat(2), 2024.0);
+    EXPECT_EQ(r.ZoneTotal(2), 2130.0);
+    EXPECT_EQ(r.Total, 3150.0);
     EXPECT_NEAR(r.MonthHeat(1), 40.0, 1e-9);
     EXPECT_NEAR(r.MonthHeat(12), 3000.0, 1e-9);
     EXPECT_NEAR(r.MonthCoolL(7), 7.0, 1e-9);
@@ -75,16 +87,45 @@ TEST_F(SimulationRecordsTest, HeatedOnlyZoneCountsInEnergyButNotInTheRatingArea)
     EXPECT_NEAR(r.AreaAdjust, 0.8, 1e-15);
 }
 
-TEST_F(SimulationRecordsTest, MonthOutsideTheYearCountsInTheYearOnly) {
+// Every row is the hour after the one before it, from 1 January hour 0: a row dated month 13 dropped
+// its hour out of every month (the months summed to less than the year), a row of another date would
+// count an hour twice or leave one out.  Each is refused naming the file and the line, and the history
+// stays as it was.
+TEST_F(SimulationRecordsTest, ARowDatedOutsideTheCalendarOrOutOfItsOrderIsRefused) {
     makeHouse(model, folder.path(), {{"Living", 100.0, true, true}});
-    writeEnergy({energyRow(0, 1, 1, {7.0, 0.0, 0.0}), energyRow(13, 1, 1, {3.0, 0.0, 0.0}),
-                 energyRow(2, 1, 1, {1.0, 0.0, 0.0})});
+    const std::vector<std::string> year = energyRowsInCalendar(8760, {1.0, 0.0, 0.0});
+    struct Case {
+        std::size_t row; // 0-based, of the row changed
+        int month, day, hour;
+        const char* says;
+    };
+    const Case cases[] = {
+        {4000, 13, 1, 0, "the date month 13, day 1, hour 0 is not an hour of the calendar"},
+        {0, 0, 1, 0, "the date month 0, day 1, hour 0 is not an hour of the calendar"},
+        {1416, 2, 30, 0, "the date month 2, day 30, hour 0 is not an hour of the calendar"},
+        {30, 2, 6, 24, "the date month 2, day 6, hour 24 is not an hour of the calendar"},
+        {100, 1, 5, 3, "5 January hour 3 does not follow 5 January hour 3"},
+        {0, 1, 1, 1, "the first record is 1 January hour 1, not 1 January hour 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        std::vector<std::string> rows = year;
+        rows[c.row] = energyRow(c.month, c.day, c.hour, {1.0, 0.0, 0.0});
+        folder.write("energy.txt", energyFileOfRows(rows));
+        const std::string error = store();
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_TRUE(error.ends_with("ENERGY.TXT, line " + std::to_string(c.row + 6))) << error;
+        EXPECT_EQ(history->SimulationRecordCount, 0);
+    }
+    // The year as the engine writes it: its months sum to the year.
+    folder.write("energy.txt", energyFileOfRows(year));
     ASSERT_EQ(store(), "no error");
     const StarType& r = history->SimulationRecords(1);
-    EXPECT_NEAR(r.Heat, 11.0, 1e-12);
+    EXPECT_EQ(r.Heat, 8760.0);
     double months = 0.0;
     for (int m = 1; m <= kMonths; ++m) months += r.MonthHeat(m);
-    EXPECT_NEAR(months, 1.0, 1e-12);
+    EXPECT_EQ(months, 8760.0);
+    EXPECT_EQ(r.MonthHeat(2), 28 * 24.0);
 }
 
 TEST_F(SimulationRecordsTest, HouseWithoutConditionedZonesNeedsNoEnergyFileAndHasNoRating) {
@@ -136,9 +177,9 @@ TEST_F(SimulationRecordsTest, FailedReadLeavesTheHistoryAsItWas) {
         const char* fault;
     } cases[] = {
         {nullptr, "File not found"},
-        {"    1   1    1      1.0      0.0      0.0      x.0      0.0      0.0", "Invalid numeric format"},
-        {"    1   1    1      1.0      0.0      0.0      2.0", "Unexpected end"},
-        {"    1   1    1*********      0.0      0.0      2.0      0.0      0.0", "Invalid numeric format"},
+        {"    1   1    2      1.0      0.0      0.0      x.0      0.0      0.0", "Invalid numeric format"},
+        {"    1   1    2      1.0      0.0      0.0      2.0", "Unexpected end"},
+        {"    1   1    2*********      0.0      0.0      2.0      0.0      0.0", "Invalid numeric format"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(folder.path() / "energy.txt");
@@ -153,28 +194,38 @@ TEST_F(SimulationRecordsTest, FailedReadLeavesTheHistoryAsItWas) {
     }
 }
 
-// The star bands rate a year's energy: a file of two days, of a run cut an hour short, an hour long or
-// of two years is refused, naming the file and its rows, and the history stays as it was.
+// The star bands rate a year's energy: a file of a run stopped after a day, a month or half a year
+// (24, 744 and 4344 rows), cut an hour short, an hour long or of two years is refused, naming the file
+// and where it ends, and the history stays as it was.
 TEST_F(SimulationRecordsTest, ARatingNeedsExactlyTheRowsOfTheYear) {
     makeHouse(model, folder.path(), {{"Living", 100.0, true, true}});
-    const std::string hour = energyRow(1, 1, 1, {1.0, 0.0, 0.0});
-    for (const int rows : {48, 8759, 8761, 17520}) {
-        SCOPED_TRACE(rows);
-        folder.write("energy.txt", energyFileOfRows(std::vector<std::string>(rows, hour)));
+    const struct {
+        int rows;
+        const char* says;
+    } cases[] = {
+        {24, "holds 24 hourly rows, the last for 1 January hour 23"},
+        {744, "holds 744 hourly rows, the last for 31 January hour 23"},
+        {4344, "holds 4344 hourly rows, the last for 30 June hour 23"},
+        {8759, "holds 8759 hourly rows, the last for 31 December hour 22"},
+        {8761, "1 January hour 0 follows 31 December hour 23, the end of the year"},
+        {17520, "1 January hour 0 follows 31 December hour 23, the end of the year"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        folder.write("energy.txt", energyFileOfRows(energyRowsInCalendar(c.rows, {1.0, 0.0, 0.0})));
         const std::string error = store();
-        EXPECT_NE(error.find("ENERGY.TXT holds " + std::to_string(rows) + " hourly rows"), std::string::npos)
-            << error;
-        EXPECT_NE(error.find("8760 hours of the year"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_NE(error.find("ENERGY.TXT"), std::string::npos) << error;
         EXPECT_EQ(history->SimulationRecordCount, 0);
     }
-    folder.write("energy.txt", energyFileOfRows(std::vector<std::string>(8760, hour)));
+    folder.write("energy.txt", energyFileOfRows(energyRowsInCalendar(8760, {1.0, 0.0, 0.0})));
     ASSERT_EQ(store(), "no error");
     EXPECT_EQ(history->SimulationRecords(1).Heat, 8760.0) << "1 MJ in each hour";
 }
 
 // Each value of a row, after a blank: the month, day and hour, then the zones' values as written.
-std::string rowOf(const std::vector<std::string>& values) {
-    std::string row = "    1   1    2";
+std::string rowOf(const std::vector<std::string>& values, int hour) {
+    std::string row = "    1   1    " + std::to_string(hour);
     for (const std::string& v : values) row += " " + v;
     return row;
 }
@@ -201,16 +252,17 @@ TEST_F(SimulationRecordsTest, AnHourlyValueTheEngineCannotWriteIsRefusedNamingIt
         SCOPED_TRACE(c.value);
         std::vector<std::string> values = good;
         values[c.at] = c.value;
-        writeEnergy({rowOf(good), rowOf(values)});
+        writeEnergy({rowOf(good, 0), rowOf(values, 1)});
         const std::string error = store();
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_TRUE(error.ends_with("ENERGY.TXT, line 7")) << "the second hourly row: " << error;
         EXPECT_EQ(history->SimulationRecordCount, 0);
     }
     // The largest value the engine writes is an hour's energy.
-    writeEnergy({rowOf(good), rowOf(std::vector<std::string>(6, "999999.9"))});
+    writeEnergy({rowOf(good, 0), rowOf(std::vector<std::string>(6, "999999.9"), 1)});
     ASSERT_EQ(store(), "no error");
-    EXPECT_NEAR(history->SimulationRecords(1).Heat, 1.0 + 2.0 + 2 * 999999.9, 1e-6);
+    // 1 + 2 + 2 x 999 999.9 = 2 000 002.8 MJ, kept to the whole MJ.
+    EXPECT_EQ(history->SimulationRecords(1).Heat, 2000003.0);
 }
 
 // Every rating the energy reader takes can be kept: a year of one zone at the largest hourly value in
@@ -219,8 +271,7 @@ TEST_F(SimulationRecordsTest, AnHourlyValueTheEngineCannotWriteIsRefusedNamingIt
 TEST_F(SimulationRecordsTest, TheLargestRatingTheEnergyReaderTakesIsKeptAndReadBack) {
     makeHouse(model, folder.path(), {{"Living", 100.0, true, true}});
     folder.write("Data/keep", "");
-    folder.write("energy.txt", energyFileOfRows(std::vector<std::string>(
-                                   8760, energyRow(1, 1, 1, {999999.9, 999999.9, 999999.9}))));
+    folder.write("energy.txt", energyFileOfRows(energyRowsInCalendar(8760, {999999.9, 999999.9, 999999.9})));
     ASSERT_EQ(store(), "no error");
     ASSERT_EQ(modelErrorOf([&] { WritePastRatings(*history, folder.path()); }), "no error");
     auto restored = std::make_unique<SimulationHistory>();
@@ -228,7 +279,7 @@ TEST_F(SimulationRecordsTest, TheLargestRatingTheEnergyReaderTakesIsKeptAndReadB
     const double year = 8760 * 999999.9; // 8 759 999 124 MJ
     EXPECT_NEAR(restored->SimulationRecords(1).Heat, year, 0.5);
     EXPECT_NEAR(restored->SimulationRecords(1).Total, 3 * year, 1.5);
-    EXPECT_NEAR(restored->SimulationRecords(1).ZoneMonthCoolL(1, 1), year, 0.05);
+    EXPECT_NEAR(restored->SimulationRecords(1).ZoneMonthCoolL(1, 1), 744 * 999999.9, 0.05); // January
 
     StarType& r = pushRecord(*history);
     r.Name = "Largest_1";

@@ -79,12 +79,32 @@ TEST_F(StarPanelWidgetTest, ButtonsStepThroughTheRecordsAndDelete) {
     QTest::mouseClick(widget->ForwardSB, Qt::LeftButton);
     EXPECT_EQ(widget->FileLabel->text(), "House_2");
     EXPECT_TRUE(widget->ForwardSB->isDown());
+
+    // Delete asks first, naming the rating shown; No keeps it.
+    scripted.answerNext(platform::Answer::No);
     QTest::mouseClick(widget->DelRecSB, Qt::LeftButton);
+    ASSERT_EQ(scripted.confirmations().size(), 1u);
+    EXPECT_EQ(scripted.confirmations()[0].toStdString(),
+              "Delete the kept rating \"House_2\", rating 1 of 2 (climat05.TXT, 17.5 MJ/m², 9.5 stars), from "
+              "the rating history? The other kept ratings stay.");
+    EXPECT_EQ(widget->FileLabel->text(), "House_2");
+    EXPECT_EQ(history->SimulationRecordCount, 2);
+
+    // Yes deletes that rating alone.
+    scripted.answerNext(platform::Answer::Yes);
+    QTest::mouseClick(widget->DelRecSB, Qt::LeftButton);
+    auto kept = std::make_unique<SimulationHistory>();
+    ReadPastRatings(*kept, folder.path());
+    ASSERT_EQ(kept->SimulationRecordCount, 1);
+    EXPECT_EQ(kept->SimulationRecords(1).Name, "House_1");
+    // No kept run is known to be the house's: no rating is shown, and none is offered for deleting.
     EXPECT_TRUE(widget->DelRecSB->isHidden());
     EXPECT_TRUE(widget->BackSB->isHidden());
     EXPECT_EQ(widget->FileLabel->text(), "");
     EXPECT_TRUE(visibleFullStars().empty());
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data" / "PASTRATE.TXT"));
+    QTest::mouseClick(widget->DelRecSB, Qt::LeftButton);
+    EXPECT_EQ(scripted.confirmations().size(), 2u) << "a hidden button asks nothing";
+    EXPECT_FALSE(widget->ForwardSB->isHidden()) << "the kept rating stays reachable";
 }
 
 TEST_F(StarPanelWidgetTest, NoRatingIsToldInAnInformationBox) {

@@ -47,11 +47,13 @@ class TemperatureBinsTest : public ::testing::Test {
 };
 
 TEST_F(TemperatureBinsTest, FileModeCountsEverySeriesAtTheBinEdges) {
-    // Outdoor: 9.99, 10.0, 36.99, 37.0; Living four hours at 21.5; Kitchen at -3, 10.5, 10.9, 40.
-    const std::vector<Hour> hours = {{1, 1, 0, 9.99, {21.5, -3.0}},
-                                     {1, 1, 1, 10.0, {21.5, 10.5}},
-                                     {1, 1, 2, 36.99, {21.5, 10.9}},
-                                     {1, 1, 3, 37.0, {21.5, 40.0}}};
+    // Outdoor: 9.99, 10.0, 36.99, 37.0; Living four hours at 21.5; Kitchen at -3, 10.5, 10.9, 40; every
+    // other hour of the year at 30.0.
+    const std::vector<Hour> hours = yearStartingWith({{1, 1, 0, 9.99, {21.5, -3.0}},
+                                                      {1, 1, 1, 10.0, {21.5, 10.5}},
+                                                      {1, 1, 2, 36.99, {21.5, 10.9}},
+                                                      {1, 1, 3, 37.0, {21.5, 40.0}}},
+                                                     2, 30.0);
     auto lines = temLines("climat05.TXT", {"Living", "Kitchen"}, hours);
     // The engine writes one decimal; 9.99 and 36.99 need two, so they are written by hand here.
     lines[4].replace(15, 8, "    9.99");
@@ -177,9 +179,9 @@ TEST_F(TemperatureBinsTest, CurveModeListsTheCurvesShownWithTheirLabels) {
 }
 
 TEST_F(TemperatureBinsTest, HistogramOfAFileStartsOutdoorsAndItsAxisKeepsAStep) {
-    const auto file =
-        writeLines(folder / "temperature/temps.txt", temLines("climat05.TXT", {"Living", "Kitchen", "Bed"},
-                                                              {{1, 1, 0, 5.0, {20.0, 21.0, 22.0}}}));
+    const auto file = writeLines(folder / "temperature/temps.txt",
+                                 temLines("climat05.TXT", {"Living", "Kitchen", "Bed"},
+                                          yearStartingWith({{1, 1, 0, 5.0, {20.0, 21.0, 22.0}}}, 3, 30.0)));
     chooseFile(file);
     bins.SBOpenP1Click();
     Histogram histogram(bins);
@@ -205,12 +207,13 @@ TEST_F(TemperatureBinsTest, HistogramOfAFileStartsOutdoorsAndItsAxisKeepsAStep) 
 }
 
 TEST_F(TemperatureBinsTest, ADamagedFileKeepsTheTableAsItWas) {
-    const auto good = writeLines(folder / "temperature/temps.txt",
-                                 temLines("climat05.TXT", {"Living"}, {{1, 1, 0, 5.0, {20.0}}}));
+    const std::vector<Hour> year = yearStartingWith({{1, 1, 0, 5.0, {20.0}}}, 1, 30.0);
+    const auto good =
+        writeLines(folder / "temperature/temps.txt", temLines("climat05.TXT", {"Living"}, year));
     chooseFile(good);
     bins.SBOpenP1Click();
     const auto before = bins.lines();
-    auto lines = temLines("climat05.TXT", {"Living"}, {{1, 1, 0, 5.0, {20.0}}});
+    auto lines = temLines("climat05.TXT", {"Living"}, year);
     lines[1] = " Total number of zones = 200";
     const auto bad = writeLines(folder / "temperature/bad.txt", lines);
     chooseFile(bad);

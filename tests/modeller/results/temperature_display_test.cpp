@@ -79,7 +79,7 @@ TEST_F(TemperatureDisplayTest, ASlotOfAnotherClimateIsRefusedAndLoadsNothing) {
 TEST_F(TemperatureDisplayTest, ADamagedFileIsReportedAndTheSlotKeepsWhatItHeld) {
     display.FormShow();
     open(1, tem("a.TEM", 5, {"Living"}));
-    auto lines = temLines("climat05.TXT", {"Kitchen"}, {{1, 1, 0, 5.0, {20.0}}});
+    auto lines = temLines("climat05.TXT", {"Kitchen"}, yearStartingWith({{1, 1, 0, 5.0, {20.0}}}, 1, 20.0));
     lines[4].replace(26, 5, "x.y.z");
     const auto damaged = writeLines(folder / "temperature/bad.TEM", lines);
     open(1, damaged);

@@ -77,9 +77,11 @@ class TemperatureFileTest : public ::testing::Test {
 };
 
 TEST_F(TemperatureFileTest, ReadsNamesClimateAndValues) {
-    const auto file = writeLines(folder / "a.TEM",
-                                 temLines("climat05.TXT", {"Living", "Kitchen"},
-                                          {{3, 1, 1, -12.3, {21.4, 101.5}}, {3, 1, 2, 0.0, {9.95, -0.5}}}));
+    std::vector<Hour> hours = yearOfHours(false, 2, [](int) { return 15.0; });
+    const std::size_t march1 = 59 * 24; // the rows of 1 March hour 1 and 2 follow
+    hours[march1 + 1] = {3, 1, 1, -12.3, {21.4, 101.5}};
+    hours[march1 + 2] = {3, 1, 2, 0.0, {9.95, -0.5}};
+    const auto file = writeLines(folder / "a.TEM", temLines("climat05.TXT", {"Living", "Kitchen"}, hours));
     const TemperatureFile tem = ReadTemperatureFile(file);
     EXPECT_EQ(tem.ClimateFileName, "climat05.TXT");
     EXPECT_EQ(tem.Climate, 5);
@@ -87,13 +89,14 @@ TEST_F(TemperatureFileTest, ReadsNamesClimateAndValues) {
     EXPECT_EQ(tem.ZoneCount, 2);
     EXPECT_THAT(tem.SeriesNames, ElementsAre("Outdoor", "Living", "Kitchen"));
     EXPECT_EQ(tem.NameFields[0], " Living         ") << "the field as the engine writes it";
-    ASSERT_EQ(tem.HourCount(), 2);
-    EXPECT_DOUBLE_EQ(tem.Series[0][0].Temp, -12.3);
-    EXPECT_DOUBLE_EQ(tem.Series[1][0].Temp, 21.4);
-    EXPECT_DOUBLE_EQ(tem.Series[2][0].Temp, 101.5);
-    EXPECT_DOUBLE_EQ(tem.Series[2][1].Temp, -0.5);
+    ASSERT_EQ(tem.HourCount(), 8760);
+    const std::size_t r = march1 + 1;
+    EXPECT_DOUBLE_EQ(tem.Series[0][r].Temp, -12.3);
+    EXPECT_DOUBLE_EQ(tem.Series[1][r].Temp, 21.4);
+    EXPECT_DOUBLE_EQ(tem.Series[2][r].Temp, 101.5);
+    EXPECT_DOUBLE_EQ(tem.Series[2][r + 1].Temp, -0.5);
     // 1 March hour 1 of a common year: 59 days and one hour.
-    EXPECT_NEAR(tem.Series[2][0].Time, 59.0 + 1.0 / 24.0, 1e-9);
+    EXPECT_NEAR(tem.Series[2][r].Time, 59.0 + 1.0 / 24.0, 1e-9);
     EXPECT_FALSE(tem.LeapYear);
 }
 
@@ -118,7 +121,7 @@ TEST_F(TemperatureFileTest, ALeapYearFileKeepsTwentyNinthFebruaryAndThirtyFirstD
 }
 
 TEST_F(TemperatureFileTest, RefusesDamagedFilesNamingThem) {
-    const std::vector<Hour> oneHour = {{1, 1, 0, 5.0, {20.0}}};
+    const std::vector<Hour> year = yearOfHours(false, 1, [](int) { return 20.0; });
     struct Case {
         const char* name;
         std::vector<std::string> lines;
@@ -127,12 +130,13 @@ TEST_F(TemperatureFileTest, RefusesDamagedFilesNamingThem) {
     auto tooManyZones = temLines("climat05.TXT", std::vector<std::string>(151, "Z"), {});
     auto tooManyRows = temLines("climat05.TXT", {"Living"}, yearOfHours(true, 1, [](int) { return 1.0; }));
     tooManyRows.push_back(tooManyRows.back());
-    auto letters = temLines("climat05.TXT", {"Living"}, oneHour);
+    auto letters = temLines("climat05.TXT", {"Living"}, year);
     letters[4].replace(30, 4, "abcd");
-    auto shortRow = temLines("climat05.TXT", {"Living"}, oneHour);
+    auto shortRow = temLines("climat05.TXT", {"Living"}, year);
     shortRow[4].resize(30);
-    auto badDate = temLines("climat05.TXT", {"Living"}, {{2, 30, 0, 5.0, {20.0}}});
-    auto zoneCount = temLines("climat05.TXT", {"Living"}, oneHour);
+    auto badDate = temLines("climat05.TXT", {"Living"}, year);
+    badDate[4] = temLines("climat05.TXT", {"Living"}, {{2, 30, 0, 5.0, {20.0}}})[4];
+    auto zoneCount = temLines("climat05.TXT", {"Living"}, year);
     zoneCount[1] = " Total number of zones = one";
     for (const Case& c :
          {Case{"zones.TEM", tooManyZones, "151 zones"}, Case{"rows.TEM", tooManyRows, "8785 hourly rows"},
@@ -145,6 +149,47 @@ TEST_F(TemperatureFileTest, RefusesDamagedFilesNamingThem) {
         EXPECT_THAT(error, HasSubstr(c.says)) << c.name;
     }
     EXPECT_THAT(errorOf([&] { ReadTemperatureFile(folder / "missing.TEM"); }), HasSubstr("missing.TEM"));
+}
+
+// A run that stopped left its hourly file cut at the stop (after a day, a month or half a year), and
+// the displays showed and counted it as the year.  Every row is the hour after the one before it from
+// 1 January hour 0, and the year runs to 31 December hour 23 (a leap year's file keeps 29 February):
+// a file cut short, a row of a date that is not in the calendar, or one out of its order is refused
+// naming the file and the line, or where the file ends.
+TEST_F(TemperatureFileTest, RefusesAYearThatIsNotWholeOrADateOutsideTheCalendar) {
+    const std::vector<Hour> year = yearOfHours(false, 1, [](int row) { return row % 30; });
+    const auto cut = [&](std::size_t rows) { return std::vector<Hour>(year.begin(), year.begin() + rows); };
+    const auto changed = [&](std::size_t row, int month, int day, int hour) {
+        std::vector<Hour> hours = year;
+        hours[row].month = month;
+        hours[row].day = day;
+        hours[row].hour = hour;
+        return hours;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Hour> hours;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"a day", cut(24), "ends at 1 January hour 23 after 24 hourly rows"},
+        {"a month", cut(744), "ends at 31 January hour 23 after 744 hourly rows"},
+        {"half a year", cut(4344), "ends at 30 June hour 23 after 4344 hourly rows"},
+        {"an hour short", cut(8759), "ends at 31 December hour 22 after 8759 hourly rows"},
+        {"month 13", changed(4000, 13, 1, 0), "line 4005: the date is not a month, day and hour"},
+        {"hour 24", changed(23, 1, 1, 24), "line 28: the date is not a month, day and hour"},
+        {"31 April", changed(2900, 4, 31, 4), "line 2905: the date is not a month, day and hour"},
+        {"an hour twice", changed(101, 1, 5, 4),
+         "line 106: 5 January hour 4 does not follow 5 January hour 4"},
+        {"the first hour missing", changed(0, 1, 1, 1), "line 5: the first record is 1 January hour 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = writeLines(folder / "cut.TEM", temLines("climat05.TXT", {"Living"}, c.hours));
+        const std::string error = errorOf([&] { ReadTemperatureFile(file); });
+        EXPECT_THAT(error, HasSubstr(file.string()));
+        EXPECT_THAT(error, HasSubstr(c.says));
+    }
 }
 
 TEST_F(TemperatureFileTest, WeatherFileGivesTheDryBulbAndTheYear) {

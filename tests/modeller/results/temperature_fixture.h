@@ -65,6 +65,14 @@ template <class Value> std::vector<Hour> yearOfHours(bool leapYear, int zones, V
     return hours;
 }
 
+// A year of hours (a common year) at `background` outdoors and in each of `zones` zones, whose first
+// hours are `first`: a file of the few hours a test looks at, whole as the readers take it.
+inline std::vector<Hour> yearStartingWith(const std::vector<Hour>& first, int zones, double background) {
+    std::vector<Hour> hours = yearOfHours(false, zones, [background](int) { return background; });
+    for (std::size_t i = 0; i < first.size(); ++i) hours[i] = first[i];
+    return hours;
+}
+
 // A climate file's record: month, day and hour in columns 5-10 and the dry bulb in tenths in 11-14;
 // the rest of the record as blanks and zeros.
 inline std::string climateRecord(int month, int day, int hour, double dryBulb) {
