@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -254,13 +255,15 @@ PlanOutline roundRoom(double centreX, double centreY, double radius, int sides) 
     return points;
 }
 
-int addOutlinedRoom(HouseModel& model, const std::string& name, ZoneType type, const PlanOutline& outline) {
+int addOutlinedRoom(HouseModel& model, const std::string& name, ZoneType type, const PlanOutline& outline,
+                    int level = 1) {
     const auto added = model.AddZone();
     if (!added) throw std::runtime_error(std::string(added.refusal));
     const int z = added.index;
     TZoneRec& zone = model.Zones(z);
     zone = TZoneRec{};
-    zone.Level = 1;
+    zone.Level = level;
+    model.LevelCount = std::max(model.LevelCount, level);
     zone.Name = name;
     zone.ZoneType = type;
     zone.Heated = zone.Cooled = true;
@@ -280,12 +283,14 @@ int addOutlinedRoom(HouseModel& model, const std::string& name, ZoneType type, c
 
 // A rectangular zone drawn clockwise on the plan; walls 0..3 face north, east, south and west.  Its
 // floor area is the rectangle's, as measured, not summed from its nodes.
-int addRoom(HouseModel& model, const std::string& name, ZoneType type, double left, double top) {
+int addRoom(HouseModel& model, const std::string& name, ZoneType type, double left, double top,
+            int level = 1) {
     const int z = addOutlinedRoom(model, name, type,
                                   {{left, top},
                                    {left + kRoomWidth, top},
                                    {left + kRoomWidth, top + kRoomDepth},
-                                   {left, top + kRoomDepth}});
+                                   {left, top + kRoomDepth}},
+                                  level);
     model.Zones(z).FloorArea = kRoomWidth * kRoomDepth;
     return z;
 }
@@ -431,28 +436,157 @@ void writeRowHouse(const fs::path& folder, int rooms) {
     writeLines(folder / "SCRATCH", rowHouseCards(folder, rooms));
 }
 
+namespace {
+
+// Rooms first..first + rooms - 1 of level `level`, drawn in two rows from (left, top), with a window
+// on every outside wall, a door to the next room of the row and an outside door in the first room
+// of each row.  The levels' walls are worked out first.
+void addRows(HouseModel& m, int rooms, double left, double top, int level) {
+    const int first = m.ZoneCount + 1;
+    const int perRow = (rooms + 1) / 2;
+    for (int i = 0; i < rooms; ++i) {
+        const int row = i / perRow, column = i % perRow;
+        const ZoneType type = column % 3 == 0 ? LivingKitchen : Sleeping;
+        addRoom(m, "Room " + std::to_string(first + i), type, left + column * kRoomWidth,
+                top + row * kRoomDepth, level);
+    }
+    FindAdjZonesOrientationsLength(m, level);
+    for (int z = first; z <= m.ZoneCount; ++z) {
+        for (int wall = North; wall <= West; ++wall) {
+            if (m.Walls(z, wall).AdjZone != 0) continue;
+            addWindow(m, z, wall, wall == North || wall == South ? kWindowWidth : kSideWindowWidth);
+        }
+        if (m.Walls(z, East).AdjZone != 0) addDoor(m, z, East, kRoomDepth / 2);
+        if ((z - first) % perRow == 0) addDoor(m, z, m.Walls(z, North).AdjZone == 0 ? North : South, 1.0);
+    }
+}
+
+// Lists every one of `zones` in each one's shared list of its floor or its ceiling, so that they
+// stand over one under-floor space or under one roof space.
+void shareSpace(HouseModel& m, const std::vector<int>& zones, bool floor) {
+    for (int z : zones) {
+        SharedZoneList& list = floor ? m.ZoneExtFloors(z).SharedZones : m.ZoneCeilings(z).SharedZones;
+        list = SharedZoneList{};
+        list(1) = z;
+        int slot = 1;
+        for (int other : zones)
+            if (other != z) list(++slot) = other;
+    }
+}
+
+// A skylight of the level's default kind, width by height mm, in zone z's ceiling.
+void addSkylight(HouseModel& m, int z, double width, double height) {
+    const TLevelDefaultRec& d = m.LevelDefaults(m.Zones(z).Level);
+    const auto added = m.AddSkylight(z);
+    if (!added) throw std::runtime_error(std::string(added.refusal));
+    TSkylightRec& sky = m.ZoneSkylights(z, added.index);
+    sky = TSkylightRec{};
+    sky.SkyProduct = d.DefSkyProduct;
+    sky.SkyFrame = d.DefSkyFrame;
+    sky.Furnishing = d.DefSkyFurnishing;
+    sky.ProductCode = d.DefSkyCode;
+    sky.WindowCode = d.DefSkyWindowCode;
+    sky.Slope = d.DefSkySlope;
+    sky.ShaftLength = d.DefShaftLength;
+    sky.Width = width;
+    sky.Height = height;
+}
+
+// Every zone's floor suspended over one under-floor space 600 mm high, of `ventilation` (open or
+// enclosed, its vents of the second size).
+void suspendFloors(HouseModel& m, const std::vector<int>& zones, int material, int ventilation) {
+    for (int z : zones) {
+        TExtFloorRec& floor = m.ZoneExtFloors(z);
+        floor.Material = material;
+        floor.FloorVentilation = ventilation;
+        floor.FloorVentArea = 1;
+        floor.UnderFloorHeight = 600.0;
+    }
+    shareSpace(m, zones, true);
+}
+
+// Every zone's roof and the roof space over its ceiling.
+void coverRooms(HouseModel& m, const std::vector<int>& zones, int material, int insulation, int gapCode,
+                int ventilation, int ceilingInsulation) {
+    for (int z : zones) {
+        TRoofRec& roof = m.ZoneRoofs(z);
+        roof.Material = material;
+        roof.Insulation = insulation;
+        roof.RoofGapCode = gapCode;
+        roof.RoofSpace = ventilation;
+        roof.RoofShape = 1;
+        m.ZoneCeilings(z).RoofSpace = ventilation;
+        m.ZoneCeilings(z).Insulation = ceilingInsulation;
+    }
+    shareSpace(m, zones, false);
+}
+
+// The climate of the houses over and under spaces, by their number.
+int spacesClimate(int house) {
+    constexpr int kClimates[] = {28, 21, 20};
+    return kClimates[house - 1];
+}
+
+} // namespace
+
 void writeModellerHouse(const fs::path& folder, int rooms) {
     MaterialDatabase database;
     database.SetAlias(MaterialDatabase::kAlias, folder / "Data");
     MaterialTables tables(database);
     OpenMaterialTables(tables);
     auto model = newHouse(folder, tables, "House" + std::to_string(rooms));
+    addRows(*model, rooms, 0.0, 0.0, 1);
+    passAndWrite(*model, tables);
+    CloseMaterialTables(tables);
+}
+
+void writeSpacesHouse(const fs::path& folder, int house) {
+    constexpr int kTimberFloor = 2, kParticleboardFloor = 3; // records of ExtFloormaterial.DB
+    constexpr int kTiledRoof = 1, kMetalDeckRoof = 3;        // records of Roofmaterial.DB
+    constexpr int kNoRoofInsulation = 1, kReflectiveSarking = 2;
+    constexpr int kNoCeilingInsulation = 1, kCeilingBatts = 4;
+    constexpr int kDarkLining = 1, kFoilLining = 2;
+    MaterialDatabase database;
+    database.SetAlias(MaterialDatabase::kAlias, folder / "Data");
+    MaterialTables tables(database);
+    OpenMaterialTables(tables);
+    auto model = newHouse(folder, tables, "Spaces" + std::to_string(house));
     HouseModel& m = *model;
-    const int perRow = (rooms + 1) / 2;
-    for (int i = 0; i < rooms; ++i) {
-        const int row = i / perRow, column = i % perRow;
-        const ZoneType type = column % 3 == 0 ? LivingKitchen : Sleeping;
-        addRoom(m, "Room " + std::to_string(i + 1), type, column * kRoomWidth, row * kRoomDepth);
-    }
-    FindAdjZonesOrientationsLength(m, 1);
-    for (int z = 1; z <= m.ZoneCount; ++z) {
-        for (int wall = North; wall <= West; ++wall) {
-            if (m.Walls(z, wall).AdjZone != 0) continue;
-            addWindow(m, z, wall, wall == North || wall == South ? kWindowWidth : kSideWindowWidth);
-        }
-        // A door to the next room of the row, and an outside door in the first room of each row.
-        if (m.Walls(z, East).AdjZone != 0) addDoor(m, z, East, kRoomDepth / 2);
-        if ((z - 1) % perRow == 0) addDoor(m, z, m.Walls(z, North).AdjZone == 0 ? North : South, 1.0);
+    m.ClimateZone = spacesClimate(house);
+    char climateFile[16];
+    std::snprintf(climateFile, sizeof climateFile, "climat%02d.TXT", m.ClimateZone);
+    m.ClimateFileName = climateFile;
+    if (house == 1) {
+        // Six rooms over one enclosed under-floor space, under one foil-lined roof space over batts: a
+        // raked ceiling in room 2, a skylight in room 5.
+        addRows(m, 6, 0.0, 0.0, 1);
+        suspendFloors(m, {1, 2, 3, 4, 5, 6}, kTimberFloor, kEnclosedFloor);
+        coverRooms(m, {1, 2, 3, 4, 5, 6}, kTiledRoof, kReflectiveSarking, kFoilLining, 0, kCeilingBatts);
+        m.ZoneCeilings(2).Slope = 15.0;
+        addSkylight(m, 5, 900.0, 900.0);
+    } else if (house == 2) {
+        // Six rooms over one open under-floor space, under one ventilated roof space of bare metal over
+        // bare ceilings: a skylight in room 1, a raked ceiling in room 4.
+        addRows(m, 6, 0.0, 0.0, 1);
+        suspendFloors(m, {1, 2, 3, 4, 5, 6}, kParticleboardFloor, kOpenFloor);
+        coverRooms(m, {1, 2, 3, 4, 5, 6}, kMetalDeckRoof, kNoRoofInsulation, kDarkLining, 1,
+                   kNoCeilingInsulation);
+        addSkylight(m, 1, 1200.0, 1200.0);
+        m.ZoneCeilings(4).Slope = 25.0;
+    } else {
+        // Four rooms over one enclosed under-floor space; two rooms upstairs, one over room 1 and one
+        // half over room 2 and half over outside air, under a roof space of their own with a raked
+        // ceiling; the rooms below that no room covers under another.
+        addRows(m, 4, 0.0, 0.0, 1);
+        addRoom(m, "Room 5", LivingKitchen, 0.0, 0.0, 2);
+        addRoom(m, "Room 6", Sleeping, 1.5 * kRoomWidth, 0.0, 2);
+        FindAdjZonesOrientationsLength(m, 2);
+        for (int z = 5; z <= 6; ++z)
+            for (int wall = North; wall <= West; ++wall) addWindow(m, z, wall, kSideWindowWidth);
+        suspendFloors(m, {1, 2, 3, 4}, kTimberFloor, kEnclosedFloor);
+        coverRooms(m, {2, 3, 4}, kTiledRoof, kNoRoofInsulation, kDarkLining, 0, kCeilingBatts);
+        coverRooms(m, {5, 6}, kMetalDeckRoof, kReflectiveSarking, kFoilLining, 0, kCeilingBatts);
+        m.ZoneCeilings(6).Slope = 20.0;
     }
     passAndWrite(m, tables);
     CloseMaterialTables(tables);
@@ -565,6 +699,9 @@ const std::vector<BenchmarkHouse>& benchmarkHouses() {
         {"modeller5", 21, writeModellerHouse, 5, true},
         {"modeller10", 21, writeModellerHouse, 10, true},
         {"modeller30", 21, writeModellerHouse, 30, false},
+        {"spaces-enclosed", spacesClimate(1), writeSpacesHouse, 1, true},
+        {"spaces-open", spacesClimate(2), writeSpacesHouse, 2, true},
+        {"spaces-upper", spacesClimate(3), writeSpacesHouse, 3, true},
     };
     return houses;
 }

@@ -6,7 +6,10 @@
 //   pre-simulation pass and
 //     written by the card writer, as an assessor's house of that many rooms reaches the engine (every
 //     room stands on a slab zone of its own and lies under a roof space of its own: 5 zones a room);
-//   - the modeller's two sample house files, through the same pass and writer.
+//   - the modeller's two sample house files, through the same pass and writer;
+//   - three houses that carry every kind of space the writer writes (enclosed and open under-floor
+//     spaces, roof spaces lined with foil and without, skylights, raked ceilings, an upper floor over
+//     outside air), drawn and written the same way.
 // Every house is written into a work folder of its own that holds what the engine and the writer read;
 // the engine reads each path as a field of 120 characters, so the folder's path must be short.
 #pragma once
@@ -45,6 +48,17 @@ void writeRowHouse(const std::filesystem::path& folder, int rooms);
 // windows, an outside door and doors between neighbours, and writes it into `folder` (a folder made
 // by prepareFolder for climate 21) through the pre-simulation pass and the card writer.
 void writeModellerHouse(const std::filesystem::path& folder, int rooms);
+
+// Draws one of the houses that carry every kind of space the card writer writes, and writes it into
+// `folder` (a folder made by prepareFolder for the house's climate) through the pass and the writer:
+//   1: six rooms over an enclosed under-floor space and under a foil-lined roof space over batts, a
+//      raked ceiling and a skylight in it (climate 28);
+//   2: six rooms over an open under-floor space and under a ventilated roof space of bare metal over
+//      bare ceilings, a skylight and a raked ceiling in it (climate 21);
+//   3: two levels: four rooms over an enclosed under-floor space, two rooms above them, one of them
+//      half over outside air and under a raked ceiling, each level's exposed ceilings under a roof
+//      space of its own, dark-lined over the lower level, foil-lined over the upper (climate 20).
+void writeSpacesHouse(const std::filesystem::path& folder, int house);
 
 // A house of the modeller without zones, its program folder `folder` (made by prepareFolder for
 // climate 21): the factory defaults with wall and ceiling batts, the folder's product libraries, a

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <sstream>
 
 #include "engine/core/result_files.h"
 #include "engine/core/run_stop.h"
@@ -18,7 +17,8 @@ constexpr double kGravity = 9.8; // m/s²
 constexpr double kDegree = 0.017453292;
 constexpr double kFlowPerConductance = 0.00082850043; // m³/s of air per W/K
 constexpr double kHoursPerSecond = 0.00027777778;
-constexpr double kAirHeatPerChange = 0.3353454; // W/K per m³ of zone and air change an hour
+// The cube of 0.664, of laminar forced convection's Nusselt number 0.664 Pr^(1/3) Re^(1/2).
+constexpr double kLaminarCubed = 0.664 * 0.664 * 0.664;
 constexpr std::string_view kGapLimit = "(1X,'Gap zone: ',I3,': more than ',I3,'iterations')";
 
 // c(m→i), as sameStep gives it, inlined for the passes of the corrections.
@@ -67,14 +67,34 @@ RoofSlope roofSlope(double theta) {
     return r;
 }
 
+// The roof slope of the space of zone z, worked out once for its slope theta (degrees).
+RoofSlope spaceSlope(EngineState& state, int z, double theta) {
+    ZoneStepBlock& w = state.zonestep;
+    if (w.spaceslopeknown(z) == 0 || w.spaceslope(z) != theta) {
+        const RoofSlope r = roofSlope(theta);
+        w.spaceslope(z) = theta;
+        w.spaceslopesine(z) = r.sine;
+        w.spaceslopegrc(z) = r.grc;
+        w.spaceslopeknown(z) = 1;
+    }
+    RoofSlope r;
+    r.theta = theta;
+    r.sine = w.spaceslopesine(z);
+    r.grc = w.spaceslopegrc(z);
+    return r;
+}
+
+double fourthRoot(double x) {
+    return std::sqrt(std::sqrt(x));
+}
+
 double roofUndersideFree(double ra, double gr, double pr, const RoofSlope& slope, bool roofWarmer) {
     const double theta = slope.theta, sine = slope.sine;
-    if (roofWarmer) return theta > 2.0 ? 0.56 * std::pow(ra * sine, 0.25) : 0.58 * std::pow(ra, 0.2);
+    if (roofWarmer) return theta > 2.0 ? 0.56 * fourthRoot(ra * sine) : 0.58 * std::pow(ra, 0.2);
     if (theta <= 0.1) return horizontalFree(ra, true);
     const double grc = slope.grc;
-    if (gr > grc)
-        return 0.14 * (std::cbrt(ra) - std::cbrt(grc * pr)) + 0.56 * std::pow(grc * pr * sine, 0.25);
-    return 0.56 * std::pow(ra * sine, 0.25);
+    if (gr > grc) return 0.14 * (std::cbrt(ra) - std::cbrt(grc * pr)) + 0.56 * fourthRoot(grc * pr * sine);
+    return 0.56 * fourthRoot(ra * sine);
 }
 
 // Convective coefficient of a surface at ts over air at ta moving at u (m/s), W/m²K; the model's
@@ -88,8 +108,15 @@ double convection(double ts, double ta, double u, double length, double h0, cons
     const double ra = gr * pr;
     const double re = u * length * rho / mu;
     const double free = top ? roofUndersideFree(ra, gr, pr, *top, ts > ta) : horizontalFree(ra, ts >= ta);
-    const double forced = forcedConvection(re, pr);
-    const double nu = std::cbrt(forced * forced * forced + free * free * free);
+    // The forced Nusselt number's cube, Pr (the cube of Pr^(1/3)) times that of the rest.
+    double forced = 0.0;
+    if (re > 5e5) {
+        const double turbulent = 0.037 * std::pow(re, 0.8) - 850.0;
+        forced = pr * turbulent * turbulent * turbulent;
+    } else {
+        forced = kLaminarCubed * pr * re * std::sqrt(re);
+    }
+    const double nu = std::cbrt(forced + free * free * free);
     return k / length * nu;
 }
 
@@ -108,210 +135,224 @@ struct SpaceLook {
     PerZone<double>* rise = nullptr;
 };
 
-// x solving a x = b for a 4 × 4 system, by elimination with the largest pivot; false when it is
-// singular.
-using Matrix4 = std::array<std::array<double, 4>, 4>;
-using Vector4 = std::array<double, 4>;
-bool solve4(Matrix4 a, Vector4 b, Vector4& x) {
-    std::array<int, 4> row{0, 1, 2, 3};
-    for (int c = 0; c < 4; ++c) {
-        int best = c;
-        for (int r = c + 1; r < 4; ++r)
-            if (std::fabs(a[row[r]][c]) > std::fabs(a[row[best]][c])) best = r;
-        std::swap(row[c], row[best]);
-        const double pivot = a[row[c]][c];
-        if (pivot == 0.0 || !std::isfinite(pivot)) return false;
-        for (int r = c + 1; r < 4; ++r) {
-            const double f = a[row[r]][c] / pivot;
-            for (int j = c; j < 4; ++j) a[row[r]][j] -= f * a[row[c]][j];
-            b[row[r]] -= f * b[row[c]];
-        }
-    }
-    for (int c = 3; c >= 0; --c) {
-        double v = b[row[c]];
-        for (int j = c + 1; j < 4; ++j) v -= a[row[c]][j] * x[j];
-        x[c] = v / a[row[c]][c];
-    }
-    for (double v : x)
-        if (!std::isfinite(v)) return false;
-    return true;
+template <std::size_t N> using Vector = std::array<double, N>;
+template <std::size_t N> using Matrix = std::array<Vector<N>, N>;
+
+// x solving a x = b for two or three unknowns by Cramer's rule; false when the system is singular or
+// its solution not finite.
+bool solveSmall(const Matrix<2>& a, const Vector<2>& b, Vector<2>& x) {
+    const double det = a[0][0] * a[1][1] - a[0][1] * a[1][0];
+    if (det == 0.0 || !std::isfinite(det)) return false;
+    x[0] = (b[0] * a[1][1] - a[0][1] * b[1]) / det;
+    x[1] = (a[0][0] * b[1] - b[0] * a[1][0]) / det;
+    return std::isfinite(x[0]) && std::isfinite(x[1]);
+}
+bool solveSmall(const Matrix<3>& a, const Vector<3>& b, Vector<3>& x) {
+    const double c0 = a[1][1] * a[2][2] - a[1][2] * a[2][1];
+    const double c1 = a[1][2] * a[2][0] - a[1][0] * a[2][2];
+    const double c2 = a[1][0] * a[2][1] - a[1][1] * a[2][0];
+    const double det = a[0][0] * c0 + a[0][1] * c1 + a[0][2] * c2;
+    if (det == 0.0 || !std::isfinite(det)) return false;
+    x[0] = (b[0] * c0 + a[0][1] * (b[2] * a[1][2] - b[1] * a[2][2]) +
+            a[0][2] * (b[1] * a[2][1] - b[2] * a[1][1])) /
+           det;
+    x[1] = (a[0][0] * (b[1] * a[2][2] - b[2] * a[1][2]) + b[0] * c1 +
+            a[0][2] * (b[2] * a[1][0] - b[1] * a[2][0])) /
+           det;
+    x[2] = (a[0][0] * (b[2] * a[1][1] - b[1] * a[2][1]) + a[0][1] * (b[1] * a[2][0] - b[2] * a[1][0]) +
+            b[0] * c2) /
+           det;
+    return std::isfinite(x[0]) && std::isfinite(x[1]) && std::isfinite(x[2]);
 }
 
-// Works out the gains of a space at the temperatures the step ends with and adds what they change to
-// the step's gains to inject.
+// A space as the small network its correction acts on: its nodes (zones), one of which exchanges the
+// air the step's air flows bring, and the links between two of them whose coefficients the correction
+// takes from the heat that actually flows.  A link's correction is a conductance between its two nodes
+// (W/K), the actual coefficient's less the model's: what leaves one node enters the other, and the
+// model's own conductance with it is the actual one, never negative.
+struct SpaceLink {
+    int one = 0, two = 0; // node indexes
+};
+template <std::size_t N> struct SpaceNetwork {
+    std::array<int, N> zone{};
+    int exchanging = 0; // the node whose air the step's air flows exchange
+    std::array<SpaceLink, N*(N - 1) / 2> link{};
+};
+
+// Works out the corrections of a space at the temperatures the step ends with and adds what they
+// change to the step's gains to inject; `conductances(t, g)` gives each link's correction (W/K) at the
+// node temperatures t.
 //
-// The correction of the two surfaces is the heat that the actual film and radiation coefficients
-// exchange with them beyond what the model's own coefficients do.  Those act on the differences
-// between the nodes all through the step, and the differences move far within a step: at the first
-// sunlit hour a bare roof warms from the space's air to several kelvin above it; after sunset it cools
-// back as fast.  A correction held over the step at one value, whether that of the step's end or its
-// mean, takes from the surfaces over the whole step what the coefficients only reached at one end of
-// it, and drives them outside everything they exchange with.  So a surface's correction changes evenly
-// over the step, from where the last step's ended to its value at the temperatures the step ends with:
-// a surface that settles within minutes ends the step balanced on the correction at its end, and the
-// room below, which answers slowly, takes its mean.
+// The corrections act on the differences between the nodes all through the step, and the differences
+// move far within a step: at the first sunlit hour a bare roof warms from the space's air to several
+// kelvin above it; after sunset it cools back as fast.  A correction held over the step at one value,
+// whether that of the step's end or its mean, takes from the nodes over the whole step what the
+// coefficients only reached at one end of it.  So each link's correction changes evenly over the step,
+// from where the last step's ended to its value at the temperatures the step ends with: a node that
+// settles within minutes (the air, a surface) ends the step balanced on the corrections at its end, and
+// a room, which answers slowly, takes their mean.
 //
-// The air of a space holds next to no heat: within minutes it stands where the actual films to its
-// surfaces and the air it exchanges balance.  The zone model answers it more slowly than that, and at
-// a sharp change (sunrise, sunset) would leave it kelvins outside its surfaces and outdoor air, which
-// the correction's own film changes then widen.  So the air ends the step on that balance, and its gain
-// is whatever takes it there from where the model would leave it, held over the step; in a steady
-// state it is the correction's own.
-//
-// For given coefficients the surfaces' gains are linear in the three temperatures and the air's
-// balance is linear too: each pass solves the three temperatures and the air's gain directly, as a
-// 4 × 4 system, and works the coefficients out again at them, until they settle.  Returns the largest
-// change of a node's gain at the step's end (W).  With a look, the gains go where the look says instead.
-double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const SpaceLook* look = nullptr) {
+// The end values are solved with the nodes' temperatures, implicitly: each node ends the step at where
+// the model and what was injected before leave it, plus its responses to the corrections' gains, and
+// those gains are the links' conductances times the differences the step ends with.  With the model's
+// responses, whose conductances are symmetric, and the actual conductances, none negative, that keeps
+// every node that holds no heat of its own within what it exchanges with.  The conductances depend on
+// the temperatures: each pass works them out again at the last pass's temperatures, until they settle.
+// Returns the largest change of a node's gain at the step's end (W) and whether the passes settled.
+// With a look, the gains go where the look says instead.
+struct Adjusted {
+    double largest = 0.0;
+    bool settled = true;
+};
+template <std::size_t N, class Conductances>
+Adjusted adjustNetwork(EngineState& state, const SpaceNetwork<N>& net, int space, int passes,
+                       Conductances&& conductances, const SpaceLook* look = nullptr) {
+    using Nodes = Vector<N>;
     ZoneStepBlock& w = state.zonestep;
-    const auto& z = s.zone;
+    constexpr int n = static_cast<int>(N);
+    const auto& z = net.zone;
+    const int x = net.exchanging;
     // The gains at the step's start, and those injected so far at the start and at the end.
-    std::array<double, 3> t0{}, start{}, doneStart{}, doneEnd{};
-    for (int i = 0; i < 3; ++i) {
+    Nodes t0{}, start{}, doneStart{}, doneEnd{};
+    for (int i = 0; i < n; ++i) {
         t0[i] = look ? (*look->temps)(z[i]) : state.rf.fut(1, z[i]);
         start[i] = look ? w.spaceq(i + 1, space) : w.spacestart(i + 1, space);
         doneStart[i] = look ? 0.0 : w.spaceqs(i + 1, space);
         doneEnd[i] = look ? 0.0 : w.spaceq(i + 1, space);
         if (!std::isfinite(start[i])) start[i] = 0.0;
     }
-    // held[m][n], rising[m][n]: node n's temperature at the step's end per watt held in node m over the
+    // held[m][k], rising[m][k]: node k's temperature at the step's end per watt held in node m over the
     // step, and per watt rising evenly from nothing over it.  The air of a space ventilated by its wind
     // term or a supply exchanges that air outside its response model: the exchange, f W/K, follows the
     // air through the step, so it acts through the responses to a gain rising over the step, and is
-    // taken into the three nodes' responses, as a constant air change is in the model.
+    // taken into the nodes' responses, as a constant air change is in the model.
     const bool before = look && look->beforeAirFlows;
-    const double f = before ? look->outdoorAir : (w.airinverse ? w.outflow(z[1]) : 0.0);
-    const double air = 1.0 + risingOf(state, z[1], z[1]) * f;
-    std::array<std::array<double, 3>, 3> held{}, rising{};
-    for (int m = 0; m < 3; ++m)
-        for (int n = 0; n < 3; ++n) {
-            const double exchange = risingOf(state, z[1], z[n]) * f / air;
-            held[m][n] = sameStepOf(state, z[m], z[n]) - exchange * sameStepOf(state, z[m], z[1]);
-            rising[m][n] = risingOf(state, z[m], z[n]) - exchange * risingOf(state, z[m], z[1]);
+    const double f = before ? look->outdoorAir : (w.airinverse ? w.outflow(z[x]) : 0.0);
+    const double air = 1.0 + risingOf(state, z[x], z[x]) * f;
+    Matrix<N> held{}, rising{};
+    for (int m = 0; m < n; ++m)
+        for (int k = 0; k < n; ++k) {
+            const double exchange = risingOf(state, z[x], z[k]) * f / air;
+            held[m][k] = sameStepOf(state, z[m], z[k]) - exchange * sameStepOf(state, z[m], z[x]);
+            rising[m][k] = risingOf(state, z[m], z[k]) - exchange * risingOf(state, z[m], z[x]);
         }
-    // Before the air flows, the exchange of the space's air with outdoors moves the three nodes first:
-    // from its value at the step's start, g0, to its value at the end, g.
+    // Before the air flows, the exchange of the space's air with outdoors moves the nodes first: from
+    // its value at the step's start, g0, to its value at the end, g.
     double exchangeStart = 0.0, exchangeEnd = 0.0;
     if (before && f > 0.0) {
-        exchangeStart = f * (look->toutStart - state.sysb.tzonea(z[1]));
-        const double heldPart = sameStepOf(state, z[1], z[1]) - risingOf(state, z[1], z[1]);
-        exchangeEnd = f * (look->tout - t0[1] - heldPart * exchangeStart) / air;
-        for (int n = 0; n < 3; ++n)
-            t0[n] += sameStepOf(state, z[1], z[n]) * exchangeStart +
-                     risingOf(state, z[1], z[n]) * (exchangeEnd - exchangeStart);
+        exchangeStart = f * (look->toutStart - state.sysb.tzonea(z[x]));
+        const double heldPart = sameStepOf(state, z[x], z[x]) - risingOf(state, z[x], z[x]);
+        exchangeEnd = f * (look->tout - t0[x] - heldPart * exchangeStart) / air;
+        for (int k = 0; k < n; ++k)
+            t0[k] += sameStepOf(state, z[x], z[k]) * exchangeStart +
+                     risingOf(state, z[x], z[k]) * (exchangeEnd - exchangeStart);
     }
-    // The nodes at the step's end are base + rising · q for the gains q at the step's end.
-    // The air's gain is held over the step (see below).
-    std::array<double, 3> base = t0;
-    for (int m = 0; m < 3; ++m) {
-        if (m == 1) {
-            for (int n = 0; n < 3; ++n) base[n] -= held[1][n] * doneEnd[1];
-            continue;
-        }
+    // The nodes at the step's end are base + rising · q for the gains q at the step's end, each gain
+    // rising evenly from its value at the step's start.
+    Nodes base = t0;
+    for (int m = 0; m < n; ++m) {
         const double ds = start[m] - doneStart[m];
-        for (int n = 0; n < 3; ++n) base[n] += (held[m][n] - rising[m][n]) * ds - rising[m][n] * doneEnd[m];
+        for (int k = 0; k < n; ++k) base[k] += (held[m][k] - rising[m][k]) * ds - rising[m][k] * doneEnd[m];
     }
     // The passes start from the gains last worked out for the space, in the step or the one before.
     auto& guess = w.spaceguess;
-    std::array<double, 3> t = base, q{};
-    for (int n = 0; n < 3; ++n)
-        for (int m = 0; m < 3; ++m) t[n] += guess(m + 1, space) * (m == 1 ? held : rising)[m][n];
-    // The air the space's air exchanges at the step's end, W/K: its constant air change and the outdoor
-    // (or other zones') air its wind term or supply brings; and that conductance times the temperatures
-    // the air comes from.
-    const double tout = w.tvec(kMaxZones + 1);
-    double vent = state.zn.zonea(z[1]) * state.zones.zvol(z[1]) * kAirHeatPerChange;
-    double ventSource = vent * tout;
-    if (before) {
-        vent += f;
-        ventSource += f * look->tout;
-    } else if (f > 0.0) {
-        vent += f;
-        ventSource += w.fcond(z[1], 0) * tout;
-        for (int l = w.linkfirst(z[1]); l < w.linkfirst(z[1] + 1); ++l) {
-            const int from = w.linkfrom(l);
-            ventSource += w.linkflow(l) * (look ? (*look->temps)(from) : state.rf.fut(1, from));
+    Nodes t = base, q{};
+    for (int k = 0; k < n; ++k)
+        for (int m = 0; m < n; ++m) t[k] += guess(m + 1, space) * rising[m][k];
+    // The gains at the step's end, q = K t: K holds the links' conductances, each between its two nodes,
+    // K = -Σ g e eᵀ with e the link's difference of its two nodes.  risingᵀ e of every link, once.
+    constexpr std::size_t kLinks = N * (N - 1) / 2;
+    std::array<Nodes, kLinks> reach{};
+    for (std::size_t l = 0; l < kLinks; ++l)
+        for (int k = 0; k < n; ++k) reach[l][k] = rising[net.link[l].one][k] - rising[net.link[l].two][k];
+    Matrix<N> kq{};
+    Adjusted result;
+    result.settled = false;
+    for (int pass = 1; pass <= passes; ++pass) {
+        std::array<double, kLinks> g{};
+        conductances(t, g);
+        kq = {};
+        // (I - risingᵀ K) t = base, risingᵀ K = -Σ g (risingᵀ e) eᵀ.
+        Matrix<N> a{};
+        for (int k = 0; k < n; ++k) a[k][k] = 1.0;
+        for (std::size_t l = 0; l < kLinks; ++l) {
+            const int one = net.link[l].one, two = net.link[l].two;
+            kq[one][one] -= g[l];
+            kq[two][two] -= g[l];
+            kq[one][two] += g[l];
+            kq[two][one] += g[l];
+            for (int k = 0; k < n; ++k) {
+                a[k][one] += g[l] * reach[l][k];
+                a[k][two] -= g[l] * reach[l][k];
+            }
+        }
+        Nodes next{};
+        if (!solveSmall(a, base, next)) break;
+        double change = 0.0;
+        for (int k = 0; k < n; ++k) change += std::fabs(next[k] - t[k]);
+        t = next;
+        if (change / n < state.numerics.convg) {
+            result.settled = true;
+            break;
         }
     }
+    for (int m = 0; m < n; ++m) {
+        q[m] = 0.0;
+        for (int j = 0; j < n; ++j) q[m] += kq[m][j] * t[j];
+        if (std::isfinite(q[m])) guess(m + 1, space) = q[m];
+    }
+    if (look) {
+        // The correction's effect on the exchanging air at the step's end changes the exchange it makes.
+        double airEnd = 0.0;
+        for (int m = 0; m < n; ++m) {
+            if (!std::isfinite(q[m])) q[m] = 0.0;
+            (*look->gain)(z[m]) += (start[m] + q[m]) / 2.0;
+            (*look->rise)(z[m]) += q[m] - start[m];
+            airEnd +=
+                sameStepOf(state, z[m], z[x]) * start[m] + risingOf(state, z[m], z[x]) * (q[m] - start[m]);
+        }
+        if (before && f > 0.0) {
+            const double end = exchangeEnd - f * airEnd / air;
+            (*look->gain)(z[x]) += (exchangeStart + end) / 2.0;
+            (*look->rise)(z[x]) += end - exchangeStart;
+        }
+        return result;
+    }
+    for (int m = 0; m < n; ++m) {
+        if (!std::isfinite(q[m])) continue;
+        const double ds = start[m] - doneStart[m], de = q[m] - doneEnd[m];
+        w.addgain(z[m]) += (ds + de) / 2.0;
+        w.addrise(z[m]) += de - ds;
+        w.spaceqs(m + 1, space) = start[m];
+        w.spaceq(m + 1, space) = q[m];
+        result.largest = std::max(result.largest, std::fabs(de));
+    }
+    return result;
+}
+
+// The corrections of a roof or subfloor space: the convection of the air at its two surfaces and the
+// radiation between them.
+double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const SpaceLook* look = nullptr) {
+    SpaceNetwork<3> net;
+    net.zone = s.zone;
+    net.exchanging = 1;
+    net.link = {SpaceLink{0, 1}, SpaceLink{2, 1}, SpaceLink{0, 2}}; // bottom-air, top-air, bottom-top
     const double u = s.crossSection > 0.0 ? s.flow / s.crossSection : 0.0;
-    const RoofSlope slope = roofSlope(s.slope);
+    const RoofSlope slope = spaceSlope(state, space, s.slope);
     const int passes = std::max(state.numerics.maxitg, 1);
-    std::array<std::array<double, 3>, 3> k{};
-    double airGain = guess(2, space);
-    for (int pass = 1; pass <= passes; ++pass) {
+    auto conductances = [&s, u, &slope](const Vector<3>& t, Vector<3>& g) {
         const double tb = t[0], ta = t[1], tt = t[2];
         const double tr = (tb + tt) / 2.0 + kKelvin;
         const double hrad = s.hRad0 > 0.0 ? s.emissivity * 4.0 * kStefanBoltzmann * tr * tr * tr : 0.0;
         const double hb = s.hBottom0 > 0.0 ? convection(tb, ta, u, s.lengthBottom, s.hBottom0, nullptr) : 0.0;
         const double ht = s.hTop0 > 0.0 ? convection(tt, ta, u, s.lengthTop, s.hTop0, &slope) : 0.0;
-        // The conductances the correction adds between bottom and air, top and air, and top and bottom.
-        const double gb = s.hBottom0 > 0.0 ? (hb - s.hBottom0) * s.areaBottom : 0.0;
-        const double gt = s.hTop0 > 0.0 ? (ht - s.hTop0) * s.areaTop : 0.0;
-        const double gr = s.hRad0 > 0.0 ? (hrad - s.hRad0) * s.areaBottom : 0.0;
-        // The surfaces' gains q = k · t.
-        k = {{{-gb - gr, gb, gr}, {gb, -gb - gt, gt}, {gr, gt, -gt - gr}}};
-        // Unknowns: the three temperatures and the air's gain.  Each node ends the step at base + rising · q.
-        Matrix4 a{};
-        Vector4 rhs{}, x{};
-        for (int n = 0; n < 3; ++n) {
-            for (int j = 0; j < 3; ++j)
-                a[n][j] = (n == j ? 1.0 : 0.0) - rising[0][n] * k[0][j] - rising[2][n] * k[2][j];
-            a[n][3] = -held[1][n];
-            rhs[n] = base[n];
-        }
-        // The air holds next to no heat over a step: it ends the step where the actual films and the air
-        // it exchanges balance, a mean of the temperatures around it.  Its gain is what takes it there
-        // from where the zone model would leave it; in a steady state that is the correction's own.  It
-        // is held over the step: it answers the step's own end, and owes nothing to the step before.
-        // A space whose model holds its films in its sections, out of the correction's sight, keeps the
-        // model's air.
-        const double around = hb * s.areaBottom + ht * s.areaTop + vent;
-        if (s.hBottom0 > 0.0 && s.hTop0 > 0.0 && around > 0.0) {
-            a[3] = {-hb * s.areaBottom, around, -ht * s.areaTop, 0.0};
-            rhs[3] = ventSource;
-        } else {
-            a[3] = {-k[1][0], -k[1][1], -k[1][2], 1.0};
-        }
-        if (!solve4(a, rhs, x)) break;
-        const double change = std::fabs(x[0] - tb) + std::fabs(x[1] - ta) + std::fabs(x[2] - tt);
-        t = {x[0], x[1], x[2]};
-        airGain = x[3];
-        if (change / 3.0 < state.numerics.convg) break;
-    }
-    q[0] = k[0][0] * t[0] + k[0][1] * t[1] + k[0][2] * t[2];
-    q[1] = airGain;
-    q[2] = k[2][0] * t[0] + k[2][1] * t[1] + k[2][2] * t[2];
-    for (int m = 0; m < 3; ++m)
-        if (std::isfinite(q[m])) guess(m + 1, space) = q[m];
-    if (look) {
-        // The correction's effect on the air at the step's end changes the exchange the air makes.
-        double airEnd = 0.0;
-        for (int m = 0; m < 3; ++m) {
-            if (!std::isfinite(q[m])) q[m] = 0.0;
-            const double from = m == 1 ? q[m] : start[m];
-            (*look->gain)(z[m]) += (from + q[m]) / 2.0;
-            (*look->rise)(z[m]) += q[m] - from;
-            airEnd += sameStepOf(state, z[m], z[1]) * from + risingOf(state, z[m], z[1]) * (q[m] - from);
-        }
-        if (before && f > 0.0) {
-            const double end = exchangeEnd - f * airEnd / air;
-            (*look->gain)(z[1]) += (exchangeStart + end) / 2.0;
-            (*look->rise)(z[1]) += end - exchangeStart;
-        }
-        return 0.0;
-    }
-    double largest = 0.0;
-    for (int m = 0; m < 3; ++m) {
-        if (!std::isfinite(q[m])) continue;
-        const double from = m == 1 ? q[m] : start[m];
-        const double ds = from - doneStart[m], de = q[m] - doneEnd[m];
-        w.addgain(z[m]) += (ds + de) / 2.0;
-        w.addrise(z[m]) += de - ds;
-        w.spaceqs(m + 1, space) = from;
-        w.spaceq(m + 1, space) = q[m];
-        largest = std::max(largest, std::fabs(de));
-    }
-    return largest;
+        // A link whose film the model holds in its sections, out of the correction's sight, keeps the
+        // model's.
+        g[0] = s.hBottom0 > 0.0 ? (hb - s.hBottom0) * s.areaBottom : 0.0;
+        g[1] = s.hTop0 > 0.0 ? (ht - s.hTop0) * s.areaTop : 0.0;
+        g[2] = s.hRad0 > 0.0 ? (hrad - s.hRad0) * s.areaBottom : 0.0;
+    };
+    return adjustNetwork(state, net, space, passes, conductances, look).largest;
 }
 
 bool validZone(const EngineState& state, int z) {
@@ -322,14 +363,15 @@ bool validZone(const EngineState& state, int z) {
 
 void airproperties(double t, double& pr, double& mu, double& rho, double& k) {
     pr = 0.788 - 0.0002631 * t;
-    mu = 1.4593e-6 * std::pow(t, 1.5) / (t + 110.4);
+    const double root = std::sqrt(t);
+    mu = 1.4593e-6 * t * root / (t + 110.4);
     rho = 353.513 / t;
-    k = 0.002645 * std::sqrt(t) / (1.0 + (245.4 / t) * std::exp(-27.63 / t));
+    k = 0.002645 * root / (1.0 + (245.4 / t) * std::exp(-27.63 / t));
 }
 
 double horizontalFree(double ra, bool unstable) {
     if (!unstable) return 0.58 * std::pow(ra, 0.2);
-    return ra > 8e6 ? 0.15 * std::cbrt(ra) : 0.54 * std::pow(ra, 0.25);
+    return ra > 8e6 ? 0.15 * std::cbrt(ra) : 0.54 * fourthRoot(ra);
 }
 
 double roofUndersideFree(double ra, double gr, double pr, double theta, bool roofWarmer) {
@@ -341,42 +383,42 @@ double forcedConvection(double re, double pr) {
     return 0.664 * std::cbrt(pr) * std::sqrt(re);
 }
 
-void gapadjust_s(EngineState& state, int g, int n) {
+namespace {
+
+// The correction of an air gap g next to zone n: the link between them takes the gap's resistance for
+// the direction in which heat flows through it, in series with the link's other layers and films,
+// where the model holds the mean of its two conductances.
+Adjusted adjustGap(EngineState& state, int g, int n, const SpaceLook* look = nullptr) {
     const auto& gaps = state.airgaps;
     // A gap without its two resistances or its area has nothing to correct.
     if (!validZone(state, n) || gaps.gapr2(g) <= 0.0 || gaps.gapr3(g) <= 0.0 || gaps.gaparea(g) <= 0.0)
-        return;
-    const double u1 = 1.0 / gaps.gapr2(g), u2 = 1.0 / gaps.gapr3(g);
-    const double um = (u1 + u2) / 2.0;
+        return {};
+    const double up = gaps.gapr2(g), down = gaps.gapr3(g); // m²K/W
+    const double rest = std::max(gaps.gaprest(g), 0.0);
+    const double model = 1.0 / (rest + 2.0 * up * down / (up + down)); // W/m²K
     const double area = gaps.gaparea(g);
-    const double t0g = state.rf.fut(1, g), t0n = state.rf.fut(1, n);
-    const double cgg = sameStepOf(state, g, g), cgn = sameStepOf(state, g, n);
-    const double cng = sameStepOf(state, n, g), cnn = sameStepOf(state, n, n);
-    double tg = t0g, tn = t0n, q = 0.0;
-    double u = state.sysb.tzonea(g) <= state.sysb.tzonea(n) ? u1 : u2;
-    const int passes = state.numerics.maxitg + 1;
-    bool settled = false;
-    for (int pass = 1; pass <= passes; ++pass) {
-        q = (u - um) * area * (tn - tg);
-        const double nextg = t0g + q * cgg - q * cng;
-        const double nextn = t0n + q * cgn - q * cnn;
-        const double change = (std::fabs(nextn - tn) + std::fabs(nextg - tg)) / 2.0;
-        tg = nextg;
-        tn = nextn;
-        if (change <= state.numerics.convg) {
-            settled = true;
-            break;
-        }
-        u = tg <= tn ? u1 : u2;
-    }
-    if (!settled) {
+    SpaceNetwork<2> net;
+    net.zone = {g, n};
+    net.exchanging = 0;
+    net.link[0] = {0, 1};
+    auto conductances = [=](const Vector<2>& t, Vector<1>& c) {
+        // The gap's own resistance while it is not warmer than the zone beyond, the other otherwise.
+        const double r = t[0] <= t[1] ? up : down;
+        c[0] = area * (1.0 / (rest + r) - model);
+    };
+    return adjustNetwork(state, net, g, state.numerics.maxitg + 1, conductances, look);
+}
+
+} // namespace
+
+double gapadjust_s(EngineState& state, int g, int n) {
+    const Adjusted adjusted = adjustGap(state, g, n);
+    if (!adjusted.settled) {
         for (const std::string& line : ReportFormat(kGapLimit).lines(
                  {static_cast<long long>(g), static_cast<long long>(state.numerics.maxitg)}))
             consoleLine(state, line);
     }
-    if (q == 0.0) return;
-    injectGain(state, g, q);
-    injectGain(state, n, -q);
+    return adjusted.largest;
 }
 
 namespace {
@@ -417,21 +459,46 @@ SpaceSurfaces floorSurfaces(const EngineState& state, int a, int f, int g, doubl
     return s;
 }
 
-// Calls space(z, roof, one, two) for every roof space (roof) and subfloor space of the house,
-// with the two zones it links in the order its routine takes them: ceiling and roof, floor and ground.
+enum class SpaceKind { Roof, Subfloor, Gap };
+
+// Calls space(z, kind, one, two) for every roof space, subfloor space and air gap of the house, with
+// the zones it links in the order its routine takes them: ceiling and roof, floor and ground, the zone
+// beyond the gap (and 0).
 template <class Space> void forEachSpace(const EngineState& state, Space&& space) {
     const auto& links = state.specialzones;
     for (int z = 1; z <= state.zones.nzones; ++z) {
         const std::string& type = state.names.ztype(z);
-        const bool roof = type.starts_with("RoofSA"), subfloor = type.starts_with("SubFlA");
-        if (!roof && !subfloor) continue;
-        space(z, roof, roof ? links.iceilz(z) : links.iflooz(z), roof ? links.iroofz(z) : links.igrouz(z));
+        if (type.starts_with("RoofSA"))
+            space(z, SpaceKind::Roof, links.iceilz(z), links.iroofz(z));
+        else if (type.starts_with("SubFlA"))
+            space(z, SpaceKind::Subfloor, links.iflooz(z), links.igrouz(z));
+        else if (type.starts_with("AirGpT"))
+            space(z, SpaceKind::Gap, links.igapz(z), 0);
     }
 }
 
 // The outdoor air through a space (m³/s): its air exchange (W/K) and its constant air change.
 double spaceFlow(const EngineState& state, int z, double exchange) {
     return kFlowPerConductance * exchange + state.zones.zvol(z) * state.zn.zonea(z) * kHoursPerSecond;
+}
+
+// The corrections of the space of zone z, at the zones' present temperatures or, with a look, at the
+// look's.
+double adjustKind(EngineState& state, int z, SpaceKind kind, int one, int two, double v,
+                  const SpaceLook* look) {
+    switch (kind) {
+    case SpaceKind::Roof:
+        return adjustSpace(state, roofSurfaces(state, z, one, two, v), z, look);
+    case SpaceKind::Subfloor:
+        return adjustSpace(state, floorSurfaces(state, z, one, two, v), z, look);
+    case SpaceKind::Gap:
+        return look ? adjustGap(state, z, one, look).largest : gapadjust_s(state, z, one);
+    }
+    return 0.0;
+}
+
+bool linksValid(const EngineState& state, SpaceKind kind, int one, int two) {
+    return validZone(state, one) && (kind == SpaceKind::Gap || validZone(state, two));
 }
 
 } // namespace
@@ -451,17 +518,16 @@ double spaceCorrections(EngineState& state, bool first) {
     if (first)
         for (int z = 1; z <= state.zones.nzones; ++z) w.addgain(z) = w.addrise(z) = 0.0;
     double largest = 0.0;
-    forEachSpace(state, [&](int z, bool roof, int one, int two) {
+    forEachSpace(state, [&](int z, SpaceKind kind, int one, int two) {
         // The step's correction starts where the last step's ended.
         if (first)
             for (int m = 1; m <= 3; ++m) {
                 w.spacestart(m, z) = w.spaceq(m, z);
                 w.spaceq(m, z) = w.spaceqs(m, z) = 0.0;
             }
+        if (!linksValid(state, kind, one, two)) return;
         const double v = spaceFlow(state, z, w.fcond(z, 0));
-        const double change =
-            roof ? roofspaceadjust_s(state, z, one, two, v) : subfladjust_s(state, z, one, two, v);
-        largest = std::max(largest, change);
+        largest = std::max(largest, adjustKind(state, z, kind, one, two, v, nullptr));
     });
     return largest;
 }
@@ -469,8 +535,8 @@ double spaceCorrections(EngineState& state, bool first) {
 bool lookAtSpaces(EngineState& state, const PerZone<double>& temps, bool beforeAirFlows, double tout,
                   double ws, PerZone<double>& gain, PerZone<double>& rise) {
     bool any = false;
-    forEachSpace(state, [&](int z, bool roof, int one, int two) {
-        if (!validZone(state, one) || !validZone(state, two)) return;
+    forEachSpace(state, [&](int z, SpaceKind kind, int one, int two) {
+        if (!linksValid(state, kind, one, two)) return;
         SpaceLook look;
         look.temps = &temps;
         look.gain = &gain;
@@ -485,8 +551,7 @@ bool lookAtSpaces(EngineState& state, const PerZone<double>& temps, bool beforeA
         if (!any)
             for (int i = 1; i <= state.zones.nzones; ++i) gain(i) = rise(i) = 0.0;
         any = true;
-        adjustSpace(state, roof ? roofSurfaces(state, z, one, two, v) : floorSurfaces(state, z, one, two, v),
-                    z, &look);
+        adjustKind(state, z, kind, one, two, v, &look);
     });
     return any;
 }

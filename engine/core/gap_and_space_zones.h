@@ -1,8 +1,8 @@
 // Special zones: air gaps, roof spaces and subfloor spaces are zones of their own whose surfaces the
 // response model couples with fixed film coefficients.  After the zone temperatures of a step are
-// settled, each routine finds by a short fixed-point iteration the extra heat exchange that the
-// actual coefficients (direction of heat flow, temperature differences, air moving through the
-// space) add to the model's, and adds it to the zones' future temperatures as sensible gains.
+// settled, each routine finds the extra heat exchange that the actual coefficients (direction of heat
+// flow, temperature differences, air moving through the space) add to the model's, and adds it to the
+// zones' future temperatures as sensible gains, what one node gains another losing.
 #pragma once
 
 #include "engine/core/input_blocks.h"
@@ -24,28 +24,34 @@ double horizontalFree(double ra, bool unstable);
 // Nusselt number of forced convection along a surface.
 double forcedConvection(double re, double pr);
 
-// Air gap g next to zone n: the gap's resistance depends on the direction of heat flow.
-void gapadjust_s(EngineState& state, int g, int n);
+// Each special zone is a small network: its nodes (the zones of a space's air and its two surfaces,
+// an air gap and the zone beyond it) and the links between them whose coefficients the model holds
+// fixed.  A correction is a conductance between the two nodes of its link, the actual coefficient's
+// less the model's, and changes evenly over the step from where the last step's ended to its value at
+// the temperatures the step ends with, solved with the nodes' same-step responses.  Each routine adds
+// the gains its correction changes to the step's gains to inject (zonestep.addgain, and their rise over
+// the step, zonestep.addrise) and returns the largest change of a gain (W).
+//
+// Air gap g next to zone n: the link between them takes the gap's resistance for the direction in which
+// heat flows through it, in series with the link's other layers and films.  Passes that do not settle
+// are reported on the console.
+double gapadjust_s(EngineState& state, int g, int n);
 // Roof space a over ceiling zone c under roof zone r, with outdoor air flow v (m³/s), and subfloor
-// space a under floor zone f over ground zone g: the gains of the space's correction at the zones'
-// present temperatures, less those injected for it earlier in the step, are added to the step's
-// gains to inject (zonestep.addgain, and their rise over the step, zonestep.addrise).  A surface's
-// correction changes evenly over the step, from where the last step's ended to its value at the
-// temperatures the step ends with; the space's air ends the step where its actual films and the air it
-// exchanges balance.  Returns the largest change of a gain (W).
+// space a under floor zone f over ground zone g: the convection of the air at the two surfaces and the
+// radiation between them.
 double roofspaceadjust_s(EngineState& state, int a, int c, int r, double v);
 double subfladjust_s(EngineState& state, int a, int f, int g, double v);
 
-// The corrections of every roof and subfloor space, worked out at the zones' present temperatures:
-// `first` starts the step's corrections from none; a later call (after the plant has moved the
-// zones) adds only what the corrections change.  The gains are left in zonestep.addgain for the
-// caller to inject with the air exchange they cause.  Returns the largest change of a gain (W).
+// The corrections of every roof space, subfloor space and air gap, worked out at the zones' present
+// temperatures: `first` starts the step's corrections from none; a later call (after the plant has
+// moved the zones) adds only what the corrections change.  The gains are left in zonestep.addgain for
+// the caller to inject with the air exchange they cause.  Returns the largest change of a gain (W).
 double spaceCorrections(EngineState& state, bool first);
 
-// A look ahead at the corrections of every roof and subfloor space, for the decisions that the step
-// takes before they are made: the gains that the corrections would add, worked out from the zone
-// temperatures `temps`, are left in `gain` (every zone's mean over the step, in W) and `rise` (their
-// rise over the step, W), and nothing is injected.  After the step's air flows are solved, the look
+// A look ahead at the corrections of every roof space, subfloor space and air gap, for the decisions
+// that the step takes before they are made: the gains that the corrections would add, worked out from
+// the zone temperatures `temps`, are left in `gain` (every zone's mean over the step, in W) and `rise`
+// (their rise over the step, W), and nothing is injected.  After the step's air flows are solved, the look
 // matches the corrections the step then makes.  Before them (`beforeAirFlows`), each space's air also
 // exchanges the outdoor air at `tout` that its wind term or supply brings at wind speed `ws`, and
 // that exchange is in `gain` and `rise` too.  Returns false, leaving both as they were, when the house

@@ -375,6 +375,9 @@ struct AirgapsBlock {
     PerZone<double> gapr2;   // resistance while the gap is not warmer than its neighbour, m²K/W
     PerZone<double> gapr3;   // resistance for the other direction, m²K/W
     PerZone<double> gaparea; // m²
+    // The resistance of the gap's link to its neighbour beside the gap itself: the link's other
+    // layers and films, m²K/W.
+    PerZone<double> gaprest;
 };
 
 // Block `bss`: the path table, the section table and the input error flag.

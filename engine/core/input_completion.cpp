@@ -2,6 +2,7 @@
 
 #include "common/file_lookup.h"
 #include "engine/core/input_files.h"
+#include "engine/core/material_file.h"
 #include "engine/core/result_files.h"
 #include "engine/core/result_units.h"
 #include "engine/core/run_stop.h"
@@ -157,6 +158,22 @@ void subfloorSpace(EngineState& state, int z) {
     sf.asfx(z) = sf.lsfg(z) > 0.0 ? state.zones.zvol(z) / sf.lsfg(z) : 0.0;
 }
 
+// The resistance of an air gap's link to the zone beyond it, less the gap's own layer (the section's
+// second, whose resistances the gap takes): the link's other layers and films, in series with the gap.
+void airGap(EngineState& state, int z) {
+    AirgapsBlock& gaps = state.airgaps;
+    gaps.gaprest(z) = 0.0;
+    overPathsTo(state, z, state.specialzones.igapz(z), [&](int p) {
+        const int c = state.bss.isectp(z, p);
+        if (state.bss.nlay(c) < 2) return;
+        const SectionRecord rec = sectionEntries(state, c);
+        double total = 0.0; // m²K/W
+        for (int k = 0; k < rec.n; ++k) total += rec.r[static_cast<std::size_t>(k)];
+        const double gap = layerResistance(state, state.bss.matlay(c, 2), state.bss.thklay(c, 2));
+        gaps.gaprest(z) = std::max(0.0, total - gap);
+    });
+}
+
 std::string trimmed(std::string_view text) {
     const std::size_t end = text.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
@@ -199,6 +216,7 @@ void roofAndSubfloorSpaces(EngineState& state) {
         const std::string& type = state.names.ztype(z);
         if (type == "RoofSA") roofSpace(state, z);
         if (type == "SubFlA") subfloorSpace(state, z);
+        if (type == "AirGpT") airGap(state, z);
     }
 }
 
@@ -450,8 +468,18 @@ std::vector<ZonePathRecord> zonePathRecords(EngineState& state, int z) {
         if (!takesPart(p)) continue;
         rec.add(key(p, 0), area(p));
     }
-    if (vol > 0.0) rec.add(kZoneAirKey, vol);
-    if (type == "RoofSA") rec.add(kRoofSpaceMassKey, vol);
+    // The air of a roof space, a subfloor space or an air gap holds next to no heat beside the surfaces
+    // it washes, and stands within minutes where they and the air it exchanges leave it: it is given no
+    // heat capacity of its own.
+    const bool spaceAir = special || type == "AirGpT";
+    if (vol > 0.0 && !spaceAir) rec.add(kZoneAirKey, vol);
+    // The timber of a roof space's frame hangs from its roof: its mass lies behind its own films from
+    // the roof's underside, not in the space's air.
+    double frame = 0.0; // m³ of the roof spaces under this roof
+    for (int a = 1; a <= nzones; ++a)
+        if (state.names.ztype(a) == "RoofSA" && state.specialzones.iroofz(a) == z)
+            frame += state.zones.zvol(a);
+    if (frame > 0.0) rec.add(kRoofSpaceMassKey, frame);
     rec.finish(out, true);
 
     // Row 1: the outdoor air.

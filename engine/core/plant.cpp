@@ -311,8 +311,8 @@ void hvacsystem(EngineState& state, double wout, double tout, double ts, double 
     p.nheld = 0;
     if (count > 0) {
         solveLoads(state, count);
-        // The corrections of the roof and subfloor spaces, worked out before the plant, are worked
-        // out again at the temperatures the plant brought, until they agree with them.
+        // The corrections of the special zones, worked out before the plant, are worked out again at
+        // the temperatures the plant brought, until they agree with them.
         for (int pass = 1; pass <= kSpacePasses; ++pass) {
             const double change = spaceCorrections(state, false);
             injectHolding(state);

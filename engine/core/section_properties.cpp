@@ -13,6 +13,13 @@ constexpr std::string_view kTooManyKeys =
 constexpr int kEarth = 902;
 constexpr double kZoneAirCapacity = 1.25;     // kJ/m3K of zone volume
 constexpr double kRoofSpaceMassCapacity = 21; // kJ/m3K of roof-space volume
+// The timber of a roof space's frame exchanges heat with the roof it hangs from through its surface:
+// about 2.2 m² of rafter, batten and joist faces per m³ of the space (members 90 mm by 35 mm, 21 kJ/m³K
+// of timber at 800 kJ/m³K), radiation and convection of about 7.5 W/m²K at their faces and the
+// conduction within a member's half thickness in series: 8 W/K per m³ of the space.  The frame is
+// written as its mass between two films, each of half that conductance.
+constexpr double kRoofFrameConductance = 8.0;                  // W/K per m³ of roof-space volume
+constexpr double kRoofFrameFilm = 2.0 / kRoofFrameConductance; // m³K/W, each face
 
 // Layer resistivity for both directions of heat flow: the harmonic mean of the two, 0 when both
 // are 0 (a material without resistance, rather than 0/0).
@@ -34,6 +41,18 @@ void writeMarker(EngineState& state, int key, double capacity) {
     marker.n = 1;
     marker.c[0] = capacity;
     appendKey(state, key);
+    writeSectionRecord(workFileWriter(state), marker);
+}
+
+// The marker of a roof space's frame: its mass behind a film on each of its two faces, both facing the
+// roof it hangs from.
+void writeFrameMarker(EngineState& state) {
+    SectionRecord marker;
+    marker.key = kRoofSpaceMassKey;
+    marker.n = 3;
+    marker.r = {kRoofFrameFilm, 0.0, kRoofFrameFilm};
+    marker.c = {0.0, kRoofSpaceMassCapacity, 0.0};
+    appendKey(state, kRoofSpaceMassKey);
     writeSectionRecord(workFileWriter(state), marker);
 }
 
@@ -119,7 +138,7 @@ void rndriv(EngineState& state) {
         if (state.bss.ierrin > 0) return;
     }
     writeMarker(state, kZoneAirKey, kZoneAirCapacity);
-    writeMarker(state, kRoofSpaceMassKey, kRoofSpaceMassCapacity);
+    writeFrameMarker(state);
     SectionRecord end;
     end.key = kSectionEndKey;
     end.n = 1;

@@ -238,11 +238,9 @@ void setCoverings(EngineState& s, int t) {
     }
 }
 
-// The corrections of the special zones before the plant: the air gaps', and the roof and subfloor
-// spaces', which are charged the change of the air exchange they cause.
+// The corrections of the special zones before the plant, which are charged the change of the air
+// exchange they cause.
 void specialZones(EngineState& s) {
-    for (int z = 1; z <= s.zones.nzones; ++z)
-        if (s.names.ztype(z).starts_with("AirGpT")) gapadjust_s(s, z, s.specialzones.igapz(z));
     spaceCorrections(s, true);
     injectWithAirExchange(s, s.zonestep.addgain, s.zonestep.addrise);
 }

@@ -125,16 +125,21 @@ struct ZoneStepBlock {
     PerZone<double> addgain, addrise, sameeffect, addeffect, addflow;
     common::FixedArray1<double, 1, kMaxZones> reduced;
     // The temperatures the step's window, throttle and comfort decisions are taken on (°C): the
-    // zones' own, moved by what the roof and subfloor spaces' corrections will do in the step, and
+    // zones' own, moved by what the special zones' corrections will do in the step, and
     // those corrections' gains as the decisions look ahead at them (W).
     PerZone<double> decidetemp, lookgain, lookrise;
-    // The corrections of each roof and subfloor space, at the surface below its air, the air and the
-    // surface above (W).  A correction changes evenly over a step, from its value at the step's start
-    // (spacestart: where the last step's ended) to its value at the step's end.  Injected so far in the
-    // step: the value at the end (spaceq) and at the start (spaceqs).
+    // The corrections of each special zone at its nodes (W): a roof or subfloor space's surface below
+    // its air, the air and the surface above; an air gap and the zone beyond it.  A correction changes
+    // evenly over a step, from its value at the step's start (spacestart: where the last step's ended)
+    // to its value at the step's end.  Injected so far in the step: the value at the end (spaceq) and at
+    // the start (spaceqs).  What one node gains, another loses.
     common::FixedArray2<double, 1, 3, 1, kMaxZones> spaceq, spaceqs, spacestart;
     // The gains of each space's correction last worked out, where the next one starts from (W).
     common::FixedArray2<double, 1, 3, 1, kMaxZones> spaceguess;
+    // The slope of each roof space's roof as its free convection takes it (degrees), with that slope's
+    // sine and critical Grashof number, worked out once (spaceslopeknown 1).
+    PerZone<double> spaceslope, spaceslopesine, spaceslopegrc;
+    PerZone<int> spaceslopeknown;
 };
 
 // What the time loop keeps for the whole run.

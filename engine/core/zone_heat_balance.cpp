@@ -101,10 +101,10 @@ void addSameStep(const EngineState& s, const PerZone<double>& gain, const PerZon
     }
 }
 
-// The temperatures the decisions of the step see: `temps` moved by what the roof and subfloor
-// spaces' corrections will add, through the same-step responses and, once the air flows are solved,
-// the change of the air exchange they cause.  Before the air flows the spaces' own outdoor air moves
-// them too.
+// The temperatures the decisions of the step see: `temps` moved by what the special zones'
+// corrections (roof and subfloor spaces, air gaps) will add, through the same-step responses and, once
+// the air flows are solved, the change of the air exchange they cause.  Before the air flows the
+// spaces' own outdoor air moves them too.
 void decisionTemperatures(EngineState& s, const PerZone<double>& temps, bool beforeAirFlows, double tout,
                           double ws) {
     ZoneStepBlock& w = s.zonestep;

@@ -105,6 +105,15 @@ int RoofRadiationSection(const TRoofSpaceGroupRec& group) {
     return RoofLiningEmittance(group) > 0.5 ? kNonReflective : kReflective;
 }
 
+// The ceilings' top under a roof space, the face its air and its roof meet: the ceilings' own areas,
+// each as its conduction card carries it (net of its skylights, at its slope).
+double RoofSpaceCeilingArea(const HouseModel& model, const TRoofSpaceGroupRec& group) {
+    double area = 0.0; // m2
+    for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
+        if (const int m = group.Zones(slot); m != 0) area += SimulatedCeilingArea(model, m);
+    return area;
+}
+
 std::string ZoneTitle(int zone, std::string_view title) {
     return "C Zone " + IntegerField(zone, 3, "zone " + std::to_string(zone)) + std::string(title);
 }
@@ -273,7 +282,7 @@ void WriteRoofSpaceZone(ZoneWriterRun& run, int group, int r, const RoofSpaceGeo
     run.Line("C Conv to Under-roof, Conv to Above Ceilings");
     run.Line(kAdjacentHeader);
     AdjacentCard(run, r, 126, geometry.SlopedRoofArea, r + 1, element);
-    AdjacentCard(run, r, 125, g.Area, r + 2, element);
+    AdjacentCard(run, r, 125, RoofSpaceCeilingArea(run.model, g), r + 2, element);
     run.Line(kCommentRule);
 }
 
@@ -286,7 +295,7 @@ void WriteUndersideOfRoof(ZoneWriterRun& run, int zone, int group, const RoofSpa
     run.Line("C Conv to Roofspace Air, Rad to Above Ceilings, Roof");
     run.Line(kAdjacentHeader);
     AdjacentCard(run, zone, 126, geometry.SlopedRoofArea, r, element);
-    AdjacentCard(run, zone, RoofRadiationSection(g), g.Area, r + 2, element);
+    AdjacentCard(run, zone, RoofRadiationSection(g), RoofSpaceCeilingArea(run.model, g), r + 2, element);
     run.Line("C Skylights");
     run.Line("C         Area  Azim Slope ShadI ShadEZonlit ShLenShAreaShRefl ShRes  Diff VArea VType");
     run.Line("C Roofs");
@@ -316,8 +325,9 @@ void WriteTopOfCeiling(ZoneWriterRun& run, int zone, int group) {
         AdjacentCard(run, zone, run.sections.ReverseCeilingSection(m), SimulatedCeilingArea(model, m), m,
                      "the ceiling of " + ZoneText(model, m));
     }
-    AdjacentCard(run, zone, 125, g.Area, r, element);
-    AdjacentCard(run, zone, RoofRadiationSection(g), g.Area, r + 1, element);
+    const double ceiling = RoofSpaceCeilingArea(model, g);
+    AdjacentCard(run, zone, 125, ceiling, r, element);
+    AdjacentCard(run, zone, RoofRadiationSection(g), ceiling, r + 1, element);
     run.Line(kCommentRule);
 }
 

@@ -132,13 +132,19 @@ TEST_F(Conduction, WallAtZeroFrequencyGivesItsHandWorkedUValue) {
     EXPECT_EQ(state->gorrole(5), engine::GorcumRole::Marker);
 }
 
-TEST_F(Conduction, ZoneAirAndRoofSpaceMassArePureCapacities) {
+// The zone air is a pure capacity (1.25 kJ/K a m³); the roof space's frame a capacity of 21 kJ/K a m³
+// reached through the conductance of its two faces' films, 2 / 0.25 W/K a m³: the heat it takes at
+// frequency w is G jwC / (G + jwC) a kelvin, with the gorcums' opposite sign.
+TEST_F(Conduction, ZoneAirIsAPureCapacityAndTheRoofFrameAMassBehindItsFilms) {
     writeSections();
     ASSERT_EQ(conduction(1), 0) << report();
+    constexpr double kFrame = 21.0, kFilms = 2.0 / 0.25;
     for (int k = 1; k <= engine::kHarmonics; ++k) {
         const double w = engine::harmonicFrequency(k);
         expectNear(state->gor(k, 1), -j * 1.25 * w, 1e-12, "zone air");
-        expectNear(state->gor(k, 2), -j * 21.0 * w, 1e-12, "roof-space mass");
+        const Complex store = j * kFrame * w;
+        expectNear(state->gor(k, 2), -kFilms * store / (kFilms + store), 1e-6 * std::abs(store) + 1e-12,
+                   "roof frame");
     }
 }
 

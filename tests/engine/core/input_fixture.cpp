@@ -48,6 +48,15 @@ std::string layerCard(long long section, long long material, double thickness) {
     return card("(A2,I3,3X,I3,F4.0)", {std::string(" 2"), section, material, thickness});
 }
 
+std::string layersCard(long long section, const std::vector<std::pair<int, double>>& layers) {
+    std::vector<fw::Value> v = {std::string(" 2"), section};
+    for (const auto& [m, t] : layers) {
+        v.emplace_back(static_cast<long long>(m));
+        v.emplace_back(t);
+    }
+    return card("(A2,I3,3X," + std::to_string(layers.size()) + "(I3,F4.0))", v);
+}
+
 void writeMaterialFile(const std::filesystem::path& file, const std::vector<Material>& materials) {
     common::RecordWriter writer(file);
     common::Record header;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/fixed_width.h"
@@ -30,6 +31,8 @@ std::string skylightSectionCard(long long section, long long kind, const std::st
 
 // The construction card of opaque section `section` (21..200): one layer of `material`, `thickness` mm.
 std::string layerCard(long long section, long long material = 100, double thickness = 100.0);
+// The same with its layers, outside first, each a material and its thickness (mm).
+std::string layersCard(long long section, const std::vector<std::pair<int, double>>& layers);
 
 struct Material {
     int code;

@@ -342,6 +342,9 @@ TEST_F(Completion, InfiltrationConductanceOfOrdinaryAndSpaceZones) {
     // 2 x 100 x 0.3353454 = 67.069 W/K for a roof space.
     zone(1, "Living", "Normal", 100.0);
     zone(2, "Roofspace", "RoofSA", 100.0);
+    zone(3, "UnderSideRf", "Normal", 0.0);
+    state->specialzones.iroofz(2) = 3;
+    path(3, 31, 110.0);
     for (int z = 1; z <= 2; ++z) {
         state->zn.zonea(z) = 2.0;
         state->bss.iainf(z) = 1;
@@ -352,12 +355,18 @@ TEST_F(Completion, InfiltrationConductanceOfOrdinaryAndSpaceZones) {
     ASSERT_EQ(normal[0].code.front(), 22);
     EXPECT_NEAR(normal[0].value.front(), 63.875, 5e-4);
     EXPECT_NEAR(roof[0].value.front(), 67.069, 5e-4);
-    // Row 1 carries the same conductance from the outdoor air; the roof space adds its mass marker.
+    // Row 1 carries the same conductance from the outdoor air.  The air of the room holds heat (its
+    // capacity marker, the room's volume); the roof space's air holds none, and the mass of its frame
+    // hangs from its roof's underside (the frame's marker, the roof space's volume).
     ASSERT_EQ(normal[1].row, 1);
     EXPECT_EQ(normal[1].code.front(), 21);
     EXPECT_NEAR(normal[1].value.front(), 63.875, 5e-4);
-    const std::vector<int> roofOwn = {22, 521, 2500, 2501, 11};
-    EXPECT_EQ(roof[0].code, roofOwn);
+    EXPECT_EQ(normal[0].code, (std::vector<int>{22, 521, 2500, 11}));
+    EXPECT_EQ(normal[0].value[2], 100.0);
+    EXPECT_EQ(roof[0].code, (std::vector<int>{22, 521, 11}));
+    const auto underside = engine::zonePathRecords(*state, 3);
+    EXPECT_EQ(underside[0].code, (std::vector<int>{531, 2501, 11}));
+    EXPECT_EQ(underside[0].value[1], 100.0);
 }
 
 TEST_F(Completion, ZoneRecordsSayWhichDriverActsOnWhichPath) {

@@ -168,8 +168,15 @@ TEST_F(SectionProperties, DriverWritesSectionsMarkersAndEndRecord) {
     EXPECT_EQ(recs[2].n, 1);
     EXPECT_EQ(recs[2].r[0], 0.0);
     EXPECT_NEAR(recs[2].c[0], 1.25, 1e-7);
+    // The roof space's frame: 21 kJ/K a m³ of the space between two films of 0.25 K/W a m³, each face's.
     EXPECT_EQ(recs[3].key, 2501);
-    EXPECT_NEAR(recs[3].c[0], 21.0, 1e-6);
+    ASSERT_EQ(recs[3].n, 3);
+    EXPECT_NEAR(recs[3].r[0], 0.25, 1e-7);
+    EXPECT_EQ(recs[3].c[0], 0.0);
+    EXPECT_EQ(recs[3].r[1], 0.0);
+    EXPECT_NEAR(recs[3].c[1], 21.0, 1e-6);
+    EXPECT_NEAR(recs[3].r[2], 0.25, 1e-7);
+    EXPECT_EQ(recs[3].c[2], 0.0);
     EXPECT_EQ(recs[4].key, 10000);
     EXPECT_EQ(recs[4].n, 1);
     EXPECT_EQ(recs[4].c[0], 0.0);

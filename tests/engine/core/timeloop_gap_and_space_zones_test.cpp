@@ -113,35 +113,46 @@ TEST_F(SpecialZoneStep, AirGapWithEqualResistancesAddsNoGain) {
     s.airgaps.gapr2(1) = s.airgaps.gapr3(1) = 0.5;
     s.airgaps.gaparea(1) = 20.0;
     engine::gapadjust_s(s, 1, 2);
+    engine::injectWithAirExchange(s, s.zonestep.addgain, s.zonestep.addrise);
     EXPECT_DOUBLE_EQ(s.rf.fut(1, 1), 10.0);
     EXPECT_DOUBLE_EQ(s.rf.fut(1, 2), 20.0);
 }
 
-TEST_F(SpecialZoneStep, AirGapColderThanItsNeighbourTakesItsOwnResistance) {
-    temperatures(10.0, 20.0, 0.0);
-    s.sysb.tzonea(1) = 10.0;
-    s.sysb.tzonea(2) = 20.0;
-    s.airgaps.gapr2(1) = 0.2; // U 5 while the gap is the colder side
-    s.airgaps.gapr3(1) = 1.0; // U 1 the other way; the model holds the mean 3
-    s.airgaps.gaparea(1) = 20.0;
-    engine::gapadjust_s(s, 1, 2);
-    const double tg = s.rf.fut(1, 1), tn = s.rf.fut(1, 2);
-    // The gain q = (5 - 3) × 20 × (Tn - Tg) into the gap, -q into the neighbour, at the settled
-    // temperatures.
-    const double q = 2.0 * 20.0 * (tn - tg);
-    EXPECT_NEAR(tg, 10.0 + q * (c(1, 1) - c(2, 1)), 0.002);
-    EXPECT_NEAR(tn, 20.0 + q * (c(1, 2) - c(2, 2)), 0.002);
-    EXPECT_GT(tg, 10.0);
-    EXPECT_LT(tn, 20.0);
+// A gap colder than its neighbour takes its resistance for heat flowing into it (0.2 m²K/W), where the
+// model holds the harmonic mean of that and the other (1.0), 1/3 m²K/W, in series with the link's
+// other layers and films.  Alone (nothing in series) the link's conductance goes from 3 to 5 W/m²K;
+// with 1 m²K/W in series, from 0.75 to 1/1.2 W/m²K.  The gain q = (U - Um) A (Tn - Tg) goes into the
+// gap, -q into the neighbour, at the settled temperatures.
+TEST_F(SpecialZoneStep, AirGapColderThanItsNeighbourTakesItsOwnResistanceInSeriesWithTheLink) {
+    for (const double rest : {0.0, 1.0}) {
+        SCOPED_TRACE(rest);
+        temperatures(10.0, 20.0, 0.0);
+        s.sysb.tzonea(1) = 10.0;
+        s.sysb.tzonea(2) = 20.0;
+        s.airgaps.gapr2(1) = 0.2; // while the gap is the colder side
+        s.airgaps.gapr3(1) = 1.0; // the other way
+        s.airgaps.gaprest(1) = rest;
+        s.airgaps.gaparea(1) = 20.0;
+        engine::gapadjust_s(s, 1, 2);
+        engine::injectWithAirExchange(s, s.zonestep.addgain, s.zonestep.addrise);
+        const double tg = s.rf.fut(1, 1), tn = s.rf.fut(1, 2);
+        const double q = (1.0 / (rest + 0.2) - 1.0 / (rest + 1.0 / 3.0)) * 20.0 * (tn - tg);
+        EXPECT_NEAR(tg, 10.0 + q * (c(1, 1) - c(2, 1)), 0.002);
+        EXPECT_NEAR(tn, 20.0 + q * (c(1, 2) - c(2, 2)), 0.002);
+        EXPECT_GT(tg, 10.0);
+        EXPECT_LT(tn, 20.0);
+        s.zonestep.spaceq(1, 1) = s.zonestep.spaceq(2, 1) = 0.0; // the next case starts afresh
+        s.zonestep.spaceqs(1, 1) = s.zonestep.spaceqs(2, 1) = 0.0;
+        s.zonestep.spaceguess(1, 1) = s.zonestep.spaceguess(2, 1) = 0.0;
+    }
 }
 
 // The correction injected by a space is the whole one at its settled temperatures, changing evenly
-// over the step from where the last step's ended: with the temperatures the step ends with, the
-// surfaces' gains worked from the actual less the model's coefficients on the differences at the
-// step's end, q, and those it started the step with, q0, move each node by c q0 + r (q - q0), r the
-// response to a gain rising evenly from nothing.  The air, which holds next to no heat over a step,
-// ends it where the actual films to its two surfaces balance (no air exchanged here), whatever gain
-// held over the step that takes.
+// over the step from where the last step's ended: with the temperatures the step ends with, each
+// link's conductance (the actual coefficient's less the model's) times the difference between its two
+// nodes gives the gains at the step's end, q, and those the step started with, q0, move each node by
+// c q0 + r (q - q0), r the response to a gain rising evenly from nothing.  What one node gains, another
+// loses: the three gains sum to nothing.
 TEST_F(SpecialZoneStep, RoofSpaceInjectsTheWholeCorrectionAtItsSettledTemperatures) {
     temperatures(20.0, 30.0, 45.0); // ceiling, roof-space air, roof
     for (int m = 1; m <= 3; ++m)
@@ -178,19 +189,19 @@ TEST_F(SpecialZoneStep, RoofSpaceInjectsTheWholeCorrectionAtItsSettledTemperatur
     const double hrad = 0.8 * 4.0 * 5.6697e-8 * std::pow((tc + tr) / 2.0 + 273.15, 3);
     const double qr = (ta - tr) * 120.0 * (hr - 2.0) + (tc - tr) * 100.0 * (hrad - 5.0);
     const double qc = (ta - tc) * 100.0 * (hc - 2.0) - (tc - tr) * 100.0 * (hrad - 5.0);
+    const double qa = -(qr + qc);
     EXPECT_GT(std::fabs(qr) + std::fabs(qc), 100.0);
-    EXPECT_NEAR(ta, (hc * 100.0 * tc + hr * 120.0 * tr) / (hc * 100.0 + hr * 120.0), 0.005);
-    // The air's gain, held over the step, from the air's own move; the surfaces' moves must follow.
+    const double end[] = {qc, qa, qr};
+    for (int m = 1; m <= 3; ++m) {
+        // The passes settle the temperatures to 0.001 K, the coefficients with them.
+        EXPECT_NEAR(s.zonestep.spaceq(m, 2), end[m - 1], 1e-3 * std::fabs(end[m - 1])) << "node " << m;
+        EXPECT_DOUBLE_EQ(s.zonestep.spaceqs(m, 2), start[m - 1]) << "node " << m;
+    }
     const double superposed[] = {20.0, 30.0, 45.0};
-    double air = ta - superposed[1] - c(1, 2) * start[0] - c(3, 2) * start[2];
-    air -= s.rf.samestepramp(2, 1) * (qc - start[0]) + s.rf.samestepramp(2, 3) * (qr - start[2]);
-    const double qa = air / c(2, 2);
-    for (int n : {1, 3}) {
-        double expected = superposed[n - 1] + c(2, n) * qa;
-        for (int m : {1, 3}) {
-            const double end = m == 1 ? qc : qr;
-            expected += c(m, n) * start[m - 1] + s.rf.samestepramp(n, m) * (end - start[m - 1]);
-        }
+    for (int n = 1; n <= 3; ++n) {
+        double expected = superposed[n - 1];
+        for (int m = 1; m <= 3; ++m)
+            expected += c(m, n) * start[m - 1] + s.rf.samestepramp(n, m) * (end[m - 1] - start[m - 1]);
         EXPECT_NEAR(s.rf.fut(1, n), expected, 0.005) << "node " << n;
     }
 }

@@ -55,14 +55,45 @@ struct SpaceCase {
     double roofEmittance = 0.9;     // of the roof's outer face, to the sky
     int radiationSection = 0;       // the section of the radiation across the space; 0: by the emissivity
     bool outerWatched = true;       // the surface facing outdoors is held to the lowest of the rest too
+    double subfloorDepth = 2.0;     // m: the subfloor space's volume per m² of plan
+    // The space's own walls, 19 mm of timber to outdoors: the four walls round a subfloor space as deep
+    // as the space, or the two gables of a roof space.
+    bool spaceWalls = false;
+    double wallAbsorptance = 0.5;    // of the walls' outer face, to the sun
+    bool earthGround = false;        // the ground under a subfloor space is the engine's earth
+    bool airWatchedAbove = true;     // the air is held to the highest of its neighbours too
+    bool insulationHoldsHeat = true; // the insulation between room and space, of ceilingInsulation mm
 };
 
 class SpaceRun : public EngineRun {
   protected:
     double spaceVolume(const SpaceCase& k) const {
-        return k.space == Space::Floor ? 2.0 * k.planArea : k.roofSpaceDepth * k.planArea;
+        return k.space == Space::Floor ? k.subfloorDepth * k.planArea : k.roofSpaceDepth * k.planArea;
     }
     static double slopedArea(const SpaceCase& k) { return k.planArea / std::cos(kRoofSlope * 0.017453292); }
+    // The space's own walls (see SpaceCase): each one's height, width and azimuth (degrees).
+    struct SpaceWall {
+        double height, width, azimuth;
+        double area() const { return height * width; }
+    };
+    static std::vector<SpaceWall> spaceWalls(const SpaceCase& k) {
+        if (!k.spaceWalls) return {};
+        const double side = std::sqrt(k.planArea);
+        if (k.space == Space::Floor) {
+            std::vector<SpaceWall> walls;
+            for (const double azimuth : {0.0, 90.0, 180.0, 270.0})
+                walls.push_back({k.subfloorDepth, side, azimuth});
+            return walls;
+        }
+        // A gable's triangle, given as the rectangle of the same area.
+        const double rise = 0.5 * side * std::tan(kRoofSlope * 0.017453292);
+        return {{0.5 * rise, side, 90.0}, {0.5 * rise, side, 270.0}};
+    }
+    static double spaceWallArea(const SpaceCase& k) {
+        double area = 0.0;
+        for (const SpaceWall& w : spaceWalls(k)) area += w.area();
+        return area;
+    }
 
     // The card file of the case: the room's steady gain (W) and heating set-point, and the climate
     // record of every hour.
@@ -83,19 +114,13 @@ class SpaceRun : public EngineRun {
         if (k.radiationFilm > 0.0f)
             materials.push_back({916, "Space film", 0.0f, k.radiationFilm, k.radiationFilm, 'N'});
         materials.push_back({500, "Insulation", 10.0f, 25.0f, 25.0f, 'Y'}); // resistivity 25 m K/W
+        materials.push_back({501, "Insulation", 0.0f, 25.0f, 25.0f, 'Y'});  // the same, holding no heat
         writeMaterialFile(file("matdata.bin"), materials);
         writeText("climat01.TXT", climateYear(climate));
 
         auto all = projectCards();
-        auto section = [](int s, std::vector<std::pair<int, double>> layers) {
-            std::vector<fw::Value> v = {std::string(" 2"), static_cast<long long>(s)};
-            for (const auto& [m, t] : layers) {
-                v.emplace_back(static_cast<long long>(m));
-                v.emplace_back(t);
-            }
-            return card("(A2,I3,3X," + std::to_string(layers.size()) + "(I3,F4.0))", v);
-        };
         const bool floor = k.space == Space::Floor;
+        const int insulation = k.insulationHoldsHeat ? 500 : 501;
         // The radiation between the space's two surfaces: a dark pair, or one lined with foil.
         const bool dark = k.emissivity > 0.5;
         const int radiation = k.radiationSection != 0 ? k.radiationSection
@@ -106,18 +131,20 @@ class SpaceRun : public EngineRun {
                                   : floor                ? (darkSection ? 914 : 915)
                                                          : (darkSection ? 910 : 911);
         std::vector<std::string> cards = {
-            section(21, {{100, 110.0}, {500, 80.0}}), // the room's walls
-            k.bareRoof ? section(31, {{300, 20.0}}) : section(31, {{300, 20.0}, {500, 80.0}}), // a roof
-            section(41, {{300, 20.0}, {500, 80.0}}), // a floor over outdoor air
+            layersCard(21, {{100, 110.0}, {500, 80.0}}), // the room's walls
+            k.bareRoof ? layersCard(31, {{300, 20.0}}) : layersCard(31, {{300, 20.0}, {500, 80.0}}), // a roof
+            layersCard(41, {{300, 20.0}, {500, 80.0}}), // a floor over outdoor air
             // The floor or ceiling between the room and the space, from the room's side and from the space's:
             // a timber board, or a layer of light insulation.
-            k.ceilingInsulation > 0.0 ? section(floor ? 51 : 91, {{500, k.ceilingInsulation}})
-                                      : section(floor ? 51 : 91, {{300, 19.0}}),
-            k.ceilingInsulation > 0.0 ? section(floor ? 81 : 61, {{500, k.ceilingInsulation}})
-                                      : section(floor ? 81 : 61, {{300, 19.0}}),
-            section(floor ? 121 : 125, {{999, 0.0}, {floor ? 912 : 908, 0.0}, {999, 0.0}}),
-            section(floor ? 122 : 126, {{999, 0.0}, {floor ? 913 : 909, 0.0}, {999, 0.0}}),
-            section(radiation, {{999, 0.0}, {radiationFilm, 0.0}, {999, 0.0}}),
+            k.ceilingInsulation > 0.0 ? layersCard(floor ? 51 : 91, {{insulation, k.ceilingInsulation}})
+                                      : layersCard(floor ? 51 : 91, {{300, 19.0}}),
+            k.ceilingInsulation > 0.0 ? layersCard(floor ? 81 : 61, {{insulation, k.ceilingInsulation}})
+                                      : layersCard(floor ? 81 : 61, {{300, 19.0}}),
+            layersCard(floor ? 121 : 125, {{999, 0.0}, {floor ? 912 : 908, 0.0}, {999, 0.0}}),
+            layersCard(floor ? 122 : 126, {{999, 0.0}, {floor ? 913 : 909, 0.0}, {999, 0.0}}),
+            layersCard(radiation, {{999, 0.0}, {radiationFilm, 0.0}, {999, 0.0}}),
+            layersCard(30, {{300, 19.0}}), // the space's own walls
+            layersCard(50, {{902, 0.0}}),  // the earth
         };
         const double a = k.route == Route::Constant ? k.airChanges : 0.0;
         const double b = k.route == Route::Wind ? k.airChanges / (kWind * kWindFactor) : 0.0;
@@ -147,7 +174,8 @@ class SpaceRun : public EngineRun {
                                           zoneCardLine(3, 122, {k.planArea, 0.5, 2, 0.0}),
                                           zoneCardLine(3, radiation, {k.planArea, 0.5, 4, 0.0}),
                                           zoneCardLine(3, 81, {k.planArea, 0.5, 1, 0.0}),
-                                          zoneCardLine(4, 41, {k.planArea, 0.5, 0.0}),
+                                          k.earthGround ? zoneCardLine(4, 50, {k.planArea, 0.5, 0.0})
+                                                        : zoneCardLine(4, 41, {k.planArea, 0.5, 0.0}),
                                           zoneCardLine(4, radiation, {k.planArea, 0.5, 3, 0.0}),
                                           zoneCardLine(4, 121, {k.planArea, 0.5, 2, 0.0}),
                                       });
@@ -166,6 +194,10 @@ class SpaceRun : public EngineRun {
                                           zoneCardLine(3, radiation, {k.planArea, 0.5, 4, 0.0}),
                                       });
         }
+        for (const SpaceWall& w : spaceWalls(k))
+            cards.push_back(zoneCardLine(2, 30,
+                                         {w.height, w.width, w.area(), w.azimuth, k.wallAbsorptance, 0.5, 0.9,
+                                          0, 0, 0, 0, 0, 0.0, 0}));
         if (heating > -99.0) {
             cards.push_back(zoneCardLine(1, 501, heat));
             cards.push_back(zoneCardLine(1, 502, heat));
@@ -181,9 +213,11 @@ class SpaceRun : public EngineRun {
     // The steady network of the space with 0 °C outdoors, its film coefficients worked at its own
     // temperatures: the temperatures of the room, the surface below the space's air, the air and the
     // surface above it.  The room either takes the steady gain, or is held at `held` °C; `load` is
-    // then the heat (W) that holds it.
-    std::array<double, 4> handNetwork(const SpaceCase& k, double held = kFreeRunning,
-                                      double* load = nullptr) {
+    // then the heat (W) that holds it.  The space's own walls join its air to outdoors.  Over the
+    // engine's earth, the top of the ground is held at `groundTop` °C, where the engine's ground left
+    // it.
+    std::array<double, 4> handNetwork(const SpaceCase& k, double held = kFreeRunning, double* load = nullptr,
+                                      double groundTop = kFreeRunning) {
         const bool floor = k.space == Space::Floor;
         const double volume = spaceVolume(k);
         const double ventilation = volume * k.airChanges * kAirPerChange; // W/K
@@ -231,7 +265,9 @@ class SpaceRun : public EngineRun {
             join(Bottom, Air, hb);
             join(Top, Air, ht);
             join(Bottom, Top, hr);
-            double out[4] = {roomOut, floor ? surfaceOut : 0.0, ventilation, floor ? 0.0 : surfaceOut};
+            const double walls = u(30) * spaceWallArea(k);
+            double out[4] = {roomOut, floor ? surfaceOut : 0.0, ventilation + walls,
+                             floor ? 0.0 : surfaceOut};
             // Kirchhoff's law at each node, solved by Gaussian elimination.
             double m[4][5] = {};
             for (int i = 0; i < 4; ++i) {
@@ -245,6 +281,10 @@ class SpaceRun : public EngineRun {
             if (held != kFreeRunning) {
                 for (int j = 0; j < 4; ++j) m[Room][j] = j == Room ? 1.0 : 0.0;
                 m[Room][4] = held;
+            }
+            if (groundTop != kFreeRunning) {
+                for (int j = 0; j < 4; ++j) m[Bottom][j] = j == Bottom ? 1.0 : 0.0;
+                m[Bottom][4] = groundTop;
             }
             for (int c = 0; c < 4; ++c)
                 for (int r = c + 1; r < 4; ++r) {
@@ -300,7 +340,7 @@ class SpaceRun : public EngineRun {
                     worst.below[i] = lo - tn;
                     worst.whereBelow[i] = where();
                 }
-                if (i != 2 && tn - hi > worst.above[i]) {
+                if (i != 2 && (i != 1 || k.airWatchedAbove) && tn - hi > worst.above[i]) {
                     worst.above[i] = tn - hi;
                     worst.whereAbove[i] = where();
                 }
@@ -325,6 +365,18 @@ std::string sunnyHour(int m, int d, int h, double air, double diffuse, double be
     const std::string field = std::to_string(static_cast<int>(std::lround(diffuse)));
     line.replace(kDiffuseColumn, 3, std::string(3 - field.size(), ' ') + field);
     return line;
+}
+
+// Outdoor air at 20 °C all year and sun from 6 h to 18 h: 150 W/m² diffuse and 700 W/m² beam.
+std::string warmSunnyHour(int m, int d, int h) {
+    const bool day = h >= 6 && h <= 18;
+    return sunnyHour(m, d, h, 20.0, day ? 150.0 : 0.0, day ? 700.0 : 0.0);
+}
+
+// The cards that cool the room to `t` °C all year: with its heating to `t`, the room is held there.
+std::vector<std::string> cooledTo(double t) {
+    const std::vector<double> cooling(12, t);
+    return {zoneCardLine(1, 503, cooling), zoneCardLine(1, 504, cooling)};
 }
 
 std::string steadyHour(int m, int d, int h) {
@@ -364,14 +416,34 @@ TEST_F(SpaceRun, FreeRunningRoomLandsOnTheCorrectedNetwork) {
 }
 
 // The same rooms held at 20 °C with no gain: the heating, and the space's temperatures, are those of
-// the corrected network with the room at 20 °C, whichever way the space's air changes are given.
+// the corrected network with the room at 20 °C, whichever way the space's air changes are given.  And
+// over a subfloor space enclosed by its four walls of 19 mm timber, and under a roof space closed by two
+// gables of it: the walls join the space's air to outdoors beside its films and the air it exchanges.
+// The walled subfloor spaces stand on the engine's own earth, whose top the network takes where the
+// engine's ground left it.  Among them the enclosed 0.6 m subfloor of 25 m² (15 m³) at 2 air changes,
+// where the walls take the air 2.8 K below where it would stand without them.
 TEST_F(SpaceRun, HeatedRoomLandsOnTheCorrectedNetwork) {
+    const auto walled = [](SpaceCase k) {
+        k.spaceWalls = true;
+        if (k.space == Space::Floor) {
+            k.planArea = 25.0;
+            k.subfloorDepth = 0.6;
+            k.earthGround = true;
+        }
+        return k;
+    };
     const SpaceCase cases[] = {
         {Space::Floor, 0.82, Route::Constant, 6.0, "floor space, dark, A"},
         {Space::Floor, 0.05, Route::Constant, 6.0, "floor space, foil, A"},
         {Space::Floor, 0.82, Route::Wind, 6.0, "floor space, dark, B"},
         {Space::Roof, 0.05, Route::Constant, 2.0, "roof space, foil, A"},
         {Space::Roof, 0.82, Route::Wind, 2.0, "roof space, dark, B"},
+        walled({Space::Floor, 0.82, Route::Constant, 2.0, "enclosed subfloor, dark, A"}),
+        walled({Space::Floor, 0.82, Route::Wind, 2.0, "enclosed subfloor, dark, B"}),
+        walled({Space::Floor, 0.05, Route::Constant, 6.0, "enclosed subfloor, foil, A"}),
+        walled({Space::Roof, 0.82, Route::Constant, 2.0, "roof space with gables, dark, A"}),
+        walled({Space::Roof, 0.82, Route::Wind, 2.0, "roof space with gables, dark, B"}),
+        walled({Space::Roof, 0.05, Route::Constant, 2.0, "roof space with gables, foil, A"}),
     };
     constexpr double kSetPoint = 20.0;
     for (const SpaceCase& k : cases) {
@@ -379,13 +451,73 @@ TEST_F(SpaceRun, HeatedRoomLandsOnTheCorrectedNetwork) {
         SetUp();
         writeHouse(k, 0.0, kSetPoint, steadyHour);
         ASSERT_EQ(engine::runEngine(state()), 0) << console();
+        const double ground = k.earthGround ? state().sysb.tzonea(zoneOf(k.space, Bottom)) : kFreeRunning;
         double load = 0.0;
-        const std::array<double, 4> expected = handNetwork(k, kSetPoint, &load);
+        const std::array<double, 4> expected = handNetwork(k, kSetPoint, &load, ground);
+        if (k.spaceWalls) {
+            // The walls matter: without them the network's air stands well away.
+            SpaceCase bare = k;
+            bare.spaceWalls = false;
+            EXPECT_GT(std::fabs(handNetwork(bare, kSetPoint, nullptr, ground)[Air] - expected[Air]), 0.5)
+                << k.name;
+        }
         EXPECT_NEAR(state().en1.eh(1) / kMJPerWattHour, load, 0.002 * load) << k.name; // the last hour
         for (const Node n : {Room, Bottom, Air, Top})
             EXPECT_NEAR(state().sysb.tzonea(zoneOf(k.space, n)), expected[n], 0.02)
                 << k.name << ", node " << n;
     }
+}
+
+// Outdoor air at 20 °C all year and a room cooled to 20 °C over a subfloor space whose four walls the
+// sun warms by day: nothing is ever cooler than 20 °C, so the room needs no heating; the walls' sun
+// warms the space's air, and no node of the space ends an hour below what it exchanges with.  Under a
+// floor of insulation that holds no heat, the floor's underside never ends an hour above what it
+// exchanges with either; the underside of a timber floor may, by the heat its boards took in by day.
+// Foil-lined and dark, the air changes as A and as B × wind, few and many, pale to dark walls round
+// shallow and deep spaces.
+TEST_F(SpaceRun, SunlitSubfloorWallsInWarmAirWarmTheSpaceAndNeedNoHeating) {
+    constexpr double kSetPoint = 20.0;
+    const std::vector<std::string> held = cooledTo(kSetPoint);
+    for (const bool light : {true, false})
+        for (const double emissivity : {0.05, 0.82})
+            for (const Route route : {Route::Constant, Route::Wind})
+                for (const double changes : {2.0, 6.0, 20.0})
+                    for (const double absorptance : {0.3, 0.6, 0.9})
+                        for (const double depth : {0.3, 0.6}) {
+                            TearDown();
+                            SetUp();
+                            SpaceCase k{Space::Floor, emissivity, route, changes};
+                            k.planArea = 25.0;
+                            k.ceilingInsulation = light ? 100.0 : 0.0; // mm, or 19 mm of timber
+                            k.insulationHoldsHeat = !light;
+                            k.subfloorDepth = depth;
+                            k.spaceWalls = true;
+                            k.wallAbsorptance = absorptance;
+                            k.airWatchedAbove = false; // the walls' sun is the air's own gain
+                            writeHouse(k, 0.0, kSetPoint, warmSunnyHour, held);
+                            Excursion worst;
+                            watchNodes(k, worst);
+                            double warmest = -99.0;
+                            auto watch = state().loop.watchStep;
+                            state().loop.watchStep = [&warmest, watch](const engine::EngineState& s) {
+                                watch(s);
+                                warmest = std::max(warmest, s.sysb.tzonea(2));
+                            };
+                            ASSERT_EQ(engine::runEngine(state()), 0) << console();
+                            const std::string name =
+                                std::string(light ? "light floor" : "timber floor") + ", REmis " +
+                                std::to_string(emissivity) + (route == Route::Wind ? ", B " : ", A ") +
+                                std::to_string(changes) + ", absorptance " + std::to_string(absorptance) +
+                                ", depth " + std::to_string(depth);
+                            EXPECT_LE(state().en1.ehrun(1), 0.05) << name; // MJ in the year
+                            EXPECT_GT(warmest, kSetPoint + 1.0) << name;   // the walls' sun reaches the air
+                            for (std::size_t i = 0; i < 3; ++i) {
+                                EXPECT_LE(worst.below[i], 0.1) << name << ": " << worst.whereBelow[i];
+                                if (light || i != 0) {
+                                    EXPECT_LE(worst.above[i], 0.1) << name << ": " << worst.whereAbove[i];
+                                }
+                            }
+                        }
 }
 
 // Outdoor air at 20 °C all year, sun on the roof alone by day: nothing around the room is ever
@@ -452,13 +584,8 @@ TEST_F(SpaceRun, RoomUnderASunlitRoofSpaceInWarmAirNeedsNoHeating) {
 // foil-lined) with the lining's emittance, pale to dark roofs, the air changes the card writer gives
 // as A and as B × wind, and shallow to deep spaces.
 TEST_F(SpaceRun, HouseUnderASunlitRoofSpaceInWarmStillAirStaysWithinItsDrivers) {
-    const auto sunny = [](int m, int d, int h) {
-        const bool day = h >= 6 && h <= 18;
-        return sunnyHour(m, d, h, 20.0, day ? 150.0 : 0.0, day ? 700.0 : 0.0);
-    };
     constexpr double kSetPoint = 20.0;
-    const std::vector<double> cooling(12, kSetPoint);
-    const std::vector<std::string> held = {zoneCardLine(1, 503, cooling), zoneCardLine(1, 504, cooling)};
+    const std::vector<std::string> held = cooledTo(kSetPoint);
     for (const int section : {127, 128})
         for (const double emissivity : {0.05, 0.82})
             for (const double depth : {0.26, 0.1, 1.0})
@@ -475,7 +602,7 @@ TEST_F(SpaceRun, HouseUnderASunlitRoofSpaceInWarmStillAirStaysWithinItsDrivers) 
                             k.roofAbsorptance = absorptance;
                             k.bareRoof = true;
                             k.roofSpaceDepth = depth;
-                            writeHouse(k, 0.0, kSetPoint, sunny, held);
+                            writeHouse(k, 0.0, kSetPoint, warmSunnyHour, held);
                             Excursion worst;
                             watchNodes(k, worst);
                             ASSERT_EQ(engine::runEngine(state()), 0) << console();
@@ -507,8 +634,7 @@ TEST_F(SpaceRun, MorningRampOfOutdoorAirKeepsEverySpaceNodeWithinItsDrivers) {
         double emissivity;
         int section;
     };
-    const std::vector<double> cooling(12, 20.0);
-    const std::vector<std::string> held = {zoneCardLine(1, 503, cooling), zoneCardLine(1, 504, cooling)};
+    const std::vector<std::string> held = cooledTo(20.0);
     const Lining linings[] = {{Space::Roof, 0.05, 128},
                               {Space::Roof, 0.82, 127},
                               {Space::Roof, 0.05, 127},

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -181,7 +182,9 @@ TEST(SimulationEngine, ASampleHouseOnStumpsIsSimulatedAndRated) {
 
 // Runs the engine in the test's own process on the card file the modeller wrote, watching every hour
 // of the year: how many hours each roof or subfloor space's air ended more than 0.1 K below outdoor
-// air and both of its surfaces, and the deepest such dip (K).
+// air and both of its surfaces, and the deepest such dip (K); and each space's account of the heat its
+// corrections of the films and the radiation gave its three nodes over the year (MJ): every watt one
+// node gains another loses, so their sum stays near 0 against all that passes.
 class SpaceWatchingEngine : public EngineRunner {
   public:
     EngineResult ExecAndWait(const fs::path& programFolder) override {
@@ -197,6 +200,14 @@ class SpaceWatchingEngine : public EngineRunner {
                 const bool roof = type.starts_with("RoofSA");
                 if (!roof && !type.starts_with("SubFlA")) continue;
                 ++spaces;
+                Account& account = accounts[z];
+                account.subfloor = !roof;
+                for (int m = 1; m <= 3; ++m) {
+                    // The gain at a node changes evenly over the hour from its start to its end.
+                    const double mean = (s.zonestep.spaceqs(m, z) + s.zonestep.spaceq(m, z)) / 2.0; // W
+                    account.net += mean * kMJPerWattHour;
+                    account.passed += std::max(mean, 0.0) * kMJPerWattHour;
+                }
                 const int one = roof ? s.specialzones.iceilz(z) : s.specialzones.iflooz(z);
                 const int two = roof ? s.specialzones.iroofz(z) : s.specialzones.igrouz(z);
                 const double lowest = std::min({outdoor, s.sysb.tzonea(one), s.sysb.tzonea(two)});
@@ -215,10 +226,35 @@ class SpaceWatchingEngine : public EngineRunner {
         for (std::string line; std::getline(lines, line);) result.consoleLines.push_back(line);
         return result;
     }
+    static constexpr double kMJPerWattHour = 0.0036;
+    struct Account {
+        double net = 0.0;    // MJ
+        double passed = 0.0; // MJ, what the corrections gave the nodes that gained
+        bool subfloor = false;
+    };
     long hours = 0, spaces = 0, dips = 0;
     double deepest = 0.0;
     std::string where;
+    std::map<int, Account> accounts; // by the space's zone
 };
+
+// Runs a sample house the whole road in the test's process, the engine watching every hour; with
+// `timber`, its ground floors are of timber over an enclosed subfloor space.
+void watchSample(const char* sample, bool timber, SpaceWatchingEngine& engine) {
+    constexpr int kTimberFloor = 2; // record of ExtFloormaterial.DB
+    ProgramFolder folder;
+    auto model = houseIn(folder.path(), fs::path(PROGRAM_FOLDER) / "house" / sample);
+    for (int z = 1; timber && z <= model->ZoneCount; ++z) {
+        if (model->Zones(z).Level != 1) continue;
+        model->ZoneExtFloors(z).Material = kTimberFloor;
+        model->ZoneExtFloors(z).FloorVentilation = kEnclosedFloor;
+    }
+    CardFileWriter cards(*model);
+    Road road(std::move(model), engine, cards.writer());
+    road.commands.SimulateSBClick();
+    ASSERT_TRUE(road.commands.EngineRan) << (road.boxes().empty() ? "" : road.boxes()[0]);
+    EXPECT_TRUE(road.commands.LastRunCompleted);
+}
 
 // Both samples as the modeller writes them, over their year: the air of a roof space (or subfloor
 // space), exchanging heat with its two surfaces and outdoor air alone, never ends an hour well below all
@@ -226,18 +262,33 @@ class SpaceWatchingEngine : public EngineRunner {
 TEST(SimulationEngine, NoSpaceAirOfTheSamplesEndsAnHourBelowEverythingItExchangesWith) {
     for (const char* sample : {"Sample single level_1.VOR", "Sample two storey_1.VOR"}) {
         SCOPED_TRACE(sample);
-        ProgramFolder folder;
-        auto model = houseIn(folder.path(), fs::path(PROGRAM_FOLDER) / "house" / sample);
-        CardFileWriter cards(*model);
         SpaceWatchingEngine engine;
-        Road road(std::move(model), engine, cards.writer());
-        road.commands.SimulateSBClick();
-        ASSERT_TRUE(road.commands.EngineRan) << (road.boxes().empty() ? "" : road.boxes()[0]);
-        EXPECT_TRUE(road.commands.LastRunCompleted);
+        watchSample(sample, false, engine);
         ASSERT_GE(engine.hours, 8760);
         ASSERT_GE(engine.spaces, engine.hours); // a roof space at least, in every hour
         EXPECT_EQ(engine.dips, 0) << "deepest " << engine.deepest << " K, " << engine.where;
     }
+}
+
+// Both samples as the modeller writes them, and with their ground floors of timber over an enclosed
+// subfloor space: over the year, the corrections of every roof and subfloor space give its nodes as
+// much heat as they take from them, within 0.5 MJ or 0.01 % of what they carry.
+TEST(SimulationEngine, EverySpaceOfTheSamplesClosesItsYearsAccount) {
+    for (const char* sample : {"Sample single level_1.VOR", "Sample two storey_1.VOR"})
+        for (const bool timber : {false, true}) {
+            SCOPED_TRACE(std::string(sample) + (timber ? ", on enclosed timber floors" : ", as written"));
+            SpaceWatchingEngine engine;
+            watchSample(sample, timber, engine);
+            int subfloors = 0;
+            for (const auto& [zone, account] : engine.accounts) {
+                EXPECT_GT(account.passed, 1.0) << "zone " << zone; // MJ: the corrections carry heat
+                EXPECT_LE(std::fabs(account.net), std::max(0.5, 1e-4 * account.passed))
+                    << "zone " << zone << ": net " << account.net << " MJ of " << account.passed << " MJ";
+                subfloors += account.subfloor ? 1 : 0;
+            }
+            EXPECT_FALSE(engine.accounts.empty());
+            EXPECT_EQ(subfloors > 0, timber);
+        }
 }
 
 // Values of a model that the house file and the dialogs refuse, set in the model some other way, stop

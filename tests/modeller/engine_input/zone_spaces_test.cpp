@@ -24,6 +24,15 @@ class ZoneSpaces : public ZoneWriterTest {
         WriteRoofSpaces(*run_);
     }
 
+    // A square skylight of `side` mm at `slope` degrees through zone z's ceiling.
+    void addSkylight(int z, double side, double slope) {
+        TSkylightRec& sky = model_->ZoneSkylights(z, model_->AddSkylight(z).index);
+        sky = TSkylightRec{};
+        sky.Width = sky.Height = side;
+        sky.Slope = slope;
+        sky.Furnishing = 1;
+    }
+
     // Every zone that a surface card names (cards 51-140 carry it in columns 21-26) has a zone card,
     // and every zone with a zone card is named by no more cards than it has.
     void expectEveryNamedZoneHasACard() const {
@@ -114,11 +123,7 @@ TEST_F(ZoneSpaces, TheTopOfACeilingTakesTheCeilingsAreaLessItsSkylights) {
     shareFloor({z});
     shareCeiling({z});
     model_->ZoneCeilings(z).Slope = 10.0;
-    TSkylightRec& sky = model_->ZoneSkylights(z, model_->AddSkylight(z).index);
-    sky = TSkylightRec{};
-    sky.Width = sky.Height = 600.0;
-    sky.Slope = 22.0;
-    sky.Furnishing = 1;
+    addSkylight(z, 600.0, 22.0);
     writeAll();
     const double area = 50.0 / std::cos(10.0 * std::numbers::pi / 180.0) - 0.36; // m2
     const auto ceiling = cards(z, 91);
@@ -143,13 +148,7 @@ TEST_F(ZoneSpaces, TheRoofOverARoofSpaceIsWrittenLessTheSkylightsInIt) {
         model_->ZoneRoofs(z).RoofShape = 2;
         model_->ZoneRoofs(z).Absorptance = 0.6;
     }
-    for (const auto& [zone, side] : {std::pair{a, 600.0}, std::pair{c, 900.0}}) {
-        TSkylightRec& sky = model_->ZoneSkylights(zone, model_->AddSkylight(zone).index);
-        sky = TSkylightRec{};
-        sky.Width = sky.Height = side;
-        sky.Slope = 45.0;
-        sky.Furnishing = 1;
-    }
+    for (const auto& [zone, side] : {std::pair{a, 600.0}, std::pair{c, 900.0}}) addSkylight(zone, side, 45.0);
     writeAll();
     const double whole = 80.0 * std::sqrt(2.0) + 32.0; // m2
     const auto roof = cards(6, 31);
@@ -160,6 +159,60 @@ TEST_F(ZoneSpaces, TheRoofOverARoofSpaceIsWrittenLessTheSkylightsInIt) {
     // The roof's convection to the roof-space air, from both sides.
     EXPECT_NEAR(number(cards(5, 126).at(0), 1), whole - 1.17, 0.005);
     EXPECT_NEAR(number(cards(6, 126).at(0), 1), whole - 1.17, 0.005);
+}
+
+// The ceiling's top faces its roof space over the ceiling's own area, the area its conduction card
+// carries: the roof-space air's convection to it (125) and the roof's radiation to it (127) take that
+// area from both sides, not the plan the space covers.  A 10 m x 5 m zone under a ceiling raked at 30
+// degrees (50 / cos 30 m2), and a 10 m x 5 m zone with a 3 m x 3 m skylight through its ceiling (41
+// m2), share one roof space over 100 m2 of plan.  Zone 3 lies under the slab; the roof space is 4, its
+// underside 5 and the ceilings' top 6.
+TEST_F(ZoneSpaces, TheCeilingTopMeetsItsRoofSpaceOverTheCeilingsOwnArea) {
+    const int raked = addZone(0, 0, 10, 5), lit = addZone(0, 5, 10, 5);
+    shareFloor({raked, lit});
+    shareCeiling({raked, lit});
+    model_->ZoneCeilings(raked).Slope = 30.0;
+    addSkylight(lit, 3000.0, 22.0);
+    writeAll();
+    const double ceiling = 50.0 / std::cos(std::numbers::pi / 6.0) + 41.0; // m2
+    double conduction = 0.0;
+    for (const auto& card : cards(6, 61)) conduction += number(card, 1);
+    EXPECT_NEAR(conduction, ceiling, 0.01);
+    const int radiation = 127; // the factory's non-reflective lining
+    for (const auto& [zone, section] :
+         {std::pair{4, 125}, std::pair{6, 125}, std::pair{5, radiation}, std::pair{6, radiation}}) {
+        const auto link = cards(zone, section);
+        ASSERT_EQ(link.size(), 1u) << "zone " << zone << ", card " << section;
+        EXPECT_NEAR(number(link[0], 1), ceiling, 0.005) << "zone " << zone << ", card " << section;
+    }
+    // The roof's underside keeps the roof's own area, as the roof card carries it.
+    EXPECT_EQ(field(cards(5, 126).at(0), 1), field(cards(5, 31).at(0), 1));
+    EXPECT_EQ(field(cards(4, 126).at(0), 1), field(cards(5, 31).at(0), 1));
+}
+
+// An enclosed subfloor space's cards carry the area of the floor they couple, as the floor's own
+// reversed cards carry it: the air's convection to the floor's underside (122) and to the ground (121),
+// the radiation between them (123 for the factory's non-reflective underside) and the earth (50).  Two
+// 10 m x 5 m zones on timber floors: zone 3 is the space's air, 4 the floor's underside, 5 the ground.
+TEST_F(ZoneSpaces, AnEnclosedSubfloorSpacesCardsCarryTheFloorsOwnArea) {
+    const int one = addZone(0, 0, 10, 5), two = addZone(0, 5, 10, 5);
+    shareFloor({one, two});
+    for (const int z : {one, two}) {
+        model_->ZoneExtFloors(z).Material = 2; // suspended timber
+        model_->ZoneExtFloors(z).FloorVentilation = kEnclosedFloor;
+        model_->ZoneExtFloors(z).UnderFloorHeight = 600.0;
+    }
+    writeAll();
+    double floor = 0.0;
+    for (const auto& card : cards(4, 81)) floor += number(card, 1);
+    EXPECT_NEAR(floor, 100.0, 0.005);
+    for (const auto& [zone, section] :
+         {std::pair{3, 122}, std::pair{3, 121}, std::pair{4, 122}, std::pair{4, 123}, std::pair{5, 123},
+          std::pair{5, 121}, std::pair{5, 50}}) {
+        const auto link = cards(zone, section);
+        ASSERT_EQ(link.size(), 1u) << "zone " << zone << ", card " << section;
+        EXPECT_NEAR(number(link[0], 1), floor, 0.005) << "zone " << zone << ", card " << section;
+    }
 }
 
 // The roof over a roof space is never written as a roof of 0: a 5 m x 4 m zone under a flat hip roof
