@@ -43,7 +43,8 @@ void openResultFile(EngineState& state, std::ofstream& out, std::string_view nam
     out.open(written, std::ios::binary | std::ios::trunc);
     if (!out) stopRun(state, {kCannotCreate, file});
     state.units.unfinished.push_back({written, whole});
-    if (std::filesystem::exists(std::filesystem::symlink_status(whole, ec))) stopRun(state, {kCannotCreate, file});
+    if (std::filesystem::exists(std::filesystem::symlink_status(whole, ec)))
+        stopRun(state, {kCannotCreate, file});
 }
 
 void commitResultFiles(EngineState& state) {

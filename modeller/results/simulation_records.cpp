@@ -179,7 +179,8 @@ void StoreSimulationRecord(SimulationHistory& history, const HouseModel& model, 
     std::unique_ptr<StarType> kept = KeptRecord(r);
     StarType& k = *kept;
     k.Stars = StarRating(tables, k.Climate, k.Area, k.Total);
-    for (int z = 1; z <= k.Zones; ++z) k.ZoneStars(z) = StarRating(tables, k.Climate, k.ZoneArea(z), k.ZoneTotal(z));
+    for (int z = 1; z <= k.Zones; ++z)
+        k.ZoneStars(z) = StarRating(tables, k.Climate, k.ZoneArea(z), k.ZoneTotal(z));
     if (k.Area == 0.0) k.Stars = kNoRating;
     // A climate that a rating table has no row for gets no rating, never the 0 stars of empty limits.
     if (!RatingTableGap(tables, k.Climate, model.ClimateZone).empty()) k.Stars = kNoRating;
