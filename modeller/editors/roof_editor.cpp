@@ -77,7 +77,16 @@ void RoofEditor::SetValues() {
 void RoofEditor::ShowBuffers() {
     RoofPicture = RoofShapeLines(RoofShapeRG.ItemIndex());
     ShowAddedR();
+    ShowWhetherSlopeActs();
     PaintBoxTilt.ShowSlope(); // ends with CalcRvalue
+}
+
+void RoofEditor::ShowWhetherSlopeActs() {
+    // Under a neighbour's roof the slope changes nothing: it is shown read-only, and kept for a roof
+    // of the house's own chosen again.
+    PaintBoxTilt.ReadOnly = RoofVentRG.ItemIndex() == kRoofNeighbourNoRoof;
+    PaintBoxTilt.ReadOnlyNote = std::string(roof_text::kNeighbourSlopeNote);
+    PaintBoxTilt.Dragging = false;
 }
 
 void RoofEditor::CalcGeometry() {
@@ -158,12 +167,14 @@ void RoofEditor::CalcRvalue() {
         VolumeLabel.clear();
         RTotUpLabel.clear();
         RTotDnLabel.clear();
+        NoRoofLabel = std::string(roof_text::kNeighbourRoof);
     }
 }
 
 void RoofEditor::RoofVentRGClick() {
     ClosePalette();
-    CalcRvalue();
+    ShowWhetherSlopeActs();
+    PaintBoxTilt.ShowSlope(); // ends with CalcRvalue
 }
 
 void RoofEditor::RoofShapeRGClick() {

@@ -28,6 +28,10 @@ inline constexpr std::string_view kSlopeCaption = "Slope           Deg";
 inline constexpr std::string_view kChangeAllHint = "Change all roofs to current default";
 // Shown in place of the roof's area and volume when the level above covers every zone of the group.
 inline constexpr std::string_view kNoRoof = "No roof: the level above covers the zone";
+// Shown where the roof above is a neighbour's: nothing of it is simulated, its slope included.
+inline constexpr std::string_view kNeighbourRoof =
+    "No roof of the house's own: a neighbour's dwelling is above";
+inline constexpr std::string_view kNeighbourSlopeNote = "Not simulated.";
 } // namespace roof_text
 
 // The items of "Roofspace Ventilation" whose roof has no roof space under it, and the one with no
@@ -94,6 +98,8 @@ class RoofEditor : public SlopedEditor {
   private:
     void TakeColour(std::int32_t colour);
     void ShowBuffers();
+    // Shows the slope box read-only where the slope is not simulated.
+    void ShowWhetherSlopeActs();
     void CalcGeometry();
     // The zones of the current zone's roof-space list that exist.
     std::vector<int> GroupZones() const;

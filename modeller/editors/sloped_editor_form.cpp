@@ -73,6 +73,12 @@ SlopedEditorForm::SlopedEditorForm(SlopedEditor& editor, platform::Services& ser
     SlopeNote = new QLabel(this);
     SlopeNote->setWordWrap(true);
     SlopeNote->setMaximumWidth(slope_box::kBoxWidth);
+    // The panel keeps room for the note while it is hidden, so that showing it never lays it over
+    // the picture of the slope.
+    SlopeNote->setMinimumHeight(3 * SlopeNote->fontMetrics().lineSpacing());
+    QSizePolicy notePolicy = SlopeNote->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true);
+    SlopeNote->setSizePolicy(notePolicy);
 
     SlopedEditor& e = editor;
     bindEdit(AngleEdit, e.PaintBoxTilt.AngleEdit);

@@ -267,6 +267,35 @@ TEST_F(RoofEditorTest, ANeighboursRoofMakesTheWholeGroupsCeilingsFaceAnotherApar
     for (int z : {a, b}) EXPECT_EQ(model().ZoneCeilings(z).RoofSpace, 4) << z;
 }
 
+// Under a neighbour's roof nothing of the roof is simulated: the editor says so, and its slope box
+// shows the slope read-only, taking neither typing nor dragging, and keeps it for a roof of the zone's
+// own chosen again, which makes the box editable.
+TEST_F(RoofEditorTest, UnderANeighboursRoofTheSlopeIsShownReadOnlyAndKept) {
+    const int z = addTenByEight();
+    model().ZoneRoofs(z).Slope = 30.0;
+    RoofEditor& e = open(z);
+    EXPECT_FALSE(e.PaintBoxTilt.ReadOnly);
+    EXPECT_EQ(e.NoRoofLabel, "");
+    e.RoofVentRG.SetItemIndex(kRoofNeighbourNoRoof);
+    EXPECT_TRUE(e.PaintBoxTilt.ReadOnly);
+    EXPECT_EQ(e.NoRoofLabel, "No roof of the house's own: a neighbour's dwelling is above");
+    e.PaintBoxTilt.AngleEdit.SetText("45");
+    EXPECT_EQ(e.PaintBoxTilt.AngleEdit.Text(), "30");
+    ASSERT_TRUE(e.OKSBClick());
+    e.FormClose();
+    EXPECT_EQ(model().ZoneRoofs(z).Slope, 30.0);
+    EXPECT_EQ(model().ZoneCeilings(z).RoofSpace, kRoofNeighbourNoRoof);
+
+    RoofEditor& f = open(z);
+    EXPECT_TRUE(f.PaintBoxTilt.ReadOnly);
+    f.RoofVentRG.SetItemIndex(1);
+    EXPECT_FALSE(f.PaintBoxTilt.ReadOnly);
+    EXPECT_EQ(f.NoRoofLabel, "");
+    f.PaintBoxTilt.AngleEdit.SetText("35");
+    ASSERT_TRUE(f.OKSBClick());
+    EXPECT_EQ(model().ZoneRoofs(z).Slope, 35.0);
+}
+
 TEST_F(RoofEditorTest, DefaultsModeEditsTheLevelsRoof) {
     const int z = addTenByEight();
     const TRoofRec before = model().ZoneRoofs(z);
