@@ -580,8 +580,12 @@ void changeZoneToDefault(HouseModel& model, int zone, DefaultKind kind, const Sh
                        rMatches(ceiling.AddedR, d.DefCeilingAddedR);
             },
             // A slope typed with decimals matches the whole degrees of the default; a slope halfway
-            // between two degrees goes to the even one.
-            [&] { return common::roundHalfEven(ceiling.Slope) == d.DefCeilingSlope; },
+            // between two degrees goes to the even one.  A default that keeps a fraction matches the
+            // ceilings at it.
+            [&] {
+                return ceiling.Slope == d.DefCeilingSlope ||
+                       common::roundHalfEven(ceiling.Slope) == d.DefCeilingSlope;
+            },
             [&] {
                 ceiling.Material = e.DefCeilingMaterial;
                 ceiling.Insulation = e.DefCeilingInsulation;

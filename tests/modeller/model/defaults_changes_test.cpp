@@ -361,7 +361,14 @@ TEST_F(ChangeToDefault, ACeilingSlopeHalfwayBetweenDegreesRoundsToTheEvenDegree)
         bool matches;
     };
     const Case cases[] = {
-        {22.5, 22.0, true}, {23.5, 24.0, true}, {22.5, 23.0, false}, {22.6, 22.0, false}, {21.5, 22.0, true},
+        {22.5, 22.0, true},
+        {23.5, 24.0, true},
+        {22.5, 23.0, false},
+        {22.6, 22.0, false},
+        {21.5, 22.0, true},
+        // A default that keeps a fraction matches the ceilings at it.
+        {22.5, 22.5, true},
+        {27.25, 27.25, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slope);
