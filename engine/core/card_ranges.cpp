@@ -179,6 +179,8 @@ constexpr std::array kRanges{
     FieldRange{RangedCard::StatedHours, 1, 2, 1, kHour, ""},
 };
 
+} // namespace
+
 // The first column of field i (1-based, X descriptors not counted) of `layout` and its width.
 std::pair<int, int> fieldColumns(const fw::Format& layout, int i) {
     int column = 1;
@@ -195,8 +197,6 @@ std::string placeText(const CardPlace& place) {
         return "zone " + std::to_string(place.zone) + ", card " + std::to_string(place.card);
     return "card " + std::to_string(place.dataType) + "/" + std::to_string(place.card);
 }
-
-} // namespace
 
 std::span<const FieldRange> cardRangeTable() {
     return kRanges;

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/fixed_width.h"
 #include "common/value_range.h"
@@ -69,6 +71,12 @@ struct FieldRange {
     common::ValueRange range;
     std::string_view unit;
 };
+
+// Where the card stands, as an error line names it: "card 1/14", "card 2/51", "zone 3, card 501".
+std::string placeText(const CardPlace& place);
+
+// The first column of field i (1-based, X descriptors not counted) of `layout` and its width.
+std::pair<int, int> fieldColumns(const fw::Format& layout, int i);
 
 // Every row of the range table.
 std::span<const FieldRange> cardRangeTable();

@@ -60,8 +60,34 @@ void requireMaterialCode(EngineState& state, int code, int s) {
         stopRun(state, {msg::kMaterialCodeRange, static_cast<long long>(s)});
 }
 
+// A list of layers, each a material code and a thickness, ends at its first material code 0; nothing
+// of the list stands after that code, neither a thickness beside it nor a later layer.  What stood
+// there would be dropped without a word: a code renumbered 0 takes every layer behind it out of the
+// wall.  The pairs are fields 1..2 × `pairs` of `layout`; section s is card 2/s.
+void requireListEnd(const EngineState& state, const CardFields& f, const fw::Format& layout, int pairs,
+                    int s) {
+    int end = 0; // the layer whose code 0 ends the list
+    for (int k = 1; k <= pairs && end == 0; ++k)
+        if (f.integer(2 * k - 1) == 0) end = k;
+    if (end == 0) return;
+    for (int i = 2 * end; i <= 2 * pairs; ++i) {
+        const double value = f.real(i);
+        if (value == 0.0) continue;
+        const bool thickness = i % 2 == 0;
+        const auto [column, width] = fieldColumns(layout, i);
+        throw IllegalCard(std::string(msg::kLayerPastListEnd) + placeText({2, 0, s}) + " at line " +
+                          std::to_string(state.reader.cardline) + ", layer " + std::to_string((i + 1) / 2) +
+                          " (columns " + std::to_string(column) + "-" + std::to_string(column + width - 1) +
+                          ") holds " +
+                          (thickness ? "thickness " + common::numberText(value) + " mm"
+                                     : "material " + std::to_string(f.integer(i))) +
+                          " after the end in layer " + std::to_string(end) + std::string(msg::kOnAboveCard));
+    }
+}
+
 void layerCard(EngineState& state, std::string_view card, int s) {
     const CardFields f(card, kLayerCard);
+    requireListEnd(state, f, kLayerCard, kMaxLayers, s);
     auto& b = state.bss;
     bool material = false; // a layer that conducts: a material or earth, not the no-layer code
     for (int k = 1; k <= kMaxLayers; ++k) {
@@ -119,7 +145,8 @@ void buildGlazingSection(EngineState& state, const CardFields& pairs, int s, dou
     }
 }
 
-void checkGlazingCodes(EngineState& state, const CardFields& f, int s) {
+void checkGlazingCodes(EngineState& state, const CardFields& f, const fw::Format& layout, int s) {
+    requireListEnd(state, f, layout, kGlazingPairs, s);
     for (int k = 1; k <= kGlazingPairs; ++k) {
         const int code = f.integer(2 * k - 1);
         requireMaterialCode(state, code, s);
@@ -138,7 +165,7 @@ void checkFrame(double frameU, double frameF) {
 
 void windowCard(EngineState& state, std::string_view card, int s) {
     const CardFields f(card, kWindowCard);
-    checkGlazingCodes(state, f, s);
+    checkGlazingCodes(state, f, kWindowCard, s);
     checkFrame(f.real(13), f.real(14));
     requireCardRanges(RangedCard::WindowSystem, {2, 0, s}, f, kWindowCard);
     const std::filesystem::path file = libraryFile(state, state.reader.winlib, f.integer(11));
@@ -158,7 +185,7 @@ void windowCard(EngineState& state, std::string_view card, int s) {
 void skylightCard(EngineState& state, std::string_view card, int s) {
     const CardFields layers(card, kSkylightCardLayers);
     const CardFields f(card, kSkylightCardSystem);
-    checkGlazingCodes(state, layers, s);
+    checkGlazingCodes(state, layers, kSkylightCardLayers, s);
     const int k = s - kLastWindowSection;
     // Only a rectangular or tubular light well or a roof window gains solar heat at all.
     const int type = layers.integer(11);

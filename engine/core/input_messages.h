@@ -37,6 +37,10 @@ inline constexpr std::string_view kFrameValueRange =
 inline constexpr std::string_view kSecondCopy = "     **ERROR** Second copy of a card held once: ";
 inline constexpr std::string_view kNoEndCard =
     "     **ERROR** Card file ends without its end card (data type 9): ";
+// Followed by the card, " at line " its line, ", layer " k " (columns " a-b ") holds " what stands there
+// (a material or a thickness), " after the end in layer " j, and kOnAboveCard.
+inline constexpr std::string_view kLayerPastListEnd =
+    "     **ERROR** Layer list goes on past its end (material code 0): ";
 
 // Project cards.
 inline constexpr std::string_view kMeanTemperatureFailed = "Calculation of outdoor mean temperature failed";

@@ -52,11 +52,6 @@ void requireRange(EngineState& state, int value, int lo, int hi, int z, int c) {
                 {msg::kIndexRange, static_cast<long long>(z), msg::kOnCard, static_cast<long long>(c)});
 }
 
-// Where a card of zone z with card number c stands, as the warnings name it.
-std::string placeText(int z, int c) {
-    return "zone " + std::to_string(z) + ", card " + std::to_string(c);
-}
-
 int zoneLink(EngineState& state, const CardFields& f, int field, int z) {
     const int link = f.integerFromReal(field);
     if (link < 0 || link > kMaxZones) stopRun(state, {msg::kZoneLinkRange, static_cast<long long>(z)});
@@ -314,12 +309,12 @@ CardResult zoneDataCard(EngineState& state, std::string_view card) {
     const CardKind kind = kindOf(c);
     if (kind == CardKind::Unhandled) return CardResult::Unknown;
     if (kind == CardKind::Ignored) {
-        ignoreCard(state, card, std::string(msg::kIgnoredCardNumber) + placeText(z, c));
+        ignoreCard(state, card, std::string(msg::kIgnoredCardNumber) + placeText({3, z, c}));
         return CardResult::Next;
     }
     if (z < 1 || z > kMaxZones) {
         if (kind != CardKind::Gain) stopRun(state, {msg::kZoneNumberRange, static_cast<long long>(z)});
-        ignoreCard(state, card, std::string(msg::kIgnoredGainZone) + placeText(z, c));
+        ignoreCard(state, card, std::string(msg::kIgnoredGainZone) + placeText({3, z, c}));
         return CardResult::Next;
     }
     // A card of a zone without its zone card would make the zone, and every zone numbered below it,
@@ -328,7 +323,7 @@ CardResult zoneDataCard(EngineState& state, std::string_view card) {
         throw IllegalCard(std::string(msg::kNoZoneCard) + std::to_string(z));
     // A zone holds one zone card and one card of each number from 300 on; its surfaces are as many as
     // its cards.
-    if (kind != CardKind::Surface) requireFirstCopy(state, 3, z, c, placeText(z, c));
+    if (kind != CardKind::Surface) requireFirstCopy(state, 3, z, c, placeText({3, z, c}));
     switch (kind) {
     case CardKind::Zone:
         zoneCard(state, z, card);

@@ -186,9 +186,15 @@ std::string otherHalf(int c) {
 }
 
 std::vector<RangedCardCase> rangedCards() {
-    const std::string window = windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 0.0, 0.0, 0.0, 0.0});
+    // The glazing cards with a frame layer in each of their five places, so that every thickness field
+    // is a layer's: beside the code 0 that ends a list, a thickness is refused.
+    std::string frames;
+    for (int k = 0; k < 5; ++k) frames += "100   1"; // material 100, 1 mm
+    const std::string window = windowSectionCard(1, "GGG-05-001a", {6.0, 0.2, 0.5, 0.0, 0.0, 0.0, 0.0})
+                                   .replace(8, frames.size(), frames);
     const std::string skylight =
-        skylightSectionCard(11, 1, "GEN-04-001a", {5.0, 0.1, 0.5, 0.0, 0.0, 0.0, 0.0});
+        skylightSectionCard(11, 1, "GEN-04-001a", {5.0, 0.1, 0.5, 0.0, 0.0, 0.0, 0.0})
+            .replace(8, frames.size(), frames);
     std::string layers = " 2 21   ";
     for (int k = 0; k < 10; ++k) layers += "100  10"; // material 100, 10 mm
     std::string numerics = " 1 12   ";

@@ -75,11 +75,41 @@ std::vector<std::string> join(std::vector<std::string> a, const std::vector<std:
     return a;
 }
 
+// The line (1-based) of the first card of `cards` that begins with `head`.
+long lineOf(const std::vector<std::string>& cards, std::string_view head) {
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        if (cards[i].starts_with(head)) return static_cast<long>(i) + 1;
+    ADD_FAILURE() << "no card " << head;
+    return 0;
+}
+
+// `cards` without the card that begins with `head`, and with `more` at its place.
+std::vector<std::string> replaced(std::vector<std::string> cards, std::string_view head,
+                                  const std::vector<std::string>& more = {}) {
+    const auto at =
+        std::find_if(cards.begin(), cards.end(), [&](const std::string& c) { return c.starts_with(head); });
+    EXPECT_NE(at, cards.end()) << head;
+    if (at == cards.end()) return cards;
+    const auto next = cards.erase(at);
+    cards.insert(next, more.begin(), more.end());
+    return cards;
+}
+
 class InputReader : public EngineRun {
   protected:
     std::vector<std::string> house(const std::vector<std::string>& zones, bool endCard = true) {
         auto cards = join(join(projectCards(), constructionCards()), zones);
         if (endCard) cards.push_back(" 9");
+        return cards;
+    }
+    // A working directory of its own for one case of a table: the standard data and the house of
+    // `zones` as its card file, whose cards are returned.
+    std::vector<std::string> freshHouse(const std::vector<std::string>& zones) {
+        TearDown();
+        SetUp();
+        writeStandardData();
+        std::vector<std::string> cards = house(zones);
+        writeScratch(cards);
         return cards;
     }
 };
@@ -940,26 +970,6 @@ TEST_F(InputMends, ASignOrAPointWithoutADigitIsIllegalWhereABlankFieldReadsZero)
     }
 }
 
-// The line (1-based) of the first card of `cards` that begins with `head`.
-long lineOf(const std::vector<std::string>& cards, std::string_view head) {
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        if (cards[i].starts_with(head)) return static_cast<long>(i) + 1;
-    ADD_FAILURE() << "no card " << head;
-    return 0;
-}
-
-// `cards` without the card that begins with `head`, and with `more` at its place.
-std::vector<std::string> replaced(std::vector<std::string> cards, std::string_view head,
-                                  const std::vector<std::string>& more = {}) {
-    const auto at =
-        std::find_if(cards.begin(), cards.end(), [&](const std::string& c) { return c.starts_with(head); });
-    EXPECT_NE(at, cards.end()) << head;
-    if (at == cards.end()) return cards;
-    const auto next = cards.erase(at);
-    cards.insert(next, more.begin(), more.end());
-    return cards;
-}
-
 // Every numbered series of a zone's cards is complete: the openings are 301 to 300 + n for a zone of n
 // openings, and each day profile of gains or set-points has both its cards.  A renumbered opening once
 // took the zone out of the air-flow network without a word (no opening 1, so it never joined; or an
@@ -1000,11 +1010,7 @@ TEST_F(InputReader, ANumberedSeriesOfAZonesCardsWithAGapOrACardPastItsCountIsRef
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        writeStandardData();
-        const std::vector<std::string> cards = house(c.zone);
-        writeScratch(cards);
+        const std::vector<std::string> cards = freshHouse(c.zone);
         EXPECT_NE(run(), 0);
         const int number = std::stoi(std::string(c.head.substr(5, 3)));
         const bool isOpening = number < 400;
@@ -1171,6 +1177,75 @@ TEST_F(InputReader, ACardLeftOutOfAZoneWithoutWhatItControlsIsNotNamed) {
         house({zoneDefinition(1, "Bare", 50.0, "Normal"), zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0})}));
     ASSERT_EQ(run(), 0) << console();
     EXPECT_EQ(console().find(msg::kOmittedCard), std::string::npos) << console();
+}
+
+// A layer list ends at its first material code 0, and nothing of the list may stand after it: a layer
+// after the code 0 (the brick veneer's insulation behind a gap renumbered 0: 8.2 times the heating), or
+// a thickness on the code 0 itself (one digit of " 10  10" changed to " 00  10"), was dropped without
+// a word.  The glazing cards' lists end in the same way, where the glazing layer takes the code 0's
+// place.  Each such card is illegal input naming the card, its line, the layer, its columns and what
+// stands there.
+TEST_F(InputReader, ALayerListThatGoesOnPastItsCodeZeroIsIllegalInput) {
+    const auto pairs = [](const std::vector<std::pair<int, double>>& layers) {
+        return layersCard(0, layers).substr(8);
+    };
+    // A glazing card of `section` whose five pairs are `layers`.
+    const auto glazing = [&](std::string text, const std::vector<std::pair<int, double>>& layers) {
+        const std::string p = pairs(layers);
+        return text.replace(8, p.size(), p);
+    };
+    const std::array<double, 7> frame{6.0, 0.2, 0.5, 0.0, 0.0, 0.0, 0.0};
+    struct Case {
+        std::string card;
+        std::string place; // the card as the error line names it
+        std::string says;  // after the card's line
+    };
+    const Case cases[] = {
+        {layersCard(25, {{100, 110.0}, {0, 0.0}, {400, 10.0}}), "card 2/25",
+         "layer 3 (columns 23-25) holds material 400 after the end in layer 2"},
+        {layersCard(25, {{100, 110.0}, {400, 10.0}, {0, 10.0}}), "card 2/25",
+         "layer 3 (columns 26-29) holds thickness 10 mm after the end in layer 3"},
+        {layersCard(140, {{100, 110.0},
+                          {0, 0.0},
+                          {0, 0.0},
+                          {0, 0.0},
+                          {0, 0.0},
+                          {0, 0.0},
+                          {0, 0.0},
+                          {0, 0.0},
+                          {0, 0.0},
+                          {999, 0.0}}),
+         "card 2/140", "layer 10 (columns 72-74) holds material 999 after the end in layer 2"},
+        {layersCard(26, {{0, 0.0}, {0, 5.0}, {100, 110.0}}), "card 2/26",
+         "layer 2 (columns 19-22) holds thickness 5 mm after the end in layer 1"},
+        {glazing(windowSectionCard(2, "GGG-05-001a", frame), {{0, 0.0}, {100, 10.0}}), "card 2/2",
+         "layer 2 (columns 16-18) holds material 100 after the end in layer 1"},
+        {glazing(skylightSectionCard(13, 1, "GEN-04-001a", frame),
+                 {{100, 5.0}, {0, 0.0}, {0, 0.0}, {0, 3.0}}),
+         "card 2/13", "layer 4 (columns 33-36) holds thickness 3 mm after the end in layer 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        const std::vector<std::string> cards = freshHouse(
+            {c.card, zoneDefinition(1, "A", 50.0, "Normal"), zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0})});
+        EXPECT_NE(run(), 0);
+        const std::string expected = " " + c.card.substr(0, 80) + "\n" + std::string(msg::kLayerPastListEnd) +
+                                     c.place + " at line " + std::to_string(lineOf(cards, c.card)) + ", " +
+                                     c.says + std::string(msg::kOnAboveCard) + "\n";
+        EXPECT_NE(console().find(expected), std::string::npos) << expected << console();
+        EXPECT_NE(console().find(msg::kAbnormalEnd), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(file("energy.txt")));
+    }
+    // A list that ends at its code 0 with nothing after it, or fills all its places, is taken.
+    freshHouse({layersCard(25, {{100, 110.0}, {400, 10.0}, {0, 0.0}, {0, 0.0}}),
+                layersCard(26, std::vector<std::pair<int, double>>(10, {100, 11.0})),
+                glazing(windowSectionCard(2, "GGG-05-001a", frame), {{100, 10.0}, {0, 0.0}}),
+                zoneDefinition(1, "A", 50.0, "Normal"), zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0})});
+    ASSERT_EQ(run(), 0) << console();
+    EXPECT_EQ(state().bss.nlay(25), 2);
+    EXPECT_EQ(state().bss.nlay(26), 10);
+    EXPECT_EQ(state().bss.nlay(2), 2);
+    EXPECT_EQ(state().bss.matlay(2, 2), 901);
 }
 
 } // namespace

@@ -118,22 +118,22 @@ TEST(SampleHouse, AWindowOfAGlazingSectionTheFileDoesNotHoldIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(dir / "Sample1.TEM"));
 }
 
-// One changed character of the sample: the card that begins with `line` has character `column`
-// (0-based) changed to `to`; the refusal says `says`.
-struct OneCharacterChange {
+// A change of the sample: the card that begins with `line` has the characters from `column` (0-based)
+// on replaced by `to`; the refusal says `says`.
+struct SampleChange {
     const char* line;
     std::size_t column;
-    char to;
+    std::string_view to;
     std::string says;
 };
 
 // The run of the changed sample is refused at the input with its message, and no result file is written.
-void expectRefused(const OneCharacterChange& c) {
+void expectRefused(const SampleChange& c) {
     SCOPED_TRACE(c.line);
     const test_support::TemporaryFolder work("engine_input_sample_changed");
     const std::filesystem::path& dir = work.path();
     const ChangedSampleRun run =
-        runChangedSample(dir, c.line, [&c](std::string& line) { line[c.column] = c.to; });
+        runChangedSample(dir, c.line, [&c](std::string& line) { line.replace(c.column, c.to.size(), c.to); });
     ASSERT_EQ(run.changed, 1);
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.console.find(c.says), std::string::npos) << run.console;
@@ -146,11 +146,10 @@ void expectRefused(const OneCharacterChange& c) {
 // naming the zone, the card and both lines, and no result file is written.
 TEST(SampleHouse, OneChangedDigitThatMakesASecondCopyOfACardIsRefused) {
     const std::string copy(msg::kSecondCopy);
-    for (const OneCharacterChange& c :
-         {OneCharacterChange{" 3  1302", 7, '0', copy + "zone 1, card 300 at line "},
-          OneCharacterChange{" 3  1503", 7, '1', copy + "zone 1, card 501 at line "},
-          OneCharacterChange{" 3  2604", 7, '3', copy + "zone 2, card 603 at line "},
-          OneCharacterChange{" 1 26", 4, '3', copy + "card 1/23 at line "}})
+    for (const SampleChange& c : {SampleChange{" 3  1302", 7, "0", copy + "zone 1, card 300 at line "},
+                                  SampleChange{" 3  1503", 7, "1", copy + "zone 1, card 501 at line "},
+                                  SampleChange{" 3  2604", 7, "3", copy + "zone 2, card 603 at line "},
+                                  SampleChange{" 1 26", 4, "3", copy + "card 1/23 at line "}})
         expectRefused(c);
 }
 
@@ -204,11 +203,40 @@ TEST(SampleHouse, AFigureTooWideForItsResultFieldStopsTheRun) {
 // naming the zone, the card and its line, and no result file is written.
 TEST(SampleHouse, OneChangedDigitThatBreaksANumberedSeriesIsRefused) {
     const std::string opening(msg::kOpeningPastCount), profile(msg::kHalfProfile);
-    for (const OneCharacterChange& c :
-         {OneCharacterChange{" 3  1301", 6, '4', opening + "           1, CARD          341 AT LINE "},
-          OneCharacterChange{" 3  2302", 7, '5', opening + "           2, CARD          305 AT LINE "},
-          OneCharacterChange{" 3  1402", 6, '1', profile + "           1, CARD          401 AT LINE "},
-          OneCharacterChange{" 3  2503", 7, '9', profile + "           2, CARD          504 AT LINE "}})
+    for (const SampleChange& c :
+         {SampleChange{" 3  1301", 6, "4", opening + "           1, CARD          341 AT LINE "},
+          SampleChange{" 3  2302", 7, "5", opening + "           2, CARD          305 AT LINE "},
+          SampleChange{" 3  1402", 6, "1", profile + "           1, CARD          401 AT LINE "},
+          SampleChange{" 3  2503", 7, "9", profile + "           2, CARD          504 AT LINE "}})
+        expectRefused(c);
+}
+
+// The line (1-based) of the sample card file that begins with `start`.
+long sampleLineOf(std::string_view start) {
+    const std::filesystem::path folder = PROGRAM_FOLDER;
+    const std::vector<std::string> lines = common::readTextLines(folder.parent_path() / "sample" / "SCRATCH");
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].starts_with(start)) return static_cast<long>(i) + 1;
+    ADD_FAILURE() << "no line " << start;
+    return 0;
+}
+
+// A layer list that goes on past its code 0, in the sample: the brick veneer's gap renumbered 0, which
+// dropped the insulation and the plasterboard behind it (8.2 times the heating), the roof's insulation
+// renumbered 0 (19.6 times), and one changed digit of the roof's plasterboard (" 10  10" to " 00  10").
+// Each is refused, naming the card, its line, the layer and its columns, and no result file is written.
+TEST(SampleHouse, ALayerListThatGoesOnPastItsCodeZeroIsRefused) {
+    const std::string wall = std::string(msg::kLayerPastListEnd) + "card 2/21 at line " +
+                             std::to_string(sampleLineOf(" 2 21")) + ", ";
+    const std::string roof = std::string(msg::kLayerPastListEnd) + "card 2/31 at line " +
+                             std::to_string(sampleLineOf(" 2 31")) + ", ";
+    for (const SampleChange& c :
+         {SampleChange{" 2 21", 15, "  0   0",
+                       wall + "layer 3 (columns 23-25) holds material 209 after the end in layer 2"},
+          SampleChange{" 2 31", 15, "  0",
+                       roof + "layer 2 (columns 19-22) holds thickness 200 mm after the end in layer 2"},
+          SampleChange{" 2 31", 23, "0",
+                       roof + "layer 3 (columns 26-29) holds thickness 10 mm after the end in layer 3"}})
         expectRefused(c);
 }
 
