@@ -33,7 +33,7 @@ void markDriverRow(EngineState& state, int row, int z);
 // The zone's own gain row, 451 + z.
 int gainRow(int z);
 
-// The checks made when a card of data type 9 (or a blank line) ends the input.
+// The checks made when the end card (data type 9) ends the input.
 void endOfInputChecks(EngineState& state);
 
 // Names every card the file left out whose absence changes the result, with the values taken in its

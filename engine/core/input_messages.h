@@ -35,6 +35,9 @@ inline constexpr std::string_view kFrameValueRange =
 // Followed by where the card stands, " at line ", its line, " repeats the card at line " and the line of
 // the first copy.
 inline constexpr std::string_view kSecondCopy = "     **ERROR** Second copy of a card held once: ";
+// Followed by the file, then where the end card was due: ": the end card was due after " the last card,
+// " of the " its data (" (data type " n ")"), " at line " its line, and when lines follow it that hold
+// no card, "; lines " first " to " last " hold no card".  A file without a card: ": it holds no card".
 inline constexpr std::string_view kNoEndCard =
     "     **ERROR** Card file ends without its end card (data type 9): ";
 // Followed by the card, " at line " its line, ", layer " k " (columns " a-b ") holds " what stands there

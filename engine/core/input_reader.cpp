@@ -4,6 +4,7 @@
 
 #include "engine/core/card_fields.h"
 #include "engine/core/card_handlers.h"
+#include "engine/core/card_ranges.h"
 #include "engine/core/input_completion.h"
 #include "engine/core/input_files.h"
 #include "engine/core/input_messages.h"
@@ -47,8 +48,9 @@ void echoIllegalCard(EngineState& state, std::string_view card, std::string_view
     state.bss.ierrin = 1;
 }
 
+// A line of blanks, tabs and stray line-end characters holds no card.
 bool isBlank(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
+    return line.find_first_not_of(" \t\r\f\v") == std::string_view::npos;
 }
 
 // Handles one card; returns false when the card ends the input.  A card the reader does not know
@@ -115,13 +117,64 @@ void requireFirstCopy(EngineState& state, int dataType, int index, int card, std
 
 namespace {
 
+// The card number of data types 1 and 2, a name card's section, a zone card's zone and number.
+const fw::Format kCardNumber = fw::parseFormat("(2X,I3)");
+const fw::Format kNameHeader = fw::parseFormat("(3X,I3)");
+const fw::Format kZoneHeader = fw::parseFormat("(2X,I3,I3)");
+
+// A card as an error line names it, with the data it belongs to: "zone 3, card 605 of the zone data
+// (data type 3)".  A card whose header cannot be read is named by its data type alone, or as "the card".
+std::string cardWithItsData(std::string_view card) {
+    static constexpr std::string_view kData[] = {"project data", "construction data", "zone data"};
+    try {
+        const int dataType = CardFields(card, kDataType).integer(1);
+        if (dataType < 1 || dataType > 3) return "the card of data type " + std::to_string(dataType);
+        std::string place;
+        if (dataType == 1) {
+            place = placeText({1, 0, CardFields(card, kCardNumber).integer(1)});
+        } else if (dataType == 2 && card.size() >= 3 && (card[2] == 'N' || card[2] == 'n')) {
+            place = "the name card of section " + std::to_string(CardFields(card, kNameHeader).integer(1));
+        } else if (dataType == 2) {
+            place = placeText({2, 0, CardFields(card, kCardNumber).integer(1)});
+        } else {
+            const CardFields header(card, kZoneHeader);
+            place = placeText({3, header.integer(1), header.integer(2)});
+        }
+        return place + " of the " + std::string(kData[dataType - 1]) + " (data type " +
+               std::to_string(dataType) + ")";
+    } catch (const IllegalCard&) {
+        return "the card";
+    }
+}
+
+// The file ended where its end card was due: nothing read can be trusted whole, whether the file ends
+// right after a card or in lines that hold none (blank lines, comments).  The line names the card after
+// which the end card was due and the lines that follow it.
+void refuseFileWithoutEndCard(EngineState& state, std::string_view lastCard, long lastLine, long lines) {
+    std::string text = std::string(msg::kNoEndCard) + state.reader.cardfile.string();
+    if (lastLine == 0) {
+        text += ": it holds no card";
+    } else {
+        text += ": the end card was due after " + cardWithItsData(lastCard) + " at line " +
+                std::to_string(lastLine);
+        if (lines == lastLine + 1) text += "; line " + std::to_string(lines) + " holds no card";
+        if (lines > lastLine + 1)
+            text +=
+                "; lines " + std::to_string(lastLine + 1) + " to " + std::to_string(lines) + " hold no card";
+    }
+    errorLine(state, text);
+    state.bss.ierrin = 1;
+}
+
 void readCards(EngineState& state) {
     std::string line;
     long lineNumber = 0;
-    // A blank line ends the input as the end card does, but only at the end of the file: cards
-    // after it would be lost without a word (a blank line before a zone's cards would rate the house
-    // without that zone).
+    // Only the end card ends the input.  A blank line before more cards would end it there in the
+    // card format and lose the cards after it (a blank line before a zone's cards would rate the house
+    // without that zone); blank lines at the end would make a file cut short look whole.
     long blankLine = 0;
+    std::string lastCard;
+    long lastLine = 0;
     while (nextCard(state, line, lineNumber)) {
         if (isComment(line)) continue;
         if (isBlank(line)) {
@@ -135,6 +188,8 @@ void readCards(EngineState& state) {
             state.bss.ierrin = 1;
             return;
         }
+        lastCard = line;
+        lastLine = lineNumber;
         try {
             state.reader.cardline = lineNumber;
             if (!handleCard(state, line)) {
@@ -145,13 +200,7 @@ void readCards(EngineState& state) {
             echoIllegalCard(state, line, illegal.what());
         }
     }
-    if (blankLine != 0) {
-        endOfInputChecks(state);
-        return;
-    }
-    // Without its end card the file may have been cut short: nothing read can be trusted whole.
-    errorLine(state, std::string(msg::kNoEndCard) + state.reader.cardfile.string());
-    state.bss.ierrin = 1;
+    refuseFileWithoutEndCard(state, lastCard, lastLine, lineNumber);
 }
 
 // What the end of the cards leaves to settle before the input is completed.

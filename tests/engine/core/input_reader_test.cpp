@@ -470,24 +470,27 @@ TEST_F(InputReader, CardsAfterTheEndCardAreIllegalInputNamingTheLines) {
     EXPECT_EQ(run(), 0) << console();
 }
 
-TEST_F(InputReader, BlankLinesAtTheEndEndTheInputAndTheEndChecksStillRun) {
+// Blank lines at the end of a file without its end card once ended the input as the end card does, so
+// a file cut short behind blank lines ran as a whole house.  Blank lines, blank-looking lines (blanks,
+// a tab, a lone CR) and comments are no end card: the file is refused, naming the card after which the
+// end card was due, its data type and line, and the lines that hold no card.
+TEST_F(InputReader, BlankLinesAtTheEndAreNoEndCard) {
     writeStandardData();
-    writeScratch(house({zoneDefinition(1, "A", 50.0, "Normal"), zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}),
-                        "   ", "", "C after the last card"},
-                       false));
-    ASSERT_EQ(run(), 0) << console();
-    EXPECT_EQ(state().blank.npath(1), 1);
-    EXPECT_EQ(state().reader.endcard, 1);
-
-    // The checks of the end card are made: with no zone in the temperature output they stop the run.
-    TearDown();
-    SetUp();
-    writeStandardData();
-    writeScratch(house({zoneDefinition(1, "A", 50.0, "Normal", 0.0, {1, 0, 0, 0}, 1),
-                        zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}), ""},
-                       false));
+    const std::vector<std::string> cards =
+        house({zoneDefinition(1, "A", 50.0, "Normal"), zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0}), "   ", "",
+               "\t", "\r", "C after the last card"},
+              false);
+    writeScratch(cards);
     EXPECT_NE(run(), 0);
-    EXPECT_NE(console().find(msg::kNoTemperatureOutput), std::string::npos) << console();
+    const long last = lineOf(cards, " 3  1 51");
+    const std::string expected = std::string(msg::kNoEndCard) + file("SCRATCH").string() +
+                                 ": the end card was due after zone 1, card 51 of the zone data (data type 3)"
+                                 " at line " +
+                                 std::to_string(last) + "; lines " + std::to_string(last + 1) + " to " +
+                                 std::to_string(cards.size()) + " hold no card\n";
+    EXPECT_NE(console().find(expected), std::string::npos) << expected << console();
+    EXPECT_NE(console().find(msg::kAbnormalEnd), std::string::npos);
+    EXPECT_EQ(console().find("CALCULATIONS IN PROGRESS"), std::string::npos);
 }
 
 // A site off the globe would place the sun for no place at all: the site card is illegal input, and
@@ -612,9 +615,14 @@ TEST_F(InputReader, StopAfterTheCardsLeavesNoWorkFile) {
 // stop on what the missing cards would have given (a glazed zone without its floor).
 TEST_F(InputReader, CardFileWithoutItsEndCardIsIllegalInput) {
     writeStandardData();
-    writeScratch(house({zoneDefinition(1, "A", 50.0, "Normal"), zoneCardLine(1, 1, {1.2, 0.9, 0.0})}, false));
+    const std::vector<std::string> cards =
+        house({zoneDefinition(1, "A", 50.0, "Normal"), zoneCardLine(1, 1, {1.2, 0.9, 0.0})}, false);
+    writeScratch(cards);
     EXPECT_NE(run(), 0);
-    const std::string expected = std::string(msg::kNoEndCard) + file("SCRATCH").string() + "\n";
+    const std::string expected = std::string(msg::kNoEndCard) + file("SCRATCH").string() +
+                                 ": the end card was due after zone 1, card 1 of the zone data (data type 3)"
+                                 " at line " +
+                                 std::to_string(cards.size()) + "\n";
     EXPECT_NE(console().find(expected), std::string::npos) << console();
     EXPECT_NE(console().find(msg::kAbnormalEnd), std::string::npos);
     EXPECT_EQ(console().find("HAS GLAZING"), std::string::npos);

@@ -240,6 +240,62 @@ TEST(SampleHouse, ALayerListThatGoesOnPastItsCodeZeroIsRefused) {
         expectRefused(c);
 }
 
+// Every cut of the sample card file before its end card is refused at the input: cut after each of its
+// cards, with nothing after the cut, with blank, blank-looking (blanks, a tab, a lone CR) lines after
+// it, and with a run of blank lines inside.  Blank lines at the end once made a cut file look whole:
+// the sample cut before the ground of its slab ran with 86 % less heating.  The plain and trailing cuts
+// name the last card's line; the run stops after the input, so the test reads 84 × 4 card files.
+TEST(SampleHouse, ACardFileCutShortIsRefusedWhateverLinesEndIt) {
+    const test_support::TemporaryFolder work("engine_input_sample_cuts");
+    const std::filesystem::path& dir = work.path();
+    writeSample(dir);
+    const std::vector<std::string> lines = common::readTextLines(dir / "SCRATCH");
+    ASSERT_FALSE(lines.empty());
+    ASSERT_TRUE(lines.back().starts_with(" 9")) << lines.back();
+    struct Input {
+        int status;
+        std::string console;
+    };
+    const auto readInput = [&dir](const std::vector<std::string>& cards) {
+        std::string text;
+        for (const std::string& line : cards) text += line + "\r\n";
+        common::writeFileAtomically(dir / "SCRATCH", text);
+        auto state = std::make_unique<EngineState>();
+        std::ostringstream console;
+        state->workdir = dir;
+        state->console = &console;
+        const int status = runInput(*state);
+        return Input{status, console.str()};
+    };
+    const Input whole = readInput(lines);
+    ASSERT_EQ(whole.status, 0) << whole.console;
+
+    // What may follow the cut: nothing, blank lines, lines that look blank.
+    const std::vector<std::string> endings[] = {{}, {"", "   ", ""}, {"\t", "\r", " \r"}};
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+        if (lines[k].starts_with("C") || lines[k].starts_with("c")) continue;
+        SCOPED_TRACE("cut after line " + std::to_string(k + 1) + ": " + lines[k]);
+        std::vector<std::string> cut(lines.begin(), lines.begin() + static_cast<long>(k) + 1);
+        const std::string named = " at line " + std::to_string(k + 1);
+        for (const std::vector<std::string>& ending : endings) {
+            std::vector<std::string> cards = cut;
+            cards.insert(cards.end(), ending.begin(), ending.end());
+            const Input input = readInput(cards);
+            EXPECT_NE(input.status, 0) << ending.size() << " lines after the cut";
+            const auto at = input.console.find(msg::kNoEndCard);
+            EXPECT_NE(at, std::string::npos) << input.console;
+            if (at != std::string::npos) {
+                EXPECT_NE(input.console.find(named, at), std::string::npos) << input.console;
+            }
+        }
+        std::vector<std::string> inside = cut;
+        inside.insert(inside.begin() + static_cast<long>(k / 2) + 1, {"", "  "});
+        const Input input = readInput(inside);
+        EXPECT_NE(input.status, 0);
+        EXPECT_NE(input.console.find(msg::kAbnormalEnd), std::string::npos) << input.console;
+    }
+}
+
 // The cards a hand-written file may leave out are taken, and each is named with the values taken in
 // its place: without its shielding card (or with it renumbered 1/13) the sample's openings carry no
 // air, without its run control the year starts at 0 °C with no warm-up.
