@@ -459,6 +459,20 @@ void requireLinkPairs(EngineState& state, int z) {
     }
 }
 
+// The zones the run simulates end at the highest zone with a surface card.  A heated or cooled zone
+// past it would be left out of the run, and its energy out of the energy file, without a word.
+void requireConditionedZonesSimulated(EngineState& state) {
+    constexpr int kFirstThermostatCard = 501, kLastThermostatCard = 504;
+    const int last = state.zones.nzones;
+    for (int z = last + 1; z <= kMaxZones; ++z) {
+        if (state.sysa.iheat(z) == 0 && state.sysa.icool(z) == 0) continue;
+        int card = kFirstThermostatCard;
+        while (card < kLastThermostatCard && cardLine(state, z, card) == 0) ++card;
+        stopRun(state, {msg::kConditionedZonePastSurfaces, item(z), msg::kOnCard, item(card), msg::kAtLine,
+                        cardLine(state, z, card), msg::kLastSurfaceZone, item(last)});
+    }
+}
+
 // Every numbered series of a zone's cards is complete: its openings, its hourly profiles and the links
 // of its space.  After an illegal card the series may lack that card, and the abnormal end says why.
 void requireCompleteSeries(EngineState& state) {
@@ -468,6 +482,7 @@ void requireCompleteSeries(EngineState& state) {
         requireWholeProfiles(state, z);
         requireLinkPairs(state, z);
     }
+    requireConditionedZonesSimulated(state);
 }
 
 } // namespace
