@@ -149,6 +149,17 @@ class ContractHouses : public ZoneWriterTest {
         engine_ = std::move(state);
     }
 
+    // Writes the card file with the card writer and runs the engine's input phase on it into engine_,
+    // what the engine prints into engineConsole_.  Returns the engine's exit status.
+    int readWithTheEngine() {
+        WriteScratchFile(*scratch_);
+        engineConsole_.str("");
+        engine_ = std::make_unique<engine::EngineState>();
+        engine_->workdir = folder_;
+        engine_->console = &engineConsole_;
+        return engine::runInput(*engine_);
+    }
+
     // The floor of `zone` as the external floor editor stores it: the construction, insulation,
     // ventilation and height chosen, and the zones `sharing` ticked in its share rows.
     void storeFloor(int zone, int material, int insulation, int ventilation, const std::string& height,
@@ -175,7 +186,8 @@ class ContractHouses : public ZoneWriterTest {
 
     std::filesystem::path folder_;
     static inline int counter_ = 0;
-    // The engine's state after the last house it read.
+    // What the engine printed, and its state, after the last house it read.
+    std::ostringstream engineConsole_;
     std::unique_ptr<engine::EngineState> engine_;
 };
 
@@ -237,13 +249,8 @@ TEST_F(ContractHouses, AnUpperWindowIsShadedByABuildingAsItsShadowFallsByHand) {
         building.H = c.building;
         for (int month = 1; month <= 12; ++month) building.Shading(month) = 100;
 
-        WriteScratchFile(*scratch_);
-        auto state = std::make_unique<engine::EngineState>();
-        std::ostringstream console;
-        state->workdir = folder_;
-        state->console = &console;
-        ASSERT_EQ(engine::runInput(*state), 0) << console.str();
-        engine::EngineState& s = *state;
+        ASSERT_EQ(readWithTheEngine(), 0) << engineConsole_.str();
+        engine::EngineState& s = *engine_;
         ASSERT_EQ(s.shad.nwin(upper), 1);
 
         double azimuth = 0.0, altitude = 0.0; // rad
@@ -588,13 +595,8 @@ TEST_F(ContractHouses, EveryOpeningAndControlKind) {
 // and the writer refuses it before anything is written, saying so.
 TEST_F(ContractHouses, AHouseNeedingMoreZonesThanTheEngineHoldsIsRefusedByTheWriter) {
     for (int room = 0; room < 30; ++room) addContractZone(4.0 * (room % 6), 4.0 * (room / 6), 3.0, 3.0);
-    WriteScratchFile(*scratch_);
-    auto state = std::make_unique<engine::EngineState>();
-    std::ostringstream console;
-    state->workdir = folder_;
-    state->console = &console;
-    ASSERT_EQ(engine::runInput(*state), 0) << console.str();
-    EXPECT_EQ(state->zones.nzones, 150);
+    ASSERT_EQ(readWithTheEngine(), 0) << engineConsole_.str();
+    EXPECT_EQ(engine_->zones.nzones, 150);
     const std::string written = simulation_test::readFile(folder_ / "SCRATCH");
 
     addContractZone(0.0, 24.0, 3.0, 3.0);
@@ -649,13 +651,8 @@ TEST_F(ContractHouses, AnOccupancyFileAtTheEndsOfItsRangesGivesCardsTheEngineTak
         for (const auto& line : lines) file.line(line);
         file.save(folder_ / "Data/Occupant/OCCUP21.DAT");
 
-        WriteScratchFile(*scratch_);
-        auto state = std::make_unique<engine::EngineState>();
-        std::ostringstream console;
-        state->workdir = folder_;
-        state->console = &console;
-        EXPECT_EQ(engine::runInput(*state), 0) << console.str();
-        EXPECT_EQ(console.str().find("ERROR"), std::string::npos) << console.str();
+        EXPECT_EQ(readWithTheEngine(), 0) << engineConsole_.str();
+        EXPECT_EQ(engineConsole_.str().find("ERROR"), std::string::npos) << engineConsole_.str();
     }
 }
 
