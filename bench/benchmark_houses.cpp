@@ -602,6 +602,31 @@ void writeHouseFile(const fs::path& folder, const std::string& houseFile) {
     CloseMaterialTables(tables);
 }
 
+void writeShadedTwoStorey(const fs::path& folder, int) {
+    MaterialDatabase database;
+    database.SetAlias(MaterialDatabase::kAlias, folder / "Data");
+    MaterialTables tables(database);
+    OpenMaterialTables(tables);
+    const std::unique_ptr<HouseModel> model = readHouseFile(folder, tables, "Sample two storey_1.VOR");
+    HouseModel& m = *model;
+    constexpr double kGroundStorey = 3.0; // m
+    m.LevelDefaults(1).DefExtHeight = m.LevelDefaults(1).DefPartHeight = kGroundStorey * 1000.0;
+    for (int z = 1; z <= m.ZoneCount; ++z) {
+        if (m.Zones(z).Level != 1) continue;
+        for (int w = 0; w < m.Zones(z).NodeCount; ++w)
+            m.Walls(z, w).ExtHeight = m.Walls(z, w).PartHeight = kGroundStorey;
+    }
+    // The plan's top is north (north angle 0).
+    TObstructionRec& building = m.SiteObstructions(1)(1);
+    building.D = 4.0;
+    building.L1 = -20.0;
+    building.L2 = 60.0;
+    building.H = 7.0;
+    building.Shading.fill(100);
+    passAndWrite(m, tables);
+    CloseMaterialTables(tables);
+}
+
 std::unique_ptr<HouseModel> readHouseFile(const fs::path& folder, MaterialTables& tables,
                                           const std::string& houseFile) {
     auto model = std::make_unique<HouseModel>();
@@ -693,6 +718,7 @@ const std::vector<BenchmarkHouse>& benchmarkHouses() {
          0, true},
         {"two-storey", 20, [](const fs::path& f, int) { writeHouseFile(f, "Sample two storey_1.VOR"); }, 0,
          true},
+        {"two-storey-shaded", 20, writeShadedTwoStorey, 0, true},
         {"row1", kSampleClimate, writeRowHouse, 1, true},
         {"row10", kSampleClimate, writeRowHouse, 10, true},
         {"row30", kSampleClimate, writeRowHouse, 30, false},

@@ -6,7 +6,8 @@
 //   pre-simulation pass and
 //     written by the card writer, as an assessor's house of that many rooms reaches the engine (every
 //     room stands on a slab zone of its own and lies under a roof space of its own: 5 zones a room);
-//   - the modeller's two sample house files, through the same pass and writer;
+//   - the modeller's two sample house files, through the same pass and writer, and the two-storey one
+//     again with a taller ground floor and a building to its north;
 //   - three houses that carry every kind of space the writer writes (enclosed and open under-floor
 //     spaces, roof spaces lined with foil and without, skylights, raked ceilings, an upper floor over
 //     outside air), drawn and written the same way.
@@ -80,6 +81,12 @@ void writeCards(pelmora::HouseModel& model, pelmora::MaterialTables& tables);
 std::unique_ptr<pelmora::HouseModel> readHouseFile(const std::filesystem::path& folder,
                                                    pelmora::MaterialTables& tables,
                                                    const std::string& houseFile);
+
+// The modeller's two-storey sample house with the walls of its ground floor (and that level's default
+// wall heights) at 3.0 m, under the 2.4 m of the upper floor, and a building 7 m high 4 m north of the
+// house, along the whole north side, written into `folder` (made by prepareFolder for climate 20)
+// through the pass and the card writer.
+void writeShadedTwoStorey(const std::filesystem::path& folder, int);
 
 // Reads the program folder's house file `houseFile` (a name in its house folder) and writes it into
 // `folder` (made by prepareFolder for the house's climate) through the pass and the card writer.

@@ -1,6 +1,7 @@
 #include "modeller/engine_input/project_cards.h"
 
 #include "modeller/model/file_names.h"
+#include "modeller/model/level_heights.h"
 #include "modeller/model/plan_geometry.h"
 
 #include <algorithm>
@@ -619,6 +620,9 @@ void MapObstructions(Scratch& s) {
     ResetObstructions(s);
     const double pxPerMetre = PixelsPerMetre(m);
     const ObstructionFrame frame(m);
+    // An obstruction's height is measured from the ground floor; a wall sees it from its own floor.
+    std::array<double, kMaxLevels + 1> floorHeight{}; // m above the ground floor, by level
+    for (int level = 1; level <= kMaxLevels; ++level) floorHeight[level] = LevelFloorHeight(m, level);
     ForEachExternalWall(m, [&](int z, int w) {
         TWallRec& wall = m.Walls(z, w);
         const int side = FacedSide(wall.PlanAzimuth);
@@ -654,7 +658,7 @@ void MapObstructions(Scratch& s) {
             }
             TSurfaceObstructionRec& entry = wall.WallObstructions(k);
             entry.Distance = distance;
-            entry.RelativeHeight = ob.H - (m.Zones(z).Level - 1) * (wall.ExtHeight + 0.3);
+            entry.RelativeHeight = ob.H - floorHeight[m.Zones(z).Level];
             entry.LateralPosition = lateral;
             entry.VerticalOffset = 0.0;
             entry.Width = std::fabs(ob.L2 - ob.L1);

@@ -3,6 +3,7 @@
 
 #include "common/engine_capacities.h"
 #include "common/rounding.h"
+#include "modeller/model/level_heights.h"
 
 #include <algorithm>
 #include <array>
@@ -25,9 +26,8 @@ const TOccupancyControlSet& Controls(const ZoneWriterRun& run, int zone) {
 // Card 300: floor and ceiling heights, no mechanical ventilation.
 void WriteHeightsCard(ZoneWriterRun& run, int zone) {
     const HouseModel& model = run.model;
-    double floorHeight = 0.0; // m
-    for (int k = 1; k < model.Zones(zone).Level; ++k)
-        floorHeight += model.LevelDefaults(k).DefExtHeight / 1000.0 + 0.25;
+    // The zone's floor above the ground floor's, which stands on its under-floor space when raised.
+    double floorHeight = LevelFloorHeight(model, model.Zones(zone).Level); // m
     MaterialTable& floors = run.tables.ExtFloorForm.materialstable;
     SeekElementRecord(floors, model.LevelDefaults(1).DefFloorMaterial, "the default floor of level 1");
     if (floors.FieldAsBoolean("UF")) floorHeight += model.LevelDefaults(1).DefUnderFloorHeight / 1000.0;

@@ -9,6 +9,8 @@
 #include "common/text_values.h"
 #include "engine/core/main_program.h"
 #include "engine/core/state.h"
+#include "engine/solar_airflow/beam_shading.h"
+#include "engine/solar_airflow/solar_position.h"
 #include "modeller/editors/ceiling_editor.h"
 #include "modeller/editors/door_editor.h"
 #include "modeller/editors/ext_floor_editor.h"
@@ -26,6 +28,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -146,6 +149,17 @@ class ContractHouses : public ZoneWriterTest {
         engine_ = std::move(state);
     }
 
+    // Writes the card file with the card writer and runs the engine's input phase on it into engine_,
+    // what the engine prints into engineConsole_.  Returns the engine's exit status.
+    int readWithTheEngine() {
+        WriteScratchFile(*scratch_);
+        engineConsole_.str("");
+        engine_ = std::make_unique<engine::EngineState>();
+        engine_->workdir = folder_;
+        engine_->console = &engineConsole_;
+        return engine::runInput(*engine_);
+    }
+
     // The floor of `zone` as the external floor editor stores it: the construction, insulation,
     // ventilation and height chosen, and the zones `sharing` ticked in its share rows.
     void storeFloor(int zone, int material, int insulation, int ventilation, const std::string& height,
@@ -172,7 +186,8 @@ class ContractHouses : public ZoneWriterTest {
 
     std::filesystem::path folder_;
     static inline int counter_ = 0;
-    // The engine's state after the last house it read.
+    // What the engine printed, and its state, after the last house it read.
+    std::ostringstream engineConsole_;
     std::unique_ptr<engine::EngineState> engine_;
 };
 
@@ -195,6 +210,69 @@ TEST_F(ContractHouses, TwoLevelsWithAStairwell) {
     model_->StairsUp(lower, 1) = TStairRec{2500.0, 1000.0, upper, 1};
     model_->VoidArea(lower, upper) = model_->VoidArea(upper, lower) = 2.5;
     expectEngineReadsTheHouse();
+}
+
+// A building north of a two-storey house shades the north window of the upper room as its shadow falls
+// by hand.  The rooms, 8 m by 6 m, stand one over the other; the building, 4 m north of them, runs
+// far past both ends.  The window, 2 m wide and 1.2 m high with its head 2.1 m above its floor, sits
+// in the middle of the upper room's north wall, with no eave over it and no fin beside it.  The sun
+// at noon by the clock of 21 June in Melbourne, placed by the engine's own solar routine, stands near
+// north: its shadow angle v on the wall is atan(tan(altitude) / cos(azimuth)).  The building's top
+// edge, the building's height less the floor of the upper room (where the lower walls end, plus the
+// 0.3 m floor between) above that floor, casts its shadow on the wall 4 tan v lower; the window is
+// sunlit above that line.
+TEST_F(ContractHouses, AnUpperWindowIsShadedByABuildingAsItsShadowFallsByHand) {
+    const struct {
+        const char* what;
+        double lower, upper; // m, the walls of the two storeys
+        double building;     // m
+    } cases[] = {
+        {"the taller storey below", 3.0, 2.4, 7.0},
+        {"the taller storey above", 2.4, 3.0, 6.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        model_->ZoneCount = 0;
+        model_->LevelCount = 2;
+        const int lower = addContractZone(0, 0, 8, 6, 1, "Family");
+        const int upper = addContractZone(0, 0, 8, 6, 2, "Bed 1");
+        model_->CommonFloorArea(lower, upper) = model_->CommonFloorArea(upper, lower) = 48.0;
+        for (int w = 0; w < 4; ++w) {
+            model_->Walls(lower, w).ExtHeight = c.lower;
+            model_->Walls(upper, w).ExtHeight = c.upper;
+        }
+        addContractWindow(upper, 0, 2.0, 1.2);
+        TObstructionRec& building = model_->SiteObstructions(1)(1);
+        building.D = 4.0;
+        building.L1 = -20.0;
+        building.L2 = 28.0;
+        building.H = c.building;
+        for (int month = 1; month <= 12; ++month) building.Shading(month) = 100;
+
+        ASSERT_EQ(readWithTheEngine(), 0) << engineConsole_.str();
+        engine::EngineState& s = *engine_;
+        ASSERT_EQ(s.shad.nwin(upper), 1);
+
+        double azimuth = 0.0, altitude = 0.0; // rad
+        engine::solpos(s, 6, 21, 12.0, azimuth, altitude);
+        ASSERT_LT(std::fabs(std::sin(azimuth)), 0.2) << "the sun stands near north";
+        const double v = std::atan(std::tan(altitude) / std::cos(azimuth));
+        const double h = std::atan2(std::sin(azimuth), std::cos(azimuth));
+        const double floor = c.lower + 0.3;                         // m above the ground floor
+        const double edge = c.building - floor - 4.0 * std::tan(v); // m above the upper floor
+        const double sunlit = std::clamp((2.1 - edge) / 1.2, 0.0, 1.0);
+
+        s.tim.imonth = 6;
+        const engine::BeamShadingPlan plan =
+            engine::planOfSurface(s, s.shad.wheight(upper, 1), s.shad.wwidth(upper, 1), s.shad.whs1(upper, 1),
+                                  s.shad.whs2(upper, 1), s.shad.wvs(upper, 1), s.shad.wsc1(upper, 1),
+                                  s.shad.wsc2(upper, 1), s.shad.wsc3(upper, 1));
+        const double fs = engine::checkedSunlitFraction(s, plan, engine::screenFlags(plan, h, v), h, v);
+        EXPECT_GT(sunlit, 0.2) << "the shadow's edge crosses the window";
+        EXPECT_LT(sunlit, 0.8) << "the shadow's edge crosses the window";
+        // Within one row of the engine's shading grid of 40 rows.
+        EXPECT_NEAR(fs, sunlit, 1.0 / 40.0 + 1e-9) << "the building's edge " << edge << " m above the floor";
+    }
 }
 
 TEST_F(ContractHouses, ARoofSpaceSharedByThreeZones) {
@@ -517,13 +595,8 @@ TEST_F(ContractHouses, EveryOpeningAndControlKind) {
 // and the writer refuses it before anything is written, saying so.
 TEST_F(ContractHouses, AHouseNeedingMoreZonesThanTheEngineHoldsIsRefusedByTheWriter) {
     for (int room = 0; room < 30; ++room) addContractZone(4.0 * (room % 6), 4.0 * (room / 6), 3.0, 3.0);
-    WriteScratchFile(*scratch_);
-    auto state = std::make_unique<engine::EngineState>();
-    std::ostringstream console;
-    state->workdir = folder_;
-    state->console = &console;
-    ASSERT_EQ(engine::runInput(*state), 0) << console.str();
-    EXPECT_EQ(state->zones.nzones, 150);
+    ASSERT_EQ(readWithTheEngine(), 0) << engineConsole_.str();
+    EXPECT_EQ(engine_->zones.nzones, 150);
     const std::string written = simulation_test::readFile(folder_ / "SCRATCH");
 
     addContractZone(0.0, 24.0, 3.0, 3.0);
@@ -578,13 +651,8 @@ TEST_F(ContractHouses, AnOccupancyFileAtTheEndsOfItsRangesGivesCardsTheEngineTak
         for (const auto& line : lines) file.line(line);
         file.save(folder_ / "Data/Occupant/OCCUP21.DAT");
 
-        WriteScratchFile(*scratch_);
-        auto state = std::make_unique<engine::EngineState>();
-        std::ostringstream console;
-        state->workdir = folder_;
-        state->console = &console;
-        EXPECT_EQ(engine::runInput(*state), 0) << console.str();
-        EXPECT_EQ(console.str().find("ERROR"), std::string::npos) << console.str();
+        EXPECT_EQ(readWithTheEngine(), 0) << engineConsole_.str();
+        EXPECT_EQ(engineConsole_.str().find("ERROR"), std::string::npos) << engineConsole_.str();
     }
 }
 

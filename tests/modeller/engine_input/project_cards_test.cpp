@@ -5,6 +5,8 @@
 #include "modeller/engine_input/project_cards.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace writer_test {
 namespace {
@@ -161,6 +163,56 @@ TEST_F(WriterTest, AWallSetBackFromTheHouseIsFurtherFromItsObstruction) {
     MapObstructions(*scratch_);
     EXPECT_NEAR(m.Walls(front, 0).WallObstructions(1).Distance, 3.0, 1e-9);
     EXPECT_NEAR(m.Walls(back, 0).WallObstructions(1).Distance, 5.0, 1e-9) << "2 m behind the front";
+}
+
+// An obstruction's height is measured from the ground floor; a wall or window of an upper level sees
+// it from its own floor, which stands where the walls of the levels below end plus the 0.3 m floor
+// between them.  Houses of 8 m by 6 m boxes stacked level on level, their walls as high as each case
+// says (the level defaults stay at 2.4 m), and a building 4 m north of them (the top of the plan).
+// Figures by hand: the building's height less the heights of the storeys below and their floors.
+TEST_F(WriterTest, AnUpperWallSeesAnObstructionFromItsOwnFloor) {
+    const struct {
+        const char* what;
+        std::vector<double> storeys; // m, the walls of levels 1, 2, ...
+        double obstruction;          // m
+        std::vector<double> above;   // m, the obstruction above each level's floor
+        std::vector<std::string> screenHeights;
+    } cases[] = {
+        {"the taller storey below", {3.0, 2.4}, 7.0, {7.0, 7.0 - 3.3}, {"  7.00", "  3.70"}},
+        {"the taller storey above", {2.4, 3.0}, 7.0, {7.0, 7.0 - 2.7}, {"  7.00", "  4.30"}},
+        {"three storeys",
+         {3.0, 2.4, 2.6},
+         9.0,
+         {9.0, 9.0 - 3.3, 9.0 - 3.3 - 2.7},
+         {"  9.00", "  5.70", "  3.00"}},
+    };
+    HouseModel& m = *model_;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.ZoneCount = 0;
+        m.LevelCount = static_cast<int>(c.storeys.size());
+        TObstructionRec& ob = m.SiteObstructions(1)(1);
+        ob.D = 4.0;
+        ob.L1 = -5.0;
+        ob.L2 = 15.0;
+        ob.H = c.obstruction;
+        for (int level = 1; level <= m.LevelCount; ++level) {
+            const int z = AddBoxZone(8.0, 6.0, 10.0, 10.0, level);
+            for (int w = 0; w < 4; ++w) m.Walls(z, w).ExtHeight = c.storeys[level - 1];
+            AddWindow(z, 0, 4.0);
+        }
+        OpenTables();
+        BuildScreens(*scratch_);
+        for (int z = 1; z <= m.ZoneCount; ++z) {
+            const double above = c.above[z - 1];
+            EXPECT_NEAR(m.Walls(z, 0).WallObstructions(1).RelativeHeight, above, 1e-9) << "level " << z;
+            EXPECT_NEAR(m.WallWindows(z, 0, 1).WindowObstructions(1).RelativeHeight, above, 1e-9)
+                << "level " << z;
+            EXPECT_EQ(ScreenText(m.WallWindows(z, 0, 1).WindowObstructions(1), "the window").substr(0, 6),
+                      c.screenHeights[z - 1])
+                << "level " << z;
+        }
+    }
 }
 
 // An obstruction at no distance from the house, or a negative one, would stand inside or behind the

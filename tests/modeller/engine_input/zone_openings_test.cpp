@@ -5,6 +5,8 @@
 #include "modeller/engine_input/zone_openings_gains.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace zone_test {
 namespace {
@@ -110,19 +112,55 @@ TEST_F(ZoneOpenings, CeilingFansGiveTheAirSpeedOfTheirCoverage) {
     EXPECT_THROW(CalcCeilingFan(*model_, large), ScratchError);
 }
 
+// A zone's floor stands where the walls of the levels below end, plus the 0.3 m floor between each
+// two levels.  Levels that hold no zone stand at their default wall height (2.4 m here).
 TEST_F(ZoneOpenings, FloorHeightCountsTheLevelsBelowAndARaisedGroundFloor) {
     const int top = addZone(0, 0, 5, 4, 3);
     model_->Walls(top, 1).ExtHeight = 2.7;
     WriteZoneVentilationAndControls(*run_, top);
     auto card = cards(top, 300);
     ASSERT_EQ(card.size(), 1u);
-    EXPECT_EQ(card[0], " 3  1300  5.30  2.70   0.0   0.0");
+    EXPECT_EQ(card[0], " 3  1300  5.40  2.70   0.0   0.0"); // 2 x (2.4 + 0.3)
 
     lines_->clear();
     model_->LevelDefaults(1).DefFloorMaterial = 2; // a suspended timber floor raises the house
     model_->LevelDefaults(1).DefUnderFloorHeight = 600.0;
     WriteZoneVentilationAndControls(*run_, top);
-    EXPECT_EQ(field(cards(top, 300)[0], 1), "  5.90");
+    EXPECT_EQ(field(cards(top, 300)[0], 1), "  6.00");
+}
+
+// The storeys below as the walls the house holds make them, whatever the level defaults say: the
+// taller storey below, the taller above, and one wall of a storey raised above the others.
+TEST_F(ZoneOpenings, FloorHeightFollowsTheWallsOfTheLevelsBelow) {
+    const struct {
+        const char* what;
+        std::vector<double> storeys; // m, the walls of levels 1, 2, 3
+        const char* floors[3];       // FlrHt of each level's zone, by hand
+    } cases[] = {
+        {"the taller storey below", {3.0, 2.4}, {"  0.00", "  3.30"}},
+        {"the taller storey above", {2.4, 3.0}, {"  0.00", "  2.70"}},
+        {"three storeys", {3.0, 2.4, 2.6}, {"  0.00", "  3.30", "  6.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        model_->ZoneCount = 0;
+        model_->LevelCount = static_cast<int>(c.storeys.size());
+        for (int level = 1; level <= model_->LevelCount; ++level) {
+            const int z = addZone(0, 0, 5, 4, level);
+            for (int w = 0; w < 4; ++w) model_->Walls(z, w).ExtHeight = c.storeys[level - 1];
+        }
+        for (int z = 1; z <= model_->ZoneCount; ++z) {
+            lines_->clear();
+            WriteZoneVentilationAndControls(*run_, z);
+            EXPECT_EQ(field(cards(z, 300)[0], 1), c.floors[z - 1]) << "level " << z;
+        }
+    }
+    // A second zone on level 1 whose one wall is 3.2 m high lifts the floors above it.
+    const int low = addZone(5, 0, 5, 4, 1);
+    model_->Walls(low, 2).ExtHeight = 3.2;
+    lines_->clear();
+    WriteZoneVentilationAndControls(*run_, 3);
+    EXPECT_EQ(field(cards(3, 300)[0], 1), "  6.20"); // 3.2 + 0.3 + 2.4 + 0.3
 }
 
 TEST_F(ZoneOpenings, OpeningsOfEveryKindInTheirOrder) {

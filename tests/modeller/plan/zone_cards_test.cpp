@@ -326,12 +326,12 @@ TEST_F(ZoneCardsTest, ASkylightUnderTheSamplesUpperLevelIsRefused) {
 // An empty level added under the ground floor and removed again, by the Delete Level button or by the
 // pass before a run, leaves the ground floor on its slab: a 6 m2 room drawn there afterwards stands
 // on a slab on ground, and every zone's floor height (card 300) is 0 on the ground and the ground
-// floor's wall height and 0.25 m of floor above it.
+// floor's wall height (the sample's walls stand at their level default) and 0.3 m of floor above it.
 TEST_F(ZoneCardsTest, AnEmptyLevelAddedUnderTheGroundFloorAndRemovedLeavesItOnItsSlab) {
     HouseModel& m = workspace.model;
     TMainForm& main = *forms->MainForm;
     ASSERT_EQ(m.LevelDefaults(1).DefFloorMaterial, kSlabOnGroundFloor);
-    const double upstairs = m.LevelDefaults(1).DefExtHeight / 1000.0 + 0.25; // m
+    const double upstairs = m.LevelDefaults(1).DefExtHeight / 1000.0 + 0.3; // m
     for (const bool deleted : {true, false}) {
         SCOPED_TRACE(deleted ? "Delete Level" : "the pass");
         if (!deleted) {
