@@ -251,11 +251,12 @@ double numberAt(TokenReader& in, int decimals, Bound bound, std::string& token) 
         value = *real;
     }
     if (const std::string fault = boundFault(bound, value); !fault.empty()) in.fail(fault);
+    if (decimals == kInteger) return value;
     // A figure finer than its field would be rounded by the next rewrite: a kept rating would move.
-    if (decimals != kInteger && DecimalPlaces(token) > decimals) {
-        if (decimals == 0) in.fail(token + " is not a whole number, as the file keeps it");
-        in.fail(token + " has more than the " + std::to_string(decimals) +
-                (decimals == 1 ? " decimal" : " decimals") + " the file keeps");
+    if (const int places = DecimalPlaces(token); places > decimals) {
+        if (decimals == 0) in.fail(token + " is not a whole number (the line keeps whole numbers)");
+        in.fail(token + " has " + std::to_string(places) + " decimals (the line keeps " +
+                std::to_string(decimals) + ")");
     }
     return value;
 }
