@@ -92,7 +92,14 @@ void ReadBestFitFile(HouseModel& model) {
             if (next >= lines.size())
                 throw ModelError(name + ": the file ends inside block " + std::to_string(block + 1));
             for (std::string_view word : words(lines[next])) {
-                if (count == kGapColumns * kCoefficients) break; // the rest of the line is skipped
+                if (count == kGapColumns * kCoefficients) {
+                    // The rest of the line is a remark; a further value would be dropped unread.
+                    if (!common::parseReal(word)) break;
+                    throw ModelError(name + ", line " + std::to_string(next + 1) + ": \"" +
+                                     std::string(word) + "\" follows the " +
+                                     std::to_string(kGapColumns * kCoefficients) + " coefficients of block " +
+                                     std::to_string(block + 1));
+                }
                 const auto value = common::parseReal(word);
                 if (!value) {
                     throw ModelError(name + ", line " + std::to_string(next + 1) + ": \"" +
@@ -104,6 +111,12 @@ void ReadBestFitFile(HouseModel& model) {
             }
             ++next;
         }
+    }
+    // A line after the last block would be a block that no gap takes.
+    for (; next < lines.size(); ++next) {
+        if (words(lines[next]).empty()) continue;
+        throw ModelError(name + ", line " + std::to_string(next + 1) + ": the file goes on after its " +
+                         std::to_string(kBlocks) + " blocks");
     }
     model.BestFitCoefficients = table;
 }

@@ -18,8 +18,9 @@ double ColourToAbsorptance(std::int32_t colour);
 inline constexpr std::string_view kBestFitFileName = "BESTFIT.DAT";
 
 // Reads the air-gap coefficient table from the program folder's BESTFIT.DAT into
-// model.BestFitCoefficients.  A missing file, a value that is not a number or a file that ends early
-// raises ModelError naming the file and line; the table in the model is then left as it was.
+// model.BestFitCoefficients.  A missing file, a value that is not a number, a value past a block's 24
+// coefficients, a line after the fifth block or a file that ends early raises ModelError naming the
+// file and line; the table in the model is then left as it was.
 void ReadBestFitFile(HouseModel& model);
 
 // The thermal resistance (m2K/W) of an air gap, left in model.AirGapResistanceUp (heat flow up) and

@@ -40,6 +40,7 @@ void ReadDefaultsFile(HouseModel& model, const std::filesystem::path& file, cons
     LevelDefaultArray defaults = model.LevelDefaults;
     readNewZoneOptions(in, options);
     readLevelDefaults(in, defaults);
+    in.end();
     SuspendSlabsAboveGround(defaults);
     if (check) check(options, defaults);
     model.NewZoneOptions = options;

@@ -558,6 +558,7 @@ void ReadHouseFile(HouseModel& model, const std::filesystem::path& file) {
     ValueLineReader in = ValueLineReader::open(file);
     auto fresh = std::make_unique<HouseModel>(model);
     readInto(in, *fresh);
+    in.end();
     model = std::move(*fresh);
 }
 

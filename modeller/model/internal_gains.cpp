@@ -34,16 +34,18 @@ std::optional<std::int32_t> ParseGain(std::string_view text) {
     return static_cast<std::int32_t>(*value);
 }
 
-// The first blank-separated piece of a line.
-std::string_view FirstValue(std::string_view line) {
-    std::size_t start = 0;
+// The blank-separated piece of `line` that starts at or after `from`; `from` moves past it.
+std::string_view NextPiece(std::string_view line, std::size_t& from) {
+    std::size_t start = from;
     while (start < line.size() && std::isspace(static_cast<unsigned char>(line[start]))) ++start;
     std::size_t end = start;
     while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+    from = end;
     return line.substr(start, end - start);
 }
 
-// Reads the 48 values of a schedule file, each with `parse`, into `values` (index 0..47).  Nothing is
+// Reads the 48 values of a schedule file, each with `parse`, into `values` (index 0..47): one value a
+// line, words after it taken as a remark, a second value or a line after the 48th refused.  Nothing is
 // changed unless every value was read.
 template <class T, class Parse>
 std::array<T, kScheduleLines> ReadSchedule(const std::filesystem::path& file, Parse parse, const char* kind) {
@@ -60,11 +62,21 @@ std::array<T, kScheduleLines> ReadSchedule(const std::filesystem::path& file, Pa
         if (static_cast<std::size_t>(i) >= lines.size())
             throw ModelError(where + ": the file ends before its " + std::to_string(kScheduleLines) +
                              " values");
-        const std::string_view text = FirstValue(lines[static_cast<std::size_t>(i)]);
+        std::size_t at = 0;
+        const std::string_view line = lines[static_cast<std::size_t>(i)];
+        const std::string_view text = NextPiece(line, at);
         const auto value = parse(text);
         if (!value)
             throw ModelError(where + ": " + kind + " was expected, not \"" + std::string(text) + "\"");
+        if (const std::string_view more = NextPiece(line, at); common::parseReal(more))
+            throw ModelError(where + ": a second value, \"" + std::string(more) + "\", follows the value");
         values[static_cast<std::size_t>(i)] = *value;
+    }
+    for (std::size_t i = kScheduleLines; i < lines.size(); ++i) {
+        if (lines[i].find_first_not_of(" \t") == std::string::npos) continue;
+        throw ModelError("Cannot read the schedule file " + file.string() + ", line " +
+                         std::to_string(i + 1) + ": the file goes on after its " +
+                         std::to_string(kScheduleLines) + " values");
     }
     return values;
 }

@@ -108,7 +108,7 @@ class OccupancyLines {
 
     // The value of value line `line` (1-based).
     double Real(int line, const Quantity& what) {
-        const std::string_view token = FirstToken(line, what);
+        const std::string_view token = ValueToken(line, what);
         const auto value = common::parseReal(token);
         if (!value) Fail(line, "the " + what.name + " is \"" + std::string(token) + "\", not a number");
         Require(line, what, *value, 0);
@@ -116,7 +116,7 @@ class OccupancyLines {
     }
 
     int Integer(int line, const Quantity& what) {
-        const std::string_view token = FirstToken(line, what);
+        const std::string_view token = ValueToken(line, what);
         int value = 0;
         const char* first = token.data() + (token.front() == '+' ? 1 : 0);
         const char* last = token.data() + token.size();
@@ -136,6 +136,11 @@ class OccupancyLines {
                            " of hours " + std::to_string(firstHour) + " to " +
                            std::to_string(firstHour + kValuesPerProfileLine - 1) +
                            " stands: a profile line holds " + std::to_string(kValuesPerProfileLine));
+        if (tokens.size() > kValuesPerProfileLine && common::parseReal(tokens[kValuesPerProfileLine]))
+            Fail(line, "the line holds \"" + std::string(tokens[kValuesPerProfileLine]) + "\" after the " +
+                           std::to_string(kValuesPerProfileLine) + " values of the " + what.name +
+                           " of hours " + std::to_string(firstHour) + " to " +
+                           std::to_string(firstHour + kValuesPerProfileLine - 1));
         for (int i = 0; i < kValuesPerProfileLine; ++i) {
             const int hour = firstHour + i;
             const std::string_view token = tokens[static_cast<std::size_t>(i)];
@@ -145,6 +150,16 @@ class OccupancyLines {
                                std::string(token) + "\", not a number");
             Require(line, what, *value, hour);
             profiles(profile, hour) = *value;
+        }
+    }
+
+    // Lines after line 51 hold nothing: a line of values there would be taken for none of them.
+    void NothingAfterLastLine() const {
+        for (std::size_t i = kOccupancyLinesRead; i < lines_.size(); ++i) {
+            if (lines_[i].find_first_not_of(" \t") == std::string::npos) continue;
+            Fail(static_cast<int>(i) + 1, "the file goes on after line " +
+                                              std::to_string(kOccupancyLinesRead) +
+                                              ", the last of its profiles");
         }
     }
 
@@ -165,9 +180,13 @@ class OccupancyLines {
         }
     }
 
-    std::string_view FirstToken(int line, const Quantity& what) const {
+    // The value of a value line: the words after it are its caption, a second value is refused.
+    std::string_view ValueToken(int line, const Quantity& what) const {
         const std::vector<std::string_view> tokens = Tokens(line, what);
         if (tokens.empty()) Fail(line, "the line holds no value where the " + what.name + " stands");
+        if (tokens.size() > 1 && common::parseReal(tokens[1]))
+            Fail(line,
+                 "the line holds a second value, \"" + std::string(tokens[1]) + "\", after the " + what.name);
         return tokens.front();
     }
 
@@ -198,8 +217,9 @@ OccupancyLines OpenLines(const std::filesystem::path& file) {
     } catch (const std::exception&) {
         throw ModelError("Cannot open the occupancy file " + file.string());
     }
-    if (lines.size() > kOccupancyLinesRead) lines.resize(kOccupancyLinesRead);
-    return OccupancyLines(file, std::move(lines));
+    OccupancyLines in(file, std::move(lines));
+    in.NothingAfterLastLine();
+    return in;
 }
 
 // Profile k on its two lines from `line` on: hours 1-12, then hours 13-24.

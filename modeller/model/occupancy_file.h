@@ -4,10 +4,11 @@
 // only reads it.
 //
 // Every value is read from the line the format gives it: a value line holds its value first, a
-// profile line its twelve values; what follows them on the line is ignored.  An empty value line, or
-// a profile line with fewer than twelve values, is refused naming the line and what it holds: read
-// on into the next line, one quantity's value would be taken for another's, and every later value
-// with it.
+// profile line its twelve values; words after them (a caption) are taken as a remark.  An empty value
+// line, a profile line with fewer than twelve values, a value more than the line holds (a second value
+// on a value line, a thirteenth on a profile line) or a line after line 51 is refused naming the line
+// and what it holds: read on into the next line, or past, one quantity's value would be taken for
+// another's, and every later value with it.
 #pragma once
 
 #include "common/arrays.h"
@@ -71,8 +72,9 @@ struct TOccupancyData {
 std::filesystem::path OccupancyFilePath(const HouseModel& model);
 
 // Reads lines 1 to 51 of the file in order into a fresh record.  A missing file, a value line without
-// its value, a profile line without its twelve values, an integer line holding a real, a file that
-// ends before its last value or a value outside what the engine takes on the card it goes to raises
+// its value, a profile line without its twelve values, a value more than a line holds, a line after
+// line 51 that is not blank, an integer line holding a real, a file that ends before its last value
+// or a value outside what the engine takes on the card it goes to raises
 // ModelError naming the file, the line, the quantity the line holds and the value.  The bounds: hours 0 to
 // 24; drawing and ventilation temperatures -99 to 99 °C; drawing solar levels 0 to 9999 W/m2; heating
 // set-points -99 to 60 °C; cooling set-points 0 to 99 °C; gain profiles (3 to 8) 0 to 100 000 W.  Profiles 1,

@@ -49,7 +49,8 @@ class LineReader {
     }
     [[noreturn]] void fail(const std::string& what) const { fail(what, next_); }
 
-    // `count` reals separated by blanks at the start of the next line; the rest of the line is ignored.
+    // `count` reals separated by blanks at the start of the next line; words after them are a remark,
+    // and a further number, which would be dropped unread, is refused.
     template <std::size_t N> std::array<double, N> reals() {
         const std::string& line = take();
         std::array<double, N> values{};
@@ -64,6 +65,11 @@ class LineReader {
             values[k] = *value;
             pos = end;
         }
+        pos = std::min(line.find_first_not_of(" \t\r", pos), line.size());
+        const std::string more =
+            line.substr(pos, std::min(line.find_first_of(" \t\r", pos), line.size()) - pos);
+        if (common::parseReal(more))
+            fail("\"" + more + "\" follows the " + std::to_string(N) + " numbers of the line");
         return values;
     }
 

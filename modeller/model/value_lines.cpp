@@ -55,6 +55,10 @@ std::int32_t ValueLineReader::integer(std::string_view name, std::int32_t lowest
         std::string_view(line).substr(std::min(start, line.size()), end - std::min(start, line.size())));
     if (!value)
         fail(std::string(name) + ": \"" + common::printableExcerpt(line) + "\" is not a whole number");
+    // A value after it would be dropped unread.
+    if (!common::parseInteger(line))
+        fail(std::string(name) + ": \"" + common::printableExcerpt(line) +
+             "\" holds more than a whole number");
     if (*value < lowest || *value > highest) {
         fail(std::string(name) + " " + std::to_string(*value) + " is outside " + std::to_string(lowest) +
              ".." + std::to_string(highest));
@@ -67,6 +71,14 @@ double ValueLineReader::real(std::string_view name) {
     const auto value = common::parseReal(line);
     if (!value) fail(std::string(name) + ": \"" + common::printableExcerpt(line) + "\" is not a number");
     return *value;
+}
+
+void ValueLineReader::end() {
+    for (; next_ < lines_.size(); ++next_) {
+        if (lines_[next_].find_first_not_of(" \t") == std::string::npos) continue;
+        ++next_;
+        fail("the file goes on after its last value");
+    }
 }
 
 bool ValueLineReader::boolean() {

@@ -43,8 +43,7 @@ class ValueLineReader {
     // Reads the whole file; throws ModelError naming it when it cannot be read.
     static ValueLineReader open(const std::filesystem::path& file);
 
-    // A whole number within lowest..highest: blanks before it are skipped, and a blank after it ends
-    // it (the rest of the line is ignored).
+    // A whole number within lowest..highest, alone on its line (blanks around it are skipped).
     std::int32_t integer(std::string_view name, std::int32_t lowest = INT32_MIN,
                          std::int32_t highest = INT32_MAX);
     double real(std::string_view name);
@@ -54,6 +53,10 @@ class ValueLineReader {
     std::string text(std::size_t maxLength = 0);
 
     template <class Record> void record(Record& r, std::span<const StoredField<Record>> fields);
+
+    // The file ends here: only blank lines may follow the last value, which would otherwise be lost
+    // at the next save.
+    void end();
 
     // Line number (1-based) of the next line to be read.
     int nextLine() const { return static_cast<int>(next_) + 1; }

@@ -1,6 +1,7 @@
 #include "modeller/plan/contact_files.h"
 
 #include "common/text_values.h"
+#include "modeller/model/model_error.h"
 
 #include <array>
 #include <functional>
@@ -30,12 +31,18 @@ void writeFields(const std::filesystem::path& file, const HouseModel& model,
     writer.save(file);
 }
 
-// Reads the fields from line `first` on; a file shorter than that gives empty texts.  The whole file
-// is read before any field changes.
+// Reads the fields from line `first` on; a file shorter than that gives empty texts, and a line after
+// the last field that is not blank (another file's line, which would be dropped unread) is refused.
+// The whole file is read before any field changes.
 template <std::size_t N>
 void readFields(const std::filesystem::path& file, HouseModel& model, const std::array<Field, N>& fields,
                 std::size_t first) {
     const auto lines = common::readTextLines(file);
+    for (std::size_t i = N; i < lines.size(); ++i) {
+        if (lines[i].find_first_not_of(" \t") == std::string::npos) continue;
+        throw ModelError(file.string() + ", line " + std::to_string(i + 1) + ": the file goes on after its " +
+                         std::to_string(N) + " lines");
+    }
     for (std::size_t i = first; i < N; ++i) model.*fields[i] = i < lines.size() ? lines[i] : std::string();
 }
 

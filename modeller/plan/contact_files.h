@@ -12,13 +12,14 @@ namespace pelmora {
 // naming the file when it cannot be written.
 void WriteClientFile(const std::filesystem::path& file, const HouseModel& model);
 // Reads the six client values; lines the file lacks give empty texts.  Throws when the file cannot
-// be read, and then changes nothing.
+// be read or holds a line after the sixth that is not blank, and then changes nothing.
 void ReadClientFile(const std::filesystem::path& file, HouseModel& model);
 
 // Seven lines: the client's six in the assessor's order, then the assessor number.
 void WriteAssessorFile(const std::filesystem::path& file, const HouseModel& model);
 // Skips the first line (the name, which stays as it is) and reads phone, fax, email, postal
-// address, street address and assessor number.
+// address, street address and assessor number; a line after the seventh that is not blank is refused
+// as the client reader refuses it.
 void ReadAssessorFile(const std::filesystem::path& file, HouseModel& model);
 
 } // namespace pelmora

@@ -1,5 +1,6 @@
 #include "modeller/results/rating_history.h"
 
+#include "common/control_characters.h"
 #include "common/file_lookup.h"
 #include "common/fixed_width.h"
 #include "common/rounding.h"
@@ -206,53 +207,131 @@ common::TextFileWriter pastRatingsWriter(SimulationHistory& history) {
     return out;
 }
 
-// The value at the start of a value line, within its bound; the caption after it is skipped.
-double realLine(TokenReader& in, Bound bound) {
+// The reader holds what the file states and nothing else: every line is read as its place in the
+// file gives it, and a line that holds less or more (a value finer than its field keeps, a value or
+// text after the last value, a caption or heading of another line, a count that disagrees with what
+// follows it) is refused naming the place, the file and the line.  A history read otherwise would be
+// written back without what it did not hold.
+
+std::string trimmedRight(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// A text of the file as a message quotes it.
+std::string inQuotes(std::string_view text) {
+    return "\"" + common::printableExcerpt(text) + "\"";
+}
+
+// A caption as a message names its line: "House Heating, MJ".
+std::string captionName(std::string_view caption) {
+    const std::size_t first = caption.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : trimmedRight(caption.substr(first));
+}
+
+// The number at the current place of the line: a whole number for kInteger, else a real with at most
+// `decimals` places, within `bound`.  `token` is its text as the file holds it.
+double numberAt(TokenReader& in, int decimals, Bound bound, std::string& token) {
     in.requireOnLine();
-    const double value = in.real();
+    token = in.word();
+    double value = 0.0;
+    if (decimals == kInteger) {
+        const auto whole = common::parseInteger(token);
+        if (!whole || *whole < INT32_MIN || *whole > INT32_MAX)
+            in.fail(std::string(kInvalidNumericFormat) + " " + inQuotes(token));
+        value = static_cast<double>(*whole);
+    } else {
+        const auto real = common::parseReal(token);
+        if (!real) in.fail(std::string(kInvalidNumericFormat) + " " + inQuotes(token));
+        value = *real;
+    }
     if (const std::string fault = boundFault(bound, value); !fault.empty()) in.fail(fault);
+    if (decimals == kInteger) return value;
+    // A figure finer than its field would be rounded by the next rewrite: a kept rating would move.
+    if (const int places = DecimalPlaces(token); places > decimals) {
+        if (decimals == 0) in.fail(token + " is not a whole number (the line keeps whole numbers)");
+        in.fail(token + " has " + std::to_string(places) + " decimals (the line keeps " +
+                std::to_string(decimals) + ")");
+    }
+    return value;
+}
+
+// A value line of `place`: the value, then its caption and nothing else.
+double valueLine(TokenReader& in, const std::string& place, const ValueLine& format) {
+    in.setPlace(place + ", " + captionName(format.caption));
+    std::string token;
+    const double value = numberAt(in, format.decimals, format.bound, token);
+    if (trimmedRight(in.rest()) != trimmedRight(format.caption))
+        in.fail(inQuotes(trimmedRight(format.caption)) + " was expected after " + token + ", not " +
+                inQuotes(trimmedRight(in.rest())));
     in.skipLine();
     return value;
 }
 
-int integerLine(TokenReader& in, Bound bound) {
-    in.requireOnLine();
-    const int value = in.integer();
-    if (const std::string fault = boundFault(bound, value); !fault.empty()) in.fail(fault);
+// A line of text that the file holds at this place, such as a heading.
+void fixedLine(TokenReader& in, const std::string& place, std::string_view what, std::string_view text) {
+    in.setPlace(place);
+    if (in.pastLastLine()) in.fail(kUnexpectedEnd);
+    if (trimmedRight(in.rest()) != trimmedRight(text))
+        in.fail(std::string(what) + " " + inQuotes(trimmedRight(text)) + " was expected, not " +
+                inQuotes(trimmedRight(in.rest())));
     in.skipLine();
-    return value;
 }
 
-// The heading, twelve month lines (the month number is not read) and the empty line.
-template <class Store> void readMonths(TokenReader& in, Store store) {
-    in.line();
+void emptyLine(TokenReader& in, const std::string& place) {
+    in.setPlace(place);
+    if (in.pastLastLine()) in.fail(kUnexpectedEnd);
+    if (!isBlank(in.rest())) in.fail("an empty line was expected, not " + inQuotes(in.rest()));
+    in.skipLine();
+}
+
+// The heading, twelve month lines (latent cooling, sensible cooling, heating and the month's number,
+// nothing else) and the empty line.
+template <class Store> void readMonths(TokenReader& in, const std::string& place, Store store) {
+    fixedLine(in, place, "the heading", kMonthHeading);
+    static constexpr std::array<std::string_view, 3> kColumns{"latent cooling", "sensible cooling",
+                                                              "heating"};
     for (int m = 1; m <= kMonths; ++m) {
         std::array<double, 3> values{};
-        for (double& v : values) {
-            in.requireOnLine();
-            v = in.real();
-            if (const std::string fault = boundFault(Bound::Energy, v); !fault.empty()) in.fail(fault);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            in.setPlace(place + ", " + std::string(kColumns[i]) + " of month " + std::to_string(m));
+            std::string token;
+            values[i] = numberAt(in, kMonthValueDecimals, Bound::Energy, token);
         }
-        store(m, values[0], values[1], values[2]);
+        in.setPlace(place + ", month line " + std::to_string(m));
+        std::string token;
+        const int month = static_cast<int>(numberAt(in, kInteger, Bound::Any, token));
+        if (month != m)
+            in.fail("the month number is " + token + ", where month " + std::to_string(m) + " stands");
+        if (!isBlank(in.rest())) in.fail(inQuotes(in.rest()) + " follows the month number");
         in.skipLine();
+        store(m, values[0], values[1], values[2]);
     }
-    in.line();
+    emptyLine(in, place);
 }
 
-void readZone(TokenReader& in, StarType& r, int z) {
+void readZone(TokenReader& in, StarType& r, const std::string& record, int z) {
+    const std::string place = record + ", zone " + std::to_string(z) + " of " + std::to_string(r.Zones);
+    in.setPlace(place + ", name");
     r.ZoneName(z) = in.line();
-    r.ZoneArea(z) = realLine(in, kZoneLines[0].bound);
-    r.ZoneColour(z) = integerLine(in, kZoneLines[1].bound);
-    r.ZoneHeat(z) = realLine(in, kZoneLines[2].bound);
-    r.ZoneCoolS(z) = realLine(in, kZoneLines[3].bound);
-    r.ZoneCoolL(z) = realLine(in, kZoneLines[4].bound);
-    r.ZoneTotal(z) = realLine(in, kZoneLines[5].bound);
-    r.ZoneStars(z) = realLine(in, kZoneLines[6].bound);
+    r.ZoneArea(z) = valueLine(in, place, kZoneLines[0]);
+    r.ZoneColour(z) = static_cast<std::int32_t>(valueLine(in, place, kZoneLines[1]));
+    r.ZoneHeat(z) = valueLine(in, place, kZoneLines[2]);
+    r.ZoneCoolS(z) = valueLine(in, place, kZoneLines[3]);
+    r.ZoneCoolL(z) = valueLine(in, place, kZoneLines[4]);
+    r.ZoneTotal(z) = valueLine(in, place, kZoneLines[5]);
+    r.ZoneStars(z) = valueLine(in, place, kZoneLines[6]);
     // Any text but these two leaves the flag as it was.
+    in.setPlace(place + ", conditioned");
     const std::string& conditioned = in.line();
     if (conditioned == common::formatBoolean(true)) r.ZoneConditioned(z) = true;
     if (conditioned == common::formatBoolean(false)) r.ZoneConditioned(z) = false;
-    readMonths(in, [&](int m, double coolL, double coolS, double heat) {
+    readMonths(in, place, [&](int m, double coolL, double coolS, double heat) {
         r.ZoneMonthCoolL(z, m) = coolL;
         r.ZoneMonthCoolS(z, m) = coolS;
         r.ZoneMonthHeat(z, m) = heat;
@@ -260,7 +339,8 @@ void readZone(TokenReader& in, StarType& r, int z) {
 }
 
 // The digest on the line that ends a record, or nothing when the line is empty.
-std::string ratingInputsLine(TokenReader& in) {
+std::string ratingInputsLine(TokenReader& in, const std::string& place) {
+    in.setPlace(place);
     if (in.lineEnded()) {
         in.line();
         return {};
@@ -269,28 +349,38 @@ std::string ratingInputsLine(TokenReader& in) {
     const bool hex = digest.find_first_not_of("0123456789abcdef") == std::string::npos;
     if (digest.size() != kRatingInputsDigits || !hex)
         in.fail("The line that ends a record holds other than the digest of its rating inputs");
+    if (trimmedRight(in.rest()) != kRatingInputsCaption)
+        in.fail(inQuotes(kRatingInputsCaption) + " was expected after the digest " + digest + ", not " +
+                inQuotes(trimmedRight(in.rest())));
     in.skipLine();
     return digest;
 }
 
-void readRecord(TokenReader& in, StarType& r) {
+// Record `k` of the file.
+void readRecord(TokenReader& in, StarType& r, int k) {
+    const std::string place = "Record " + std::to_string(k);
+    in.setPlace(place + ", name");
     r.Name = in.line();
-    r.Zones = integerLine(in, kRecordLines[0].bound);
-    r.Climate = integerLine(in, kRecordLines[1].bound);
-    r.Heat = realLine(in, kRecordLines[2].bound);
-    r.CoolS = realLine(in, kRecordLines[3].bound);
-    r.CoolL = realLine(in, kRecordLines[4].bound);
-    r.Total = realLine(in, kRecordLines[5].bound);
-    r.Area = realLine(in, kRecordLines[6].bound);
-    r.Stars = realLine(in, kRecordLines[7].bound);
-    r.AreaAdjust = realLine(in, kRecordLines[8].bound);
-    readMonths(in, [&](int m, double coolL, double coolS, double heat) {
+    r.Zones = static_cast<int>(valueLine(in, place, kRecordLines[0]));
+    r.Climate = static_cast<int>(valueLine(in, place, kRecordLines[1]));
+    r.Heat = valueLine(in, place, kRecordLines[2]);
+    r.CoolS = valueLine(in, place, kRecordLines[3]);
+    r.CoolL = valueLine(in, place, kRecordLines[4]);
+    r.Total = valueLine(in, place, kRecordLines[5]);
+    r.Area = valueLine(in, place, kRecordLines[6]);
+    r.Stars = valueLine(in, place, kRecordLines[7]);
+    r.AreaAdjust = valueLine(in, place, kRecordLines[8]);
+    readMonths(in, place, [&](int m, double coolL, double coolS, double heat) {
         r.MonthCoolL(m) = coolL;
         r.MonthCoolS(m) = coolS;
         r.MonthHeat(m) = heat;
     });
-    for (int z = 1; z <= r.Zones; ++z) readZone(in, r, z);
-    r.RatingInputs = ratingInputsLine(in);
+    for (int z = 1; z <= r.Zones; ++z) readZone(in, r, place, z);
+    r.RatingInputs = ratingInputsLine(in, place);
+}
+
+std::string recordsText(int count) {
+    return std::to_string(count) + (count == 1 ? " record" : " records");
 }
 
 } // namespace
@@ -318,7 +408,7 @@ std::unique_ptr<StarType> KeptRecord(const StarType& record) {
     const std::vector<std::string> lines = common::splitLines(out.text());
     TokenReader in(lines, std::string(kPastRatingsFile));
     try {
-        readRecord(in, *kept);
+        readRecord(in, *kept, 1);
     } catch (const ModelError&) {
         return std::make_unique<StarType>(record);
     }
@@ -346,11 +436,32 @@ void WritePastRatings(SimulationHistory& history, const std::filesystem::path& r
 
 void ReadPastRatings(SimulationHistory& history, const std::filesystem::path& rootDir) {
     const std::vector<std::string> lines = readResultFile(rootDir, kPastRatingsFile);
-    TokenReader in(lines, (rootDir / std::string(kPastRatingsFile)).string());
+    // The file is named as it is spelt on disk.
+    TokenReader in(lines, resultFilePath(rootDir, kPastRatingsFile).string());
     auto loaded = std::make_unique<SimulationHistory>(history);
-    const int count = integerLine(in, Bound::Any);
+    // Line 1: the record count alone.
+    if (in.pastLastLine()) in.fail(kUnexpectedEnd);
+    const std::string countLine = trimmedRight(in.rest());
+    std::string token;
+    const int count = static_cast<int>(numberAt(in, kInteger, Bound::Any, token));
+    if (!isBlank(in.rest())) in.fail("Line 1 holds " + inQuotes(countLine) + ", not a record count alone");
     if (count < 0 || count > kMaxSimulationRecords) in.fail("Record count outside 0..9");
-    for (int k = 1; k <= count; ++k) readRecord(in, loaded->SimulationRecords(k));
+    in.skipLine();
+    for (int k = 1; k <= count; ++k) {
+        if (in.atEnd()) {
+            in.setPlace("");
+            in.fail("Line 1 gives " + recordsText(count) + ", but the file ends " +
+                    (k == 1 ? std::string("without one") : "after record " + std::to_string(k - 1)));
+        }
+        readRecord(in, loaded->SimulationRecords(k), k);
+    }
+    // Whatever follows the last record is a record or a zone that the counts leave out.
+    in.setPlace("");
+    if (!in.atEnd()) {
+        in.fail(count == 0 ? std::string("The file goes on after line 1, which gives no record")
+                           : "The file goes on after record " + std::to_string(count) + ", the last of the " +
+                                 std::to_string(count) + " that line 1 gives");
+    }
     loaded->SimulationRecordCount = count;
     history = std::move(*loaded);
 }

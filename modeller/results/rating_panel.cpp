@@ -1,8 +1,10 @@
 #include "modeller/results/rating_panel.h"
 
 #include "common/file_lookup.h"
+#include "modeller/model/model_error.h"
 #include "modeller/results/rating_history.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -43,7 +45,7 @@ std::string starFigure(double stars) {
     return fixedText(stars, stars == std::floor(stars) ? 0 : 1);
 }
 
-std::string DeleteRatingQuestion(const StarType& r, int k, int count) {
+std::string DeleteRatingQuestion(const StarType& r, int k, int count, bool kept) {
     namespace text = star_panel_text;
     // The figures the panel shows of it: the total energy per square metre and the stars.
     std::string rating(text::kFreeRunning);
@@ -55,9 +57,10 @@ std::string DeleteRatingQuestion(const StarType& r, int k, int count) {
         else
             rating += starFigure(r.Stars) + std::string(r.Stars == 1.0 ? text::kStar : text::kStars);
     }
-    return std::string(text::kDeleteRating) + r.Name + std::string(text::kRatingOf) + std::to_string(k) +
-           std::string(text::kOf) + std::to_string(count) + " (" + climateFileLabel(r.Climate) + ", " +
-           rating + std::string(text::kFromTheHistory);
+    return std::string(kept ? text::kDeleteRating : text::kDeleteUnkeptRating) + r.Name +
+           std::string(text::kRatingOf) + std::to_string(k) + std::string(text::kOf) + std::to_string(count) +
+           " (" + climateFileLabel(r.Climate) + ", " + rating +
+           std::string(kept ? text::kFromTheHistory : text::kShownNotKept);
 }
 
 void RatingPanel::setView(StarPanelView* view) {
@@ -84,8 +87,14 @@ void RatingPanel::ReadRatingHistory() {
     // Until the file has been read whole, it holds ratings that this session does not: it is never
     // written over.
     historyUnread_ = true;
-    ReadPastRatings(history_, model_.RootDir);
+    try {
+        ReadPastRatings(history_, model_.RootDir);
+    } catch (const ModelError& error) {
+        throw ModelError(std::string(star_panel_text::kHistoryUnreadable) + error.what() +
+                         std::string(star_panel_text::kHistoryLeftAsItIs));
+    }
     historyUnread_ = false;
+    unkeptRecords_ = 0;
     if (history_.SimulationRecordCount > 0) {
         // The kept ratings stay reachable even when the newest is a free-running house, whose
         // display shows no buttons of its own.
@@ -134,7 +143,15 @@ void RatingPanel::ProcessSimulation() {
         messages_.information(star_panel_text::kHistoryNotKept);
         return;
     }
-    WritePastRatings(history_, model_.RootDir);
+    try {
+        WritePastRatings(history_, model_.RootDir);
+    } catch (const ModelError& error) {
+        // The file keeps what it held; the new record, and any the file missed before, are not in it.
+        unkeptRecords_ = std::min(unkeptRecords_ + 1, history_.SimulationRecordCount);
+        throw ModelError(error.what() + std::string(star_panel_text::kRunShownNotKept) + newest.Name +
+                         std::string(star_panel_text::kRunShownNotKeptEnd));
+    }
+    unkeptRecords_ = 0;
 }
 
 void RatingPanel::ShowDelRecSB() {
@@ -289,14 +306,24 @@ bool RatingPanel::DelRecSBClick() {
     const int count = history_.SimulationRecordCount;
     const int k = ShownRecord;
     if (!recordShown_ || k < 1 || k > count) return false;
-    if (!messages_.confirm(DeleteRatingQuestion(history_.SimulationRecords(k), k, count))) return false;
+    const StarType& shown = history_.SimulationRecords(k);
+    if (!messages_.confirm(DeleteRatingQuestion(shown, k, count, RecordKept(k)))) return false;
     // The history without the rating shown: the file first, so that a file that cannot be written
     // leaves the history as it was.
     auto remaining = std::make_unique<SimulationHistory>(history_);
     auto& records = remaining->SimulationRecords;
     for (int older = k; older < count; ++older) records(older) = records(older + 1);
     remaining->SimulationRecordCount = count - 1;
-    if (!historyUnread_) WritePastRatings(*remaining, model_.RootDir);
+    if (!historyUnread_) {
+        try {
+            WritePastRatings(*remaining, model_.RootDir);
+        } catch (const ModelError& error) {
+            throw ModelError(error.what() + std::string(star_panel_text::kNothingDeleted) + shown.Name +
+                             std::string(star_panel_text::kNothingDeletedEnd));
+        }
+        // The file now holds every record the history holds.
+        unkeptRecords_ = 0;
+    }
     history_ = std::move(*remaining);
     // The newest record is the run the results of the house stand for while they are current.
     if (k == 1) model_.ResultsCurrent = false;

@@ -30,9 +30,27 @@ inline constexpr std::string_view kHistoryNotKept =
     "The rating history Data/PASTRATE.TXT could not be read at start-up and is left as it is, with every "
     "rating it keeps, so this rating is not kept. Mend that file or move it out of the Data folder, and "
     "start the program again, to keep new ratings.";
+// What the start-up says of a history file that cannot be read: these two around the reader's fault.
+inline constexpr std::string_view kHistoryUnreadable = "The rating history cannot be read: ";
+inline constexpr std::string_view kHistoryLeftAsItIs =
+    ". It is left as it is, with every rating it keeps, and the ratings of new runs are shown but not "
+    "kept. Mend that file or move it out of the Data folder, and start the program again, to keep new "
+    "ratings.";
+// What a history file that cannot be written leaves, after the writer's fault: after a run, "... The
+// rating of "House_3" is shown, but it is not kept: the rating history stays as it was."; on Delete,
+// "... Nothing was deleted: the rating "House_3" and the rating history stay as they were."
+inline constexpr std::string_view kRunShownNotKept = ". The rating of \"";
+inline constexpr std::string_view kRunShownNotKeptEnd =
+    "\" is shown, but it is not kept: the rating history stays as it was.";
+inline constexpr std::string_view kNothingDeleted = ". Nothing was deleted: the rating \"";
+inline constexpr std::string_view kNothingDeletedEnd = "\" and the rating history stay as they were.";
 // The question before the shown rating is deleted: "Delete the kept rating "House_3", rating 2 of 4
-// (climat05.TXT, 23.6 MJ/m², 3.5 stars), from the rating history? The other kept ratings stay."
+// (climat05.TXT, 23.6 MJ/m², 3.5 stars), from the rating history? The other kept ratings stay."; of a
+// rating shown but not kept in the history file (the file could not be read at start-up, or not be
+// written after the run): "Delete the rating "House_3", rating 1 of 1 (climat05.TXT, 30.0 MJ/m², 9
+// stars)? It is shown but not kept in the rating history; the other ratings stay."
 inline constexpr std::string_view kDeleteRating = "Delete the kept rating \"";
+inline constexpr std::string_view kDeleteUnkeptRating = "Delete the rating \"";
 inline constexpr std::string_view kRatingOf = "\", rating ";
 inline constexpr std::string_view kOf = " of ";
 inline constexpr std::string_view kPerSquareMetre = " MJ/m², ";
@@ -42,6 +60,8 @@ inline constexpr std::string_view kNoStarRating = "no star rating";
 inline constexpr std::string_view kFreeRunning = "free running";
 inline constexpr std::string_view kFromTheHistory =
     "), from the rating history? The other kept ratings stay.";
+inline constexpr std::string_view kShownNotKept =
+    ")? It is shown but not kept in the rating history; the other ratings stay.";
 } // namespace star_panel_text
 
 constexpr int kStarImages = 10;
@@ -109,8 +129,9 @@ class AnalysisLink {
 std::string climateFileLabel(int climate);
 // The star figure: "3.5" with a fraction, "4" without, empty for no rating.
 std::string starFigure(double stars);
-// The question that names record `k` of `count` before it is deleted.
-std::string DeleteRatingQuestion(const StarType& record, int k, int count);
+// The question that names record `k` of `count` before it is deleted; `kept` when the history file
+// holds it.
+std::string DeleteRatingQuestion(const StarType& record, int k, int count, bool kept = true);
 // A value in fixed notation with `decimals` places, as every result label shows it.
 inline std::string fixedText(double value, int decimals) {
     return common::fixedText(value, 0, decimals);
@@ -150,14 +171,16 @@ class RatingPanel {
     // tables name is reported.
     void ReadStarBands();
     // Shows the empty panel, then, when the history file exists, reads it, shows its newest record
-    // and the delete button.
+    // and the delete button.  A file that cannot be read raises ModelError saying so, that it is left
+    // as it is and that new ratings are shown but not kept; it is never written over this session.
     void ReadRatingHistory();
     void ReadAreaCorrection();
 
     // ---- After every engine run ------------------------------------------------------------------
     // Stores the run's record with the digest of the rating inputs it was made from, shows it and
     // rewrites the history file.  Raises ModelError when the energy file cannot be read (nothing
-    // changes then) or the history file cannot be written (the rating is shown by then).  A house
+    // changes then) or the history file cannot be written (the rating is shown by then, and not kept,
+    // and the error says so).  A house
     // without a rating area, or in a climate that a rating table has no row for, is told so in an
     // information box.
     void ProcessSimulation();
@@ -176,9 +199,10 @@ class RatingPanel {
     void DeleteStars();
     void BackSBClick();
     void ForwardSBClick();
-    // Deletes the kept rating shown, and no other, after a question that names it: the history file
-    // is written without it first (a file that cannot be written raises ModelError and nothing
-    // changes; a file that could not be read at start-up is left as it is), then the panel shows the
+    // Deletes the kept rating shown, and no other, after a question that names it and says whether
+    // the history file keeps it: the history file is written without it first (a file that cannot be
+    // written raises ModelError saying that nothing was deleted, and nothing changes; a file that could
+    // not be read at start-up is left as it is), then the panel shows the
     // house's newest kept run, as after Open.  With no rating shown, or No for an answer, nothing
     // happens.  True when the rating was deleted.
     bool DelRecSBClick();
@@ -187,6 +211,8 @@ class RatingPanel {
     double ShownStars = 0.0; // stars of the shown record
     // True while the panel shows a kept rating (ShownRecord); the delete button is offered only then.
     bool recordShown() const { return recordShown_; }
+    // True when the history file holds record k: it was read from the file, or written to it since.
+    bool RecordKept(int k) const { return !historyUnread_ && k > unkeptRecords_; }
 
     const StarPanelState& state() const { return state_; }
     const AnalysisRatingTexts& analysisTexts() const { return analysisTexts_; }
@@ -208,6 +234,8 @@ class RatingPanel {
     bool recordShown_ = false;
     AnalysisRatingTexts analysisTexts_;
     bool historyUnread_ = false; // the history file was found at start-up but could not be read
+    int unkeptRecords_ = 0;      // the newest records that the history file does not hold: its writing
+                                 // failed after they were made
 };
 
 } // namespace pelmora

@@ -1,12 +1,15 @@
 #include "modeller/results/simulation_records.h"
 
 #include "common/climate_record.h"
+#include "common/control_characters.h"
 #include "common/fixed_width.h"
+#include "common/text_values.h"
 #include "modeller/model/model_error.h"
 #include "modeller/model/plan_geometry.h"
 #include "modeller/results/rating_history.h"
 #include "modeller/results/text_tokens.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -61,12 +64,46 @@ bool anyZoneConditioned(const HouseModel& model) {
     return false;
 }
 
+// "2 heated or cooled zones", "1 conditioned zone".
+std::string zonesText(int count, std::string_view kind) {
+    return std::to_string(count) + " " + std::string(kind) + (count == 1 ? " zone" : " zones");
+}
+
+// The count of line 2, " Total number of conditioned zones =   2", or -1 when the line gives none.
+int headerZoneCount(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return -1;
+    const auto count = common::parseInteger(line.substr(equals + 1));
+    return count && *count >= 0 && *count <= INT32_MAX ? static_cast<int>(*count) : -1;
+}
+
+// The five header lines: the count of line 2 is the house's count of heated or cooled zones, whose
+// columns the rows hold.
+void readEnergyHeader(TokenReader& reader, int conditioned) {
+    reader.line();
+    if (reader.pastLastLine()) reader.fail(kUnexpectedEnd);
+    const int count = headerZoneCount(reader.rest());
+    if (count < 0)
+        reader.fail("the header counts no conditioned zones: \"" + common::printableExcerpt(reader.rest()) +
+                    "\"");
+    if (count != conditioned)
+        reader.fail("the header counts " + zonesText(count, "conditioned") + ", where the house has " +
+                    zonesText(conditioned, "heated or cooled") + ": the file is not of a run of this house");
+    for (int i = 1; i < kEnergyFileHeaderLines; ++i) reader.line();
+}
+
 // The hourly rows after the header: month, day and hour, then three values for every conditioned
-// zone in zone order.  A row must hold all its values on its own line.
+// zone in zone order, and nothing else.  A row must hold all its values on its own line.
 void readEnergyRows(StarType& r, const HouseModel& model, const std::filesystem::path& rootDir) {
     const std::vector<std::string> lines = readResultFile(rootDir, kEnergyFile);
     TokenReader reader(lines, (rootDir / std::string(kEnergyFile)).string());
-    for (int i = 0; i < kEnergyFileHeaderLines; ++i) reader.line();
+    int conditioned = 0, lastConditioned = 0;
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        if (!model.IsConditioned(z)) continue;
+        ++conditioned;
+        lastConditioned = z;
+    }
+    readEnergyHeader(reader, conditioned);
     int rows = 0;
     // The rows run hour by hour from 1 January hour 0: a row of another date would drop its hour out
     // of its month, or count one twice.
@@ -94,6 +131,15 @@ void readEnergyRows(StarType& r, const HouseModel& model, const std::filesystem:
                                 ": " + hourRefusal(values[k]));
             }
             addHour(r, z, month, values[0], values[1], values[2]);
+        }
+        // A value after the last would be dropped unread.
+        if (!reader.lineEnded()) {
+            std::string_view more = reader.rest();
+            more.remove_prefix(std::min(more.size(), more.find_first_not_of(" \t")));
+            while (!more.empty() && (more.back() == ' ' || more.back() == '\t')) more.remove_suffix(1);
+            reader.fail("the row holds \"" + common::printableExcerpt(more) +
+                        "\" after the latent cooling of zone " + std::to_string(lastConditioned) +
+                        ", the last of its " + zonesText(conditioned, "heated or cooled"));
         }
         reader.skipLine();
     }

@@ -29,8 +29,9 @@ template <class Table> double correctionPolynomial(const Table& k, int climate, 
     return CorrectionPolynomial(row, a);
 }
 
-// One climate number and its `count` values after it, then the rest of the line skipped; a later
-// row of a climate overwrites an earlier one.  `checkRow` (table, climate) returns the fault of a row
+// One climate number and its `count` values after it, then the rest of the line skipped (a remark),
+// unless it goes on with a further value, which would be dropped unread; a later row of a climate
+// overwrites an earlier one.  `checkRow` (table, climate) returns the fault of a row
 // just read, or nothing.  The table and its rows change only when the whole file was read.
 template <class Table, class Check>
 void readClimateRows(Table& table, ClimateRows& rows, int count, const std::filesystem::path& rootDir,
@@ -43,6 +44,12 @@ void readClimateRows(Table& table, ClimateRows& rows, int count, const std::file
         const int climate = reader.integer();
         if (!knownClimate(climate)) reader.fail("Climate number outside 1..99");
         for (int j = 1; j <= count; ++j) loaded(climate, j) = reader.real();
+        std::string_view more = reader.rest();
+        more.remove_prefix(std::min(more.size(), more.find_first_not_of(" \t\r")));
+        more = more.substr(0, std::min(more.size(), more.find_first_of(" \t\r")));
+        if (common::parseReal(more))
+            reader.fail("\"" + std::string(more) + "\" follows the " + std::to_string(count) +
+                        " values of climate " + std::to_string(climate));
         if (const std::string fault = checkRow(loaded, climate); !fault.empty()) reader.fail(fault);
         present(climate) = true;
         reader.skipLine();

@@ -1,6 +1,7 @@
 #include "modeller/results/temperature_files.h"
 
 #include "common/climate_record.h"
+#include "common/control_characters.h"
 #include "common/fixed_width.h"
 #include "modeller/model/model_error.h"
 
@@ -51,6 +52,23 @@ std::vector<std::string> readLines(const std::filesystem::path& file, const char
 
 bool isBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// What `line` holds from 1-based column `column` on, without the blanks around it: empty when the line
+// ends before it or holds only blanks there.
+std::string textFrom(const std::string& line, int column) {
+    const auto at = static_cast<std::size_t>(column - 1);
+    if (line.size() <= at) return {};
+    std::string_view rest = std::string_view(line).substr(at);
+    const std::size_t first = rest.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    rest = rest.substr(first, rest.find_last_not_of(' ') - first + 1);
+    return common::printableExcerpt(rest);
+}
+
+// "1 zone column", "2 zone names".
+std::string countText(int count, const char* what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
 // A date of a data file: a real calendar day and an hour of the day.
@@ -123,6 +141,9 @@ TemperatureFile ReadTemperatureFile(const std::filesystem::path& file) {
             tem.ClimateFileName.pop_back();
         tem.Climate = ClimateNumberOfFileName(tem.ClimateFileName);
         tem.HeaderReadable = numeric && tem.Climate > 0;
+        if (const std::string more = textFrom(lines[0], kClimateNameColumn + kClimateNameWidth);
+            !more.empty())
+            throw ModelError(where(file, 1) + ": \"" + more + "\" follows the climate file name.");
     }
 
     // Line 2: the count of zone columns.
@@ -139,7 +160,11 @@ TemperatureFile ReadTemperatureFile(const std::filesystem::path& file) {
             throw ModelError(where(file, 2) + ": it lists " + std::to_string(tem.ZoneCount) +
                              " zones, more than the " + std::to_string(kMostTemperatureZones) +
                              " a temperature file can hold.");
+        if (const std::string more = textFrom(lines[1], kZoneCountColumn + kZoneCountWidth); !more.empty())
+            throw ModelError(where(file, 2) + ": \"" + more + "\" follows the number of zones.");
     }
+    if (const std::string more = textFrom(lines[2], 1); !more.empty())
+        throw ModelError(where(file, 3) + ": \"" + more + "\" stands on a line that is empty.");
     const int n = tem.ZoneCount;
     const std::size_t rowWidth =
         static_cast<std::size_t>(kOutdoorColumn + kOutdoorWidth - 1 + kZoneValueWidth * n);
@@ -160,6 +185,11 @@ TemperatureFile ReadTemperatureFile(const std::filesystem::path& file) {
                                                                  : field.substr(first, last - first + 1));
             tem.NameFields.push_back(std::move(field));
         }
+        // A name past the count would be a zone whose column is never shown.
+        if (const std::string more = textFrom(lines[3], kNameHeadingWidth + kNameFieldWidth * n + 1);
+            !more.empty())
+            throw ModelError(where(file, 4) + ": the name line holds \"" + more + "\" after its " +
+                             countText(n, "zone name") + ".");
     }
 
     // The hour rows, from line 5.
@@ -207,6 +237,10 @@ TemperatureFile ReadTemperatureFile(const std::filesystem::path& file) {
                                  tem.SeriesNames[static_cast<std::size_t>(j)] + " is not a number.");
             tem.Series[static_cast<std::size_t>(j)][r].Temp = value;
         }
+        // A column past the count would be a zone the displays never show nor count.
+        if (const std::string more = textFrom(line, static_cast<int>(rowWidth) + 1); !more.empty())
+            throw ModelError(where(file, lineNumber) + ": the row holds \"" + more + "\" after its " +
+                             countText(n, "zone column") + ".");
     }
     if (!calendar.yearEnded())
         throw ModelError("The temperature file " + file.string() + " ends at " + calendar.lastText() +

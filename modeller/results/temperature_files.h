@@ -4,8 +4,10 @@
 // table.
 //
 // Every reader checks the whole file before it hands anything back: a file that cannot be opened, a
-// field that is not a number, a date that is not in the calendar, or more zones, hours or climates
-// than the engine produces raise ModelError naming the file (and the line where it helps).
+// field that is not a number, a date that is not in the calendar, more zones, hours or climates than
+// the engine produces, or text past what a line holds (a zone column or name past the count of line 2,
+// anything after the zone count or the climate file name, or on the empty line 3) raise ModelError
+// naming the file (and the line where it helps).
 #pragma once
 
 #include <array>

@@ -16,9 +16,17 @@ inline constexpr std::string_view kInvalidNumericFormat = "Invalid numeric forma
 inline constexpr std::string_view kUnexpectedEnd = "Unexpected end of file";
 inline constexpr std::string_view kUnexpectedEndOfLine = "Unexpected end of line";
 
+// The path of `relative` under `folder` as it is spelt on disk (names matched without regard to case),
+// or as given when it does not exist.
+std::filesystem::path resultFilePath(const std::filesystem::path& folder, std::string_view relative);
+
 // Reads `relative` under `folder` (names matched without regard to case) into lines.  Raises
 // ModelError "File not found: <path>" when it does not exist or cannot be read.
 std::vector<std::string> readResultFile(const std::filesystem::path& folder, std::string_view relative);
+
+// How many decimal places the value of a number's text needs: 0 for "1234", "1234.0" and "1.5E3",
+// 1 for "1234.5" and "12345E-1", 3 for "80.005".  `number` is a number as common::parseReal takes it.
+int DecimalPlaces(std::string_view number);
 
 class TokenReader {
   public:
@@ -42,17 +50,29 @@ class TokenReader {
     void skipLine();
     // The next whole line, as it stands; raises at the end of the file.
     const std::string& line();
+    // The rest of the current line, as it stands, without moving on.
+    std::string_view rest() const;
+    // The rest of the current line; the next token is read from the next line.
+    std::string_view restOfLine();
+    // True once every line has been taken.
+    bool pastLastLine() const { return row_ >= lines_.size(); }
     // The 1-based line that the next token comes from.
     int lineNumber() const { return static_cast<int>(row_) + 1; }
 
-    // A fault at the current line: "<text> in <file>, line <n>".
+    // What is being read ("Record 2, zone 1 of 3, Zone Area"): every fault names it first.  Empty for
+    // nothing.
+    void setPlace(std::string place) { place_ = std::move(place); }
+
+    // A fault at the current line: "<place>: <text> in <file>, line <n>".
     [[noreturn]] void fail(std::string_view text) const;
 
   private:
     std::string_view next();
+    [[noreturn]] void failNumber(std::string_view token) const;
 
     const std::vector<std::string>& lines_;
     std::string fileName_;
+    std::string place_;
     std::size_t row_ = 0;
     std::size_t column_ = 0;
 };

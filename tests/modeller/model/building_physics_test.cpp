@@ -245,6 +245,19 @@ TEST(BestFitFile, ReportsAMissingFileABadNumberOrAShortFileAndKeepsTheTable) {
 
     root.write("BESTFIT.DAT", text.substr(0, text.size() / 2));
     expectFailure("ends inside block 3");
+
+    // A value past a block's 24 coefficients, or a line after the fifth block, was dropped unread.
+    std::string surplus = text;
+    const std::size_t line7 = [&] {
+        std::size_t at = 0;
+        for (int i = 0; i < 7; ++i) at = text.find("\r\n", at) + 2;
+        return at - 2;
+    }();
+    surplus.insert(line7, " 1.0");
+    root.write("BESTFIT.DAT", surplus);
+    expectFailure("BESTFIT.DAT, line 7: \"1.0\" follows the 24 coefficients of block 1");
+    root.write("BESTFIT.DAT", text + "0.5\r\n");
+    expectFailure("BESTFIT.DAT, line 36: the file goes on after its 5 blocks");
 }
 
 TEST(BestFitFile, FindsTheFileWhateverTheCaseOfItsName) {

@@ -413,6 +413,11 @@ TEST(HouseFile, ABadFileIsReportedAndLeavesTheHouseAsItWas) {
          "line 6: the longitude -181 lies outside -180 to 180 degrees"},
         {"a climate file name that leaves its folder", withLine(3, "climat21.TXT/../../../x"),
          "line 3: the climate file name \"climat21.TXT/../../../x\" cannot name a file"},
+        // A line holds its one value: what follows a count was dropped unread.
+        {"a second value after a count", withLine(zone1 + 23 + 1, "2 1"),
+         "line " + std::to_string(zone1 + 24) + ": WindowCount: \"2 1\" holds more than a whole number"},
+        {"a value after the last", good + "0\r\n",
+         "line " + std::to_string(lineCount(good) + 1) + ": the file goes on after its last value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -538,6 +543,26 @@ TEST(DefaultsFile, RoundTripsTheStoredDefaultsAndKeepsTheOthers) {
     const auto lines = common::readTextLines(again.path() / "copy.DEF");
     EXPECT_EQ(lines.size(), 450u);
     EXPECT_EQ(common::readTextLines(file), lines);
+}
+
+// A defaults file holds the defaults and nothing after them: a house file opened as defaults, or a
+// value after the last default, is refused naming the line, and the defaults stay as they were.
+TEST(DefaultsFile, ALineAfterTheLastDefaultChangesNothing) {
+    model_test::TempFolder folder;
+    auto m = newHouse();
+    m->LevelDefaults(1).DefExtMaterial = 9;
+    pelmora::WriteDefaultsFile(*m, folder.path() / "a.DEF");
+    const auto lines = common::readTextLines(folder.path() / "a.DEF");
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    const auto file = folder.write("long.DEF", text + "TRUE\r\n");
+    auto other = newHouse();
+    EXPECT_THAT(model_test::modelErrorOf([&] { pelmora::ReadDefaultsFile(*other, file); }),
+                HasSubstr("long.DEF, line 451: the file goes on after its last value"));
+    EXPECT_EQ(other->LevelDefaults(1).DefExtMaterial, 1);
+    folder.write("blank.DEF", text + "\r\n  \r\n");
+    pelmora::ReadDefaultsFile(*other, folder.path() / "blank.DEF");
+    EXPECT_EQ(other->LevelDefaults(1).DefExtMaterial, 9) << "blank lines after the last hold nothing";
 }
 
 TEST(DefaultsFile, AShortFileChangesNothing) {

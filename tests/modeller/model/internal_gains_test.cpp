@@ -256,4 +256,40 @@ TEST_F(InternalGainsTest, AScheduleFileThatCannotBeReadIsReportedAndChangesNothi
     EXPECT_EQ(gains.LatentGains(living, 24), 48);
 }
 
+// A schedule holds one value a line on its 48 lines: a second value on a line (taken, it was dropped
+// unread) or a line after the 48th is refused naming the line, and the shown zone keeps its values.
+TEST_F(InternalGainsTest, AScheduleWithAValueOrLineMoreIsRefused) {
+    showDefaults();
+    std::vector<std::string> good;
+    for (int i = 1; i <= 48; ++i) good.push_back(std::to_string(i));
+    const auto write = [&](std::vector<std::string> lines, std::size_t index, const std::string& text,
+                           const char* name) {
+        if (index >= lines.size()) lines.resize(index + 1);
+        lines[index] = text;
+        common::TextFileWriter out;
+        for (const auto& line : lines) out.line(line);
+        out.save(folder.path() / name);
+        return folder.path() / name;
+    };
+    struct Case {
+        std::filesystem::path file;
+        bool gains; // an .IGS file, else an .HCS file
+        const char* names;
+    };
+    for (const Case& c : {Case{write(good, 5, "6 7", "Two.IGS"), true,
+                               "Two.IGS, line 6: a second value, \"7\", follows the value"},
+                          Case{write(good, 48, "49", "Long.IGS"), true,
+                               "Long.IGS, line 49: the file goes on after its 48 values"},
+                          Case{write(good, 29, "21.0 22.0", "Two.HCS"), false,
+                               "Two.HCS, line 30: a second value, \"22.0\", follows the value"},
+                          Case{write(good, 50, "x", "Long.HCS"), false,
+                               "Long.HCS, line 51: the file goes on after its 48 values"}}) {
+        const std::string what = modelErrorOf(
+            [&] { c.gains ? gains.ReadGainSchedule(c.file) : gains.ReadComfortSchedule(c.file); });
+        EXPECT_NE(what.find(c.names), std::string::npos) << what;
+        EXPECT_EQ(gains.SensibleGains(living, 1), 166) << c.names;
+        EXPECT_DOUBLE_EQ(gains.HeatingSetpoints(living, 1), 18.0) << c.names;
+    }
+}
+
 } // namespace

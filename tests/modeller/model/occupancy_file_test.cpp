@@ -103,11 +103,14 @@ TEST_F(OccupancyFile, ReadsEveryValueAtItsLine) {
     EXPECT_DOUBLE_EQ(data.Line41, 41.75);
 }
 
-TEST_F(OccupancyFile, IgnoresWhatFollowsTheValuesOfALineAndEverythingAfterLine51) {
+// Words after a line's values are a remark (a value line's caption, as the shipped files write them),
+// and blank lines after line 51 hold nothing: both are taken.
+TEST_F(OccupancyFile, TakesTheWordsAfterAValueAndBlankLinesAfterLine51) {
     auto lines = wellFormedFile();
-    lines[12] += " 999"; // a thirteenth value on the first line of profile 1
     lines[1] = "20 o'clock is when the coverings close";
-    lines.push_back("not a number at all");
+    lines[50] += " W, the sleeping-zone occupant gains of hours 13 to 24";
+    lines.push_back("");
+    lines.push_back("   ");
     write(lines);
     const TOccupancyData data = ReadOccupancyData(OccupancyFilePath(model_));
     EXPECT_EQ(data.DayControls.CoveringClosingHour, 20);
@@ -128,9 +131,11 @@ std::string failingLine(const std::function<void()>& read) {
 
 // A value line without its value, or a profile line with fewer than twelve values, once made the read
 // run on into the next line: a kitchen latent line of eleven values was refused as "line 17, the
-// internal gain of hour 13, -99 W", a heating set-point read as a gain two lines on.  Each is refused
-// naming its own line and what it holds, by the card writer's reader and the dialog's alike.
-TEST_F(OccupancyFile, ALineWithoutItsValuesIsRefusedNamingTheLineAndWhatItHolds) {
+// internal gain of hour 13, -99 W", a heating set-point read as a gain two lines on.  A value more than
+// a line holds (a thirteenth on a profile line, a second on a value line) or a line after line 51 was
+// taken and dropped unread.  Each is refused naming its own line and what it holds, by the card
+// writer's reader and the dialog's alike (the dialog reads no value line).
+TEST_F(OccupancyFile, ALineWithoutItsValuesOrWithAValueMoreIsRefusedNamingTheLineAndWhatItHolds) {
     const auto elevenValues = [](int profile) {
         std::string line = profileLines(profile)[0];
         return line.substr(0, line.rfind(' '));
@@ -152,10 +157,17 @@ TEST_F(OccupancyFile, ALineWithoutItsValuesIsRefusedNamingTheLineAndWhatItHolds)
         {2, "", "the line holds no value where the day-zone covering closing hour stands", false},
         {21, "   ", "the line holds no value where the value of line 21 stands", false},
         {32, "", "the line holds no value where the sleeping-zone controls' eleventh value stands", false},
+        {13, profileLines(1)[0] + " 999",
+         "the line holds \"999\" after the 12 values of the profile 1 value of hours 1 to 12", true},
+        {2, "20 21 covering closing hour",
+         "the line holds a second value, \"21\", after the day-zone covering closing hour", false},
+        {41, "41.75 80.0", "the line holds a second value, \"80.0\", after the value of line 41", false},
+        {52, "not a number at all", "the file goes on after line 51, the last of its profiles", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("line " + std::to_string(c.line));
         auto lines = wellFormedFile();
+        if (c.line > static_cast<int>(lines.size())) lines.resize(static_cast<std::size_t>(c.line));
         lines[static_cast<std::size_t>(c.line - 1)] = c.text;
         const auto file = write(lines);
         const std::string expected = "OCCUP07.DAT, line " + std::to_string(c.line) + ": " + c.named;

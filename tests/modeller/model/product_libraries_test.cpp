@@ -131,6 +131,13 @@ TEST(WindowLibrary, ReportsABadLineWithItsFileAndLine) {
         {"too few transmittances",
          good + replaced(windowRecord({"AAA-01-002a", 2}), " 0.78 0.77 0.74 0.69 0.60 0.45 0.24 0.00", ""),
          "line 20: 10 numbers expected, 2 found"},
+        // A value more than the line holds was dropped unread; a remark after the values is taken.
+        {"an eleventh transmittance",
+         good + replaced(windowRecord({"AAA-01-002a", 2}), " 0.24 0.00\r\n", " 0.24 0.00 0.00\r\n"),
+         "line 20: \"0.00\" follows the 10 numbers of the line"},
+        {"a third frame value",
+         good + replaced(windowRecord({"AAA-01-002a", 1}), "0.75  anything", "0.75 0.5"),
+         "line 18: \"0.5\" follows the 2 numbers of the line"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT(model_test::modelErrorOf(

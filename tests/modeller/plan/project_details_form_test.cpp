@@ -147,6 +147,35 @@ TEST_F(ProjectDetailsTest, AnAssessorFileFromElsewhereKeepsTheAssessorsName) {
     EXPECT_EQ(model().AssessorPhone, "");
 }
 
+// A details file holds its lines and no more: a line the reader would drop unread (an assessor file
+// opened as a client's, an eighth line) is refused naming the file and the line, and nothing changes.
+TEST(ContactFiles, ALineMoreThanTheDetailsHoldChangesNothing) {
+    const auto folder = std::filesystem::temp_directory_path() / "contact_files_test";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Seven.CLI") << "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\n";
+    std::ofstream(folder / "Eight.ASS") << "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\n\r\nH\r\n";
+    HouseModel model;
+    model.ClientName = "Kept";
+    model.AssessorPhone = "Kept";
+    const auto errorOf = [](auto read) -> std::string {
+        try {
+            read();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    const std::string client = errorOf([&] { ReadClientFile(folder / "Seven.CLI", model); });
+    EXPECT_NE(client.find("Seven.CLI, line 7: the file goes on after its 6 lines"), std::string::npos)
+        << client;
+    const std::string assessor = errorOf([&] { ReadAssessorFile(folder / "Eight.ASS", model); });
+    EXPECT_NE(assessor.find("Eight.ASS, line 9: the file goes on after its 7 lines"), std::string::npos)
+        << assessor;
+    EXPECT_EQ(model.ClientName, "Kept");
+    EXPECT_EQ(model.AssessorPhone, "Kept");
+    std::filesystem::remove_all(folder);
+}
+
 TEST(ContactFiles, AFileThatCannotBeReadChangesNothing) {
     HouseModel model;
     model.ClientName = "Kept";

@@ -33,7 +33,7 @@ class StandInEngine : public EngineRunner {
         if (writesEnergy) {
             static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
             std::ofstream energy(programFolder / "energy.txt");
-            energy << "h1\r\nh2\r\nh3\r\nh4\r\nh5\r\n";
+            energy << "h1\r\n Total number of conditioned zones =   1\r\nh3\r\nh4\r\nh5\r\n";
             char row[64];
             for (int m = 1; m <= 12; ++m)
                 for (int d = 1; d <= kDays[m - 1]; ++d)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -153,7 +154,7 @@ TEST_F(RatingHistoryTest, ValueTheReaderRefusesIsNeverWrittenAndTheOldFileStays)
         fillGoldenRecord(history->SimulationRecords(1));
         c.spoil(history->SimulationRecords(1));
         const std::string error = modelErrorOf([&] { WritePastRatings(*history, folder.path()); });
-        EXPECT_NE(error.find("The rating of \"House_3\" cannot be kept in DATA/PASTRATE.TXT"),
+        EXPECT_NE(error.find("The rating of \"House_3\" cannot be kept in Data/PASTRATE.TXT"),
                   std::string::npos)
             << error;
         EXPECT_NE(error.find(c.named), std::string::npos) << error;
@@ -380,6 +381,111 @@ TEST_F(RatingHistoryTest, FaultyFileLeavesTheHistoryAsItWas) {
     history->SimulationRecords(1).Name = "Kept";
     std::filesystem::remove(folder.path() / "Data" / "PASTRATE.TXT");
     EXPECT_NE(read(*history).find("File not found"), std::string::npos);
+}
+
+// The 1-based number of the line of `text` on which `fragment` first stands at or after `from`.
+int lineOf(const std::string& text, std::string_view fragment, std::size_t from = 0) {
+    const std::size_t at = text.find(fragment, from);
+    EXPECT_NE(at, std::string::npos) << fragment;
+    return 1 +
+           static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// The history holds what its file states and nothing else: a count that disagrees with the records or
+// zones that follow it, a figure finer than its line keeps (1234.5 MJ where the file keeps whole MJ,
+// which the next rewrite would move by a megajoule), a value or text after the last value of a line,
+// or a line that is not the one its place holds (two captions swapped, the month numbers out of turn)
+// is refused, naming the file, the line and what stands there; the history in memory stays as it was.
+TEST_F(RatingHistoryTest, ALineThatHoldsOtherThanItsPlaceStatesIsRefused) {
+    history->SimulationRecordCount = 2;
+    fillGoldenRecord(history->SimulationRecords(1));
+    history->SimulationRecords(1).RatingInputs = "0123456789abcdef";
+    StarType& older = history->SimulationRecords(2);
+    fillGoldenRecord(older);
+    older.Name = "Older_1";
+    older.Zones = 2;
+    older.ZoneName(2) = ""; // written as fifteen blanks
+    ASSERT_EQ(modelErrorOf([&] { WritePastRatings(*history, folder.path()); }), "no error");
+    const std::string good = fileText(folder.path() / "Data" / "PASTRATE.TXT");
+    const std::size_t record2 = good.find("Older_1");
+    const int lines = static_cast<int>(common::splitLines(good).size());
+
+    struct Case {
+        const char* what;
+        std::string from, to;
+        std::size_t after; // where in the file `from` is looked for
+        std::string says;
+        int line; // the line named
+    };
+    const auto at = [&](std::string_view fragment, std::size_t from = 0) {
+        return lineOf(good, fragment, from);
+    };
+    const Case cases[] = {
+        {"a count one short of the records", "2\r\nHouse_3", "1\r\nHouse_3", 0,
+         "The file goes on after record 1, the last of the 1 that line 1 gives", at("Older_1")},
+        {"a count one past the records", "2\r\nHouse_3", "3\r\nHouse_3", 0,
+         "Line 1 gives 3 records, but the file ends after record 2", lines},
+        {"a value after the count", "2\r\nHouse_3", "2 1\r\nHouse_3", 0,
+         "Line 1 holds \"2 1\", not a record count alone", 1},
+        {"a whole-MJ figure with a fraction", "           1234 House Heating",
+         "         1234.5 House Heating", 0,
+         "Record 1, House Heating, MJ: 1234.5 is not a whole number (the line keeps whole numbers)",
+         at("House Heating")},
+        {"a zone's total with a fraction", "           1890 Zone Energy", "         1890.5 Zone Energy", 0,
+         "Record 1, zone 1 of 1, Zone Energy Total, MJ: 1890.5 is not a whole number",
+         at("Zone Energy Total")},
+        {"an area finer than 0.01 m2", "          80.00 House Total Area", "         80.005 House Total Area",
+         0, "House Total Area: 80.005 has 3 decimals (the line keeps 2)", at("House Total Area")},
+        {"a month's energy finer than 0.1 MJ", "     617.2         1", "    617.25         1", 0,
+         "Record 1, heating of month 1: 617.25 has 2 decimals (the line keeps 1)", 13},
+        {"a second value before the caption", "           1234 House Heating",
+         "           1234 7 House Heating", 0,
+         "Record 1, House Heating, MJ: \" House Heating, MJ\" was expected after 1234, not \" 7 House "
+         "Heating, MJ\"",
+         at("House Heating")},
+        {"two captions swapped",
+         "           1234 House Heating, MJ\r\n            568 House Cooling Sensible, MJ",
+         "            568 House Cooling Sensible, MJ\r\n           1234 House Heating, MJ", 0,
+         "\" House Heating, MJ\" was expected after 568", at("House Heating")},
+        {"a value after a month's number", "    88.5     567.5       0.0         7",
+         "    88.5     567.5       0.0         7     1.0", 0,
+         "Record 1, month line 7: \"     1.0\" follows the month number", 19},
+        {"a month out of its turn", "    88.5     567.5       0.0         7",
+         "    88.5     567.5       0.0         8", 0, "Record 1, month line 7: the month number is 8", 19},
+        {"a heading that is not the months' heading", " CoolL     CoolS      Heat       Month\r\n     0.0",
+         " Heat\r\n     0.0", 0,
+         "Record 1: the heading \" CoolL     CoolS      Heat       Month\" was expected", 12},
+        {"text after the rating inputs", "0123456789abcdef Rating Inputs", "0123456789abcdef Rating Inputs 2",
+         0, "Record 1: \" Rating Inputs\" was expected after the digest 0123456789abcdef",
+         at("Rating Inputs")},
+        // The unnamed zone 2 of record 2 would end the record and be lost at the next rewrite.
+        {"a zone count one short of the zones", "              2 Zones", "              1 Zones", record2,
+         "The file goes on after record 2, the last of the 2 that line 1 gives",
+         at("Zone Area", good.rfind("Zone Area"))},
+        {"a zone count one past the zones", "              1 Zones", "              2 Zones", 0,
+         "Record 1, zone 2 of 2, Zone Area: Invalid numeric format \"Older_1\"", at("Older_1")},
+    };
+    history->SimulationRecordCount = 1;
+    history->SimulationRecords(1).Name = "Kept";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = good;
+        const std::size_t where = text.find(c.from, c.after);
+        ASSERT_NE(where, std::string::npos);
+        text.replace(where, c.from.size(), c.to);
+        folder.write("Data/PASTRATE.TXT", text);
+        const std::string error = read(*history);
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_TRUE(error.ends_with((folder.path() / "Data" / "PASTRATE.TXT").string() + ", line " +
+                                    std::to_string(c.line)))
+            << error;
+        EXPECT_EQ(history->SimulationRecordCount, 1);
+        EXPECT_EQ(history->SimulationRecords(1).Name, "Kept");
+    }
+    // Blank lines after the last record hold nothing, and are taken.
+    folder.write("Data/PASTRATE.TXT", good + "\r\n   \r\n");
+    EXPECT_EQ(read(*history), "no error");
+    EXPECT_EQ(history->SimulationRecordCount, 2);
 }
 
 TEST_F(RatingHistoryTest, UnwritableFileIsReportedAndTheOldFileStays) {

@@ -42,6 +42,12 @@ struct StandInCardFiles : RatingInputsSource {
     std::optional<std::string> run, house;
 };
 
+// The question before the rating of a run of the house of RatingPanelTest (2400 MJ of heating on 80 m2)
+// is deleted while the history file does not hold it.
+constexpr const char* kUnkeptRunQuestion = "Delete the rating \"House_3\", rating 1 of 1 (climat05.TXT, 30.0 "
+                                           "MJ/m², 9 stars)? It is shown but not kept in the rating history; "
+                                           "the other ratings stay.";
+
 class RatingPanelTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -601,12 +607,92 @@ TEST_F(RatingPanelTest, AHistoryThatCannotBeReadIsNeverOverwritten) {
 
     messages.answers = {true};
     EXPECT_TRUE(started.DelRecSBClick());
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(messages.questions[0], kUnkeptRunQuestion);
     EXPECT_EQ(fresh->SimulationRecordCount, 0);
     EXPECT_EQ(historyBytes(), damaged);
     messages.shown.clear();
     started.ProcessSimulation();
     EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(text::kHistoryNotKept)});
     EXPECT_EQ(historyBytes(), damaged);
+}
+
+// A history the reader refuses (a count one short of its records, a whole-MJ figure of 1234.5, a second
+// value before a caption) lost what the reader did not take at the next rewrite.  It is refused at
+// start-up, named as it stands on disk with what becomes of it and of new ratings, and every later run
+// and deletion leaves it byte for byte as it was.
+TEST_F(RatingPanelTest, ARefusedHistoryIsLeftByteForByteByEveryLaterRun) {
+    addRecord("House_1", 2.0);
+    addRecord("House_2", 3.0);
+    WritePastRatings(*history, folder.path());
+    const std::string good = historyBytes();
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string damaged[] = {
+        replaced("2\r\nHouse_2", "1\r\nHouse_2"),
+        replaced("           1234 House Heating", "         1234.5 House Heating"),
+        replaced("           1234 House Heating", "           1234 1 House Heating"),
+    };
+    for (const std::string& text : damaged) {
+        folder.write("Data/PASTRATE.TXT", text);
+        auto fresh = std::make_unique<SimulationHistory>();
+        RecordedMessages said;
+        RatingPanel started(model, *fresh, tables, said);
+        const std::string error = modelErrorOf([&] { started.ReadRatingHistory(); });
+        EXPECT_TRUE(error.starts_with("The rating history cannot be read: ")) << error;
+        EXPECT_NE(error.find((folder.path() / "Data" / "PASTRATE.TXT").string() + ", line "),
+                  std::string::npos)
+            << error;
+        EXPECT_EQ(error.find("/DATA/"), std::string::npos) << error;
+        EXPECT_TRUE(
+            error.ends_with(". It is left as it is, with every rating it keeps, and the ratings of new "
+                            "runs are shown but not kept. Mend that file or move it out of the Data "
+                            "folder, and start the program again, to keep new ratings."))
+            << error;
+        folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {2400.0, 0.0, 0.0})}));
+        started.ProcessSimulation();
+        EXPECT_EQ(said.shown, std::vector<std::string>{std::string(text::kHistoryNotKept)});
+        said.answers = {true};
+        EXPECT_TRUE(started.DelRecSBClick());
+        EXPECT_EQ(historyBytes(), text);
+    }
+}
+
+// A history file that cannot be written is told with what was and was not changed: after a run the
+// rating is shown and not kept, and the delete question then does not call it kept; a deletion that
+// cannot be written deletes nothing, and says so.
+TEST_F(RatingPanelTest, AHistoryThatCannotBeWrittenSaysWhatWasAndWasNotChanged) {
+    const std::string file = (folder.path() / "Data" / "PASTRATE.TXT").string();
+    std::filesystem::remove_all(folder.path() / "Data");
+    folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {2400.0, 0.0, 0.0})}));
+    EXPECT_EQ(modelErrorOf([&] { panel.ProcessSimulation(); }),
+              "Cannot write " + file +
+                  ". The rating of \"House_3\" is shown, but it is not kept: the rating "
+                  "history stays as it was.");
+    EXPECT_EQ(panel.state().FileLabel, "House_3");
+    messages.answers = {false};
+    EXPECT_FALSE(panel.DelRecSBClick());
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(messages.questions[0], kUnkeptRunQuestion);
+
+    // Once the history is written again the run is kept with it.
+    std::filesystem::create_directories(folder.path() / "Data");
+    panel.ProcessSimulation();
+    ASSERT_EQ(keptNames(), (std::vector<std::string>{"House_3", "House_3"}));
+    panel.BackSBClick();
+    messages.answers = {true};
+    std::filesystem::remove_all(folder.path() / "Data");
+    EXPECT_EQ(modelErrorOf([&] { panel.DelRecSBClick(); }),
+              "Cannot write " + file +
+                  ". Nothing was deleted: the rating \"House_3\" and the rating history "
+                  "stay as they were.");
+    EXPECT_EQ(messages.questions[1],
+              "Delete the kept rating \"House_3\", rating 2 of 2 (climat05.TXT, 30.0 "
+              "MJ/m², 9 stars), from the rating history? The other kept ratings stay.");
+    EXPECT_EQ(history->SimulationRecordCount, 2);
 }
 
 } // namespace

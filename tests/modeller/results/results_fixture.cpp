@@ -42,7 +42,17 @@ std::string energyRow(int month, int day, int hour, const std::vector<double>& v
 }
 
 std::string energyFileOfRows(const std::vector<std::string>& rows) {
-    std::string text = "Test house\r\nTotal number of conditioned zones =   2\r\n\r\n"
+    // The header counts the zones of the first row: three values each after month, day and hour.
+    std::size_t values = 0;
+    if (!rows.empty()) {
+        std::istringstream first(rows.front());
+        std::string token;
+        while (first >> token) ++values;
+    }
+    char count[64];
+    std::snprintf(count, sizeof count, " Total number of conditioned zones = %3d\r\n\r\n",
+                  static_cast<int>(values > 3 ? (values - 3) / 3 : 0));
+    std::string text = "Test house\r\n" + std::string(count) +
                        "                 Living      Bed\r\n Mo  Dy  Hr     Heat    CoolS    CoolL\r\n";
     for (const std::string& row : rows) text += row + "\r\n";
     return text;

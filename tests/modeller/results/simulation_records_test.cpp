@@ -266,6 +266,49 @@ TEST_F(SimulationRecordsTest, AnHourlyValueTheEngineCannotWriteIsRefusedNamingIt
     EXPECT_EQ(history->SimulationRecords(1).Heat, 2000003.0);
 }
 
+// A row holds its date and three values for each zone the header counts, and the header counts the
+// zones of the house that are heated or cooled.  A row with a value more than that (taken, it was
+// dropped unread), a header that counts one zone where the rows and the house hold two, or three where
+// they hold two, is refused naming the line; the history stays as it was.
+TEST_F(SimulationRecordsTest, AnEnergyFileHoldsExactlyTheValuesItsHeaderCounts) {
+    makeHouse(model, folder.path(), {{"Living", 100.0, true, true}, {"Bed", 50.0, true, true}});
+    const std::vector<double> two{1.0, 0.0, 0.0, 2.0, 0.0, 0.0};
+    const std::string good = energyFile({energyRow(1, 1, 0, two)});
+    const auto header = [&](const char* count) {
+        std::string text = good;
+        text.replace(text.find("zones =   2"), 11, count);
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        const char* says;
+        int line;
+    } cases[] = {
+        {"a seventh value",
+         energyFile({energyRow(1, 1, 0, two), energyRow(1, 1, 1, {1.0, 0.0, 0.0, 2.0, 0.0, 0.0, 3.0})}),
+         "the row holds \"3.0\" after the latent cooling of zone 2, the last of its 2 heated or cooled zones",
+         7},
+        {"text after the values", energyFile({energyRow(1, 1, 0, two), energyRow(1, 1, 1, two) + " MJ"}),
+         "the row holds \"MJ\" after the latent cooling of zone 2", 7},
+        {"a header of one zone", header("zones =   1"),
+         "the header counts 1 conditioned zone, where the house has 2 heated or cooled zones", 2},
+        {"a header of three zones", header("zones =   3"),
+         "the header counts 3 conditioned zones, where the house has 2", 2},
+        {"a header without its count", header("zones = two"), "the header counts no conditioned zones", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("energy.txt", c.text);
+        const std::string error = store();
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_TRUE(error.ends_with("ENERGY.TXT, line " + std::to_string(c.line))) << error;
+        EXPECT_EQ(history->SimulationRecordCount, 0);
+    }
+    folder.write("energy.txt", good);
+    EXPECT_EQ(store(), "no error");
+}
+
 // Every rating the energy reader takes can be kept: a year of one zone at the largest hourly value in
 // every column reads back from the rating history; and so does the largest record the reader can give
 // at all, 100 zones at that value every hour, the whole year booked to one month.

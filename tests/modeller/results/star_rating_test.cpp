@@ -147,6 +147,9 @@ TEST_F(RatingTablesFileTest, FaultyFileIsReportedAndLeavesTheTableAsItWas) {
         {"5 200 190 180", "Unexpected end of file"},
         {"0 200 190 180 170 160 150 140 130 120 110 100 90 80 70 60 50 40 30 20 10", "Climate number"},
         {"100 200 190 180 170 160 150 140 130 120 110 100 90 80 70 60 50 40 30 20 10", "Climate number"},
+        // A value more than the row holds was dropped unread; remarks after the row are taken.
+        {"5 200 190 180 170 160 150 140 130 120 110 100 90 80 70 60 50 40 30 20 10 5",
+         "\"5\" follows the 20 values of climate 5"},
     };
     for (const Case& c : cases) {
         folder.write("Data/STARS/STARS.TXT", starBandRow(6, 300, 10) + "\n" + c.text + "\n");

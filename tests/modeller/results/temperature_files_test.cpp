@@ -151,6 +151,43 @@ TEST_F(TemperatureFileTest, RefusesDamagedFilesNamingThem) {
     EXPECT_THAT(errorOf([&] { ReadTemperatureFile(folder / "missing.TEM"); }), HasSubstr("missing.TEM"));
 }
 
+// The header states what the file holds: a row with a zone column more than line 2 counts (taken, the
+// column was never shown nor counted), a name line with more names than that, or text after the zone
+// count, after the climate file name or on the empty line 3, is refused naming the file and the line.
+TEST_F(TemperatureFileTest, AFileHoldsExactlyTheZonesItsHeaderCounts) {
+    const auto one = temLines("climat05.TXT", {"Living"}, yearOfHours(false, 1, [](int) { return 20.0; }));
+    const auto two =
+        temLines("climat05.TXT", {"Living", "Bed"}, yearOfHours(false, 2, [](int) { return 20.0; }));
+    const auto withLine = [](std::vector<std::string> lines, std::size_t index, const std::string& text) {
+        lines[index] = text;
+        return lines;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"rows of two zones under a header of one", withLine(withLine(two, 1, one[1]), 3, one[3]),
+         "line 5: the row holds \"20.0\" after its 1 zone column"},
+        {"two names under a count of one", withLine(one, 3, two[3]),
+         "line 4: the name line holds \"Bed\" after its 1 zone name"},
+        {"text after the zone count", withLine(one, 1, one[1] + " zones"),
+         "line 2: \"zones\" follows the number of zones"},
+        {"text on the empty line", withLine(one, 2, "x"), "line 3: \"x\" stands on a line that is empty"},
+        {"text after the climate file name", withLine(one, 0, one[0] + "  x"),
+         "line 1: \"x\" follows the climate file name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = writeLines(folder / "header.TEM", c.lines);
+        const std::string error = errorOf([&] { ReadTemperatureFile(file); });
+        EXPECT_THAT(error, HasSubstr(file.string()));
+        EXPECT_THAT(error, HasSubstr(c.says));
+    }
+    EXPECT_EQ(ReadTemperatureFile(writeLines(folder / "two.TEM", two)).ZoneCount, 2);
+}
+
 // A run that stopped left its hourly file cut at the stop (after a day, a month or half a year), and
 // the displays showed and counted it as the year.  Every row is the hour after the one before it from
 // 1 January hour 0, and the year runs to 31 December hour 23 (a leap year's file keeps 29 February):
