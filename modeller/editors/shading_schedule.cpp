@@ -20,17 +20,29 @@ int PercentAt(int y) {
     return (kBaseRow - y) / 2; // truncated towards zero, as the handle rows are
 }
 
-// The whole number at the start of a line (blanks before it skipped); the rest of the line is
-// ignored.  Nothing when the line does not start with one.
-std::optional<long long> LeadingInteger(const std::string& line) {
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The whole number at the start of a line (blanks before it skipped); `end` is left just past it.
+// Nothing when the line does not start with one.
+std::optional<long long> LeadingInteger(const std::string& line, std::size_t& end) {
     std::size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    std::size_t end = i;
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    end = i;
     if (end < line.size() && (line[end] == '-' || line[end] == '+')) ++end;
     const std::size_t digits = end;
     while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
     if (end == digits || end - digits > 9) return std::nullopt;
     return std::strtoll(line.substr(i, end - i).c_str(), nullptr, 10);
+}
+
+// The blank-separated word of `line` that starts at or after `from`.
+std::string NextWord(const std::string& line, std::size_t from) {
+    while (from < line.size() && IsBlank(line[from])) ++from;
+    std::size_t end = from;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    return line.substr(from, end - from);
 }
 
 } // namespace
@@ -88,11 +100,23 @@ void ShadingSchedule::ReadFile(const std::filesystem::path& file) {
             "Cannot read the shading schedule " + file.string() + ", line " + std::to_string(m);
         if (static_cast<std::size_t>(m) > lines.size())
             throw ModelError(where + ": the file ends before its twelve months");
-        const auto value = LeadingInteger(lines[static_cast<std::size_t>(m - 1)]);
-        if (!value) throw ModelError(where + ": a whole number of percent was expected");
+        const std::string& line = lines[static_cast<std::size_t>(m - 1)];
+        std::size_t end = 0;
+        const auto value = LeadingInteger(line, end);
+        if (!value || (end < line.size() && !IsBlank(line[end])))
+            throw ModelError(where + ": a whole number of percent was expected");
         if (*value < 0 || *value > kScheduleMaxPercent)
             throw ModelError(where + ": " + std::to_string(*value) + " lies outside 0..100 %");
+        // Words after the month's value are a remark; a second number would be a value the file
+        // states and the schedule cannot hold.
+        if (const std::string more = NextWord(line, end); common::parseReal(more))
+            throw ModelError(where + ": a second value, \"" + more + "\", follows the month's value");
         read(m) = static_cast<std::int32_t>(*value);
+    }
+    for (std::size_t i = kScheduleMonths; i < lines.size(); ++i) {
+        if (NextWord(lines[i], 0).empty()) continue;
+        throw ModelError("Cannot read the shading schedule " + file.string() + ", line " +
+                         std::to_string(i + 1) + ": the file goes on after its twelve months");
     }
     MonthPercent = read;
     edpercentage.clear();

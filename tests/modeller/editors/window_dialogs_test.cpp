@@ -262,7 +262,9 @@ TEST_F(ScheduleFileTest, AFileThatCannotBeReadWholeChangesNothing) {
     };
     for (const Case& c :
          {Case{"eleven lines", twelve}, Case{"above 100", twelve + "101\r\n"},
-          Case{"below 0", "-1\r\n" + twelve}, Case{"not a number", "x\r\n" + twelve}, Case{"empty", ""}}) {
+          Case{"below 0", "-1\r\n" + twelve}, Case{"not a number", "x\r\n" + twelve}, Case{"empty", ""},
+          Case{"a second value on a line", "50 70\r\n" + twelve}, Case{"a fraction", "50.5\r\n" + twelve},
+          Case{"a line after the twelfth", "50\r\n" + twelve + "\r\n60\r\n"}}) {
         SCOPED_TRACE(c.why);
         ShadingSchedule s;
         s.ResetButtonClick();
