@@ -32,6 +32,7 @@ class CeilingRoofFormsTest : public editor_test::SlopedEditorTest {
 };
 
 TEST_F(CeilingRoofFormsTest, TheCeilingDialogTicksAZoneAndDragsTheSlope) {
+    model().ZoneRoofs(b_).Slope = 45.0; // a roof the ceiling dragged to 45 degrees stands under
     TCeilingForm form(context(), services_);
     ASSERT_TRUE(form.ShowEditor());
     EXPECT_EQ(form.windowTitle(), "Ceiling for Zone 2  Zone2");
