@@ -1,6 +1,7 @@
 #include "modeller/editors/element_editor.h"
 
 #include "modeller/model/building_physics.h"
+#include "modeller/platform/message_service.h"
 
 #include <cassert>
 
@@ -87,8 +88,15 @@ bool ElementEditor::ReportsDeletion() const {
     return kind_ == EditorKind::Window || kind_ == EditorKind::Door || kind_ == EditorKind::InternalWall;
 }
 
+bool ElementEditor::JudgedStore(const std::function<bool()>& change) {
+    if (DefaultsMode()) return change();
+    const JudgedResult result = JudgedChange(model_, context_.judge, kEditRefused, change);
+    if (!result.refusal.empty()) messages_.warn(platform::Utf8(result.refusal));
+    return result.changed;
+}
+
 bool ElementEditor::OKSBClick() {
-    if (!StoreValues()) {
+    if (!JudgedStore([this] { return StoreValues(); })) {
         refresh();
         return false;
     }

@@ -7,7 +7,10 @@
 //   the controls and buffers (SetValues) from the level default (defaults mode), from the level
 //   default for an element being inserted, or from the element;
 // - OK writes the tables' record numbers and the buffers into the level default or the element and
-//   closes the form, unless a check fails (then the editor beeps, says why and stays open); Cancel,
+//   closes the form, unless a check fails (then the editor beeps, says why and stays open).  A change
+//   of elements is judged by the checks the simulate command makes before a run (the context's judge):
+//   one that adds a fault, whatever other faults the house holds, is taken back whole, the faults it
+//   adds are named and the editor stays open; Cancel,
 //   Escape and the window's close box write nothing.  The window, door and internal wall editors set
 //   ElementDeleted (true on Cancel, false on OK), from which the plan editor learns to remove an
 //   element that was being inserted;
@@ -35,6 +38,7 @@
 #include "modeller/editors/table_cursor.h"
 #include "modeller/model/defaults_changes.h"
 #include "modeller/model/editor_buffers.h"
+#include "modeller/model/element_judge.h"
 #include "modeller/model/house_model.h"
 #include "modeller/model/material_catalogue.h"
 #include "modeller/model/plan_selection.h"
@@ -135,6 +139,10 @@ struct EditorContext {
     ElementClipboard clipboard;
     MaterialPalette palette;
     MainWindowLink main;
+    // The checks the simulate command makes before a run, every fault they find: an editor's change of
+    // an element that adds a fault is refused whole, whatever other faults the house holds.  Empty:
+    // nothing is judged.
+    ElementJudge judge;
 };
 
 // What an editor needs of its dialog.
@@ -163,8 +171,8 @@ class ElementEditor {
     void FormShow();
     // Closes the palette and the tables, and releases the defaults dialog's button of this editor.
     void FormClose();
-    // Writes the values into the level default or the element; false when a check failed and the
-    // editor stays open.
+    // Writes the values into the level default or the element; false when a check failed, or the
+    // change would add a fault the simulate command finds, and the editor stays open.
     bool OKSBClick();
     void CancelSBClick();
     void ResetButtonClick();
@@ -223,6 +231,12 @@ class ElementEditor {
     // goes into the palette's entry of the key first.
     void OpenPalette(std::string_view key, TableCursor& cursor, const PictureAnchor& at);
     void ClosePalette() { context_.palette.Close(); }
+
+    // Makes `change` to the elements, judged: when it adds a fault the simulate command finds, the
+    // model is put back as it was, the editor beeps and names the faults added, and false is returned.
+    // A change that reports failure (false) is put back silently.  In defaults mode no element changes,
+    // and nothing is judged.
+    bool JudgedStore(const std::function<bool()>& change);
 
     // Tells the dialog to show the state again.
     void refresh() {

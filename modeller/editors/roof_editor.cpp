@@ -50,8 +50,8 @@ void RoofEditor::SetValues() {
         materialstable.MoveTo(d.DefRoofMaterial);
         insulationtable.MoveTo(d.DefRoofInsulation);
         buffers_.EditAddedR = d.DefRoofAddedR;
+        EditRoofShape = d.DefRoofShape;
         RoofVentRG.SetItemIndex(d.DefRoofSpace);
-        RoofShapeRG.SetItemIndex(d.DefRoofShape);
         TakeColour(d.DefRoofColour);
         buffers_.EditSlope = d.DefRoofSlope;
     } else {
@@ -66,8 +66,8 @@ void RoofEditor::SetValues() {
         materialstable.MoveTo(r.Material);
         insulationtable.MoveTo(r.Insulation);
         buffers_.EditAddedR = r.AddedR;
+        EditRoofShape = r.RoofShape;
         RoofVentRG.SetItemIndex(r.RoofSpace);
-        RoofShapeRG.SetItemIndex(r.RoofShape);
         TakeColour(r.RoofColour);
         buffers_.EditSlope = r.Slope;
     }
@@ -75,17 +75,24 @@ void RoofEditor::SetValues() {
 }
 
 void RoofEditor::ShowBuffers() {
-    RoofPicture = RoofShapeLines(RoofShapeRG.ItemIndex());
+    ShowWhetherRoofActs();
+    ShowShape();
     ShowAddedR();
-    ShowWhetherSlopeActs();
     PaintBoxTilt.ShowSlope(); // ends with CalcRvalue
 }
 
-void RoofEditor::ShowWhetherSlopeActs() {
-    // Under a neighbour's roof the slope changes nothing: it is shown read-only, and kept for a roof
-    // of the house's own chosen again.
-    PaintBoxTilt.ReadOnly = RoofVentRG.ItemIndex() == kRoofNeighbourNoRoof;
-    PaintBoxTilt.ReadOnlyNote = std::string(roof_text::kNeighbourSlopeNote);
+void RoofEditor::ShowShape() {
+    RoofShapeRG.SetItemIndex(EditRoofShape);
+    RoofPicture = RoofShapeLines(EditRoofShape);
+}
+
+void RoofEditor::ShowWhetherRoofActs() {
+    // Under a neighbour's roof nothing of the roof changes what is simulated: its values are shown
+    // read-only, and kept for a roof of the house's own chosen again.
+    RoofReadOnly = RoofVentRG.ItemIndex() == kRoofNeighbourNoRoof;
+    RoofNote = RoofReadOnly ? std::string(roof_text::kNotSimulatedNote) : std::string();
+    PaintBoxTilt.ReadOnly = RoofReadOnly;
+    PaintBoxTilt.ReadOnlyNote = std::string(roof_text::kNotSimulatedNote);
     PaintBoxTilt.Dragging = false;
 }
 
@@ -173,13 +180,15 @@ void RoofEditor::CalcRvalue() {
 
 void RoofEditor::RoofVentRGClick() {
     ClosePalette();
-    ShowWhetherSlopeActs();
+    ShowWhetherRoofActs();
     PaintBoxTilt.ShowSlope(); // ends with CalcRvalue
 }
 
 void RoofEditor::RoofShapeRGClick() {
     ClosePalette();
-    RoofPicture = RoofShapeLines(RoofShapeRG.ItemIndex());
+    // A shape that is not simulated is kept as it was.
+    if (!RoofReadOnly) EditRoofShape = RoofShapeRG.ItemIndex();
+    ShowShape();
     CalcRvalue();
 }
 
@@ -190,23 +199,23 @@ void RoofEditor::TakeColour(std::int32_t colour) {
 
 void RoofEditor::colourpanelClick() {
     ClosePalette();
-    if (!ColorDialog1) return;
+    if (RoofReadOnly || !ColorDialog1) return;
     if (const auto chosen = ColorDialog1(EditRoofColour)) TakeColour(*chosen);
 }
 
 void RoofEditor::DarkPClick() {
     ClosePalette();
-    TakeColour(kDarkRoofColour);
+    if (!RoofReadOnly) TakeColour(kDarkRoofColour);
 }
 
 void RoofEditor::MedPClick() {
     ClosePalette();
-    TakeColour(kMediumRoofColour);
+    if (!RoofReadOnly) TakeColour(kMediumRoofColour);
 }
 
 void RoofEditor::LightPClick() {
     ClosePalette();
-    TakeColour(kLightRoofColour);
+    if (!RoofReadOnly) TakeColour(kLightRoofColour);
 }
 
 void RoofEditor::ChangeRoofValues(int z) {
@@ -219,7 +228,7 @@ void RoofEditor::ChangeRoofValues(int z) {
     roof.AddedR = buffers_.EditAddedR;
     roof.Slope = buffers_.EditSlope;
     roof.RoofSpace = RoofVentRG.ItemIndex();
-    roof.RoofShape = RoofShapeRG.ItemIndex();
+    roof.RoofShape = EditRoofShape;
     model_.ZoneCeilings(z).RoofSpace = RoofVentRG.ItemIndex();
 }
 
@@ -235,7 +244,7 @@ bool RoofEditor::StoreValues() {
         d.DefRoofAddedR = buffers_.EditAddedR;
         d.DefRoofSlope = buffers_.EditSlope;
         d.DefRoofSpace = vent;
-        d.DefRoofShape = RoofShapeRG.ItemIndex();
+        d.DefRoofShape = EditRoofShape;
         d.DefCeilingRoofSpace = vent;
         return true;
     }
@@ -249,8 +258,8 @@ bool RoofEditor::StoreValues() {
 
 void RoofEditor::CopyValues() {
     context_.clipboard.Roof =
-        RoofCopy{materialstable.RecNo(), insulationtable.RecNo(), EditRoofColour,         buffers_.EditAddedR,
-                 buffers_.EditSlope,     RoofVentRG.ItemIndex(),  RoofShapeRG.ItemIndex()};
+        RoofCopy{materialstable.RecNo(), insulationtable.RecNo(), EditRoofColour, buffers_.EditAddedR,
+                 buffers_.EditSlope,     RoofVentRG.ItemIndex(),  EditRoofShape};
 }
 
 void RoofEditor::PasteValues() {
@@ -258,8 +267,8 @@ void RoofEditor::PasteValues() {
     materialstable.MoveTo(copy.Material);
     insulationtable.MoveTo(copy.Insulation);
     buffers_.EditAddedR = copy.AddedR;
+    EditRoofShape = copy.Shape;
     RoofVentRG.SetItemIndex(copy.Ventilation);
-    RoofShapeRG.SetItemIndex(copy.Shape);
     TakeColour(copy.Colour);
     buffers_.EditSlope = copy.Slope;
     ShowBuffers();

@@ -31,7 +31,8 @@ inline constexpr std::string_view kNoRoof = "No roof: the level above covers the
 // Shown where the roof above is a neighbour's: nothing of it is simulated, its slope included.
 inline constexpr std::string_view kNeighbourRoof =
     "No roof of the house's own: a neighbour's dwelling is above";
-inline constexpr std::string_view kNeighbourSlopeNote = "Not simulated.";
+// Beside each value of the roof shown read-only there: its construction, colour, shape and slope.
+inline constexpr std::string_view kNotSimulatedNote = "Not simulated.";
 } // namespace roof_text
 
 // The items of "Roofspace Ventilation" whose roof has no roof space under it, and the one with no
@@ -54,7 +55,12 @@ class RoofEditor : public SlopedEditor {
     RadioChoice RoofVentRG{static_cast<int>(roof_text::kVentItems.size())};
     RadioChoice RoofShapeRG{static_cast<int>(roof_text::kShapeItems.size())};
     std::int32_t EditRoofColour = 0; // the colour being edited, shown in colourpanel
-    std::string ALabel;              // its solar absorptance
+    int EditRoofShape = 0;           // the shape being edited, shown in RoofShapeRG
+    // Under a neighbour's roof nothing of the roof is simulated: its construction, colour, shape and
+    // slope are shown read-only, each with the note, and kept for a roof of the zone's own.
+    bool RoofReadOnly = false;
+    std::string RoofNote; // the note beside each read-only value, empty while they take changes
+    std::string ALabel;   // its solar absorptance
     std::string RumLabel, RdmLabel, RuiLabel, RdiLabel, RTotUpLabel, RTotDnLabel;
     std::string AreaLabel, VolumeLabel;
     bool AreaLabelVisible = false;
@@ -88,6 +94,8 @@ class RoofEditor : public SlopedEditor {
     // Gives zone z the roof being edited (all but the gap code) and its ceiling the roof-space kind.
     void ChangeRoofValues(int z);
 
+    bool ConstructionReadOnly() const override { return RoofReadOnly; }
+
   protected:
     void ReadShowData() override;
     void SetValues() override;
@@ -98,8 +106,10 @@ class RoofEditor : public SlopedEditor {
   private:
     void TakeColour(std::int32_t colour);
     void ShowBuffers();
-    // Shows the slope box read-only where the slope is not simulated.
-    void ShowWhetherSlopeActs();
+    // Shows the roof's values read-only where they are not simulated.
+    void ShowWhetherRoofActs();
+    // Selects the shape held in RoofShapeRG and draws its sketch.
+    void ShowShape();
     void CalcGeometry();
     // The zones of the current zone's roof-space list that exist.
     std::vector<int> GroupZones() const;

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace pelmora {
@@ -47,6 +48,14 @@ TRoofForm::TRoofForm(EditorContext& context, platform::Services& services, QWidg
     AreaLabel = new QLabel(this);
     VolumeLabel = new QLabel(this);
     NoRoofLabel = new QLabel(this);
+    // The notes keep their room while hidden, so that showing them never moves the dialog's controls.
+    for (QLabel** note : {&ConstructionNote, &ColourNote, &ShapeNote}) {
+        *note = new QLabel(platform::Utf8(roof_text::kNotSimulatedNote), this);
+        QSizePolicy policy = (*note)->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        (*note)->setSizePolicy(policy);
+        (*note)->hide();
+    }
 
     auto* colours = new QHBoxLayout;
     colours->addWidget(new QLabel("Colour", this));
@@ -56,12 +65,14 @@ TRoofForm::TRoofForm(EditorContext& context, platform::Services& services, QWidg
     colours->addWidget(LightP);
     colours->addWidget(new QLabel(platform::Utf8(roof_text::kAbsorptanceCaption), this));
     colours->addWidget(ALabel);
+    colours->addWidget(ColourNote);
     colours->addStretch(1);
 
     auto* shape = new QHBoxLayout;
     shape->addWidget(RoofVentRG);
     shape->addWidget(RoofShapeRG);
     shape->addWidget(RoofShapePicture, 0, Qt::AlignVCenter);
+    shape->addWidget(ShapeNote, 0, Qt::AlignVCenter);
     shape->addStretch(1);
 
     auto* values = new QGridLayout;
@@ -90,8 +101,10 @@ TRoofForm::TRoofForm(EditorContext& context, platform::Services& services, QWidg
     middle->addLayout(left, 1);
     middle->addWidget(slopePanel(roof_text::kSlopeCaption), 0, Qt::AlignTop);
 
+    QGridLayout* construction = constructionLayout();
+    construction->addWidget(ConstructionNote, 2, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(constructionLayout());
+    layout->addLayout(construction);
     layout->addLayout(middle);
     layout->addLayout(shape);
     layout->addWidget(buttonRow());
@@ -131,6 +144,16 @@ void TRoofForm::refreshControls() {
     NoRoofLabel->setText(q(e.NoRoofLabel));
     NoRoofLabel->setVisible(!e.NoRoofLabel.empty());
     RoofShapePicture->update();
+    // What is not simulated is shown, with the note, and takes no change.
+    const bool fixed = e.RoofReadOnly;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{dbmaterialpicture, dbinsulationpicture, Rscroll, colourpanel, DarkP,
+                                         MedP, LightP, RoofShapeRG, RoofShapePicture})
+        w->setEnabled(!fixed);
+    for (QLabel* note : {ConstructionNote, ColourNote, ShapeNote}) {
+        note->setText(q(e.RoofNote));
+        note->setVisible(fixed);
+    }
 }
 
 } // namespace pelmora

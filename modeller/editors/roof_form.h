@@ -33,6 +33,8 @@ class TRoofForm : public SlopedEditorForm {
     QLabel* ALabel;
     QLabel *RumLabel, *RdmLabel, *RuiLabel, *RdiLabel, *RTotUpLabel, *RTotDnLabel;
     QLabel *AreaLabel, *VolumeLabel, *NoRoofLabel;
+    // Beside the construction, the colour and the shape where they are shown read-only.
+    QLabel *ConstructionNote, *ColourNote, *ShapeNote;
 
   protected:
     void refreshControls() override;

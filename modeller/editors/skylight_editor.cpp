@@ -392,10 +392,18 @@ void SkylightEditor::ChangeSkylights() {
     DisplayFigures();
 }
 
+bool SkylightEditor::SaveJudged() {
+    return JudgedStore([this] {
+        SaveProperties();
+        return true;
+    });
+}
+
 void SkylightEditor::NumberButtonClick(int k) {
     if (k < 1 || k > NumberButtonCount()) return;
     if (RoofWindowCB) FitWallToWindow();
-    SaveProperties();
+    // A skylight that would add a fault is not left for another: it stays shown, as it was typed.
+    if (!SaveJudged()) return;
     ClosePalette();
     CurrentSkylight = k;
     ChangeSkylights();
@@ -412,7 +420,7 @@ void SkylightEditor::SBAddClick() {
     }
     if (CurrentSkylight >= 1) {
         if (RoofWindowCB) FitWallToWindow();
-        SaveProperties();
+        if (!SaveJudged()) return;
     }
     if (const std::string refusal = NewSkylightRefusal(); !refusal.empty()) {
         messages_.warn(platform::Utf8(refusal));
@@ -545,8 +553,25 @@ double SkylightEditor::OtherSkylightsArea() const {
 
 std::string SkylightEditor::NewSkylightRefusal() const {
     const TSkylightRec added = DefaultSkylight(model_.LevelDefaults(model_.CurrentLevel));
-    if (added.Clerestory) return NoRoofRefusal();
-    return CeilingRefusal(CeilingSkylightsArea(model_, Zone()) + added.Width * added.Height / 1.0e6);
+    std::string refusal =
+        added.Clerestory
+            ? NoRoofRefusal()
+            : CeilingRefusal(CeilingSkylightsArea(model_, Zone()) + added.Width * added.Height / 1.0e6);
+    if (!refusal.empty()) return refusal;
+    return JudgedRefusal(added, model_.Zones(Zone()).SkylightCount + 1);
+}
+
+std::string SkylightEditor::JudgedRefusal(const TSkylightRec& shown, int slot) const {
+    if (!context_.judge || DefaultsMode() || !ZoneValid()) return {};
+    const int z = Zone();
+    HouseModel after = model_;
+    if (slot > after.Zones(z).SkylightCount) {
+        const AddResult added = after.AddSkylight(z);
+        if (!added) return {};
+        slot = added.index;
+    }
+    CopyKeepingAzimuth(after.ZoneSkylights(z, slot), shown);
+    return RefusalOf(kEditRefused, AddedFaults(context_.judge(model_), context_.judge(after)));
 }
 
 std::string SkylightEditor::NoRoofRefusal() const {
@@ -569,10 +594,15 @@ std::string SkylightEditor::SizeRefusal(double width, double height) const {
     if (RoofWindowCB) {
         if (height > EditClereWallHeight) return std::string(t::kWindowTooHigh);
         if (width > EditClereWallWidth) return std::string(t::kWindowTooWide);
-        return judged ? NoRoofRefusal() : std::string();
     }
     if (!judged) return {};
-    return CeilingRefusal(OtherSkylightsArea() + width * height / 1.0e6);
+    std::string refusal =
+        RoofWindowCB ? NoRoofRefusal() : CeilingRefusal(OtherSkylightsArea() + width * height / 1.0e6);
+    if (!refusal.empty()) return refusal;
+    TSkylightRec shown = ShownRecord();
+    shown.Width = width;
+    shown.Height = height;
+    return JudgedRefusal(shown, CurrentSkylight);
 }
 
 void SkylightEditor::WHEditChange() {

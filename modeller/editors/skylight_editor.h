@@ -248,14 +248,22 @@ class SkylightEditor : public ElementEditor {
     void DrawArea();
     // Why a window or skylight of `width` x `height` mm cannot be built: in a zone with no roof over
     // it, wider or higher than its clerestory wall, or a roof skylight that with the zone's others
-    // would not fit the ceiling under the zone's own roof.  Empty when it can.
+    // would not fit the ceiling under the zone's own roof, or one that adds any other fault the
+    // simulate command finds.  Empty when it can.
     std::string SizeRefusal(double width, double height) const;
     // The zone's skylights other than the one shown (m2).
     double OtherSkylightsArea() const;
     // Why the zone cannot take another skylight of the level's default: no roof is over the zone, or
-    // a roof skylight of that size would, with the zone's skylights as stored, not fit its ceiling.
-    // Empty when it can.
+    // a roof skylight of that size would, with the zone's skylights as stored, not fit its ceiling,
+    // or it adds any other fault the simulate command finds.  Empty when it can.
     std::string NewSkylightRefusal() const;
+    // The faults the simulate command finds that skylight `shown` adds to the house in place of the
+    // zone's skylight `slot` (a new skylight when `slot` is past the zone's), judged on a copy of the
+    // model: the editor's refusal naming them, empty when it adds none or nothing is judged.
+    std::string JudgedRefusal(const TSkylightRec& shown, int slot) const;
+    // Saves the skylight shown, judged: false when it would add a fault (the model is as it was and
+    // the editor has said why).
+    bool SaveJudged();
     // The refusal of a skylight or clerestory window where no roof is over the zone; empty when one is.
     std::string NoRoofRefusal() const;
     // The refusal of skylights covering `covered` m2 of the ceiling under the zone's own roof (no roof

@@ -38,6 +38,10 @@ void SlopedEditor::insulationsrceDataChange() {
 }
 
 void SlopedEditor::RscrollChange(int position) {
+    if (ConstructionReadOnly()) {
+        ShowAddedR();
+        return;
+    }
     Rscroll = std::clamp(position, 0, kSlopedMaxRscroll);
     buffers_.EditAddedR = Rscroll / 10.0;
     RLabel = FixedText(buffers_.EditAddedR, 1);
@@ -57,12 +61,14 @@ GapResistances SlopedEditor::Gap(long long code, double width) {
 }
 
 void SlopedEditor::dbmaterialpictureClick(const PictureAnchor& at) {
+    if (ConstructionReadOnly()) return;
     PictureAnchor placed = at;
     placed.FormTop += keys_.topOffset;
     OpenPalette(keys_.material, materialstable, placed);
 }
 
 void SlopedEditor::dbinsulationpictureClick(const PictureAnchor& at) {
+    if (ConstructionReadOnly()) return;
     PictureAnchor placed = at;
     placed.FormTop += keys_.topOffset;
     OpenPalette(keys_.insulation, insulationtable, placed);

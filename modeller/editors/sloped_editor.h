@@ -44,9 +44,13 @@ class SlopedEditor : public ElementEditor {
     SlopeBox PaintBoxTilt;      // with AngleEdit
 
     bool AddedRShown() const override { return rpanelVisible; }
+    // True while the construction (its tables and added R) is shown read-only: its pictures open no
+    // palette and the bar keeps the added R shown.
+    virtual bool ConstructionReadOnly() const { return false; }
 
     // ---- Handlers ------------------------------------------------------------------------------
     void insulationsrceDataChange();
+    // The added R moves with the bar, unless the construction is shown read-only.
     void RscrollChange(int position);
     void AngleEditChange() { PaintBoxTilt.AngleEditChange(); }
     void dbmaterialpictureClick(const PictureAnchor& at);

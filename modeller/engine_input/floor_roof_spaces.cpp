@@ -415,9 +415,7 @@ void GroupRoofSpaces(ZoneWriterRun& run) {
                                           "Zones Sharing the same Roof Space"));
         TRoofSpaceGroupRec& g = model.RoofSpaceGroups(added.index);
         g.Zones = zones;
-        for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
-            if (const int m = g.Zones(slot); m != 0)
-                g.Area += model.Zones(m).FloorArea - CeilingAreaAbove(model, m);
+        g.Area = RoofSpacePlanArea(model, zones);
         // The roof over the space is its founding zone's.
         const int founder = zones(1);
         const TRoofRec& roof = model.ZoneRoofs(founder);
@@ -458,7 +456,7 @@ RoofSpaceGeometry CalcRoofSpaceGeometry(const HouseModel& model, const TRoofSpac
                            " m2 exceeds what its plan extents of " + std::to_string(roof.ExtentA) + " m by " +
                            std::to_string(roof.ExtentB) + " m allow");
     // A roof that its skylights cover wholly is no roof: the run is refused, never given a roof of 0.
-    if (!(roof.Roof() >= kLeastRoofArea))
+    if (!RoofKeptBy(roof.WholeRoof, roof.Skylights))
         throw ScratchError("Cannot write " + element + ": the skylights of its zones cover " +
                            common::fixedText(roof.Skylights, 0, 2) + " m2, all of its roof of " +
                            common::fixedText(roof.WholeRoof, 0, 2) +

@@ -2,6 +2,7 @@
 
 #include "common/climate_record.h"
 #include "common/file_lookup.h"
+#include "common/rounding.h"
 #include "common/text_values.h"
 #include "modeller/model/element_fit.h"
 #include "modeller/model/file_names.h"
@@ -47,14 +48,19 @@ std::string inFolder(const std::string& root, const std::string& relative) {
     return root + "/" + relative;
 }
 
-bool checkExtFloors(const HouseModel& model, ModelFaults& faults) {
+// Each check hands every fault it finds to `found`, one record for each, and goes on while `found`
+// answers true.  A check returns false when it was stopped.
+using FaultFound = std::function<bool(const ModelFaults&)>;
+
+bool checkExtFloors(const HouseModel& model, const FaultFound& found) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
         const TExtFloorRec& floor = model.ZoneExtFloors(z);
         if (floor.FloorVentilation != kVeryOpenFloor && floor.UnderFloorHeight == 0.0 &&
             isSuspendedFloorMaterial(floor.Material)) {
+            ModelFaults faults;
             faults.ExtFloorHeightOK = false;
             faults.FaultZone = number(z);
-            return false;
+            if (!found(faults)) return false;
         }
     }
     return true;
@@ -66,7 +72,7 @@ void setOpeningFault(ModelFaults& faults, int zone, int wall, int element) {
     faults.FaultElement = number(element);
 }
 
-bool checkWindows(const HouseModel& model, ModelFaults& faults) {
+bool checkWindows(const HouseModel& model, const FaultFound& found) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
         for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
             const TWallRec& wall = model.Walls(z, w);
@@ -75,9 +81,10 @@ bool checkWindows(const HouseModel& model, ModelFaults& faults) {
                 if (WholeMillimetres(model.WallWindows(z, w, k).HeadHeight) <=
                     WholeMillimetres(wall.ExtHeight))
                     continue;
+                ModelFaults faults;
                 faults.WindowHeightOK = false;
                 setOpeningFault(faults, z, w, k);
-                return false;
+                if (!found(faults)) return false;
             }
         }
     }
@@ -85,7 +92,7 @@ bool checkWindows(const HouseModel& model, ModelFaults& faults) {
 }
 
 // Doors of external walls (against the external height) or of partition walls (the partition height).
-bool checkDoors(const HouseModel& model, ModelFaults& faults, bool partitions) {
+bool checkDoors(const HouseModel& model, const FaultFound& found, bool partitions) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
         for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
             const TWallRec& wall = model.Walls(z, w);
@@ -93,19 +100,28 @@ bool checkDoors(const HouseModel& model, ModelFaults& faults, bool partitions) {
             const double height = partitions ? wall.PartHeight : wall.ExtHeight; // m
             for (int k = 1; k <= wall.DoorCount; ++k) {
                 if (WholeMillimetres(model.WallDoors(z, w, k).Height) <= WholeMillimetres(height)) continue;
+                ModelFaults faults;
                 faults.DoorHeightOK = false;
                 setOpeningFault(faults, z, w, k);
-                return false;
+                if (!found(faults)) return false;
             }
         }
     }
     return true;
 }
 
+bool checkExternalDoors(const HouseModel& model, const FaultFound& found) {
+    return checkDoors(model, found, false);
+}
+
+bool checkPartitionDoors(const HouseModel& model, const FaultFound& found) {
+    return checkDoors(model, found, true);
+}
+
 // A wall whose doors and windows cover more than the wall (its external or partition height by its
 // length, measured on the plan as the pass will measure it), or side by side are longer than it: it
 // cannot be built or simulated as drawn.
-bool checkWallOpenings(const HouseModel& model, ModelFaults& faults) {
+bool checkWallOpenings(const HouseModel& model, const FaultFound& found) {
     constexpr double kTolerance = 1e-9; // m2
     for (int z = 1; z <= model.ZoneCount; ++z) {
         for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
@@ -123,6 +139,7 @@ bool checkWallOpenings(const HouseModel& model, ModelFaults& faults) {
             const double width = OpeningsWidthMillimetres(model, z, w); // mm
             const double lengthMm = WholeMillimetres(length);
             if (openings <= area + kTolerance && width <= lengthMm) continue;
+            ModelFaults faults;
             (openings > area + kTolerance ? faults.OpeningsFitWall : faults.OpeningsFitLength) = false;
             faults.FaultZone = number(z);
             faults.FaultWall = number(w + 1);
@@ -130,25 +147,171 @@ bool checkWallOpenings(const HouseModel& model, ModelFaults& faults) {
             faults.WallArea = area;
             faults.OpeningsWidth = width;
             faults.WallLength = lengthMm;
-            return false;
+            if (!found(faults)) return false;
         }
     }
     return true;
 }
 
 // A skylight of no area (a clerestory window is judged by its wall).
-bool checkSkylightAreas(const HouseModel& model, ModelFaults& faults) {
+bool checkSkylightAreas(const HouseModel& model, const FaultFound& found) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
         for (int k = 1; k <= model.Zones(z).SkylightCount; ++k) {
             const TSkylightRec& skylight = model.ZoneSkylights(z, k);
             if (skylight.Clerestory || skylight.Width * skylight.Height != 0.0) continue;
+            ModelFaults faults;
             faults.SkylightAreaOK = false;
             faults.FaultZone = number(z);
             faults.FaultElement = number(k);
-            return false;
+            if (!found(faults)) return false;
         }
     }
     return true;
+}
+
+// The skylight of zone z at which skylights covering more than `fits` allows begin: skylights 1..k
+// cover more, 1..k-1 do not (the last when all of them are needed).
+template <class Fits> int skylightNoLongerFitting(const HouseModel& model, int z, double before, Fits fits) {
+    double covered = before; // m2
+    int k = 1;
+    for (; k < model.Zones(z).SkylightCount; ++k) {
+        const TSkylightRec& skylight = model.ZoneSkylights(z, k);
+        if (!skylight.Clerestory) covered += skylight.Width * skylight.Height / 1.0e6;
+        if (!fits(covered)) break;
+    }
+    return k;
+}
+
+// A skylight or clerestory window stands only where a roof is over its zone, and the zone's skylights
+// fit in the ceiling under that roof.
+bool checkSkylightsHaveRoof(const HouseModel& model, const FaultFound& found) {
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        if (model.Zones(z).SkylightCount == 0) continue;
+        ModelFaults faults;
+        faults.FaultZone = number(z);
+        if (!RoofIsOverZone(model, z)) {
+            faults.SkylightsHaveRoof = false;
+            faults.FaultElement = number(1);
+            faults.NoRoofReason = NoRoofReason(model, z);
+            if (!found(faults)) return false;
+            continue;
+        }
+        const double skylights = CeilingSkylightsArea(model, z); // m2
+        if (SkylightsFitCeiling(model, z, skylights)) continue;
+        // The skylight at which they no longer fit is named: the one to make smaller, or delete.
+        const int k = skylightNoLongerFitting(
+            model, z, 0.0, [&](double covered) { return SkylightsFitCeiling(model, z, covered); });
+        faults.SkylightsFitCeiling = false;
+        faults.CeilingIsRoof = model.ZoneCeilings(z).RoofSpace == kRoofNoCavity;
+        faults.FaultElement = number(k);
+        faults.SkylightsArea = skylights;
+        faults.CeilingArea = CeilingUnderRoof(model, z);
+        if (!found(faults)) return false;
+    }
+    return true;
+}
+
+// A ceiling under a roof space is raked no more steeply than the roof the engine puts over the space.
+bool checkCeilingsUnderRoofs(const HouseModel& model, const FaultFound& found) {
+    for (const SharedZoneList& space : RoofSpaceZones(model)) {
+        const double roof = model.ZoneRoofs(space(1)).Slope; // degrees
+        for (int slot = 1; slot <= kSharedZoneSlots; ++slot) {
+            const int z = space(slot);
+            if (z == 0 || !CeilingSteeperThanRoof(model.ZoneCeilings(z).Slope, roof)) continue;
+            ModelFaults faults;
+            faults.CeilingsUnderRoof = false;
+            faults.FaultZone = number(z);
+            faults.CeilingSlope = model.ZoneCeilings(z).Slope;
+            faults.RoofSlope = roof;
+            if (!found(faults)) return false;
+        }
+    }
+    return true;
+}
+
+// The skylights under a roof space leave the roof over it at least the least roof, by the rule by
+// which the card writer writes that roof.  Where a zone's skylights do not even fit its ceiling, that
+// fault names them already.
+bool checkRoofSpaceRoofs(const HouseModel& model, const FaultFound& found) {
+    const auto fitsCeiling = [&model](int z) {
+        return z == 0 || SkylightsFitCeiling(model, z, CeilingSkylightsArea(model, z));
+    };
+    for (const SharedZoneList& space : RoofSpaceZones(model)) {
+        bool ceilingsHold = true;
+        for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
+            ceilingsHold = ceilingsHold && fitsCeiling(space(slot));
+        if (!ceilingsHold) continue;
+        const RoofOverRoofSpace over = RoofOverSpaceOf(model, space);
+        if (!over.drawable || RoofKeptBy(over.roof.WholeRoof, over.roof.Skylights)) continue;
+        // The skylight at which the roof is no longer kept is named, in the order of the space's zones.
+        double covered = 0.0; // m2
+        int zone = 0, k = 0;
+        for (int slot = 1; slot <= kSharedZoneSlots && zone == 0; ++slot) {
+            const int z = space(slot);
+            if (z == 0 || model.Zones(z).SkylightCount == 0) continue;
+            const double whole = over.roof.WholeRoof;
+            const int named = skylightNoLongerFitting(model, z, covered,
+                                                      [whole](double c) { return RoofKeptBy(whole, c); });
+            const double own = CeilingSkylightsArea(model, z); // m2
+            if (!RoofKeptBy(whole, covered + own)) {
+                zone = z;
+                k = named;
+            }
+            covered += own;
+        }
+        if (zone == 0) continue; // a roof too small with no skylight at all is the writer's to refuse
+        ModelFaults faults;
+        faults.RoofSpaceKeepsRoof = false;
+        faults.FaultZone = number(zone);
+        faults.FaultElement = number(k);
+        faults.SpaceFounder = number(space(1));
+        faults.SkylightsArea = over.roof.Skylights;
+        faults.CeilingArea = over.roof.WholeRoof;
+        if (!found(faults)) return false;
+    }
+    return true;
+}
+
+// The element checks before the pre-simulation pass, in their order.
+constexpr bool (*kElementChecks[])(const HouseModel&, const FaultFound&) = {
+    checkExtFloors,      checkWindows,      checkExternalDoors,
+    checkPartitionDoors, checkWallOpenings, checkSkylightAreas,
+};
+// The checks of the skylights and ceilings where they stand, on the house as the pass leaves it.
+constexpr bool (*kStandingChecks[])(const HouseModel&, const FaultFound&) = {
+    checkSkylightsHaveRoof,
+    checkCeilingsUnderRoofs,
+    checkRoofSpaceRoofs,
+};
+
+// The first fault the checks find, or a record with none.
+template <class Checks> ModelFaults firstFault(const HouseModel& model, const Checks& checks) {
+    ModelFaults first;
+    const FaultFound stop = [&first](const ModelFaults& faults) {
+        first = faults;
+        return false;
+    };
+    for (const auto check : checks)
+        if (!check(model, stop)) break;
+    return first;
+}
+
+// What identifies a fault from one judgement to the next: its kind and where it is.  A skylight too
+// large for its ceiling or roof is the zone's fault, whichever skylight the figures name.
+std::string faultIdentity(const ModelFaults& f) {
+    const std::string at = "zone " + f.FaultZone;
+    if (!f.ExtFloorHeightOK) return "floor height, " + at;
+    if (!f.WindowHeightOK)
+        return "window height, " + at + " wall " + f.FaultWall + " window " + f.FaultElement;
+    if (!f.DoorHeightOK) return "door height, " + at + " wall " + f.FaultWall + " door " + f.FaultElement;
+    if (!f.OpeningsFitWall) return "openings' area, " + at + " wall " + f.FaultWall;
+    if (!f.OpeningsFitLength) return "openings' length, " + at + " wall " + f.FaultWall;
+    if (!f.SkylightAreaOK) return "skylight area, " + at + " skylight " + f.FaultElement;
+    if (!f.SkylightsHaveRoof) return "no roof, " + at;
+    if (!f.SkylightsFitCeiling) return "skylights' ceiling, " + at;
+    if (!f.CeilingsUnderRoof) return "ceiling slope, " + at;
+    if (!f.RoofSpaceKeepsRoof) return "roof space's roof, founded by zone " + f.SpaceFounder;
+    return {};
 }
 
 bool coordinateFails(double degrees) {
@@ -176,45 +339,29 @@ std::filesystem::path climateFilePath(const HouseModel& model) {
 } // namespace
 
 ModelFaults CheckForErrors(const HouseModel& model) {
-    ModelFaults faults;
-    if (!checkExtFloors(model, faults)) return faults;
-    if (!checkWindows(model, faults)) return faults;
-    if (!checkDoors(model, faults, false)) return faults;
-    if (!checkDoors(model, faults, true)) return faults;
-    if (!checkWallOpenings(model, faults)) return faults;
-    checkSkylightAreas(model, faults);
-    return faults;
+    return firstFault(model, kElementChecks);
 }
 
 ModelFaults CheckSkylightsStand(const HouseModel& model) {
-    ModelFaults faults;
-    for (int z = 1; z <= model.ZoneCount; ++z) {
-        if (model.Zones(z).SkylightCount == 0) continue;
-        faults.FaultZone = number(z);
-        if (!RoofIsOverZone(model, z)) {
-            faults.SkylightsHaveRoof = false;
-            faults.FaultElement = number(1);
-            faults.NoRoofReason = NoRoofReason(model, z);
-            return faults;
-        }
-        const double skylights = CeilingSkylightsArea(model, z); // m2
-        if (SkylightsFitCeiling(model, z, skylights)) continue;
-        // The skylight at which they no longer fit is named: the one to make smaller, or delete.
-        double covered = 0.0; // m2, by skylights 1..k
-        int k = 1;
-        for (; k < model.Zones(z).SkylightCount; ++k) {
-            const TSkylightRec& skylight = model.ZoneSkylights(z, k);
-            if (!skylight.Clerestory) covered += skylight.Width * skylight.Height / 1.0e6;
-            if (!SkylightsFitCeiling(model, z, covered)) break;
-        }
-        faults.SkylightsFitCeiling = false;
-        faults.CeilingIsRoof = model.ZoneCeilings(z).RoofSpace == kRoofNoCavity;
-        faults.FaultElement = number(k);
-        faults.SkylightsArea = skylights;
-        faults.CeilingArea = CeilingUnderRoof(model, z);
-        return faults;
-    }
-    faults.FaultZone.clear();
+    return firstFault(model, kStandingChecks);
+}
+
+std::vector<ModelFaults> EveryElementFault(const HouseModel& model) {
+    std::vector<ModelFaults> every;
+    const FaultFound keep = [&every](const ModelFaults& faults) {
+        every.push_back(faults);
+        return true;
+    };
+    for (const auto check : kElementChecks) check(model, keep);
+    for (const auto check : kStandingChecks) check(model, keep);
+    return every;
+}
+
+ElementFaults ElementFaultsOf(const HouseModel& model) {
+    ElementFaults faults;
+    for (const ModelFaults& f : EveryElementFault(model))
+        for (std::string& message : ElementFaultMessages(f))
+            faults.push_back({faultIdentity(f), std::move(message)});
     return faults;
 }
 
@@ -260,6 +407,14 @@ std::vector<std::string> ElementFaultMessages(const ModelFaults& f) {
                 std::string(kLargerThanCeiling) + f.FaultZone + std::string(kCover) +
                 areaText(f.SkylightsArea) + std::string(kMoreThanCeiling) + areaText(f.CeilingArea) +
                 std::string(kMakeSkylightSmaller)};
+    if (!f.CeilingsUnderRoof)
+        return {std::string(kCeilingOfZone) + f.FaultZone + std::string(kSteeperThanRoof) +
+                common::angleText(f.CeilingSlope) + std::string(kMoreThanRoofs) +
+                common::angleText(f.RoofSlope) + std::string(kMakeCeilingFlatter)};
+    if (!f.RoofSpaceKeepsRoof)
+        return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
+                std::string(kLeavesRoofSpaceNoRoof) + areaText(f.SkylightsArea) + std::string(kOfItsRoof) +
+                areaText(f.CeilingArea) + std::string(kMakeSkylightSmaller)};
     return {};
 }
 

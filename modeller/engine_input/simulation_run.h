@@ -6,6 +6,7 @@
 // whole road without widgets.
 #pragma once
 
+#include "modeller/model/element_judge.h"
 #include "modeller/model/house_model.h"
 #include "modeller/model/plan_view.h"
 #include "modeller/model/presimulation_pass.h"
@@ -55,6 +56,18 @@ inline constexpr std::string_view kOfItsRoof = " m² of its roof of ";
 inline constexpr std::string_view kMakeSkylightSmaller =
     " m². Make the skylight smaller, or delete it, in the skylight editor.";
 // "Skylight 1 of zone 2 has no roof over it: the level above covers the zone. Delete it ...".
+// "Skylight 1 of zone 2 leaves its roof space no roof: the skylights under it cover 31.00 m² of its
+// roof of 30.46 m². Make the skylight ...".
+inline constexpr std::string_view kLeavesRoofSpaceNoRoof =
+    " leaves its roof space no roof: the skylights under it cover ";
+// "The ceiling of zone 2 is steeper than the roof over it: its slope of 60 degrees is more than the
+// roof's 10 degrees. Make the ceiling flatter in the ceiling editor, or the roof steeper in the roof
+// editor."
+inline constexpr std::string_view kCeilingOfZone = "The ceiling of zone ";
+inline constexpr std::string_view kSteeperThanRoof = " is steeper than the roof over it: its slope of ";
+inline constexpr std::string_view kMoreThanRoofs = " degrees is more than the roof's ";
+inline constexpr std::string_view kMakeCeilingFlatter =
+    " degrees. Make the ceiling flatter in the ceiling editor, or the roof steeper in the roof editor.";
 inline constexpr std::string_view kHasNoRoof = " has no roof over it: ";
 inline constexpr std::string_view kDeleteSkylight = ". Delete it in the skylight editor.";
 inline constexpr std::string_view kUnsuccessful = "The simulation has been unsuccessful";
@@ -90,7 +103,8 @@ constexpr double kMinimumCoordinate = 0.1; // degrees
 // The engine's console lines that a failed run shows.
 constexpr std::size_t kFailedRunLines = 12;
 
-// What TMainForm.CheckForErrors found: the first element fault of the house, if any.
+// One element fault of the house, as TMainForm.CheckForErrors and the checks of the skylights and
+// ceilings where they stand record it: the first they find, or each of every fault.
 struct ModelFaults {
     bool ExtFloorHeightOK = true;
     bool WindowHeightOK = true;
@@ -102,27 +116,40 @@ struct ModelFaults {
     std::string NoRoofReason;        // why no roof is over the zone named
     bool OpeningsFitWall = true;     // a wall's doors and windows cover no more than the wall
     bool OpeningsFitLength = true;   // and side by side are no longer than the wall
+    bool CeilingsUnderRoof = true;   // a ceiling under a roof space is no steeper than the roof over it
+    bool RoofSpaceKeepsRoof = true;  // the skylights under a roof space leave the roof over it a roof
     std::string FaultZone;           // zone number
     std::string FaultWall;           // wall index + 1
     std::string FaultElement;        // window, door or skylight number
-    double SkylightsArea = 0.0;      // m2, of the zone's skylights up to the one named
-    double CeilingArea = 0.0;        // m2, of the ceiling under the zone's own roof
-    double OpeningsArea = 0.0;       // m2, of the wall's doors and windows
-    double WallArea = 0.0;           // m2, of the wall
-    double OpeningsWidth = 0.0;      // mm, of the wall's doors and windows side by side
-    double WallLength = 0.0;         // mm, of the wall
+    std::string SpaceFounder;        // the zone whose roof is over the roof space named
+    double SkylightsArea = 0.0;      // m2, of the zone's skylights (or the roof space's)
+    double CeilingArea = 0.0;   // m2, of the ceiling under the zone's own roof (or the roof space's roof)
+    double CeilingSlope = 0.0;  // degrees, of the ceiling named
+    double RoofSlope = 0.0;     // degrees, of the roof over it
+    double OpeningsArea = 0.0;  // m2, of the wall's doors and windows
+    double WallArea = 0.0;      // m2, of the wall
+    double OpeningsWidth = 0.0; // mm, of the wall's doors and windows side by side
+    double WallLength = 0.0;    // mm, of the wall
     bool allOK() const {
         return ExtFloorHeightOK && WindowHeightOK && DoorHeightOK && OpeningsFitWall && OpeningsFitLength &&
-               SkylightAreaOK && SkylightsHaveRoof && SkylightsFitCeiling;
+               SkylightAreaOK && SkylightsHaveRoof && SkylightsFitCeiling && CeilingsUnderRoof &&
+               RoofSpaceKeepsRoof;
     }
 };
 
 // The element checks, in their order; the first fault found ends the check.
 ModelFaults CheckForErrors(const HouseModel& model);
-// The skylights and clerestory windows judged where they stand, on the house as the pre-simulation
-// pass leaves it (its floor areas and the areas the levels share): a zone that holds one has a roof
-// over it, and its skylights fit in the ceiling under that roof.  The first fault found ends it.
+// The skylights, clerestory windows and ceilings judged where they stand, on the house as the
+// pre-simulation pass leaves it (its floor areas and the areas the levels share): a zone that holds a
+// skylight has a roof over it and its skylights fit in the ceiling under that roof; a ceiling under a
+// roof space is no steeper than the roof over it; the skylights under a roof space leave its roof a
+// roof, by the card writer's own rule.  The first fault found ends it.
 ModelFaults CheckSkylightsStand(const HouseModel& model);
+// Every element fault of the house, not only the first: those CheckForErrors finds, then those
+// CheckSkylightsStand finds, each in the order of its check.
+std::vector<ModelFaults> EveryElementFault(const HouseModel& model);
+// The same faults as a change is judged by them: each with what identifies it and its message.
+ElementFaults ElementFaultsOf(const HouseModel& model);
 // The boxes of the project conditions (zones, climate file, latitude and longitude), in order.
 std::vector<std::string> ProjectFaultMessages(const HouseModel& model);
 // The box of the element fault found, if any.

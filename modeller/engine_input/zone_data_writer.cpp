@@ -352,7 +352,7 @@ void WriteRoofWithoutSpace(ZoneWriterRun& run, int z, double exposed) {
     run.Line("C         Area  Azim Slope  AbsO  AbsI   EmO SHGFr");
     // A roof that its skylights cover wholly is no roof: the run is refused, never given a roof of 0.
     const double area = SimulatedCeilingArea(model, z); // m2
-    if (!(area >= kLeastRoofArea))
+    if (!RoofKeptBy(CeilingUnderRoof(model, z), CeilingSkylightsArea(model, z)))
         throw ScratchError("Cannot write " + element + ": its skylights cover " +
                            common::fixedText(CeilingSkylightsArea(model, z), 0, 2) + " m2, all of its " +
                            common::fixedText(CeilingUnderRoof(model, z), 0, 2) +

@@ -2,13 +2,12 @@
 
 #include "common/rounding.h"
 #include "modeller/model/building_physics.h"
+#include "modeller/model/common_floor_area.h"
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/material_catalogue.h"
 #include "modeller/model/model_error.h"
 
 #include <cmath>
-#include <initializer_list>
-#include <optional>
 #include <sstream>
 
 namespace pelmora {
@@ -107,74 +106,17 @@ void copyKind(TLevelDefaultRec& to, const TLevelDefaultRec& from, DefaultKind ki
     }
 }
 
-// The element records that a change of the ticked kinds writes, kept so that a refused change can be
-// taken back whole.
-class ElementRecords {
-  public:
-    ElementRecords(const HouseModel& model, const DefaultKindSet& kinds) {
-        const auto any = [&kinds](std::initializer_list<DefaultKind> of) {
-            for (const DefaultKind kind : of)
-                if (ticked(kinds, kind)) return true;
-            return false;
-        };
-        keep(walls_, model.Walls, any({DefaultKind::ExtWall, DefaultKind::IntWall}));
-        keep(intWalls_, model.ZoneIntWalls, any({DefaultKind::IntWall}));
-        keep(floors_, model.ZoneExtFloors, any({DefaultKind::ExtFloor}));
-        keep(intCeilings_, model.ZoneIntCeilings, any({DefaultKind::IntCeiling}));
-        keep(covers_, model.ZoneFloorCovers, any({DefaultKind::FloorCover}));
-        keep(ceilings_, model.ZoneCeilings, any({DefaultKind::Ceiling}));
-        keep(roofs_, model.ZoneRoofs, any({DefaultKind::Roof}));
-        keep(doors_, model.WallDoors, any({DefaultKind::Door}));
-        keep(windows_, model.WallWindows, any({DefaultKind::Window}));
-        keep(skylights_, model.ZoneSkylights, any({DefaultKind::Skylight}));
-    }
-    void Restore(HouseModel& model) const {
-        put(walls_, model.Walls);
-        put(intWalls_, model.ZoneIntWalls);
-        put(floors_, model.ZoneExtFloors);
-        put(intCeilings_, model.ZoneIntCeilings);
-        put(covers_, model.ZoneFloorCovers);
-        put(ceilings_, model.ZoneCeilings);
-        put(roofs_, model.ZoneRoofs);
-        put(doors_, model.WallDoors);
-        put(windows_, model.WallWindows);
-        put(skylights_, model.ZoneSkylights);
-    }
-
-  private:
-    template <class T> static void keep(std::optional<T>& kept, const T& records, bool when) {
-        if (when) kept = records;
-    }
-    template <class T> static void put(const std::optional<T>& kept, T& records) {
-        if (kept) records = *kept;
-    }
-    std::optional<common::Array2<TWallRec>> walls_;
-    std::optional<common::Array2<TIntWallRec>> intWalls_;
-    std::optional<common::Array1<TExtFloorRec>> floors_;
-    std::optional<common::Array1<TIntCeilingRec>> intCeilings_;
-    std::optional<common::Array1<TFloorCoverRec>> covers_;
-    std::optional<common::Array1<TCeilingRec>> ceilings_;
-    std::optional<common::Array1<TRoofRec>> roofs_;
-    std::optional<common::Array3<TDoorRec>> doors_;
-    std::optional<common::Array3<TWindowRec>> windows_;
-    std::optional<common::Array2<TSkylightRec>> skylights_;
-};
-
-// Makes `change` to the elements of the ticked kinds and has the judge look at the house after it: an
-// element that cannot stand, which the house did not hold before, takes the change back.
-std::string judgedChange(HouseModel& model, const DefaultKindSet& kinds, const ElementJudge& judge,
-                         const std::function<void()>& change) {
-    if (!judge) {
-        change();
-        return {};
-    }
-    const std::string before = judge(model);
-    const ElementRecords kept(model, kinds);
-    change();
-    const std::string after = judge(model);
-    if (after.empty() || after == before) return {};
-    kept.Restore(model);
-    return std::string(kChangeRefused) + after;
+// Makes `change` to the elements and has the judge look at the house after it: a change that adds a
+// fault the house did not hold is taken back whole.  The judge sees the areas the levels share as the
+// plan stands now, as the simulate command's pass would leave them.
+std::string judgedChange(HouseModel& model, const ElementJudge& judge, const std::function<void()>& change) {
+    if (judge) CalcAllCommonArea(model);
+    return JudgedChange(model, judge, kChangeRefused,
+                        [&change] {
+                            change();
+                            return true;
+                        })
+        .refusal;
 }
 
 void changeZone(HouseModel& model, int zone, const DefaultKindSet& kinds) {
@@ -355,7 +297,7 @@ void CopyDefaultsToAllLevels(HouseModel& model, const DefaultKindSet& kinds) {
 
 std::string ChangeLevelElementsToDefaults(HouseModel& model, const DefaultKindSet& kinds,
                                           const ElementJudge& judge) {
-    return judgedChange(model, kinds, judge, [&] {
+    return judgedChange(model, judge, [&] {
         for (int zone = 1; zone <= model.ZoneCount; ++zone)
             if (model.Zones(zone).Level == model.CurrentLevel) changeZone(model, zone, kinds);
     });
@@ -750,7 +692,7 @@ std::string ChangeElementsToDefault(HouseModel& model, DefaultKind kind, const S
                                     const DefaultChangeChoice& choice, const ElementJudge& judge) {
     DefaultKindSet kinds{};
     kinds[static_cast<std::size_t>(kind) - 1] = true;
-    return judgedChange(model, kinds, judge, [&] {
+    return judgedChange(model, judge, [&] {
         for (int zone = 1; zone <= model.ZoneCount; ++zone) {
             if (choice.levels == 1 && model.Zones(zone).Level != model.CurrentLevel) continue;
             changeZoneToDefault(model, zone, kind, shown, choice);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modeller/model/defaults_file.h"
+#include "modeller/model/element_judge.h"
 #include "modeller/model/house_model.h"
 
 #include <array>
@@ -40,17 +41,11 @@ inline bool ticked(const DefaultKindSet& kinds, DefaultKind kind) {
 // Open") when the floor defaults are copied.
 void CopyDefaultsToAllLevels(HouseModel& model, const DefaultKindSet& kinds);
 
-// What judges a house as the simulate command does before a run: the message of the first element
-// that cannot stand (a wall lower than its door, doors and windows longer than their wall, ...), or
-// empty when every element stands.
-using ElementJudge = std::function<std::string(const HouseModel&)>;
-// The opening of the message of a change refused by the judge; the judge's message follows it.
-inline constexpr std::string_view kChangeRefused = "Nothing was changed. With this default: ";
-
 // Sets the elements of the ticked kinds in every zone of the current level to the current level's
 // defaults.  Sizes and positions stay; a door keeps its size and a window its size and place.  A change
-// after which `judge` finds an element that cannot stand, and did not find it before, is taken back
-// whole: the message is returned and no element has changed.  Without a judge nothing is judged.
+// that adds a fault the judge finds, whatever other faults the house holds, is taken back whole: the
+// message (kChangeRefused and the faults added) is returned and no element has changed.  Without a
+// judge nothing is judged.
 std::string ChangeLevelElementsToDefaults(HouseModel& model, const DefaultKindSet& kinds,
                                           const ElementJudge& judge = {});
 
@@ -89,10 +84,10 @@ struct ShownDefaults {
 // Changes the elements of `kind` to the default the open editor shows.  An element "has default
 // values" when its fields equal the stored level defaults of the current level as they are now (the
 // editor's own OK has not stored anything yet); with "Most properties" its sizes must match too.  An
-// external floor above level 1 is "Very Open".  A change after which `judge` finds an element that
-// cannot stand (a wall lowered under its door, a door grown past its wall), and did not find it
-// before, is taken back whole: the message is returned and no element has changed.  Without a judge
-// nothing is judged.
+// external floor above level 1 is "Very Open".  A change that adds a fault the judge finds (a wall
+// lowered under its door, a ceiling made flat under a skylight larger than it), whatever other faults
+// the house holds, is taken back whole: the message is returned and no element has changed.  Without
+// a judge nothing is judged.
 std::string ChangeElementsToDefault(HouseModel& model, DefaultKind kind, const ShownDefaults& shown,
                                     const DefaultChangeChoice& choice, const ElementJudge& judge = {});
 

@@ -113,9 +113,13 @@ double CeilingUnderRoof(const HouseModel& model, int zone) {
     return NetCeilingArea(ExposedCeilingPlan(model, zone), CeilingSlope(model, zone), 0.0);
 }
 
+bool RoofKeptBy(double whole, double skylights) {
+    return whole - skylights >= kLeastRoofArea;
+}
+
 bool SkylightsFitCeiling(const HouseModel& model, int zone, double covered) {
     const double ceiling = CeilingUnderRoof(model, zone); // m2
-    if (model.ZoneCeilings(zone).RoofSpace == kRoofNoCavity) return covered <= ceiling - kLeastRoofArea;
+    if (model.ZoneCeilings(zone).RoofSpace == kRoofNoCavity) return RoofKeptBy(ceiling, covered);
     return covered <= ceiling;
 }
 
@@ -146,6 +150,31 @@ RoofOverSpace RoofOverZones(const HouseModel& model, const SharedZoneList& zones
     roof.WholeRoof = f.RoofArea;
     roof.Volume = f.Volume;
     return roof;
+}
+
+double RoofSpacePlanArea(const HouseModel& model, const SharedZoneList& zones) {
+    double area = 0.0; // m2
+    for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
+        if (const int m = zones(slot); m >= 1 && m <= model.ZoneCount)
+            area += model.Zones(m).FloorArea - CeilingAreaAbove(model, m);
+    return area;
+}
+
+RoofOverRoofSpace RoofOverSpaceOf(const HouseModel& model, const SharedZoneList& zones) {
+    RoofOverRoofSpace over;
+    const TRoofRec& roof = model.ZoneRoofs(zones(1));
+    over.planArea = RoofSpacePlanArea(model, zones);
+    if (!(roof.Slope >= 0.0 && roof.Slope < 90.0) || roof.RoofShape < 0 || roof.RoofShape >= kRoofShapeCount)
+        return over;
+    over.roof =
+        RoofOverZones(model, zones, over.planArea, static_cast<RoofShapeKind>(roof.RoofShape), roof.Slope);
+    over.drawable = over.roof.Fits && over.planArea > 0.0;
+    return over;
+}
+
+bool CeilingSteeperThanRoof(double ceilingSlope, double roofSlope) {
+    constexpr double kSameSlope = 1e-9; // degrees: slopes typed alike are alike
+    return ceilingSlope > roofSlope + kSameSlope;
 }
 
 SharedZoneList SpaceMembers(const HouseModel& model, int founder, const SharedZoneList& shared,

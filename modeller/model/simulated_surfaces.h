@@ -86,6 +86,10 @@ std::string NoRoofReason(const HouseModel& model, int zone);
 // before the skylights are taken out of it; 0 where no roof is over the zone.  The zone's skylights
 // open through this ceiling and cover at most all of it.
 double CeilingUnderRoof(const HouseModel& model, int zone);
+// True when a roof of `whole` m2 keeps at least the least roof once skylights covering `skylights` m2
+// open through it.  The card writer writes no roof that this refuses, and the checks before a run
+// refuse the house first: one rule for both.
+bool RoofKeptBy(double whole, double skylights);
 // True when skylights covering `covered` m2 fit in the ceiling under the zone's own roof: no more
 // than it, and where the roof is the ceiling ("Roof, no Cavity") leaving at least the least roof.
 bool SkylightsFitCeiling(const HouseModel& model, int zone, double covered);
@@ -104,6 +108,23 @@ struct RoofOverSpace {
 };
 RoofOverSpace RoofOverZones(const HouseModel& model, const SharedZoneList& zones, double planArea,
                             RoofShapeKind shape, double slope);
+
+// The plan (m2) of the roof space over `zones`: what the level above leaves of their floors.
+double RoofSpacePlanArea(const HouseModel& model, const SharedZoneList& zones);
+// The roof the engine puts over the roof space of `zones` (founding zone first): the founding zone's
+// roof, of its shape and at its slope, over the space's plan, less the skylights of its zones.  Only
+// where that roof can be drawn (`drawable`): a shape of the four, a slope below 90 degrees and a plan
+// that fits its extents; the card writer refuses the others itself.
+struct RoofOverRoofSpace {
+    bool drawable = false;
+    double planArea = 0.0; // m2
+    RoofOverSpace roof;
+};
+RoofOverRoofSpace RoofOverSpaceOf(const HouseModel& model, const SharedZoneList& zones);
+
+// True when a ceiling at `ceilingSlope` degrees under a roof space is raked more steeply than the roof
+// over the space, at `roofSlope`: it cannot be built under that roof.
+bool CeilingSteeperThanRoof(double ceilingSlope, double roofSlope);
 
 // The zones of a new space that zones share (the ground or air under their floors, the roof space over
 // their ceilings): the founding zone first, then, in the order of the list its element keeps of the

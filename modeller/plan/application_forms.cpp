@@ -33,6 +33,8 @@ ApplicationForms::ApplicationForms(Workspace& workspace, platform::Services& ser
     Editors->main.InsertWindowDown = [&main] { return main.SBInsertWindow->isDown(); };
     Editors->main.InsertDoorDown = [&main] { return main.SBInsertDoor->isDown(); };
     Editors->main.ClearStatus = [&main] { main.StatusBar1->setPanelText(0, QString()); };
+    // An editor's change of an element is judged at once, by every check the simulate command makes.
+    Editors->judge = ElementFaultsOf;
 
     // The creation order.
     NewZoneForm = create<TNewZoneForm>(main, model, Editors->palette, services, currentZone, &main);
@@ -148,14 +150,9 @@ ApplicationForms::ApplicationForms(Workspace& workspace, platform::Services& ser
     DefaultForm->SkylightForm = SkylightForm.get();
     DefaultForm->RedrawPlan = [&main] { main.DrawAllOnCurrentLevel(); };
     DefaultWarningForm->RedrawPlan = [&main] { main.DrawAllOnCurrentLevel(); };
-    // A change of elements to the defaults is judged at once, as the simulate command would judge it.
-    const ElementJudge judge = [](const HouseModel& house) {
-        std::vector<std::string> faults = ElementFaultMessages(CheckForErrors(house));
-        if (faults.empty()) faults = ElementFaultMessages(CheckSkylightsStand(house));
-        return faults.empty() ? std::string() : faults.front();
-    };
-    DefaultForm->JudgeElements = judge;
-    DefaultWarningForm->JudgeElements = judge;
+    // A change of elements to the defaults is judged at once, by every check the simulate command makes.
+    DefaultForm->JudgeElements = ElementFaultsOf;
+    DefaultWarningForm->JudgeElements = ElementFaultsOf;
     // An editor opened from the defaults dialog changes existing elements through the warning dialog.
     for (ElementEditorForm* editor :
          {static_cast<ElementEditorForm*>(ExtWallForm.get()),

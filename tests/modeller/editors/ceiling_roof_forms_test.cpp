@@ -32,6 +32,7 @@ class CeilingRoofFormsTest : public editor_test::SlopedEditorTest {
 };
 
 TEST_F(CeilingRoofFormsTest, TheCeilingDialogTicksAZoneAndDragsTheSlope) {
+    model().ZoneRoofs(b_).Slope = 45.0; // a roof the ceiling dragged to 45 degrees stands under
     TCeilingForm form(context(), services_);
     ASSERT_TRUE(form.ShowEditor());
     EXPECT_EQ(form.windowTitle(), "Ceiling for Zone 2  Zone2");
@@ -118,6 +119,43 @@ TEST_F(CeilingRoofFormsTest, TheRoofDialogPaintsTheShapeItShowsAndEscapeLeavesTh
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(model().ZoneRoofs(b_), before);
+}
+
+// Under a neighbour's roof the dialog shows the roof's construction, colour, shape and slope greyed,
+// each with its note, and a click on a shape or a swatch changes nothing; a roof of the zone's own
+// chosen again makes them take clicks.
+TEST_F(CeilingRoofFormsTest, TheRoofDialogShowsWhatANeighboursRoofLeavesUnsimulatedReadOnly) {
+    TRoofForm form(context(), services_);
+    ASSERT_TRUE(form.ShowEditor());
+    const std::vector<QWidget*> fixed = {form.dbmaterialpicture,
+                                         form.dbinsulationpicture,
+                                         form.Rscroll,
+                                         form.colourpanel,
+                                         form.DarkP,
+                                         form.RoofShapeRG,
+                                         form.AngleEdit};
+    const std::vector<QLabel*> notes = {form.ConstructionNote, form.ColourNote, form.ShapeNote,
+                                        form.SlopeNote};
+    for (QLabel* note : notes) EXPECT_FALSE(note->isVisibleTo(&form));
+    QTest::mouseClick(form.RoofVentRG->item(kRoofNeighbourNoRoof), Qt::LeftButton);
+    for (QWidget* w : fixed)
+        EXPECT_TRUE(!w->isEnabled() || (w == form.AngleEdit && form.AngleEdit->isReadOnly()))
+            << w->objectName().toStdString();
+    for (QLabel* note : notes) {
+        EXPECT_TRUE(note->isVisibleTo(&form));
+        EXPECT_EQ(note->text(), "Not simulated.");
+    }
+    QTest::mouseClick(form.DarkP, Qt::LeftButton);
+    QTest::mouseClick(form.RoofShapeRG->item(3), Qt::LeftButton);
+    EXPECT_EQ(form.editor().EditRoofColour, kMediumRoofColour);
+    EXPECT_TRUE(form.RoofShapeRG->item(0)->isChecked());
+
+    QTest::mouseClick(form.RoofVentRG->item(0), Qt::LeftButton);
+    for (QWidget* w : fixed) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    for (QLabel* note : notes) EXPECT_FALSE(note->isVisibleTo(&form));
+    QTest::mouseClick(form.RoofShapeRG->item(3), Qt::LeftButton);
+    EXPECT_TRUE(form.RoofShapeRG->item(3)->isChecked());
+    QTest::keyClick(&form, Qt::Key_Escape);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "editor_fixture.h"
 
 #include "common/text_values.h"
+#include "modeller/engine_input/simulation_run.h"
 #include "modeller/model/house_file.h"
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/wall_values.h"
@@ -40,6 +41,8 @@ void EditorTest::SetUp() {
     context_->main.InsertDoorDown = [this] { return insertDoor_; };
     context_->main.InsertWindowDown = [] { return false; };
     context_->main.ClearStatus = [this] { ++statusClears_; };
+    // The editors judge their changes as the program has them judged: by the simulate command's checks.
+    context_->judge = ElementFaultsOf;
 }
 
 void EditorTest::TearDown() {

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -294,6 +295,63 @@ TEST_F(RoofEditorTest, UnderANeighboursRoofTheSlopeIsShownReadOnlyAndKept) {
     f.PaintBoxTilt.AngleEdit.SetText("35");
     ASSERT_TRUE(f.OKSBClick());
     EXPECT_EQ(model().ZoneRoofs(z).Slope, 35.0);
+}
+
+// Under a neighbour's roof nothing of the roof is simulated: its construction, colour and shape are
+// shown read-only with the note, as its slope is.  Neither the pictures, the bar, the colour swatches
+// and dialog nor the shapes take a click, and OK keeps them for a roof of the zone's own chosen again,
+// which takes clicks again.
+TEST_F(RoofEditorTest, UnderANeighboursRoofItsConstructionColourAndShapeAreShownReadOnlyAndKept) {
+    const int z = addTenByEight();
+    TRoofRec& stored = model().ZoneRoofs(z);
+    stored.Insulation = 2;
+    stored.AddedR = 1.5;
+    stored.RoofColour = kMediumRoofColour;
+    stored.RoofShape = 2;
+    const TRoofRec before = stored;
+    RoofEditor& e = open(z);
+    EXPECT_FALSE(e.RoofReadOnly);
+    EXPECT_EQ(e.RoofNote, "");
+    e.RoofVentRG.SetItemIndex(kRoofNeighbourNoRoof);
+    EXPECT_TRUE(e.RoofReadOnly);
+    EXPECT_EQ(e.RoofNote, "Not simulated.");
+    bool asked = false;
+    e.ColorDialog1 = [&asked](std::int32_t) -> std::optional<std::int32_t> {
+        asked = true;
+        return 0x123456;
+    };
+    e.DarkPClick();
+    e.LightPClick();
+    e.colourpanelClick();
+    e.RoofShapeRG.SetItemIndex(0);
+    e.RscrollChange(100);
+    e.dbmaterialpictureClick(PictureAnchor{1000, 40, 48, 32});
+    EXPECT_FALSE(context().palette.Visible());
+    e.dbinsulationpictureClick(PictureAnchor{1000, 40, 48, 32});
+    EXPECT_FALSE(context().palette.Visible());
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(e.EditRoofColour, kMediumRoofColour);
+    EXPECT_EQ(e.RoofShapeRG.ItemIndex(), 2);
+    EXPECT_EQ(e.Rscroll, 15);
+    ASSERT_TRUE(e.OKSBClick());
+    e.FormClose();
+    TRoofRec expected = before;
+    expected.RoofSpace = kRoofNeighbourNoRoof;
+    expected.RoofGapCode = model().ZoneRoofs(z).RoofGapCode;
+    EXPECT_EQ(model().ZoneRoofs(z), expected);
+
+    RoofEditor& f = open(z);
+    EXPECT_TRUE(f.RoofReadOnly);
+    f.RoofVentRG.SetItemIndex(1);
+    EXPECT_FALSE(f.RoofReadOnly);
+    EXPECT_EQ(f.RoofNote, "");
+    f.DarkPClick();
+    f.RoofShapeRG.SetItemIndex(0);
+    f.RscrollChange(20);
+    ASSERT_TRUE(f.OKSBClick());
+    EXPECT_EQ(model().ZoneRoofs(z).RoofColour, kDarkRoofColour);
+    EXPECT_EQ(model().ZoneRoofs(z).RoofShape, 0);
+    EXPECT_EQ(model().ZoneRoofs(z).AddedR, 2.0);
 }
 
 TEST_F(RoofEditorTest, DefaultsModeEditsTheLevelsRoof) {

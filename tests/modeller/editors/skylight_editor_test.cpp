@@ -228,6 +228,31 @@ TEST_F(SkylightEditorTest, SkylightsFitTheCeilingUnderTheZonesOwnRoof) {
     EXPECT_EQ(e.HEdit.Text(), "4400");
 }
 
+// A size typed is judged by every check the simulate command makes, the roof over the roof space
+// included, as the card writer writes it: under a hip roof at 30 degrees the 5 m x 4 m zone's ceiling,
+// raked alike, is 20 / cos 30 = 23.094 m2 and so is the roof, which a skylight of 5000 x 4618 mm
+// (23.09 m2) would leave less than a hundredth of a square metre.  One of 5000 x 4616 mm leaves 0.014.
+TEST_F(SkylightEditorTest, ASizeThatLeavesTheRoofSpaceNoRoofIsRefusedAsTyped) {
+    model().ZoneRoofs(zone_).Slope = 30.0;
+    model().ZoneCeilings(zone_).Slope = 30.0;
+    AddSkylight(600.0, 600.0);
+    Open();
+    SkylightEditor& e = *editor_;
+    e.WEdit.SetText("5000");
+    e.HEdit.SetText("4618");
+    EXPECT_EQ(
+        messages_.informations(),
+        std::vector<QString>{"Nothing was changed: Skylight 1 of zone 1 leaves its roof space no roof: the "
+                             "skylights under it cover 23.09 m² of its roof of 23.09 m². Make the skylight "
+                             "smaller, or delete it, in the skylight editor."});
+    EXPECT_EQ(e.HEdit.Text(), "600");
+    messages_.clear();
+    e.HEdit.SetText("4616");
+    EXPECT_TRUE(messages_.informations().empty());
+    Ok();
+    EXPECT_EQ(model().ZoneSkylights(zone_, 1).Height, 4616.0);
+}
+
 TEST_F(SkylightEditorTest, AZoneWithoutSkylightsShowsTheDefaultAndOKWritesNothing) {
     const std::vector<std::string> before = HouseFileLines();
     Open();

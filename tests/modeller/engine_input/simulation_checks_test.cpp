@@ -208,8 +208,9 @@ TEST(SimulationChecks, ASkylightStandsOnlyUnderItsZonesOwnRoofAndWithinTheCeilin
         int roofSpace;
         double roofSlope; // degrees
         bool clerestory;
-        double width, height; // mm
-        std::string box;      // empty: the run goes on
+        double width, height;      // mm
+        std::string box;           // empty: the run goes on
+        double ceilingSlope = 0.0; // degrees
     };
     const std::string makeSmaller = " Make the skylight smaller, or delete it, in the skylight editor.";
     const std::vector<Case> cases = {
@@ -233,6 +234,22 @@ TEST(SimulationChecks, ASkylightStandsOnlyUnderItsZonesOwnRoofAndWithinTheCeilin
         {"10 m2 of skylight under the 10 m2 the level above leaves", 40, 0, 22.0, false, 5000.0, 2000.0, ""},
         {"22 m2 of skylight in a ceiling that is the roof at 30 degrees", 0, 3, 30.0, false, 5000.0, 4400.0,
          ""},
+        // A roof space's roof is judged as the card writer writes it: a flat ceiling wholly a skylight
+        // under a flat roof leaves it none; under a roof of 22 degrees (21.57 m2) it leaves some.
+        {"a skylight as large as a flat ceiling under a flat roof over a roof space", 0, 0, 0.0, false,
+         5000.0, 4000.0,
+         "Skylight 1 of zone 1 leaves its roof space no roof: the skylights under it cover 20.00 m² of its "
+         "roof "
+         "of 20.00 m²." +
+             makeSmaller},
+        {"a skylight as large as a flat ceiling under a roof of 22 degrees", 0, 0, 22.0, false, 5000.0,
+         4000.0, ""},
+        {"a ceiling raked at 60 degrees under a roof of 10", 0, 0, 10.0, false, 600.0, 600.0,
+         "The ceiling of zone 1 is steeper than the roof over it: its slope of 60 degrees is more than the "
+         "roof's 10 degrees. Make the ceiling flatter in the ceiling editor, or the roof steeper in the roof "
+         "editor.",
+         60.0},
+        {"a ceiling raked at 22.5 degrees under a roof as steep", 0, 0, 22.5, false, 600.0, 600.0, "", 22.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,6 +260,7 @@ TEST(SimulationChecks, ASkylightStandsOnlyUnderItsZonesOwnRoofAndWithinTheCeilin
             }
             m.ZoneCeilings(1).RoofSpace = m.ZoneRoofs(1).RoofSpace = c.roofSpace;
             m.ZoneRoofs(1).Slope = c.roofSlope;
+            m.ZoneCeilings(1).Slope = c.ceilingSlope;
             m.Zones(1).SkylightCount = 1;
             TSkylightRec& sky = m.ZoneSkylights(1, 1);
             sky.Width = c.width;
@@ -260,6 +278,37 @@ TEST(SimulationChecks, ASkylightStandsOnlyUnderItsZonesOwnRoofAndWithinTheCeilin
         EXPECT_EQ(checked.road.messages.beeps, 1);
         expectNothingRan(checked);
     }
+}
+
+// The checks find every fault of the house, not only the first, in the order the simulate command
+// checks them; the simulate command itself still names the first.
+TEST(SimulationChecks, EveryFaultOfTheHouseIsFoundNotOnlyTheFirst) {
+    ProgramFolder folder;
+    auto model = passingHouse(folder.path());
+    HouseModel& m = *model;
+    m.Walls(1, 0).WindowCount = 2;
+    m.WallWindows(1, 0, 1).HeadHeight = 2.5;
+    m.WallWindows(1, 0, 2).HeadHeight = 2.6;
+    addRectangle(m, 1, 200, 100, 300, 180);
+    m.ZoneExtFloors(2).Material = 3;
+    m.ZoneExtFloors(2).FloorVentilation = 1;
+    addRectangle(m, 1, 300, 100, 400, 180);
+    m.ZoneCeilings(3).RoofSpace = kAnotherApartment;
+    m.Zones(3).SkylightCount = 1;
+    m.ZoneSkylights(3, 1).Width = m.ZoneSkylights(3, 1).Height = 600.0;
+    std::vector<std::string> every;
+    for (const ModelFaults& f : EveryElementFault(m)) every.push_back(ElementFaultMessages(f).at(0));
+    EXPECT_EQ(every, (Boxes{"External floor height of zone 2 is zero.",
+                            "Window 1 wall 1 of zone 1 is higher than wall.",
+                            "Window 2 wall 1 of zone 1 is higher than wall.",
+                            "Skylight 1 of zone 3 has no roof over it: another apartment is above the zone. "
+                            "Delete it in the skylight editor."}));
+    // As a change is judged: each fault with what and where it is, the two windows apart.
+    const ElementFaults judged = ElementFaultsOf(m);
+    ASSERT_EQ(judged.size(), every.size());
+    for (std::size_t i = 0; i < every.size(); ++i) EXPECT_EQ(judged[i].message, every[i]);
+    EXPECT_NE(judged[1].identity, judged[2].identity);
+    EXPECT_EQ(ElementFaultMessages(CheckForErrors(m)), Boxes{every.front()});
 }
 
 TEST(SimulationChecks, ElementsWithinTheRulesPass) {
@@ -281,8 +330,9 @@ TEST(SimulationChecks, ElementsWithinTheRulesPass) {
     m.WallDoors(1, 1, 1).Height = 2.4;
     m.Zones(1).SkylightCount = 2;
     m.ZoneSkylights(1, 1).Clerestory = true; // a clerestory of zero area
-    m.ZoneSkylights(1, 2).Width = 5000.0;    // a skylight as large as the ceiling of 5 m x 4 m
-    m.ZoneSkylights(1, 2).Height = 4000.0;
+    m.ZoneSkylights(1, 2).Width = 5000.0;    // a skylight as large as the ceiling of 5 m x 4 m,
+    m.ZoneSkylights(1, 2).Height = 4000.0;   // under a hip roof of 20 / cos 22 = 21.57 m2
+    m.ZoneRoofs(1).Slope = 22.0;
     m.ZoneExtFloors(1).Material = 1; // slab on ground without under-floor height
     m.ZoneExtFloors(1).FloorVentilation = 1;
     m.Walls(1, 2).DoorCount = 1; // a door as large as its 5 m x 2.4 m wall

@@ -3,6 +3,7 @@
 #include "zone_fixture.h"
 
 #include "modeller/engine_input/floor_roof_spaces.h"
+#include "modeller/engine_input/simulation_run.h"
 #include "modeller/engine_input/zone_card_text.h"
 
 #include <cmath>
@@ -247,6 +248,64 @@ TEST_F(ZoneSpaces, ARoofOverARoofSpaceThatItsSkylightsCoverIsRefused) {
             EXPECT_NE(std::string(e.what()).find("the roof space over zone 1 (Lounge)"), std::string::npos)
                 << e.what();
         }
+    }
+}
+
+// The checks before a run judge the roof over a roof space by the card writer's own rule: a house the
+// checks let through is written, and skylights that leave that roof less than a hundredth of a square
+// metre are refused by both.  Zone 1 is 5 m x 4 m (20 m2); under a hip roof at 30 degrees its ceiling,
+// raked alike, is 20 / cos 30 = 23.094 m2, and so is the roof.  A gable roof adds its gables,
+// tan 30 x 4 x 4 / 2 = 4.62 m2 (the rectangle's short side is 4 m).  A ceiling raked more steeply than
+// the roof over it cannot be built under it: the checks refuse it, whatever its skylights.
+TEST_F(ZoneSpaces, TheChecksRefuseEveryRoofSpaceTheWriterRefuses) {
+    struct Case {
+        const char* what;
+        double ceilingSlope, roofSlope; // degrees
+        int shape;
+        double width, height; // mm, of the skylight
+        bool passesChecks, written;
+    };
+    const Case cases[] = {
+        {"a skylight as large as a ceiling raked as its hip roof", 30.0, 30.0, 0, 5000.0, 4618.8, false,
+         false},
+        {"a skylight that leaves 0.014 m2 of that roof", 30.0, 30.0, 0, 5000.0, 4616.0, true, true},
+        {"a skylight as large as the ceiling under a gable roof", 30.0, 30.0, 2, 5000.0, 4618.8, true, true},
+        {"a skylight as large as a flat ceiling under a flat roof", 0.0, 0.0, 0, 5000.0, 4000.0, false,
+         false},
+        {"30 m2 of skylight in a ceiling raked at 60 degrees under a roof of 10", 60.0, 10.0, 0, 5000.0,
+         6000.0, false, false},
+        {"1 m2 of skylight in a ceiling raked at 60 degrees under a roof of 10", 60.0, 10.0, 0, 1000.0,
+         1000.0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lines_->clear();
+        model_->ZoneCount = 0;
+        const int z = addZone(0, 0, 5, 4, 1, "Lounge");
+        shareFloor({z});
+        shareCeiling({z});
+        model_->ZoneCeilings(z).Slope = c.ceilingSlope;
+        model_->ZoneRoofs(z).Slope = c.roofSlope;
+        model_->ZoneRoofs(z).RoofShape = c.shape;
+        TSkylightRec& sky = model_->ZoneSkylights(z, model_->AddSkylight(z).index);
+        sky = TSkylightRec{};
+        sky.Width = c.width;
+        sky.Height = c.height;
+        sky.Slope = c.roofSlope;
+        sky.Furnishing = 1;
+        const ModelFaults faults = CheckSkylightsStand(*model_);
+        const std::vector<std::string> told = ElementFaultMessages(faults);
+        EXPECT_EQ(faults.allOK(), c.passesChecks) << (told.empty() ? "" : told.front());
+        bool written = true;
+        try {
+            writeAll();
+        } catch (const ScratchError& e) {
+            written = false;
+            EXPECT_NE(std::string(e.what()).find("the roof space over zone 1 (Lounge)"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(written, c.written);
+        EXPECT_TRUE(written || !faults.allOK()) << "the checks let through a house the writer refuses";
     }
 }
 

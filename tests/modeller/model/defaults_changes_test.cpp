@@ -285,19 +285,22 @@ TEST_F(ChangeToDefault, TheAddedRCountsOnlyWhereTheEditorShowsItsPanel) {
     EXPECT_EQ(model.Walls(1, 0).ExtMaterial, 2) << "panel hidden: the added R is not compared";
 }
 
-// A judge as the simulate command's checks judge a house, reduced to the doors: the first door higher
-// or wider than its external wall, by whole millimetres.
-std::string doorPastItsWall(const HouseModel& m) {
+// A judge as the simulate command's checks judge a house, reduced to the doors: every door higher or
+// wider than its external wall, by whole millimetres.
+ElementFaults doorPastItsWall(const HouseModel& m) {
+    ElementFaults faults;
     for (int z = 1; z <= m.ZoneCount; ++z)
         for (int w = 0; w < m.Zones(z).NodeCount; ++w)
             for (int d = 1; d <= m.Walls(z, w).DoorCount; ++d) {
                 const TDoorRec& door = m.WallDoors(z, w, d);
                 if (std::lround(door.Height * 1000) > std::lround(m.Walls(z, w).ExtHeight * 1000) ||
-                    std::lround(door.Width * 1000) > std::lround(m.Walls(z, w).Length * 1000))
-                    return "Door " + std::to_string(d) + " wall " + std::to_string(w + 1) + " of zone " +
-                           std::to_string(z) + " stands past its wall.";
+                    std::lround(door.Width * 1000) > std::lround(m.Walls(z, w).Length * 1000)) {
+                    const std::string where = "Door " + std::to_string(d) + " wall " + std::to_string(w + 1) +
+                                              " of zone " + std::to_string(z);
+                    faults.push_back({where, where + " stands past its wall."});
+                }
             }
-    return {};
+    return faults;
 }
 
 // A change that would leave an element past its wall is taken back whole, by either road, and said;

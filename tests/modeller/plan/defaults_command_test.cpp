@@ -93,7 +93,7 @@ TEST_F(DefaultsCommandTest, TheWallEditorsChangeAllButtonChangesTheWallsEvenIfTh
 
 // The defaults' "Change All" judges walls lowered under their doors and window heads at once, as the
 // wall editor does, not at Simulate: a default wall of 1500 mm is refused for the level's walls under a
-// window head and a door of 2100 mm, by both roads, and no wall changes.
+// window head and a door of 2100 mm, by both roads, naming both, and no wall changes.
 TEST_F(DefaultsCommandTest, ChangingAllWallsToADefaultLowerThanTheirOpeningsIsRefusedAndChangesNothing) {
     const int zone = plan_test::addRectangle(model(), 1, 40, 40, 200, 160, 0x00FF80);
     for (int w = 0; w < 4; ++w) model().Walls(zone, w).ExtHeight = 2.4;
@@ -105,8 +105,10 @@ TEST_F(DefaultsCommandTest, ChangingAllWallsToADefaultLowerThanTheirOpeningsIsRe
     model().WallDoors(zone, 2, 1) = TDoorRec{};
     model().WallDoors(zone, 2, 1).Width = 0.82;
     model().WallDoors(zone, 2, 1).Height = 2.1;
+    // Both faults the change would add are named, each on a line of its own.
     const QString refused =
-        "Nothing was changed. With this default: Window 1 wall 1 of zone 1 is higher than wall.";
+        "Nothing was changed. With this default: Window 1 wall 1 of zone 1 is higher than "
+        "wall.\nDoor 1 wall 3 of zone 1 is higher than wall.";
 
     // The wall editor's own "Change All", with the default typed 1500 mm high.
     bool warningStayed = false;
@@ -139,20 +141,28 @@ TEST_F(DefaultsCommandTest, ChangingAllWallsToADefaultLowerThanTheirOpeningsIsRe
     for (int w = 0; w < 4; ++w) EXPECT_DOUBLE_EQ(model().Walls(zone, w).ExtHeight, 2.4) << w;
 }
 
-// The program judges a change of the defaults by every check the simulate command makes, those of the
-// skylights where they stand included: a skylight larger than its zone's ceiling is named.
+// The program judges a change of the defaults, and an editor's change of an element, by every check
+// the simulate command makes, those of the skylights where they stand included: a skylight larger
+// than its zone's ceiling is named beside a window higher than its wall.
 TEST_F(DefaultsCommandTest, TheChangesAreJudgedByEveryCheckOfTheSimulateCommand) {
     const int zone = plan_test::addRectangle(model(), 1, 40, 40, 200, 160, 0x00FF80);
     for (int w = 0; w < 4; ++w) model().Walls(zone, w).ExtHeight = 2.4;
-    const ElementJudge& judge = forms->DefaultWarningForm->JudgeElements;
-    ASSERT_TRUE(judge);
-    EXPECT_EQ(judge(model()), "");
-    EXPECT_EQ(forms->DefaultForm->JudgeElements(model()), "");
+    for (const ElementJudge* judge : {&forms->DefaultWarningForm->JudgeElements,
+                                      &forms->DefaultForm->JudgeElements, &forms->Editors->judge}) {
+        ASSERT_TRUE(*judge);
+        EXPECT_TRUE((*judge)(model()).empty());
+    }
+    model().Walls(zone, 0).WindowCount = 1;
+    model().WallWindows(zone, 0, 1) = TWindowRec{};
+    model().WallWindows(zone, 0, 1).HeadHeight = 2.5;
     model().Zones(zone).SkylightCount = 1;
     model().ZoneSkylights(zone, 1) = TSkylightRec{};
     model().ZoneSkylights(zone, 1).Width = model().ZoneSkylights(zone, 1).Height = 9000.0; // 81 m2
-    const std::string told = judge(model());
-    EXPECT_EQ(told.rfind("Skylight 1 of zone 1 is larger than the zone's ceiling", 0), 0u) << told;
+    const ElementFaults told = forms->Editors->judge(model());
+    ASSERT_EQ(told.size(), 2u) << told.back().message;
+    EXPECT_EQ(told[0].message, "Window 1 wall 1 of zone 1 is higher than wall.");
+    EXPECT_EQ(told[1].message.rfind("Skylight 1 of zone 1 is larger than the zone's ceiling", 0), 0u)
+        << told[1].message;
 }
 
 } // namespace

@@ -343,8 +343,9 @@ TEST_F(TypedNumbersTest, EveryBoxKeepsTheNumberTypedOrRefusesItWhenTheTypingEnds
         // An angle keeps the fraction typed.
         {"roof slope 22.5", openRoof, f.RoofForm->AngleEdit, "22.5", okRoof,
          [&] { return model().ZoneRoofs(zone_).Slope; }, 22.5},
-        {"ceiling slope 27.5", openCeiling, f.CeilingForm->AngleEdit, "27.5", okCeiling,
-         [&] { return model().ZoneCeilings(zone_).Slope; }, 27.5},
+        // A ceiling no steeper than the roof of 22.5 degrees over it.
+        {"ceiling slope 17.5", openCeiling, f.CeilingForm->AngleEdit, "17.5", okCeiling,
+         [&] { return model().ZoneCeilings(zone_).Slope; }, 17.5},
         {"skylight slope 27.5", openSkylight, f.SkylightForm->AngleEdit, "27.5", okSkylight,
          [&] { return skylight().Slope; }, 27.5},
         {"air-gap tilt 22.5", openAirGap, f.AirGapForm->AngleEdit, "22.5", nothing,
