@@ -47,26 +47,6 @@ struct SpaceSurfaces {
     double flow = 0.0;         // m³/s
 };
 
-// What the free convection at a roof underside takes from the roof's slope theta (degrees): its
-// sine and the critical Grashof number of a roof cooler than the air.  Both stay the same through
-// a space's iteration.
-struct RoofSlope {
-    double theta = 0.0;
-    double sine = 0.0;
-    double grc = 5e9;
-};
-
-RoofSlope roofSlope(double theta) {
-    RoofSlope r;
-    r.theta = theta;
-    r.sine = std::sin(theta * kDegree);
-    if (theta <= 15.0)
-        r.grc = 1e6;
-    else if (theta <= 75.0)
-        r.grc = std::pow(10.0, theta / (0.087 * theta + 1.187));
-    return r;
-}
-
 // The roof slope of the space of zone z, worked out once for its slope theta (degrees).
 RoofSlope spaceSlope(EngineState& state, int z, double theta) {
     ZoneStepBlock& w = state.zonestep;
@@ -88,36 +68,15 @@ double fourthRoot(double x) {
     return std::sqrt(std::sqrt(x));
 }
 
-double roofUndersideFree(double ra, double gr, double pr, const RoofSlope& slope, bool roofWarmer) {
-    const double theta = slope.theta, sine = slope.sine;
-    if (roofWarmer) return theta > 2.0 ? 0.56 * fourthRoot(ra * sine) : 0.58 * std::pow(ra, 0.2);
-    if (theta <= 0.1) return horizontalFree(ra, true);
-    const double grc = slope.grc;
-    if (gr > grc) return 0.14 * (std::cbrt(ra) - std::cbrt(grc * pr)) + 0.56 * fourthRoot(grc * pr * sine);
-    return 0.56 * fourthRoot(ra * sine);
-}
-
-// Convective coefficient of a surface at ts over air at ta moving at u (m/s), W/m²K; the model's
-// value where the surface's length is unknown.  A top surface is a roof underside of the given slope.
-double convection(double ts, double ta, double u, double length, double h0, const RoofSlope* top) {
-    if (length <= 0.0) return h0;
-    const double tm = (ts + ta) / 2.0 + kKelvin;
-    double pr = 0.0, mu = 0.0, rho = 0.0, k = 0.0;
-    airproperties(tm, pr, mu, rho, k);
-    const double gr = length * length * length * std::fabs(ts - ta) * rho * rho * kGravity / (mu * mu * tm);
-    const double ra = gr * pr;
-    const double re = u * length * rho / mu;
-    const double free = top ? roofUndersideFree(ra, gr, pr, *top, ts > ta) : horizontalFree(ra, ts >= ta);
-    // The forced Nusselt number's cube, Pr (the cube of Pr^(1/3)) times that of the rest.
-    double forced = 0.0;
+// The cube of the Nusselt number of forced convection along a surface: Pr^(1/3) (0.037 Re^0.8 - 850)
+// above Re = 5e5, 0.664 Pr^(1/3) Re^(1/2) up to it.  The film adds it to the cube of free
+// convection's, so it is kept as the cube, Pr (the cube of Pr^(1/3)) times that of the rest.
+double forcedConvectionCubed(double re, double pr) {
     if (re > 5e5) {
         const double turbulent = 0.037 * std::pow(re, 0.8) - 850.0;
-        forced = pr * turbulent * turbulent * turbulent;
-    } else {
-        forced = kLaminarCubed * pr * re * std::sqrt(re);
+        return pr * turbulent * turbulent * turbulent;
     }
-    const double nu = std::cbrt(forced + free * free * free);
-    return k / length * nu;
+    return kLaminarCubed * pr * re * std::sqrt(re);
 }
 
 // A look at what a space's correction will add, for the step's decisions: worked out from the
@@ -374,13 +333,37 @@ double horizontalFree(double ra, bool unstable) {
     return ra > 8e6 ? 0.15 * std::cbrt(ra) : 0.54 * fourthRoot(ra);
 }
 
-double roofUndersideFree(double ra, double gr, double pr, double theta, bool roofWarmer) {
-    return roofUndersideFree(ra, gr, pr, roofSlope(theta), roofWarmer);
+RoofSlope roofSlope(double theta) {
+    RoofSlope r;
+    r.theta = theta;
+    r.sine = std::sin(theta * kDegree);
+    if (theta <= 15.0)
+        r.grc = 1e6;
+    else if (theta <= 75.0)
+        r.grc = std::pow(10.0, theta / (0.087 * theta + 1.187));
+    return r;
 }
 
-double forcedConvection(double re, double pr) {
-    if (re > 5e5) return std::cbrt(pr) * (0.037 * std::pow(re, 0.8) - 850.0);
-    return 0.664 * std::cbrt(pr) * std::sqrt(re);
+double roofUndersideFree(double ra, double gr, double pr, const RoofSlope& slope, bool roofWarmer) {
+    const double theta = slope.theta, sine = slope.sine;
+    if (roofWarmer) return theta > 2.0 ? 0.56 * fourthRoot(ra * sine) : 0.58 * std::pow(ra, 0.2);
+    if (theta <= 0.1) return horizontalFree(ra, true);
+    const double grc = slope.grc;
+    if (gr > grc) return 0.14 * (std::cbrt(ra) - std::cbrt(grc * pr)) + 0.56 * fourthRoot(grc * pr * sine);
+    return 0.56 * fourthRoot(ra * sine);
+}
+
+double convection(double ts, double ta, double u, double length, double h0, const RoofSlope* top) {
+    if (length <= 0.0) return h0;
+    const double tm = (ts + ta) / 2.0 + kKelvin;
+    double pr = 0.0, mu = 0.0, rho = 0.0, k = 0.0;
+    airproperties(tm, pr, mu, rho, k);
+    const double gr = length * length * length * std::fabs(ts - ta) * rho * rho * kGravity / (mu * mu * tm);
+    const double ra = gr * pr;
+    const double re = u * length * rho / mu;
+    const double free = top ? roofUndersideFree(ra, gr, pr, *top, ts > ta) : horizontalFree(ra, ts >= ta);
+    const double nu = std::cbrt(forcedConvectionCubed(re, pr) + free * free * free);
+    return k / length * nu;
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/core/state.h"
 #include "engine/core/time_loop.h"
 #include "engine/core/zone_heat_balance.h"
+#include "space_films_fixture.h"
 
 namespace {
 
@@ -26,11 +27,20 @@ TEST(SpecialZones, AirPropertiesAtRoomTemperature) {
     EXPECT_NEAR(k, 0.0263, 0.0005);
 }
 
-TEST(SpecialZones, CriticalGrashofNumberIsContinuousAtItsBreaks) {
+TEST(SpecialZones, CriticalGrashofNumberFollowsTheSlope) {
+    // The critical Grashof number of a roof cooler than the air: 1e6 up to 15 degrees,
+    // 10^(θ / (0.087 θ + 1.187)) up to 75 (15.1: 10^6.03831; 75: 10^9.72510), 5e9 above.
+    const struct {
+        double theta, grc;
+    } slopes[] = {{15.0, 1e6}, {15.1, 1.092218e6}, {75.0, 5.310113e9}, {75.1, 5e9}};
+    for (const auto& k : slopes) EXPECT_NEAR(roofSlope(k.theta).grc, k.grc, 1e-6 * k.grc) << k.theta;
+    EXPECT_NEAR(roofSlope(30.0).sine, 0.5, 1e-7); // the engine's degree is 0.017453292 rad
     // Below the critical Grashof number the inclined-plate form holds; compare the two sides of each
     // break through the Nusselt number at a Grashof number just above 1e6 and 5e9.
     const double pr = 0.71;
-    auto nu = [pr](double gr, double theta) { return roofUndersideFree(gr * pr, gr, pr, theta, false); };
+    auto nu = [pr](double gr, double theta) {
+        return roofUndersideFree(gr * pr, gr, pr, roofSlope(theta), false);
+    };
     EXPECT_NEAR(nu(1.05e6, 15.0), nu(1.05e6, 15.1), 0.02 * nu(1.05e6, 15.0));
     EXPECT_NEAR(nu(5.2e9, 75.0), nu(5.2e9, 75.1), 0.02 * nu(5.2e9, 75.0));
     // A flat roof cooler than the air: the horizontal unstable form.
@@ -43,10 +53,26 @@ TEST(SpecialZones, CeilingWarmerThanTheAirUsesTheUnstableForm) {
     EXPECT_DOUBLE_EQ(horizontalFree(1e7, false), 0.58 * std::pow(1e7, 0.2));
 }
 
-TEST(SpecialZones, ForcedConvectionIsLaminarUpToItsTransition) {
-    EXPECT_DOUBLE_EQ(forcedConvection(0.0, 0.71), 0.0);
-    EXPECT_NEAR(forcedConvection(1e4, 0.71), 0.664 * std::cbrt(0.71) * 100.0, 1e-9);
-    EXPECT_NEAR(forcedConvection(1e6, 0.71), std::cbrt(0.71) * (0.037 * std::pow(1e6, 0.8) - 850.0), 1e-9);
+// A ceiling's top under the air of a roof space, 4 m long, worked by hand.  Air at 20 °C (293.15 K):
+// Pr 0.710872, μ 1.815023e-5 Pa s, ρ 1.205912 kg/m³, k 0.025705 W/mK.  At 1 m/s, Re = 1 × 4 × ρ / μ =
+// 265 762, laminar: Nu = 0.664 Pr^(1/3) Re^(1/2) = 305.501, h = k / 4 × Nu = 1.96319 W/m²K.  At
+// 3 m/s, Re = 797 287, turbulent: Nu = Pr^(1/3) (0.037 Re^0.8 - 850) = 979.558, h = 6.29477 W/m²K.
+// A ceiling at 30 °C under air at 20 °C moving at 0.2 m/s, at 25 °C: Pr 0.709557, μ 1.838872e-5,
+// ρ 1.185688, k 0.026094; Gr = 4³ × 10 × ρ² × 9.8 / (μ² × 298.15) = 8.746e10, Ra = 6.2058e10, free
+// Nu = 0.15 Ra^(1/3) = 593.868; Re = 51 583, forced Nu = 134.509; Nu = (134.509³ + 593.868³)^(1/3) =
+// 596.159, h = 3.88912 W/m²K.  The same ceiling at 10 °C, at 15 °C: Ra = 7.2740e10, stable, free Nu =
+// 0.58 Ra^(1/5) = 86.255; forced Nu = 138.812; Nu = 149.128, h = 0.94370 W/m²K.
+TEST(SpecialZones, FilmCombinesForcedAndFreeConvectionAsWorkedByHand) {
+    const struct {
+        double ts, ta, u, h;
+    } cases[] = {{20.0, 20.0, 1.0, 1.96319},
+                 {20.0, 20.0, 3.0, 6.29477},
+                 {30.0, 20.0, 0.2, 3.88912},
+                 {10.0, 20.0, 0.2, 0.94370}};
+    for (const auto& k : cases)
+        EXPECT_NEAR(convection(k.ts, k.ta, k.u, 4.0, 2.5, nullptr), k.h, 2e-5 * k.h) << k.ts << " " << k.u;
+    // Where the surface's length is unknown the model's coefficient stands.
+    EXPECT_DOUBLE_EQ(convection(30.0, 20.0, 1.0, 0.0, 2.5, nullptr), 2.5);
 }
 
 TEST(TimeLoopSchedules, CoveringStatesFollowTheirHours) {
@@ -175,17 +201,10 @@ TEST_F(SpecialZoneStep, RoofSpaceInjectsTheWholeCorrectionAtItsSettledTemperatur
     engine::injectWithAirExchange(s, s.zonestep.addgain, s.zonestep.addrise);
     const double tc = s.rf.fut(1, 1), ta = s.rf.fut(1, 2), tr = s.rf.fut(1, 3);
 
-    auto coefficient = [&](double ts, double length, bool roof) {
-        const double tm = (ts + ta) / 2.0 + 273.15;
-        double pr, mu, rho, k;
-        engine::airproperties(tm, pr, mu, rho, k);
-        const double gr = std::pow(length, 3) * std::fabs(ts - ta) * rho * rho * 9.8 / (mu * mu * tm);
-        const double free = roof ? engine::roofUndersideFree(gr * pr, gr, pr, 22.5, ts > ta)
-                                 : engine::horizontalFree(gr * pr, ts >= ta);
-        const double forced = engine::forcedConvection(flow / 10.0 * length * rho / mu, pr);
-        return k / length * std::cbrt(std::pow(forced, 3) + std::pow(free, 3));
-    };
-    const double hr = coefficient(tr, 10.0, true), hc = coefficient(tc, 10.0, false);
+    using engine::testing::FilmSurface;
+    const double u = flow / 10.0; // m/s through the air path's cross-section
+    const double hr = engine::testing::handFilm(tr, ta, u, 10.0, FilmSurface::Above, 22.5);
+    const double hc = engine::testing::handFilm(tc, ta, u, 10.0, FilmSurface::Below);
     const double hrad = 0.8 * 4.0 * 5.6697e-8 * std::pow((tc + tr) / 2.0 + 273.15, 3);
     const double qr = (ta - tr) * 120.0 * (hr - 2.0) + (tc - tr) * 100.0 * (hrad - 5.0);
     const double qc = (ta - tc) * 100.0 * (hc - 2.0) - (tc - tr) * 100.0 * (hrad - 5.0);
@@ -257,14 +276,9 @@ TEST(SpecialZoneNetwork, RoofSpaceSettlesOnTheHandSolvedNetwork) {
     for (std::size_t i = 0; i < 3; ++i) fromBoundary[i] = toBoundary[i] * boundary[i];
     // Film of a surface at ts over air at ta: free convection with the forced flow along it.
     auto film = [&](double ts, double ta, double length, bool roof) {
-        const double tm = (ts + ta) / 2.0 + 273.15;
-        double pr, mu, rho, k;
-        engine::airproperties(tm, pr, mu, rho, k);
-        const double gr = std::pow(length, 3) * std::fabs(ts - ta) * rho * rho * 9.8 / (mu * mu * tm);
-        const double free = roof ? engine::roofUndersideFree(gr * pr, gr, pr, kSlope, ts > ta)
-                                 : engine::horizontalFree(gr * pr, ts >= ta);
-        const double forced = engine::forcedConvection(kFlow / kSection * length * rho / mu, pr);
-        return k / length * std::cbrt(std::pow(forced, 3) + std::pow(free, 3));
+        using engine::testing::FilmSurface;
+        return engine::testing::handFilm(ts, ta, kFlow / kSection, length,
+                                         roof ? FilmSurface::Above : FilmSurface::Below, kSlope);
     };
 
     constexpr double kCeilingFilm = 2.5, kRoofFilm = 3.03; // W/m²K, the model's

@@ -2,6 +2,7 @@
 // weather, against the steady network of the space solved by hand with the film coefficients that
 // the space's own correlations give at the network's temperatures.
 #include "input_fixture.h"
+#include "space_films_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/gap_and_space_zones.h"
 #include "engine/core/main_program.h"
 #include "engine/core/state.h"
 
@@ -29,7 +29,6 @@ constexpr double kPlanArea = 50.0;          // m², of the room, the space and i
 constexpr double kRoofSlope = 22.5;         // degrees
 constexpr double kSigma = 5.6697e-8;        // W/m²K⁴
 constexpr double kKelvin = 273.15;
-constexpr double kGravity = 9.8;       // m/s²
 constexpr double kFreeRunning = -99.0; // no heating set-point
 
 // Zones: 1 the room, 2 the space's air, 3 the surface of the space next to the room (floor underside
@@ -237,16 +236,7 @@ class SpaceRun : public EngineRun {
         const double theta = floor ? 0.0 : kRoofSlope;
 
         auto film = [&](double ts, double ta, double length, bool top) {
-            const double tm = (ts + ta) / 2.0 + kKelvin;
-            double pr, mu, rho, kk;
-            engine::airproperties(tm, pr, mu, rho, kk);
-            const double gr =
-                std::pow(length, 3) * std::fabs(ts - ta) * rho * rho * kGravity / (mu * mu * tm);
-            const double ra = gr * pr;
-            const double free = top ? engine::roofUndersideFree(ra, gr, pr, theta, ts > ta)
-                                    : engine::horizontalFree(ra, ts >= ta);
-            const double forced = engine::forcedConvection(speed * length * rho / mu, pr);
-            return kk / length * std::cbrt(std::pow(forced, 3) + std::pow(free, 3));
+            return handFilm(ts, ta, speed, length, top ? FilmSurface::Above : FilmSurface::Below, theta);
         };
 
         std::array<double, 4> t{20.0, 5.0, 1.0, 5.0};
