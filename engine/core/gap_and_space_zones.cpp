@@ -20,6 +20,8 @@ constexpr double kHoursPerSecond = 0.00027777778;
 // The cube of 0.664, of laminar forced convection's Nusselt number 0.664 Pr^(1/3) Re^(1/2).
 constexpr double kLaminarCubed = 0.664 * 0.664 * 0.664;
 constexpr std::string_view kGapLimit = "(1X,'Gap zone: ',I3,': more than ',I3,'iterations')";
+// A floor's underside takes the free convection of a roof's underside at no slope.
+constexpr RoofSlope kLevelUnderside{0.0, 0.0, 1e6};
 
 // c(m→i), as sameStep gives it, inlined for the passes of the corrections.
 inline double sameStepOf(const EngineState& state, int m, int i) {
@@ -42,27 +44,10 @@ struct SpaceSurfaces {
     double areaTop = 0.0, lengthTop = 0.0, hTop0 = 0.0;
     double hRad0 = 0.0;        // radiative coefficient of the model, W/m²K
     double emissivity = 0.0;   // emissivity factor between the two surfaces
-    double slope = 0.0;        // degrees, of the top surface
+    RoofSlope slope{};         // of the top surface
     double crossSection = 0.0; // m² of the air path
     double flow = 0.0;         // m³/s
 };
-
-// The roof slope of the space of zone z, worked out once for its slope theta (degrees).
-RoofSlope spaceSlope(EngineState& state, int z, double theta) {
-    ZoneStepBlock& w = state.zonestep;
-    if (w.spaceslopeknown(z) == 0 || w.spaceslope(z) != theta) {
-        const RoofSlope r = roofSlope(theta);
-        w.spaceslope(z) = theta;
-        w.spaceslopesine(z) = r.sine;
-        w.spaceslopegrc(z) = r.grc;
-        w.spaceslopeknown(z) = 1;
-    }
-    RoofSlope r;
-    r.theta = theta;
-    r.sine = w.spaceslopesine(z);
-    r.grc = w.spaceslopegrc(z);
-    return r;
-}
 
 double fourthRoot(double x) {
     return std::sqrt(std::sqrt(x));
@@ -297,14 +282,13 @@ double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const 
     net.exchanging = 1;
     net.link = {SpaceLink{0, 1}, SpaceLink{2, 1}, SpaceLink{0, 2}}; // bottom-air, top-air, bottom-top
     const double u = s.crossSection > 0.0 ? s.flow / s.crossSection : 0.0;
-    const RoofSlope slope = spaceSlope(state, space, s.slope);
     const int passes = std::max(state.numerics.maxitg, 1);
-    auto conductances = [&s, u, &slope](const Vector<3>& t, Vector<3>& g) {
+    auto conductances = [&s, u](const Vector<3>& t, Vector<3>& g) {
         const double tb = t[0], ta = t[1], tt = t[2];
         const double tr = (tb + tt) / 2.0 + kKelvin;
         const double hrad = s.hRad0 > 0.0 ? s.emissivity * 4.0 * kStefanBoltzmann * tr * tr * tr : 0.0;
         const double hb = s.hBottom0 > 0.0 ? convection(tb, ta, u, s.lengthBottom, s.hBottom0, nullptr) : 0.0;
-        const double ht = s.hTop0 > 0.0 ? convection(tt, ta, u, s.lengthTop, s.hTop0, &slope) : 0.0;
+        const double ht = s.hTop0 > 0.0 ? convection(tt, ta, u, s.lengthTop, s.hTop0, &s.slope) : 0.0;
         // A link whose film the model holds in its sections, out of the correction's sight, keeps the
         // model's.
         g[0] = s.hBottom0 > 0.0 ? (hb - s.hBottom0) * s.areaBottom : 0.0;
@@ -342,6 +326,13 @@ RoofSlope roofSlope(double theta) {
     else if (theta <= 75.0)
         r.grc = std::pow(10.0, theta / (0.087 * theta + 1.187));
     return r;
+}
+
+void setRoofSlope(RoofspacesBlock& rs, int z, double theta) {
+    const RoofSlope r = roofSlope(theta);
+    rs.rsslope(z) = theta;
+    rs.rssine(z) = r.sine;
+    rs.rsgrc(z) = r.grc;
 }
 
 double roofUndersideFree(double ra, double gr, double pr, const RoofSlope& slope, bool roofWarmer) {
@@ -418,7 +409,7 @@ SpaceSurfaces roofSurfaces(const EngineState& state, int a, int c, int r, double
     s.hTop0 = rs.hrsr0(a);
     s.hRad0 = rs.hrsrad0(a);
     s.emissivity = rs.remisr(a);
-    s.slope = rs.rsslope(a);
+    s.slope = RoofSlope{rs.rsslope(a), rs.rssine(a), rs.rsgrc(a)};
     s.crossSection = rs.arsx(a);
     s.flow = v;
     return s;
@@ -436,7 +427,7 @@ SpaceSurfaces floorSurfaces(const EngineState& state, int a, int f, int g, doubl
     s.hTop0 = sf.hsff0(a);
     s.hRad0 = sf.hsfrad0(a);
     s.emissivity = sf.remisf(a);
-    s.slope = 0.0;
+    s.slope = kLevelUnderside;
     s.crossSection = sf.asfx(a);
     s.flow = v;
     return s;

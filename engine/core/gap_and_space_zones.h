@@ -16,13 +16,16 @@ struct EngineState;
 void airproperties(double t, double& pr, double& mu, double& rho, double& k);
 
 // What the free convection at the underside of a roof takes from the roof's slope: the slope, its
-// sine and the critical Grashof number of a roof cooler than the air below it.
+// sine and the critical Grashof number of a roof cooler than the air below it.  A roof space's are
+// worked out once, when the input is completed (block `roofspaces`).
 struct RoofSlope {
     double theta = 0.0; // degrees
     double sine = 0.0;
     double grc = 5e9;
 };
 RoofSlope roofSlope(double theta);
+// Sets the slope of roof space z's roof (degrees) and what its free convection takes from it.
+void setRoofSlope(RoofspacesBlock& rs, int z, double theta);
 
 // Nusselt number of free convection at the underside of a roof of the given slope over the air of
 // a space; roofWarmer when the roof is warmer than the air.

@@ -359,6 +359,9 @@ struct RoofspacesBlock {
     PerZone<double> arsc, lrsc, hrsc0; // ceiling area (m²), length (m), film (W/m²K)
     PerZone<double> arsr, hrsr0, hrsrad0;
     PerZone<double> rsslope; // mean roof slope, degrees
+    // What the free convection at the roof's underside takes from that slope: its sine, and the
+    // critical Grashof number of a roof cooler than the air below it.
+    PerZone<double> rssine, rsgrc;
     PerZone<double> lrsr, arsx;
 };
 

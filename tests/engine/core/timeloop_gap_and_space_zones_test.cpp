@@ -194,7 +194,7 @@ TEST_F(SpecialZoneStep, RoofSpaceInjectsTheWholeCorrectionAtItsSettledTemperatur
     rs.hrsr0(2) = 2.0;
     rs.hrsrad0(2) = 5.0;
     rs.remisr(2) = 0.8;
-    rs.rsslope(2) = 22.5;
+    setRoofSlope(rs, 2, 22.5);
     rs.arsx(2) = 10.0;
     const double flow = 0.5; // m³/s
     engine::roofspaceadjust_s(s, 2, 1, 3, flow);
@@ -319,7 +319,7 @@ TEST(SpecialZoneNetwork, RoofSpaceSettlesOnTheHandSolvedNetwork) {
         rs.hrsr0(2) = kRoofFilm;
         rs.hrsrad0(2) = radiationFilm;
         rs.remisr(2) = emissivity;
-        rs.rsslope(2) = kSlope;
+        engine::setRoofSlope(rs, 2, kSlope);
         rs.arsx(2) = kSection;
 
         Nodes t = model;
