@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
-#include "engine/core/result_files.h"
+#include "common/fixed_width.h"
+
 #include "engine/core/run_stop.h"
 #include "engine/core/state.h"
 #include "engine/core/zone_heat_balance.h"
@@ -19,7 +22,6 @@ constexpr double kFlowPerConductance = 0.00082850043; // m³/s of air per W/K
 constexpr double kHoursPerSecond = 0.00027777778;
 // The cube of 0.664, of laminar forced convection's Nusselt number 0.664 Pr^(1/3) Re^(1/2).
 constexpr double kLaminarCubed = 0.664 * 0.664 * 0.664;
-constexpr std::string_view kGapLimit = "(1X,'Gap zone: ',I3,': more than ',I3,'iterations')";
 // A floor's underside takes the free convection of a roof's underside at no slope.
 constexpr RoofSlope kLevelUnderside{0.0, 0.0, 1e6};
 
@@ -276,7 +278,7 @@ Adjusted adjustNetwork(EngineState& state, const SpaceNetwork<N>& net, int space
 
 // The corrections of a roof or subfloor space: the convection of the air at its two surfaces and the
 // radiation between them.
-double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const SpaceLook* look = nullptr) {
+Adjusted adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const SpaceLook* look = nullptr) {
     SpaceNetwork<3> net;
     net.zone = s.zone;
     net.exchanging = 1;
@@ -295,11 +297,48 @@ double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const 
         g[1] = s.hTop0 > 0.0 ? (ht - s.hTop0) * s.areaTop : 0.0;
         g[2] = s.hRad0 > 0.0 ? (hrad - s.hRad0) * s.areaBottom : 0.0;
     };
-    return adjustNetwork(state, net, space, passes, conductances, look).largest;
+    return adjustNetwork(state, net, space, passes, conductances, look);
 }
 
 bool validZone(const EngineState& state, int z) {
     return z >= 1 && z <= state.zones.nzones;
+}
+
+enum class SpaceKind { Roof, Subfloor, Gap };
+
+// The pieces of the console line of a special zone whose passes did not settle.
+constexpr std::string_view kGapZone = " Gap zone: ";
+constexpr std::string_view kRoofSpaceZone = " Roof space zone: ";
+constexpr std::string_view kSubfloorSpaceZone = " Subfloor space zone: ";
+constexpr std::string_view kMoreThan = ": more than ";
+constexpr std::string_view kIterations = "iterations";
+constexpr std::string_view kIterationsAtHour = " iterations at hour ";
+constexpr std::string_view kOfDay = " of day ";
+constexpr std::string_view kOfMonth = " of month ";
+
+// The console line of special zone z whose passes did not settle within the pass limit of card 1/12:
+// an air gap's as (1X,'Gap zone: ',I3,': more than ',I3,'iterations'), a roof or subfloor space's in
+// the same form with the hour of the day simulated.  The line is built in the room the time loop
+// made for it before the first day, so that reporting from the hourly loop allocates nothing.
+void reportUnsettled(EngineState& state, SpaceKind kind, int z) {
+    constexpr auto kAsterisks = fw::Overflow::Asterisks;
+    std::string& line = state.zonestep.unsettled;
+    line.clear();
+    line += kind == SpaceKind::Gap ? kGapZone : kind == SpaceKind::Roof ? kRoofSpaceZone : kSubfloorSpaceZone;
+    fw::appendInteger(line, z, 3, kAsterisks);
+    line += kMoreThan;
+    fw::appendInteger(line, state.numerics.maxitg, 3, kAsterisks);
+    if (kind == SpaceKind::Gap) {
+        line += kIterations;
+    } else {
+        line += kIterationsAtHour;
+        fw::appendInteger(line, state.psa.istep, 2, kAsterisks);
+        line += kOfDay;
+        fw::appendInteger(line, state.tim.iday, 2, kAsterisks);
+        line += kOfMonth;
+        fw::appendInteger(line, state.tim.imonth, 2, kAsterisks);
+    }
+    consoleLine(state, line);
 }
 
 } // namespace
@@ -387,11 +426,7 @@ Adjusted adjustGap(EngineState& state, int g, int n, const SpaceLook* look = nul
 
 double gapadjust_s(EngineState& state, int g, int n) {
     const Adjusted adjusted = adjustGap(state, g, n);
-    if (!adjusted.settled) {
-        for (const std::string& line : ReportFormat(kGapLimit).lines(
-                 {static_cast<long long>(g), static_cast<long long>(state.numerics.maxitg)}))
-            consoleLine(state, line);
-    }
+    if (!adjusted.settled) reportUnsettled(state, SpaceKind::Gap, g);
     return adjusted.largest;
 }
 
@@ -433,8 +468,6 @@ SpaceSurfaces floorSurfaces(const EngineState& state, int a, int f, int g, doubl
     return s;
 }
 
-enum class SpaceKind { Roof, Subfloor, Gap };
-
 // Calls space(z, kind, one, two) for every roof space, subfloor space and air gap of the house, with
 // the zones it links in the order its routine takes them: ceiling and roof, floor and ground, the zone
 // beyond the gap (and 0).
@@ -456,19 +489,33 @@ double spaceFlow(const EngineState& state, int z, double exchange) {
     return kFlowPerConductance * exchange + state.zones.zvol(z) * state.zn.zonea(z) * kHoursPerSecond;
 }
 
-// The corrections of the space of zone z, at the zones' present temperatures or, with a look, at the
-// look's.
-double adjustKind(EngineState& state, int z, SpaceKind kind, int one, int two, double v,
-                  const SpaceLook* look) {
+// The corrections of the space of zone z at the zones' present temperatures, by its kind's routine.
+double correctSpace(EngineState& state, int z, SpaceKind kind, int one, int two, double v) {
     switch (kind) {
     case SpaceKind::Roof:
-        return adjustSpace(state, roofSurfaces(state, z, one, two, v), z, look);
+        return roofspaceadjust_s(state, z, one, two, v);
     case SpaceKind::Subfloor:
-        return adjustSpace(state, floorSurfaces(state, z, one, two, v), z, look);
+        return subfladjust_s(state, z, one, two, v);
     case SpaceKind::Gap:
-        return look ? adjustGap(state, z, one, look).largest : gapadjust_s(state, z, one);
+        return gapadjust_s(state, z, one);
     }
     return 0.0;
+}
+
+// A look at the corrections of the space of zone z, at the look's temperatures.
+void lookAtSpace(EngineState& state, int z, SpaceKind kind, int one, int two, double v,
+                 const SpaceLook& look) {
+    switch (kind) {
+    case SpaceKind::Roof:
+        adjustSpace(state, roofSurfaces(state, z, one, two, v), z, &look);
+        return;
+    case SpaceKind::Subfloor:
+        adjustSpace(state, floorSurfaces(state, z, one, two, v), z, &look);
+        return;
+    case SpaceKind::Gap:
+        adjustGap(state, z, one, &look);
+        return;
+    }
 }
 
 bool linksValid(const EngineState& state, SpaceKind kind, int one, int two) {
@@ -479,12 +526,16 @@ bool linksValid(const EngineState& state, SpaceKind kind, int one, int two) {
 
 double roofspaceadjust_s(EngineState& state, int a, int c, int r, double v) {
     if (!validZone(state, c) || !validZone(state, r)) return 0.0;
-    return adjustSpace(state, roofSurfaces(state, a, c, r, v), a);
+    const Adjusted adjusted = adjustSpace(state, roofSurfaces(state, a, c, r, v), a);
+    if (!adjusted.settled) reportUnsettled(state, SpaceKind::Roof, a);
+    return adjusted.largest;
 }
 
 double subfladjust_s(EngineState& state, int a, int f, int g, double v) {
     if (!validZone(state, f) || !validZone(state, g)) return 0.0;
-    return adjustSpace(state, floorSurfaces(state, a, f, g, v), a);
+    const Adjusted adjusted = adjustSpace(state, floorSurfaces(state, a, f, g, v), a);
+    if (!adjusted.settled) reportUnsettled(state, SpaceKind::Subfloor, a);
+    return adjusted.largest;
 }
 
 double spaceCorrections(EngineState& state, bool first) {
@@ -501,7 +552,7 @@ double spaceCorrections(EngineState& state, bool first) {
             }
         if (!linksValid(state, kind, one, two)) return;
         const double v = spaceFlow(state, z, w.fcond(z, 0));
-        largest = std::max(largest, adjustKind(state, z, kind, one, two, v, nullptr));
+        largest = std::max(largest, correctSpace(state, z, kind, one, two, v));
     });
     return largest;
 }
@@ -525,7 +576,7 @@ bool lookAtSpaces(EngineState& state, const PerZone<double>& temps, bool beforeA
         if (!any)
             for (int i = 1; i <= state.zones.nzones; ++i) gain(i) = rise(i) = 0.0;
         any = true;
-        adjustKind(state, z, kind, one, two, v, &look);
+        lookAtSpace(state, z, kind, one, two, v, look);
     });
     return any;
 }

@@ -56,7 +56,7 @@ double convection(double ts, double ta, double u, double length, double h0, cons
 double gapadjust_s(EngineState& state, int g, int n);
 // Roof space a over ceiling zone c under roof zone r, with outdoor air flow v (m³/s), and subfloor
 // space a under floor zone f over ground zone g: the convection of the air at the two surfaces and the
-// radiation between them.
+// radiation between them.  Passes that do not settle are reported on the console with the hour.
 double roofspaceadjust_s(EngineState& state, int a, int c, int r, double v);
 double subfladjust_s(EngineState& state, int a, int f, int g, double v);
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include "engine/core/gap_and_space_zones.h"
@@ -342,6 +344,88 @@ TEST(SpecialZoneNetwork, RoofSpaceSettlesOnTheHandSolvedNetwork) {
         EXPECT_GT(hand[R] - hand[A], 3.0);             // a sun-warmed roof over cooler air
         EXPECT_GT(std::fabs(hand[A] - model[A]), 1.0); // a correction that moves the air
         for (std::size_t n = 0; n < 3; ++n) EXPECT_NEAR(t[n], hand[n], 0.01) << "node " << n;
+    }
+}
+
+// A special zone whose passes do not settle within the pass limit of card 1/12 says so on the console,
+// naming the zone, and a roof or subfloor space the hour too: one pass from nothing cannot settle a
+// correction of some watts, nor can any number of passes to a tolerance of nothing.  A pass limit too
+// wide for the line's I3 reads as asterisks, and the step goes on.  With the usual limit and tolerance
+// each settles and says nothing.
+TEST_F(SpecialZoneStep, PassesThatDoNotSettleAreReportedWithTheZoneAndTheHour) {
+    enum class Kind { Gap, Roof, Subfloor };
+    const struct {
+        Kind kind;
+        int limit;
+        double tolerance; // K
+        std::string line;
+    } cases[] = {
+        {Kind::Gap, 0, 0.001, " Gap zone:   1: more than   0iterations"},
+        {Kind::Gap, 1000, 0.0, " Gap zone:   1: more than ***iterations"},
+        {Kind::Roof, 1, 0.001,
+         " Roof space zone:   2: more than   1 iterations at hour 14 of day  3 of month  7"},
+        {Kind::Subfloor, 1, 0.001,
+         " Subfloor space zone:   2: more than   1 iterations at hour 14 of day  3 of month  7"},
+        {Kind::Roof, 5, 0.0,
+         " Roof space zone:   2: more than   5 iterations at hour 14 of day  3 of month  7"},
+        {Kind::Gap, 100, 0.001, ""},
+        {Kind::Roof, 100, 0.001, ""},
+        {Kind::Subfloor, 100, 0.001, ""},
+    };
+    std::ostringstream console;
+    s.console = &console;
+    s.psa.istep = 14;
+    s.tim.iday = 3;
+    s.tim.imonth = 7;
+    // An air gap (zone 1) colder than the zone beyond it (2); a roof space's air (2) between its ceiling
+    // (1) and its sun-warmed roof (3); a subfloor space's air (2) between its floor (1) and the ground (3).
+    s.airgaps.gapr2(1) = 0.2;
+    s.airgaps.gapr3(1) = 1.0;
+    s.airgaps.gaparea(1) = 20.0;
+    auto& rs = s.roofspaces;
+    rs.arsc(2) = 100.0;
+    rs.lrsc(2) = 10.0;
+    rs.hrsc0(2) = 2.0;
+    rs.arsr(2) = 120.0;
+    rs.lrsr(2) = 10.0;
+    rs.hrsr0(2) = 2.0;
+    rs.hrsrad0(2) = 5.0;
+    rs.remisr(2) = 0.8;
+    setRoofSlope(rs, 2, 22.5);
+    rs.arsx(2) = 10.0;
+    auto& sf = s.subflspaces;
+    sf.asfg(2) = sf.asff(2) = 50.0;
+    sf.lsfg(2) = sf.lsff(2) = 7.0;
+    sf.hsfg0(2) = sf.hsff0(2) = 2.0;
+    sf.hsfrad0(2) = 5.0;
+    sf.remisf(2) = 0.8;
+    sf.asfx(2) = 10.0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.line);
+        s.numerics.maxitg = k.limit;
+        s.numerics.convg = k.tolerance;
+        for (int z = 1; z <= 2; ++z)
+            for (int m = 1; m <= 3; ++m)
+                s.zonestep.spaceq(m, z) = s.zonestep.spaceqs(m, z) = s.zonestep.spacestart(m, z) =
+                    s.zonestep.spaceguess(m, z) = 0.0;
+        switch (k.kind) {
+        case Kind::Gap:
+            temperatures(10.0, 20.0, 0.0);
+            s.sysb.tzonea(1) = 10.0;
+            s.sysb.tzonea(2) = 20.0;
+            gapadjust_s(s, 1, 2);
+            break;
+        case Kind::Roof:
+            temperatures(20.0, 30.0, 45.0);
+            roofspaceadjust_s(s, 2, 1, 3, 0.5);
+            break;
+        case Kind::Subfloor:
+            temperatures(18.0, 14.0, 12.0);
+            subfladjust_s(s, 2, 1, 3, 0.5);
+            break;
+        }
+        EXPECT_EQ(console.str(), k.line.empty() ? "" : k.line + "\n");
+        console.str("");
     }
 }
 

@@ -10,6 +10,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -402,6 +404,41 @@ TEST_F(SpaceRun, FreeRunningRoomLandsOnTheCorrectedNetwork) {
         // The step's comfort decision saw the room where the space's correction left it at the end of
         // the step, not where the air flows alone had it.
         EXPECT_NEAR(state().zonestep.decidetemp(1), state().sysb.tzonea(1), 0.002) << k.name;
+    }
+}
+
+// A roof space held by card 1/12 to one pass of its corrections: by day, as the sun moves the roof, a
+// pass that starts from the last hour's corrections cannot settle, and the console says so for the
+// space's zone at each such hour, and the year runs to its end.  With the card's usual 100 passes to
+// 0.001 K every hour settles and the console says nothing of it.
+TEST_F(SpaceRun, ASpaceThatDoesNotSettleIsReportedWithItsHour) {
+    const std::regex reported(
+        R"( Roof space zone:   2: more than   1 iterations at hour [ 12]\d of day [ 123]\d of month [ 1]\d)");
+    for (const double limit : {1.0, 100.0}) {
+        TearDown();
+        SetUp();
+        const SpaceCase k{Space::Roof, 0.82, Route::Constant, 2.0, "roof space, dark, A"};
+        writeHouse(k, kRoomGain, kFreeRunning, warmSunnyHour);
+        std::vector<std::string> cards;
+        std::istringstream scratch(fileText("SCRATCH"));
+        for (std::string line; std::getline(scratch, line);)
+            cards.push_back(line.starts_with(" 1 12")
+                                ? card("(A2,I3,3X,11F8.3)", {std::string(" 1"), 12LL, 100.0, 100.0, 0.001,
+                                                             0.01, 0.2, 5.0, 100.0, 0.1, limit, 0.001, 0.2})
+                                : line);
+        writeScratch(cards);
+        ASSERT_EQ(engine::runEngine(state()), 0) << console();
+        int unsettled = 0;
+        std::istringstream lines(console());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("iterations") == std::string::npos) continue;
+            EXPECT_TRUE(std::regex_match(line, reported)) << line;
+            ++unsettled;
+        }
+        if (limit == 1.0)
+            EXPECT_GT(unsettled, 365) << "hours the one pass did not settle"; // more than one a day
+        else
+            EXPECT_EQ(unsettled, 0);
     }
 }
 
