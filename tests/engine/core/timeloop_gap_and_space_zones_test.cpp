@@ -125,6 +125,21 @@ class SpecialZoneStep : public ::testing::Test {
         s.numerics.convg = 0.001;
     }
     double c(int m, int n) { return s.rf.rfac(1, 451 + m, n); }
+    // Zone 2 a roof space between a ceiling of 100 m² and a roof of 120 m² sloping at 22.5 degrees, both
+    // 10 m long, over an air path of 10 m²; the model's films 2 W/m²K and its radiation 5 W/m²K.
+    void roofSpace() {
+        auto& rs = s.roofspaces;
+        rs.arsc(2) = 100.0;
+        rs.lrsc(2) = 10.0;
+        rs.hrsc0(2) = 2.0;
+        rs.arsr(2) = 120.0;
+        rs.lrsr(2) = 10.0;
+        rs.hrsr0(2) = 2.0;
+        rs.hrsrad0(2) = 5.0;
+        rs.remisr(2) = 0.8;
+        engine::setRoofSlope(rs, 2, 22.5);
+        rs.arsx(2) = 10.0;
+    }
     void temperatures(double t1, double t2, double t3) {
         for (int j = 1; j <= 24 + engine::kFuturePoints; ++j) {
             s.rf.fut(j, 1) = t1;
@@ -187,17 +202,7 @@ TEST_F(SpecialZoneStep, RoofSpaceInjectsTheWholeCorrectionAtItsSettledTemperatur
         for (int n = 1; n <= 3; ++n) s.rf.samestepramp(n, m) = (m == n ? 0.8 : 0.4) * c(m, n);
     const double start[] = {-150.0, 50.0, 100.0}; // W, the correction at the step's start
     for (int m = 1; m <= 3; ++m) s.zonestep.spacestart(m, 2) = start[m - 1];
-    auto& rs = s.roofspaces;
-    rs.arsc(2) = 100.0;
-    rs.lrsc(2) = 10.0;
-    rs.hrsc0(2) = 2.0;
-    rs.arsr(2) = 120.0;
-    rs.lrsr(2) = 10.0;
-    rs.hrsr0(2) = 2.0;
-    rs.hrsrad0(2) = 5.0;
-    rs.remisr(2) = 0.8;
-    setRoofSlope(rs, 2, 22.5);
-    rs.arsx(2) = 10.0;
+    roofSpace();
     const double flow = 0.5; // m³/s
     engine::roofspaceadjust_s(s, 2, 1, 3, flow);
     engine::injectWithAirExchange(s, s.zonestep.addgain, s.zonestep.addrise);
@@ -382,17 +387,7 @@ TEST_F(SpecialZoneStep, PassesThatDoNotSettleAreReportedWithTheZoneAndTheHour) {
     s.airgaps.gapr2(1) = 0.2;
     s.airgaps.gapr3(1) = 1.0;
     s.airgaps.gaparea(1) = 20.0;
-    auto& rs = s.roofspaces;
-    rs.arsc(2) = 100.0;
-    rs.lrsc(2) = 10.0;
-    rs.hrsc0(2) = 2.0;
-    rs.arsr(2) = 120.0;
-    rs.lrsr(2) = 10.0;
-    rs.hrsr0(2) = 2.0;
-    rs.hrsrad0(2) = 5.0;
-    rs.remisr(2) = 0.8;
-    setRoofSlope(rs, 2, 22.5);
-    rs.arsx(2) = 10.0;
+    roofSpace();
     auto& sf = s.subflspaces;
     sf.asfg(2) = sf.asff(2) = 50.0;
     sf.lsfg(2) = sf.lsff(2) = 7.0;
