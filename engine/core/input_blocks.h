@@ -360,7 +360,7 @@ struct RoofspacesBlock {
     PerZone<double> arsr, hrsr0, hrsrad0;
     PerZone<double> rsslope; // mean roof slope, degrees
     // What the free convection at the roof's underside takes from that slope: its sine, and the
-    // critical Grashof number of a roof cooler than the air below it.
+    // critical Grashof number of a roof cooler than the air below it (setRoofSlope sets all three).
     PerZone<double> rssine, rsgrc;
     PerZone<double> lrsr, arsx;
 };
