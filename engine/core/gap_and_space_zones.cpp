@@ -36,9 +36,47 @@ inline double risingOf(const EngineState& state, int m, int i) {
     return state.rf.samestepramp(i, m);
 }
 
+enum class SpaceKind { Roof, Subfloor, Gap };
+
+// The pieces of the console line of a special zone whose passes did not settle.
+constexpr std::string_view kGapZone = " Gap zone: ";
+constexpr std::string_view kRoofSpaceZone = " Roof space zone: ";
+constexpr std::string_view kSubfloorSpaceZone = " Subfloor space zone: ";
+constexpr std::string_view kMoreThan = ": more than ";
+constexpr std::string_view kIterations = "iterations";
+constexpr std::string_view kIterationsAtHour = " iterations at hour ";
+constexpr std::string_view kOfDay = " of day ";
+constexpr std::string_view kOfMonth = " of month ";
+
+// The console line of special zone z whose passes did not settle within the pass limit of card 1/12:
+// an air gap's as (1X,'Gap zone: ',I3,': more than ',I3,'iterations'), a roof or subfloor space's in
+// the same form with the hour of the day simulated.  The line is built in the room the time loop
+// made for it before the first day, so that reporting from the hourly loop allocates nothing.
+void reportUnsettled(EngineState& state, SpaceKind kind, int z) {
+    constexpr auto kAsterisks = fw::Overflow::Asterisks;
+    std::string& line = state.zonestep.unsettled;
+    line.clear();
+    line += kind == SpaceKind::Gap ? kGapZone : kind == SpaceKind::Roof ? kRoofSpaceZone : kSubfloorSpaceZone;
+    fw::appendInteger(line, z, 3, kAsterisks);
+    line += kMoreThan;
+    fw::appendInteger(line, state.numerics.maxitg, 3, kAsterisks);
+    if (kind == SpaceKind::Gap) {
+        line += kIterations;
+    } else {
+        line += kIterationsAtHour;
+        fw::appendInteger(line, state.psa.istep, 2, kAsterisks);
+        line += kOfDay;
+        fw::appendInteger(line, state.tim.iday, 2, kAsterisks);
+        line += kOfMonth;
+        fw::appendInteger(line, state.tim.imonth, 2, kAsterisks);
+    }
+    consoleLine(state, line);
+}
+
 // The three nodes of a space: the surface below the air (ceiling or ground), the air, and the
 // surface above it (roof or floor).
 struct SpaceSurfaces {
+    SpaceKind kind = SpaceKind::Roof;
     std::array<int, 3> zone{}; // bottom, air, top
     double areaBottom = 0.0;   // m², also the radiating area
     double lengthBottom = 0.0; // m
@@ -144,14 +182,15 @@ template <std::size_t N> struct SpaceNetwork {
 // responses, whose conductances are symmetric, and the actual conductances, none negative, that keeps
 // every node that holds no heat of its own within what it exchanges with.  The conductances depend on
 // the temperatures: each pass works them out again at the last pass's temperatures, until they settle.
-// Returns the largest change of a node's gain at the step's end (W) and whether the passes settled.
-// With a look, the gains go where the look says instead.
+// Returns the largest change of a node's gain at the step's end (W) and whether the passes settled;
+// passes that did not settle are reported on the console as those of the space's kind.  With a look,
+// the gains go where the look says instead, and nothing is reported.
 struct Adjusted {
     double largest = 0.0;
     bool settled = true;
 };
 template <std::size_t N, class Conductances>
-Adjusted adjustNetwork(EngineState& state, const SpaceNetwork<N>& net, int space, int passes,
+Adjusted adjustNetwork(EngineState& state, const SpaceNetwork<N>& net, int space, SpaceKind kind, int passes,
                        Conductances&& conductances, const SpaceLook* look = nullptr) {
     using Nodes = Vector<N>;
     ZoneStepBlock& w = state.zonestep;
@@ -242,6 +281,7 @@ Adjusted adjustNetwork(EngineState& state, const SpaceNetwork<N>& net, int space
             break;
         }
     }
+    if (!look && !result.settled) reportUnsettled(state, kind, space);
     for (int m = 0; m < n; ++m) {
         q[m] = 0.0;
         for (int j = 0; j < n; ++j) q[m] += kq[m][j] * t[j];
@@ -278,7 +318,7 @@ Adjusted adjustNetwork(EngineState& state, const SpaceNetwork<N>& net, int space
 
 // The corrections of a roof or subfloor space: the convection of the air at its two surfaces and the
 // radiation between them.
-Adjusted adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const SpaceLook* look = nullptr) {
+double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const SpaceLook* look = nullptr) {
     SpaceNetwork<3> net;
     net.zone = s.zone;
     net.exchanging = 1;
@@ -297,48 +337,11 @@ Adjusted adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, cons
         g[1] = s.hTop0 > 0.0 ? (ht - s.hTop0) * s.areaTop : 0.0;
         g[2] = s.hRad0 > 0.0 ? (hrad - s.hRad0) * s.areaBottom : 0.0;
     };
-    return adjustNetwork(state, net, space, passes, conductances, look);
+    return adjustNetwork(state, net, space, s.kind, passes, conductances, look).largest;
 }
 
 bool validZone(const EngineState& state, int z) {
     return z >= 1 && z <= state.zones.nzones;
-}
-
-enum class SpaceKind { Roof, Subfloor, Gap };
-
-// The pieces of the console line of a special zone whose passes did not settle.
-constexpr std::string_view kGapZone = " Gap zone: ";
-constexpr std::string_view kRoofSpaceZone = " Roof space zone: ";
-constexpr std::string_view kSubfloorSpaceZone = " Subfloor space zone: ";
-constexpr std::string_view kMoreThan = ": more than ";
-constexpr std::string_view kIterations = "iterations";
-constexpr std::string_view kIterationsAtHour = " iterations at hour ";
-constexpr std::string_view kOfDay = " of day ";
-constexpr std::string_view kOfMonth = " of month ";
-
-// The console line of special zone z whose passes did not settle within the pass limit of card 1/12:
-// an air gap's as (1X,'Gap zone: ',I3,': more than ',I3,'iterations'), a roof or subfloor space's in
-// the same form with the hour of the day simulated.  The line is built in the room the time loop
-// made for it before the first day, so that reporting from the hourly loop allocates nothing.
-void reportUnsettled(EngineState& state, SpaceKind kind, int z) {
-    constexpr auto kAsterisks = fw::Overflow::Asterisks;
-    std::string& line = state.zonestep.unsettled;
-    line.clear();
-    line += kind == SpaceKind::Gap ? kGapZone : kind == SpaceKind::Roof ? kRoofSpaceZone : kSubfloorSpaceZone;
-    fw::appendInteger(line, z, 3, kAsterisks);
-    line += kMoreThan;
-    fw::appendInteger(line, state.numerics.maxitg, 3, kAsterisks);
-    if (kind == SpaceKind::Gap) {
-        line += kIterations;
-    } else {
-        line += kIterationsAtHour;
-        fw::appendInteger(line, state.psa.istep, 2, kAsterisks);
-        line += kOfDay;
-        fw::appendInteger(line, state.tim.iday, 2, kAsterisks);
-        line += kOfMonth;
-        fw::appendInteger(line, state.tim.imonth, 2, kAsterisks);
-    }
-    consoleLine(state, line);
 }
 
 } // namespace
@@ -419,15 +422,13 @@ Adjusted adjustGap(EngineState& state, int g, int n, const SpaceLook* look = nul
         const double r = t[0] <= t[1] ? up : down;
         c[0] = area * (1.0 / (rest + r) - model);
     };
-    return adjustNetwork(state, net, g, state.numerics.maxitg + 1, conductances, look);
+    return adjustNetwork(state, net, g, SpaceKind::Gap, state.numerics.maxitg + 1, conductances, look);
 }
 
 } // namespace
 
 double gapadjust_s(EngineState& state, int g, int n) {
-    const Adjusted adjusted = adjustGap(state, g, n);
-    if (!adjusted.settled) reportUnsettled(state, SpaceKind::Gap, g);
-    return adjusted.largest;
+    return adjustGap(state, g, n).largest;
 }
 
 namespace {
@@ -435,6 +436,7 @@ namespace {
 SpaceSurfaces roofSurfaces(const EngineState& state, int a, int c, int r, double v) {
     const auto& rs = state.roofspaces;
     SpaceSurfaces s;
+    s.kind = SpaceKind::Roof;
     s.zone = {c, a, r};
     s.areaBottom = rs.arsc(a);
     s.lengthBottom = rs.lrsc(a);
@@ -453,6 +455,7 @@ SpaceSurfaces roofSurfaces(const EngineState& state, int a, int c, int r, double
 SpaceSurfaces floorSurfaces(const EngineState& state, int a, int f, int g, double v) {
     const auto& sf = state.subflspaces;
     SpaceSurfaces s;
+    s.kind = SpaceKind::Subfloor;
     s.zone = {g, a, f};
     s.areaBottom = sf.asfg(a);
     s.lengthBottom = sf.lsfg(a);
@@ -489,33 +492,19 @@ double spaceFlow(const EngineState& state, int z, double exchange) {
     return kFlowPerConductance * exchange + state.zones.zvol(z) * state.zn.zonea(z) * kHoursPerSecond;
 }
 
-// The corrections of the space of zone z at the zones' present temperatures, by its kind's routine.
-double correctSpace(EngineState& state, int z, SpaceKind kind, int one, int two, double v) {
+// The corrections of the space of zone z, at the zones' present temperatures or, with a look, at the
+// look's.
+double adjustKind(EngineState& state, int z, SpaceKind kind, int one, int two, double v,
+                  const SpaceLook* look) {
     switch (kind) {
     case SpaceKind::Roof:
-        return roofspaceadjust_s(state, z, one, two, v);
+        return adjustSpace(state, roofSurfaces(state, z, one, two, v), z, look);
     case SpaceKind::Subfloor:
-        return subfladjust_s(state, z, one, two, v);
+        return adjustSpace(state, floorSurfaces(state, z, one, two, v), z, look);
     case SpaceKind::Gap:
-        return gapadjust_s(state, z, one);
+        return look ? adjustGap(state, z, one, look).largest : gapadjust_s(state, z, one);
     }
     return 0.0;
-}
-
-// A look at the corrections of the space of zone z, at the look's temperatures.
-void lookAtSpace(EngineState& state, int z, SpaceKind kind, int one, int two, double v,
-                 const SpaceLook& look) {
-    switch (kind) {
-    case SpaceKind::Roof:
-        adjustSpace(state, roofSurfaces(state, z, one, two, v), z, &look);
-        return;
-    case SpaceKind::Subfloor:
-        adjustSpace(state, floorSurfaces(state, z, one, two, v), z, &look);
-        return;
-    case SpaceKind::Gap:
-        adjustGap(state, z, one, &look);
-        return;
-    }
 }
 
 bool linksValid(const EngineState& state, SpaceKind kind, int one, int two) {
@@ -526,16 +515,12 @@ bool linksValid(const EngineState& state, SpaceKind kind, int one, int two) {
 
 double roofspaceadjust_s(EngineState& state, int a, int c, int r, double v) {
     if (!validZone(state, c) || !validZone(state, r)) return 0.0;
-    const Adjusted adjusted = adjustSpace(state, roofSurfaces(state, a, c, r, v), a);
-    if (!adjusted.settled) reportUnsettled(state, SpaceKind::Roof, a);
-    return adjusted.largest;
+    return adjustSpace(state, roofSurfaces(state, a, c, r, v), a);
 }
 
 double subfladjust_s(EngineState& state, int a, int f, int g, double v) {
     if (!validZone(state, f) || !validZone(state, g)) return 0.0;
-    const Adjusted adjusted = adjustSpace(state, floorSurfaces(state, a, f, g, v), a);
-    if (!adjusted.settled) reportUnsettled(state, SpaceKind::Subfloor, a);
-    return adjusted.largest;
+    return adjustSpace(state, floorSurfaces(state, a, f, g, v), a);
 }
 
 double spaceCorrections(EngineState& state, bool first) {
@@ -552,7 +537,7 @@ double spaceCorrections(EngineState& state, bool first) {
             }
         if (!linksValid(state, kind, one, two)) return;
         const double v = spaceFlow(state, z, w.fcond(z, 0));
-        largest = std::max(largest, correctSpace(state, z, kind, one, two, v));
+        largest = std::max(largest, adjustKind(state, z, kind, one, two, v, nullptr));
     });
     return largest;
 }
@@ -576,7 +561,7 @@ bool lookAtSpaces(EngineState& state, const PerZone<double>& temps, bool beforeA
         if (!any)
             for (int i = 1; i <= state.zones.nzones; ++i) gain(i) = rise(i) = 0.0;
         any = true;
-        lookAtSpace(state, z, kind, one, two, v, look);
+        adjustKind(state, z, kind, one, two, v, &look);
     });
     return any;
 }
