@@ -1,6 +1,6 @@
 // Whole runs of a room over a subfloor space and of a room under a roof space, in a year of steady
 // weather, against the steady network of the space solved by hand with the film coefficients that
-// the space's own correlations give at the network's temperatures.
+// the published correlations, worked out in the tests, give at the network's temperatures.
 #include "input_fixture.h"
 #include "space_films_fixture.h"
 
@@ -407,9 +407,9 @@ TEST_F(SpaceRun, FreeRunningRoomLandsOnTheCorrectedNetwork) {
     }
 }
 
-// A roof space held by card 1/12 to one pass of its corrections: by day, as the sun moves the roof, a
-// pass that starts from the last hour's corrections cannot settle, and the console says so for the
-// space's zone at each such hour, and the year runs to its end.  With the card's usual 100 passes to
+// A roof space held by card 1/12 to one pass of its corrections: in many hours of a sunny year a pass
+// that starts from the last hour's corrections cannot settle, and the console says so for the space's
+// zone at each such hour, and the year runs to its end.  With the card's usual 100 passes to
 // 0.001 K every hour settles and the console says nothing of it.
 TEST_F(SpaceRun, ASpaceThatDoesNotSettleIsReportedWithItsHour) {
     const std::regex reported(
