@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
-#include "engine/core/result_files.h"
+#include "common/fixed_width.h"
+
 #include "engine/core/run_stop.h"
 #include "engine/core/state.h"
 #include "engine/core/zone_heat_balance.h"
@@ -19,7 +22,8 @@ constexpr double kFlowPerConductance = 0.00082850043; // m³/s of air per W/K
 constexpr double kHoursPerSecond = 0.00027777778;
 // The cube of 0.664, of laminar forced convection's Nusselt number 0.664 Pr^(1/3) Re^(1/2).
 constexpr double kLaminarCubed = 0.664 * 0.664 * 0.664;
-constexpr std::string_view kGapLimit = "(1X,'Gap zone: ',I3,': more than ',I3,'iterations')";
+// A floor's underside takes the free convection of a roof's underside at no slope.
+constexpr RoofSlope kLevelUnderside{0.0, 0.0, 1e6};
 
 // c(m→i), as sameStep gives it, inlined for the passes of the corrections.
 inline double sameStepOf(const EngineState& state, int m, int i) {
@@ -32,9 +36,47 @@ inline double risingOf(const EngineState& state, int m, int i) {
     return state.rf.samestepramp(i, m);
 }
 
+enum class SpaceKind { Roof, Subfloor, Gap };
+
+// The pieces of the console line of a special zone whose passes did not settle.
+constexpr std::string_view kGapZone = " Gap zone: ";
+constexpr std::string_view kRoofSpaceZone = " Roof space zone: ";
+constexpr std::string_view kSubfloorSpaceZone = " Subfloor space zone: ";
+constexpr std::string_view kMoreThan = ": more than ";
+constexpr std::string_view kIterations = "iterations";
+constexpr std::string_view kIterationsAtHour = " iterations at hour ";
+constexpr std::string_view kOfDay = " of day ";
+constexpr std::string_view kOfMonth = " of month ";
+
+// The console line of special zone z whose passes did not settle within the pass limit of card 1/12:
+// an air gap's as (1X,'Gap zone: ',I3,': more than ',I3,'iterations'), a roof or subfloor space's in
+// the same form with the hour of the day simulated.  The line is built in the room the time loop
+// made for it before the first day, so that reporting from the hourly loop allocates nothing.
+void reportUnsettled(EngineState& state, SpaceKind kind, int z) {
+    constexpr auto kAsterisks = fw::Overflow::Asterisks;
+    std::string& line = state.zonestep.unsettled;
+    line.clear();
+    line += kind == SpaceKind::Gap ? kGapZone : kind == SpaceKind::Roof ? kRoofSpaceZone : kSubfloorSpaceZone;
+    fw::appendInteger(line, z, 3, kAsterisks);
+    line += kMoreThan;
+    fw::appendInteger(line, state.numerics.maxitg, 3, kAsterisks);
+    if (kind == SpaceKind::Gap) {
+        line += kIterations;
+    } else {
+        line += kIterationsAtHour;
+        fw::appendInteger(line, state.psa.istep, 2, kAsterisks);
+        line += kOfDay;
+        fw::appendInteger(line, state.tim.iday, 2, kAsterisks);
+        line += kOfMonth;
+        fw::appendInteger(line, state.tim.imonth, 2, kAsterisks);
+    }
+    consoleLine(state, line);
+}
+
 // The three nodes of a space: the surface below the air (ceiling or ground), the air, and the
 // surface above it (roof or floor).
 struct SpaceSurfaces {
+    SpaceKind kind = SpaceKind::Roof;
     std::array<int, 3> zone{}; // bottom, air, top
     double areaBottom = 0.0;   // m², also the radiating area
     double lengthBottom = 0.0; // m
@@ -42,82 +84,24 @@ struct SpaceSurfaces {
     double areaTop = 0.0, lengthTop = 0.0, hTop0 = 0.0;
     double hRad0 = 0.0;        // radiative coefficient of the model, W/m²K
     double emissivity = 0.0;   // emissivity factor between the two surfaces
-    double slope = 0.0;        // degrees, of the top surface
+    RoofSlope slope{};         // of the top surface
     double crossSection = 0.0; // m² of the air path
     double flow = 0.0;         // m³/s
 };
-
-// What the free convection at a roof underside takes from the roof's slope theta (degrees): its
-// sine and the critical Grashof number of a roof cooler than the air.  Both stay the same through
-// a space's iteration.
-struct RoofSlope {
-    double theta = 0.0;
-    double sine = 0.0;
-    double grc = 5e9;
-};
-
-RoofSlope roofSlope(double theta) {
-    RoofSlope r;
-    r.theta = theta;
-    r.sine = std::sin(theta * kDegree);
-    if (theta <= 15.0)
-        r.grc = 1e6;
-    else if (theta <= 75.0)
-        r.grc = std::pow(10.0, theta / (0.087 * theta + 1.187));
-    return r;
-}
-
-// The roof slope of the space of zone z, worked out once for its slope theta (degrees).
-RoofSlope spaceSlope(EngineState& state, int z, double theta) {
-    ZoneStepBlock& w = state.zonestep;
-    if (w.spaceslopeknown(z) == 0 || w.spaceslope(z) != theta) {
-        const RoofSlope r = roofSlope(theta);
-        w.spaceslope(z) = theta;
-        w.spaceslopesine(z) = r.sine;
-        w.spaceslopegrc(z) = r.grc;
-        w.spaceslopeknown(z) = 1;
-    }
-    RoofSlope r;
-    r.theta = theta;
-    r.sine = w.spaceslopesine(z);
-    r.grc = w.spaceslopegrc(z);
-    return r;
-}
 
 double fourthRoot(double x) {
     return std::sqrt(std::sqrt(x));
 }
 
-double roofUndersideFree(double ra, double gr, double pr, const RoofSlope& slope, bool roofWarmer) {
-    const double theta = slope.theta, sine = slope.sine;
-    if (roofWarmer) return theta > 2.0 ? 0.56 * fourthRoot(ra * sine) : 0.58 * std::pow(ra, 0.2);
-    if (theta <= 0.1) return horizontalFree(ra, true);
-    const double grc = slope.grc;
-    if (gr > grc) return 0.14 * (std::cbrt(ra) - std::cbrt(grc * pr)) + 0.56 * fourthRoot(grc * pr * sine);
-    return 0.56 * fourthRoot(ra * sine);
-}
-
-// Convective coefficient of a surface at ts over air at ta moving at u (m/s), W/m²K; the model's
-// value where the surface's length is unknown.  A top surface is a roof underside of the given slope.
-double convection(double ts, double ta, double u, double length, double h0, const RoofSlope* top) {
-    if (length <= 0.0) return h0;
-    const double tm = (ts + ta) / 2.0 + kKelvin;
-    double pr = 0.0, mu = 0.0, rho = 0.0, k = 0.0;
-    airproperties(tm, pr, mu, rho, k);
-    const double gr = length * length * length * std::fabs(ts - ta) * rho * rho * kGravity / (mu * mu * tm);
-    const double ra = gr * pr;
-    const double re = u * length * rho / mu;
-    const double free = top ? roofUndersideFree(ra, gr, pr, *top, ts > ta) : horizontalFree(ra, ts >= ta);
-    // The forced Nusselt number's cube, Pr (the cube of Pr^(1/3)) times that of the rest.
-    double forced = 0.0;
+// The cube of the Nusselt number of forced convection along a surface: Pr^(1/3) (0.037 Re^0.8 - 850)
+// above Re = 5e5, 0.664 Pr^(1/3) Re^(1/2) up to it.  The film adds it to the cube of free
+// convection's, so it is kept as the cube, Pr (the cube of Pr^(1/3)) times that of the rest.
+double forcedConvectionCubed(double re, double pr) {
     if (re > 5e5) {
         const double turbulent = 0.037 * std::pow(re, 0.8) - 850.0;
-        forced = pr * turbulent * turbulent * turbulent;
-    } else {
-        forced = kLaminarCubed * pr * re * std::sqrt(re);
+        return pr * turbulent * turbulent * turbulent;
     }
-    const double nu = std::cbrt(forced + free * free * free);
-    return k / length * nu;
+    return kLaminarCubed * pr * re * std::sqrt(re);
 }
 
 // A look at what a space's correction will add, for the step's decisions: worked out from the
@@ -198,14 +182,15 @@ template <std::size_t N> struct SpaceNetwork {
 // responses, whose conductances are symmetric, and the actual conductances, none negative, that keeps
 // every node that holds no heat of its own within what it exchanges with.  The conductances depend on
 // the temperatures: each pass works them out again at the last pass's temperatures, until they settle.
-// Returns the largest change of a node's gain at the step's end (W) and whether the passes settled.
-// With a look, the gains go where the look says instead.
+// Returns the largest change of a node's gain at the step's end (W) and whether the passes settled;
+// passes that did not settle are reported on the console as those of the space's kind.  With a look,
+// the gains go where the look says instead, and nothing is reported.
 struct Adjusted {
     double largest = 0.0;
     bool settled = true;
 };
 template <std::size_t N, class Conductances>
-Adjusted adjustNetwork(EngineState& state, const SpaceNetwork<N>& net, int space, int passes,
+Adjusted adjustNetwork(EngineState& state, const SpaceNetwork<N>& net, int space, SpaceKind kind, int passes,
                        Conductances&& conductances, const SpaceLook* look = nullptr) {
     using Nodes = Vector<N>;
     ZoneStepBlock& w = state.zonestep;
@@ -296,6 +281,7 @@ Adjusted adjustNetwork(EngineState& state, const SpaceNetwork<N>& net, int space
             break;
         }
     }
+    if (!look && !result.settled) reportUnsettled(state, kind, space);
     for (int m = 0; m < n; ++m) {
         q[m] = 0.0;
         for (int j = 0; j < n; ++j) q[m] += kq[m][j] * t[j];
@@ -338,21 +324,20 @@ double adjustSpace(EngineState& state, const SpaceSurfaces& s, int space, const 
     net.exchanging = 1;
     net.link = {SpaceLink{0, 1}, SpaceLink{2, 1}, SpaceLink{0, 2}}; // bottom-air, top-air, bottom-top
     const double u = s.crossSection > 0.0 ? s.flow / s.crossSection : 0.0;
-    const RoofSlope slope = spaceSlope(state, space, s.slope);
     const int passes = std::max(state.numerics.maxitg, 1);
-    auto conductances = [&s, u, &slope](const Vector<3>& t, Vector<3>& g) {
+    auto conductances = [&s, u](const Vector<3>& t, Vector<3>& g) {
         const double tb = t[0], ta = t[1], tt = t[2];
         const double tr = (tb + tt) / 2.0 + kKelvin;
         const double hrad = s.hRad0 > 0.0 ? s.emissivity * 4.0 * kStefanBoltzmann * tr * tr * tr : 0.0;
         const double hb = s.hBottom0 > 0.0 ? convection(tb, ta, u, s.lengthBottom, s.hBottom0, nullptr) : 0.0;
-        const double ht = s.hTop0 > 0.0 ? convection(tt, ta, u, s.lengthTop, s.hTop0, &slope) : 0.0;
+        const double ht = s.hTop0 > 0.0 ? convection(tt, ta, u, s.lengthTop, s.hTop0, &s.slope) : 0.0;
         // A link whose film the model holds in its sections, out of the correction's sight, keeps the
         // model's.
         g[0] = s.hBottom0 > 0.0 ? (hb - s.hBottom0) * s.areaBottom : 0.0;
         g[1] = s.hTop0 > 0.0 ? (ht - s.hTop0) * s.areaTop : 0.0;
         g[2] = s.hRad0 > 0.0 ? (hrad - s.hRad0) * s.areaBottom : 0.0;
     };
-    return adjustNetwork(state, net, space, passes, conductances, look).largest;
+    return adjustNetwork(state, net, space, s.kind, passes, conductances, look).largest;
 }
 
 bool validZone(const EngineState& state, int z) {
@@ -374,13 +359,44 @@ double horizontalFree(double ra, bool unstable) {
     return ra > 8e6 ? 0.15 * std::cbrt(ra) : 0.54 * fourthRoot(ra);
 }
 
-double roofUndersideFree(double ra, double gr, double pr, double theta, bool roofWarmer) {
-    return roofUndersideFree(ra, gr, pr, roofSlope(theta), roofWarmer);
+RoofSlope roofSlope(double theta) {
+    RoofSlope r;
+    r.theta = theta;
+    r.sine = std::sin(theta * kDegree);
+    if (theta <= 15.0)
+        r.grc = 1e6;
+    else if (theta <= 75.0)
+        r.grc = std::pow(10.0, theta / (0.087 * theta + 1.187));
+    return r;
 }
 
-double forcedConvection(double re, double pr) {
-    if (re > 5e5) return std::cbrt(pr) * (0.037 * std::pow(re, 0.8) - 850.0);
-    return 0.664 * std::cbrt(pr) * std::sqrt(re);
+void setRoofSlope(RoofspacesBlock& rs, int z, double theta) {
+    const RoofSlope r = roofSlope(theta);
+    rs.rsslope(z) = theta;
+    rs.rssine(z) = r.sine;
+    rs.rsgrc(z) = r.grc;
+}
+
+double roofUndersideFree(double ra, double gr, double pr, const RoofSlope& slope, bool roofWarmer) {
+    const double theta = slope.theta, sine = slope.sine;
+    if (roofWarmer) return theta > 2.0 ? 0.56 * fourthRoot(ra * sine) : 0.58 * std::pow(ra, 0.2);
+    if (theta <= 0.1) return horizontalFree(ra, true);
+    const double grc = slope.grc;
+    if (gr > grc) return 0.14 * (std::cbrt(ra) - std::cbrt(grc * pr)) + 0.56 * fourthRoot(grc * pr * sine);
+    return 0.56 * fourthRoot(ra * sine);
+}
+
+double convection(double ts, double ta, double u, double length, double h0, const RoofSlope* top) {
+    if (length <= 0.0) return h0;
+    const double tm = (ts + ta) / 2.0 + kKelvin;
+    double pr = 0.0, mu = 0.0, rho = 0.0, k = 0.0;
+    airproperties(tm, pr, mu, rho, k);
+    const double gr = length * length * length * std::fabs(ts - ta) * rho * rho * kGravity / (mu * mu * tm);
+    const double ra = gr * pr;
+    const double re = u * length * rho / mu;
+    const double free = top ? roofUndersideFree(ra, gr, pr, *top, ts > ta) : horizontalFree(ra, ts >= ta);
+    const double nu = std::cbrt(forcedConvectionCubed(re, pr) + free * free * free);
+    return k / length * nu;
 }
 
 namespace {
@@ -406,19 +422,13 @@ Adjusted adjustGap(EngineState& state, int g, int n, const SpaceLook* look = nul
         const double r = t[0] <= t[1] ? up : down;
         c[0] = area * (1.0 / (rest + r) - model);
     };
-    return adjustNetwork(state, net, g, state.numerics.maxitg + 1, conductances, look);
+    return adjustNetwork(state, net, g, SpaceKind::Gap, state.numerics.maxitg + 1, conductances, look);
 }
 
 } // namespace
 
 double gapadjust_s(EngineState& state, int g, int n) {
-    const Adjusted adjusted = adjustGap(state, g, n);
-    if (!adjusted.settled) {
-        for (const std::string& line : ReportFormat(kGapLimit).lines(
-                 {static_cast<long long>(g), static_cast<long long>(state.numerics.maxitg)}))
-            consoleLine(state, line);
-    }
-    return adjusted.largest;
+    return adjustGap(state, g, n).largest;
 }
 
 namespace {
@@ -426,6 +436,7 @@ namespace {
 SpaceSurfaces roofSurfaces(const EngineState& state, int a, int c, int r, double v) {
     const auto& rs = state.roofspaces;
     SpaceSurfaces s;
+    s.kind = SpaceKind::Roof;
     s.zone = {c, a, r};
     s.areaBottom = rs.arsc(a);
     s.lengthBottom = rs.lrsc(a);
@@ -435,7 +446,7 @@ SpaceSurfaces roofSurfaces(const EngineState& state, int a, int c, int r, double
     s.hTop0 = rs.hrsr0(a);
     s.hRad0 = rs.hrsrad0(a);
     s.emissivity = rs.remisr(a);
-    s.slope = rs.rsslope(a);
+    s.slope = RoofSlope{rs.rsslope(a), rs.rssine(a), rs.rsgrc(a)};
     s.crossSection = rs.arsx(a);
     s.flow = v;
     return s;
@@ -444,6 +455,7 @@ SpaceSurfaces roofSurfaces(const EngineState& state, int a, int c, int r, double
 SpaceSurfaces floorSurfaces(const EngineState& state, int a, int f, int g, double v) {
     const auto& sf = state.subflspaces;
     SpaceSurfaces s;
+    s.kind = SpaceKind::Subfloor;
     s.zone = {g, a, f};
     s.areaBottom = sf.asfg(a);
     s.lengthBottom = sf.lsfg(a);
@@ -453,13 +465,11 @@ SpaceSurfaces floorSurfaces(const EngineState& state, int a, int f, int g, doubl
     s.hTop0 = sf.hsff0(a);
     s.hRad0 = sf.hsfrad0(a);
     s.emissivity = sf.remisf(a);
-    s.slope = 0.0;
+    s.slope = kLevelUnderside;
     s.crossSection = sf.asfx(a);
     s.flow = v;
     return s;
 }
-
-enum class SpaceKind { Roof, Subfloor, Gap };
 
 // Calls space(z, kind, one, two) for every roof space, subfloor space and air gap of the house, with
 // the zones it links in the order its routine takes them: ceiling and roof, floor and ground, the zone

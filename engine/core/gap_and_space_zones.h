@@ -15,14 +15,32 @@ struct EngineState;
 // thermal conductivity (W/mK).
 void airproperties(double t, double& pr, double& mu, double& rho, double& k);
 
-// Nusselt number of free convection at the underside of a roof of slope theta (degrees) over the
-// air of a space; roofWarmer when the roof is warmer than the air.
-double roofUndersideFree(double ra, double gr, double pr, double theta, bool roofWarmer);
+// What the free convection at the underside of a roof takes from the roof's slope: the slope, its
+// sine and the critical Grashof number of a roof cooler than the air below it.  A roof space's are
+// worked out once, when the input is completed (block `roofspaces`).
+struct RoofSlope {
+    double theta = 0.0; // degrees
+    double sine = 0.0;
+    double grc = 5e9;
+};
+RoofSlope roofSlope(double theta);
+// Sets the slope of roof space z's roof (degrees) and what its free convection takes from it.
+void setRoofSlope(RoofspacesBlock& rs, int z, double theta);
+
+// Nusselt number of free convection at the underside of a roof of the given slope over the air of
+// a space; roofWarmer when the roof is warmer than the air.
+double roofUndersideFree(double ra, double gr, double pr, const RoofSlope& slope, bool roofWarmer);
 // Nusselt number of free convection at a horizontal surface; unstable when the warmer side lies
 // below (a ceiling warmer than the air above it, a floor underside cooler than the air below it).
 double horizontalFree(double ra, bool unstable);
-// Nusselt number of forced convection along a surface.
-double forcedConvection(double re, double pr);
+
+// Convective coefficient (W/m²K) of a surface at ts over air at ta (°C) that moves along it at u
+// (m/s), over the surface's characteristic length (m): the Nusselt numbers of free and of forced
+// convection combined as (Nu_forced³ + Nu_free³)^(1/3).  The free convection is that at the
+// underside of a roof of slope `top` (a floor's underside is a roof of slope 0), or with no slope
+// that at a surface below the air (a ceiling's or the ground's top).  The model's coefficient h0
+// where the length is unknown (0).
+double convection(double ts, double ta, double u, double length, double h0, const RoofSlope* top);
 
 // Each special zone is a small network: its nodes (the zones of a space's air and its two surfaces,
 // an air gap and the zone beyond it) and the links between them whose coefficients the model holds
@@ -38,7 +56,7 @@ double forcedConvection(double re, double pr);
 double gapadjust_s(EngineState& state, int g, int n);
 // Roof space a over ceiling zone c under roof zone r, with outdoor air flow v (m³/s), and subfloor
 // space a under floor zone f over ground zone g: the convection of the air at the two surfaces and the
-// radiation between them.
+// radiation between them.  Passes that do not settle are reported on the console with the hour.
 double roofspaceadjust_s(EngineState& state, int a, int c, int r, double v);
 double subfladjust_s(EngineState& state, int a, int f, int g, double v);
 

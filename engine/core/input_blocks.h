@@ -155,13 +155,13 @@ struct NumericsBlock {
     int maxitv = 0;      // Newton iteration limit of the air-flow network
     int maxivi = 0;      // pre-iteration limit
     int maxitt = 0;      // temperature iteration limit
-    int maxitg = 0;      // glazing iteration limit
+    int maxitg = 0;      // pass limit of the air gaps and roof and subfloor spaces
     double urfv = 0.0;   // relaxation factor of the pressure correction
     double urft = 0.0;   // relaxation factor of the temperature iteration
     double convv = 0.0;  // Newton tolerance (Pa and m³/s)
     double convvi = 0.0; // pre-iteration tolerance, Pa
     double convt = 0.0;  // temperature tolerance, K
-    double convg = 0.0;  // glazing tolerance
+    double convg = 0.0;  // their tolerance, K
 };
 
 struct MixcBlock {
@@ -359,6 +359,9 @@ struct RoofspacesBlock {
     PerZone<double> arsc, lrsc, hrsc0; // ceiling area (m²), length (m), film (W/m²K)
     PerZone<double> arsr, hrsr0, hrsrad0;
     PerZone<double> rsslope; // mean roof slope, degrees
+    // What the free convection at the roof's underside takes from that slope: its sine, and the
+    // critical Grashof number of a roof cooler than the air below it (setRoofSlope sets all three).
+    PerZone<double> rssine, rsgrc;
     PerZone<double> lrsr, arsx;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/input_completion.h"
 
 #include "common/file_lookup.h"
+#include "engine/core/gap_and_space_zones.h"
 #include "engine/core/input_files.h"
 #include "engine/core/material_file.h"
 #include "engine/core/result_files.h"
@@ -130,7 +131,7 @@ void roofSpace(EngineState& state, int z) {
         }
     }
     if (count == 0) stopRun(state, {kZone, item(roof), kHasNoRoofs});
-    rs.rsslope(z) = sum / count;
+    setRoofSlope(rs, z, sum / count);
     if (rs.rsslope(z) >= 90.0) stopRun(state, {kAveragePitch, item(roof), kPitchTooSteep});
     const double slope = rs.rsslope(z) * kRadiansPerDegree;
     rs.lrsr(z) = 0.5 * rs.lrsc(z) / std::cos(slope);

@@ -42,6 +42,7 @@ constexpr double kNoCooling = 99.0;
 // work costs more processor time than they save.
 constexpr long kWorkPerThread = 100000;
 constexpr int kMaxWorkers = 4;
+constexpr std::size_t kConsoleLineRoom = 128; // characters, of the line of a space that did not settle
 
 void report(EngineState& s, std::string_view format, std::initializer_list<fw::Value> values) {
     writeLines(s.units.report, ReportFormat(format).lines(values));
@@ -145,6 +146,7 @@ void startRun(EngineState& s) {
     s.stuff.umax = 0.0;
     s.stuff.umin = 100.0;
     s.ceilingfans.fanen = 0.0;
+    w.unsettled.reserve(kConsoleLineRoom);
     for (int z = 1; z <= s.zones.nzones; ++z) {
         w.vair(z) = w.vairraw(z) = w.qlouv(z) = w.tlouv(z) = 0.0;
         for (int t = 1; t <= steps; ++t) s.stuff.icovw(z, t) = s.stuff.icovs(z, t) = 0;

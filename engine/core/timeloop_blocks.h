@@ -136,10 +136,9 @@ struct ZoneStepBlock {
     common::FixedArray2<double, 1, 3, 1, kMaxZones> spaceq, spaceqs, spacestart;
     // The gains of each space's correction last worked out, where the next one starts from (W).
     common::FixedArray2<double, 1, 3, 1, kMaxZones> spaceguess;
-    // The slope of each roof space's roof as its free convection takes it (degrees), with that slope's
-    // sine and critical Grashof number, worked out once (spaceslopeknown 1).
-    PerZone<double> spaceslope, spaceslopesine, spaceslopegrc;
-    PerZone<int> spaceslopeknown;
+    // The console line of a special zone whose passes did not settle, written into room made for it
+    // before the first day.
+    std::string unsettled;
 };
 
 // What the time loop keeps for the whole run.

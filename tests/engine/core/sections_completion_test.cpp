@@ -242,6 +242,11 @@ TEST_F(Completion, RoofSpaceValuesFromItsLinksAndRoofs) {
     EXPECT_DOUBLE_EQ(rs.hrsr0(3), 4.0);
     EXPECT_DOUBLE_EQ(rs.hrsrad0(3), 2.0);
     EXPECT_DOUBLE_EQ(rs.rsslope(3), 30.0);
+    // What the free convection at the roof's underside takes from the slope: sin 30° (with the engine's
+    // degree of 0.017453292 rad) and the critical Grashof number 10^(30 / (0.087 × 30 + 1.187)) =
+    // 10^7.900974.
+    EXPECT_NEAR(rs.rssine(3), 0.5, 1e-7);
+    EXPECT_NEAR(rs.rsgrc(3), 7.961125e7, 1e-6 * 7.961125e7);
     EXPECT_NEAR(rs.lrsr(3), 5.0 / std::cos(30 * kDeg), 1e-12);
     EXPECT_NEAR(rs.arsx(3), 25.0 * std::tan(30 * kDeg), 1e-12);
 }

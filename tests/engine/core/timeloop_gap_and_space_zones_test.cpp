@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include "engine/core/gap_and_space_zones.h"
@@ -11,6 +13,7 @@
 #include "engine/core/state.h"
 #include "engine/core/time_loop.h"
 #include "engine/core/zone_heat_balance.h"
+#include "space_films_fixture.h"
 
 namespace {
 
@@ -26,11 +29,20 @@ TEST(SpecialZones, AirPropertiesAtRoomTemperature) {
     EXPECT_NEAR(k, 0.0263, 0.0005);
 }
 
-TEST(SpecialZones, CriticalGrashofNumberIsContinuousAtItsBreaks) {
+TEST(SpecialZones, CriticalGrashofNumberFollowsTheSlope) {
+    // The critical Grashof number of a roof cooler than the air: 1e6 up to 15 degrees,
+    // 10^(θ / (0.087 θ + 1.187)) up to 75 (15.1: 10^6.03831; 75: 10^9.72510), 5e9 above.
+    const struct {
+        double theta, grc;
+    } slopes[] = {{15.0, 1e6}, {15.1, 1.092218e6}, {75.0, 5.310113e9}, {75.1, 5e9}};
+    for (const auto& k : slopes) EXPECT_NEAR(roofSlope(k.theta).grc, k.grc, 1e-6 * k.grc) << k.theta;
+    EXPECT_NEAR(roofSlope(30.0).sine, 0.5, 1e-7); // the engine's degree is 0.017453292 rad
     // Below the critical Grashof number the inclined-plate form holds; compare the two sides of each
     // break through the Nusselt number at a Grashof number just above 1e6 and 5e9.
     const double pr = 0.71;
-    auto nu = [pr](double gr, double theta) { return roofUndersideFree(gr * pr, gr, pr, theta, false); };
+    auto nu = [pr](double gr, double theta) {
+        return roofUndersideFree(gr * pr, gr, pr, roofSlope(theta), false);
+    };
     EXPECT_NEAR(nu(1.05e6, 15.0), nu(1.05e6, 15.1), 0.02 * nu(1.05e6, 15.0));
     EXPECT_NEAR(nu(5.2e9, 75.0), nu(5.2e9, 75.1), 0.02 * nu(5.2e9, 75.0));
     // A flat roof cooler than the air: the horizontal unstable form.
@@ -43,10 +55,26 @@ TEST(SpecialZones, CeilingWarmerThanTheAirUsesTheUnstableForm) {
     EXPECT_DOUBLE_EQ(horizontalFree(1e7, false), 0.58 * std::pow(1e7, 0.2));
 }
 
-TEST(SpecialZones, ForcedConvectionIsLaminarUpToItsTransition) {
-    EXPECT_DOUBLE_EQ(forcedConvection(0.0, 0.71), 0.0);
-    EXPECT_NEAR(forcedConvection(1e4, 0.71), 0.664 * std::cbrt(0.71) * 100.0, 1e-9);
-    EXPECT_NEAR(forcedConvection(1e6, 0.71), std::cbrt(0.71) * (0.037 * std::pow(1e6, 0.8) - 850.0), 1e-9);
+// A ceiling's top under the air of a roof space, 4 m long, worked by hand.  Air at 20 °C (293.15 K):
+// Pr 0.710872, μ 1.815023e-5 Pa s, ρ 1.205912 kg/m³, k 0.025705 W/mK.  At 1 m/s, Re = 1 × 4 × ρ / μ =
+// 265 762, laminar: Nu = 0.664 Pr^(1/3) Re^(1/2) = 305.501, h = k / 4 × Nu = 1.96319 W/m²K.  At
+// 3 m/s, Re = 797 287, turbulent: Nu = Pr^(1/3) (0.037 Re^0.8 - 850) = 979.558, h = 6.29477 W/m²K.
+// A ceiling at 30 °C under air at 20 °C moving at 0.2 m/s, at 25 °C: Pr 0.709557, μ 1.838872e-5,
+// ρ 1.185688, k 0.026094; Gr = 4³ × 10 × ρ² × 9.8 / (μ² × 298.15) = 8.746e10, Ra = 6.2058e10, free
+// Nu = 0.15 Ra^(1/3) = 593.868; Re = 51 583, forced Nu = 134.509; Nu = (134.509³ + 593.868³)^(1/3) =
+// 596.159, h = 3.88912 W/m²K.  The same ceiling at 10 °C, at 15 °C: Ra = 7.2740e10, stable, free Nu =
+// 0.58 Ra^(1/5) = 86.255; forced Nu = 138.812; Nu = 149.128, h = 0.94370 W/m²K.
+TEST(SpecialZones, FilmCombinesForcedAndFreeConvectionAsWorkedByHand) {
+    const struct {
+        double ts, ta, u, h;
+    } cases[] = {{20.0, 20.0, 1.0, 1.96319},
+                 {20.0, 20.0, 3.0, 6.29477},
+                 {30.0, 20.0, 0.2, 3.88912},
+                 {10.0, 20.0, 0.2, 0.94370}};
+    for (const auto& k : cases)
+        EXPECT_NEAR(convection(k.ts, k.ta, k.u, 4.0, 2.5, nullptr), k.h, 2e-5 * k.h) << k.ts << " " << k.u;
+    // Where the surface's length is unknown the model's coefficient stands.
+    EXPECT_DOUBLE_EQ(convection(30.0, 20.0, 1.0, 0.0, 2.5, nullptr), 2.5);
 }
 
 TEST(TimeLoopSchedules, CoveringStatesFollowTheirHours) {
@@ -97,6 +125,21 @@ class SpecialZoneStep : public ::testing::Test {
         s.numerics.convg = 0.001;
     }
     double c(int m, int n) { return s.rf.rfac(1, 451 + m, n); }
+    // Zone 2 a roof space between a ceiling of 100 m² and a roof of 120 m² sloping at 22.5 degrees, both
+    // 10 m long, over an air path of 10 m²; the model's films 2 W/m²K and its radiation 5 W/m²K.
+    void roofSpace() {
+        auto& rs = s.roofspaces;
+        rs.arsc(2) = 100.0;
+        rs.lrsc(2) = 10.0;
+        rs.hrsc0(2) = 2.0;
+        rs.arsr(2) = 120.0;
+        rs.lrsr(2) = 10.0;
+        rs.hrsr0(2) = 2.0;
+        rs.hrsrad0(2) = 5.0;
+        rs.remisr(2) = 0.8;
+        engine::setRoofSlope(rs, 2, 22.5);
+        rs.arsx(2) = 10.0;
+    }
     void temperatures(double t1, double t2, double t3) {
         for (int j = 1; j <= 24 + engine::kFuturePoints; ++j) {
             s.rf.fut(j, 1) = t1;
@@ -159,33 +202,16 @@ TEST_F(SpecialZoneStep, RoofSpaceInjectsTheWholeCorrectionAtItsSettledTemperatur
         for (int n = 1; n <= 3; ++n) s.rf.samestepramp(n, m) = (m == n ? 0.8 : 0.4) * c(m, n);
     const double start[] = {-150.0, 50.0, 100.0}; // W, the correction at the step's start
     for (int m = 1; m <= 3; ++m) s.zonestep.spacestart(m, 2) = start[m - 1];
-    auto& rs = s.roofspaces;
-    rs.arsc(2) = 100.0;
-    rs.lrsc(2) = 10.0;
-    rs.hrsc0(2) = 2.0;
-    rs.arsr(2) = 120.0;
-    rs.lrsr(2) = 10.0;
-    rs.hrsr0(2) = 2.0;
-    rs.hrsrad0(2) = 5.0;
-    rs.remisr(2) = 0.8;
-    rs.rsslope(2) = 22.5;
-    rs.arsx(2) = 10.0;
+    roofSpace();
     const double flow = 0.5; // m³/s
     engine::roofspaceadjust_s(s, 2, 1, 3, flow);
     engine::injectWithAirExchange(s, s.zonestep.addgain, s.zonestep.addrise);
     const double tc = s.rf.fut(1, 1), ta = s.rf.fut(1, 2), tr = s.rf.fut(1, 3);
 
-    auto coefficient = [&](double ts, double length, bool roof) {
-        const double tm = (ts + ta) / 2.0 + 273.15;
-        double pr, mu, rho, k;
-        engine::airproperties(tm, pr, mu, rho, k);
-        const double gr = std::pow(length, 3) * std::fabs(ts - ta) * rho * rho * 9.8 / (mu * mu * tm);
-        const double free = roof ? engine::roofUndersideFree(gr * pr, gr, pr, 22.5, ts > ta)
-                                 : engine::horizontalFree(gr * pr, ts >= ta);
-        const double forced = engine::forcedConvection(flow / 10.0 * length * rho / mu, pr);
-        return k / length * std::cbrt(std::pow(forced, 3) + std::pow(free, 3));
-    };
-    const double hr = coefficient(tr, 10.0, true), hc = coefficient(tc, 10.0, false);
+    using engine::testing::FilmSurface;
+    const double u = flow / 10.0; // m/s through the air path's cross-section
+    const double hr = engine::testing::handFilm(tr, ta, u, 10.0, FilmSurface::Above, 22.5);
+    const double hc = engine::testing::handFilm(tc, ta, u, 10.0, FilmSurface::Below);
     const double hrad = 0.8 * 4.0 * 5.6697e-8 * std::pow((tc + tr) / 2.0 + 273.15, 3);
     const double qr = (ta - tr) * 120.0 * (hr - 2.0) + (tc - tr) * 100.0 * (hrad - 5.0);
     const double qc = (ta - tc) * 100.0 * (hc - 2.0) - (tc - tr) * 100.0 * (hrad - 5.0);
@@ -257,14 +283,9 @@ TEST(SpecialZoneNetwork, RoofSpaceSettlesOnTheHandSolvedNetwork) {
     for (std::size_t i = 0; i < 3; ++i) fromBoundary[i] = toBoundary[i] * boundary[i];
     // Film of a surface at ts over air at ta: free convection with the forced flow along it.
     auto film = [&](double ts, double ta, double length, bool roof) {
-        const double tm = (ts + ta) / 2.0 + 273.15;
-        double pr, mu, rho, k;
-        engine::airproperties(tm, pr, mu, rho, k);
-        const double gr = std::pow(length, 3) * std::fabs(ts - ta) * rho * rho * 9.8 / (mu * mu * tm);
-        const double free = roof ? engine::roofUndersideFree(gr * pr, gr, pr, kSlope, ts > ta)
-                                 : engine::horizontalFree(gr * pr, ts >= ta);
-        const double forced = engine::forcedConvection(kFlow / kSection * length * rho / mu, pr);
-        return k / length * std::cbrt(std::pow(forced, 3) + std::pow(free, 3));
+        using engine::testing::FilmSurface;
+        return engine::testing::handFilm(ts, ta, kFlow / kSection, length,
+                                         roof ? FilmSurface::Above : FilmSurface::Below, kSlope);
     };
 
     constexpr double kCeilingFilm = 2.5, kRoofFilm = 3.03; // W/m²K, the model's
@@ -305,7 +326,7 @@ TEST(SpecialZoneNetwork, RoofSpaceSettlesOnTheHandSolvedNetwork) {
         rs.hrsr0(2) = kRoofFilm;
         rs.hrsrad0(2) = radiationFilm;
         rs.remisr(2) = emissivity;
-        rs.rsslope(2) = kSlope;
+        engine::setRoofSlope(rs, 2, kSlope);
         rs.arsx(2) = kSection;
 
         Nodes t = model;
@@ -328,6 +349,78 @@ TEST(SpecialZoneNetwork, RoofSpaceSettlesOnTheHandSolvedNetwork) {
         EXPECT_GT(hand[R] - hand[A], 3.0);             // a sun-warmed roof over cooler air
         EXPECT_GT(std::fabs(hand[A] - model[A]), 1.0); // a correction that moves the air
         for (std::size_t n = 0; n < 3; ++n) EXPECT_NEAR(t[n], hand[n], 0.01) << "node " << n;
+    }
+}
+
+// A special zone whose passes do not settle within the pass limit of card 1/12 says so on the console,
+// naming the zone, and a roof or subfloor space the hour too: one pass from nothing cannot settle a
+// correction of some watts, nor can any number of passes to a tolerance of nothing.  A pass limit too
+// wide for the line's I3 reads as asterisks, and the step goes on.  With the usual limit and tolerance
+// each settles and says nothing.
+TEST_F(SpecialZoneStep, PassesThatDoNotSettleAreReportedWithTheZoneAndTheHour) {
+    enum class Kind { Gap, Roof, Subfloor };
+    const struct {
+        Kind kind;
+        int limit;
+        double tolerance; // K
+        std::string line;
+    } cases[] = {
+        {Kind::Gap, 0, 0.001, " Gap zone:   1: more than   0iterations"},
+        {Kind::Gap, 1000, 0.0, " Gap zone:   1: more than ***iterations"},
+        {Kind::Roof, 1, 0.001,
+         " Roof space zone:   2: more than   1 iterations at hour 14 of day  3 of month  7"},
+        {Kind::Subfloor, 1, 0.001,
+         " Subfloor space zone:   2: more than   1 iterations at hour 14 of day  3 of month  7"},
+        {Kind::Roof, 5, 0.0,
+         " Roof space zone:   2: more than   5 iterations at hour 14 of day  3 of month  7"},
+        {Kind::Gap, 100, 0.001, ""},
+        {Kind::Roof, 100, 0.001, ""},
+        {Kind::Subfloor, 100, 0.001, ""},
+    };
+    std::ostringstream console;
+    s.console = &console;
+    s.psa.istep = 14;
+    s.tim.iday = 3;
+    s.tim.imonth = 7;
+    // An air gap (zone 1) colder than the zone beyond it (2); a roof space's air (2) between its ceiling
+    // (1) and its sun-warmed roof (3); a subfloor space's air (2) between its floor (1) and the ground (3).
+    s.airgaps.gapr2(1) = 0.2;
+    s.airgaps.gapr3(1) = 1.0;
+    s.airgaps.gaparea(1) = 20.0;
+    roofSpace();
+    auto& sf = s.subflspaces;
+    sf.asfg(2) = sf.asff(2) = 50.0;
+    sf.lsfg(2) = sf.lsff(2) = 7.0;
+    sf.hsfg0(2) = sf.hsff0(2) = 2.0;
+    sf.hsfrad0(2) = 5.0;
+    sf.remisf(2) = 0.8;
+    sf.asfx(2) = 10.0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.line);
+        s.numerics.maxitg = k.limit;
+        s.numerics.convg = k.tolerance;
+        for (int z = 1; z <= 2; ++z)
+            for (int m = 1; m <= 3; ++m)
+                s.zonestep.spaceq(m, z) = s.zonestep.spaceqs(m, z) = s.zonestep.spacestart(m, z) =
+                    s.zonestep.spaceguess(m, z) = 0.0;
+        switch (k.kind) {
+        case Kind::Gap:
+            temperatures(10.0, 20.0, 0.0);
+            s.sysb.tzonea(1) = 10.0;
+            s.sysb.tzonea(2) = 20.0;
+            gapadjust_s(s, 1, 2);
+            break;
+        case Kind::Roof:
+            temperatures(20.0, 30.0, 45.0);
+            roofspaceadjust_s(s, 2, 1, 3, 0.5);
+            break;
+        case Kind::Subfloor:
+            temperatures(18.0, 14.0, 12.0);
+            subfladjust_s(s, 2, 1, 3, 0.5);
+            break;
+        }
+        EXPECT_EQ(console.str(), k.line.empty() ? "" : k.line + "\n");
+        console.str("");
     }
 }
 

@@ -1,7 +1,8 @@
 // Whole runs of a room over a subfloor space and of a room under a roof space, in a year of steady
 // weather, against the steady network of the space solved by hand with the film coefficients that
-// the space's own correlations give at the network's temperatures.
+// the published correlations, worked out in the tests, give at the network's temperatures.
 #include "input_fixture.h"
+#include "space_films_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,11 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/core/gap_and_space_zones.h"
 #include "engine/core/main_program.h"
 #include "engine/core/state.h"
 
@@ -29,7 +31,6 @@ constexpr double kPlanArea = 50.0;          // m², of the room, the space and i
 constexpr double kRoofSlope = 22.5;         // degrees
 constexpr double kSigma = 5.6697e-8;        // W/m²K⁴
 constexpr double kKelvin = 273.15;
-constexpr double kGravity = 9.8;       // m/s²
 constexpr double kFreeRunning = -99.0; // no heating set-point
 
 // Zones: 1 the room, 2 the space's air, 3 the surface of the space next to the room (floor underside
@@ -237,16 +238,7 @@ class SpaceRun : public EngineRun {
         const double theta = floor ? 0.0 : kRoofSlope;
 
         auto film = [&](double ts, double ta, double length, bool top) {
-            const double tm = (ts + ta) / 2.0 + kKelvin;
-            double pr, mu, rho, kk;
-            engine::airproperties(tm, pr, mu, rho, kk);
-            const double gr =
-                std::pow(length, 3) * std::fabs(ts - ta) * rho * rho * kGravity / (mu * mu * tm);
-            const double ra = gr * pr;
-            const double free = top ? engine::roofUndersideFree(ra, gr, pr, theta, ts > ta)
-                                    : engine::horizontalFree(ra, ts >= ta);
-            const double forced = engine::forcedConvection(speed * length * rho / mu, pr);
-            return kk / length * std::cbrt(std::pow(forced, 3) + std::pow(free, 3));
+            return handFilm(ts, ta, speed, length, top ? FilmSurface::Above : FilmSurface::Below, theta);
         };
 
         std::array<double, 4> t{20.0, 5.0, 1.0, 5.0};
@@ -412,6 +404,41 @@ TEST_F(SpaceRun, FreeRunningRoomLandsOnTheCorrectedNetwork) {
         // The step's comfort decision saw the room where the space's correction left it at the end of
         // the step, not where the air flows alone had it.
         EXPECT_NEAR(state().zonestep.decidetemp(1), state().sysb.tzonea(1), 0.002) << k.name;
+    }
+}
+
+// A roof space held by card 1/12 to one pass of its corrections: in many hours of a sunny year a pass
+// that starts from the last hour's corrections cannot settle, and the console says so for the space's
+// zone at each such hour, and the year runs to its end.  With the card's usual 100 passes to
+// 0.001 K every hour settles and the console says nothing of it.
+TEST_F(SpaceRun, ASpaceThatDoesNotSettleIsReportedWithItsHour) {
+    const std::regex reported(
+        R"( Roof space zone:   2: more than   1 iterations at hour [ 12]\d of day [ 123]\d of month [ 1]\d)");
+    for (const double limit : {1.0, 100.0}) {
+        TearDown();
+        SetUp();
+        const SpaceCase k{Space::Roof, 0.82, Route::Constant, 2.0, "roof space, dark, A"};
+        writeHouse(k, kRoomGain, kFreeRunning, warmSunnyHour);
+        std::vector<std::string> cards;
+        std::istringstream scratch(fileText("SCRATCH"));
+        for (std::string line; std::getline(scratch, line);)
+            cards.push_back(line.starts_with(" 1 12")
+                                ? card("(A2,I3,3X,11F8.3)", {std::string(" 1"), 12LL, 100.0, 100.0, 0.001,
+                                                             0.01, 0.2, 5.0, 100.0, 0.1, limit, 0.001, 0.2})
+                                : line);
+        writeScratch(cards);
+        ASSERT_EQ(engine::runEngine(state()), 0) << console();
+        int unsettled = 0;
+        std::istringstream lines(console());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("iterations") == std::string::npos) continue;
+            EXPECT_TRUE(std::regex_match(line, reported)) << line;
+            ++unsettled;
+        }
+        if (limit == 1.0)
+            EXPECT_GT(unsettled, 365) << "hours the one pass did not settle"; // more than one a day
+        else
+            EXPECT_EQ(unsettled, 0);
     }
 }
 
