@@ -1,6 +1,7 @@
 #include "modeller/editors/element_editor.h"
 
 #include "modeller/model/building_physics.h"
+#include "modeller/platform/message_service.h"
 
 #include <cassert>
 
@@ -175,6 +176,23 @@ void ElementEditor::ShowElementFrame(const std::string& caption) {
     ZoneColourPanelVisible = true;
     assert(selection_.CurrentZone >= 1 && selection_.CurrentZone <= model_.ZoneCount);
     ZoneColourPanel = model_.Zones(selection_.CurrentZone).Colour;
+}
+
+bool ElementEditor::PlaceOnWall(WallOpening which, double widthMm, double& position) {
+    const PlanSelection& s = selection_;
+    const OpeningPlacement placed =
+        PlaceOpening(model_, s.CurrentZone, s.CurrentWall, which, widthMm, position);
+    if (!placed.found) {
+        const std::string_view element = which.kind == WallOpening::Kind::Door ? "door" : "window";
+        messages_.warn(
+            platform::Utf8(NoPlaceOnWall(element, s.CurrentWall, widthMm,
+                                         WidestFreeStretch(model_, s.CurrentZone, s.CurrentWall, which))));
+        return false;
+    }
+    position = placed.position;
+    if (placed.moved)
+        messages_.information(platform::Utf8(OpeningPlacedText(which, s.CurrentWall, position)));
+    return true;
 }
 
 void ElementEditor::OpenPalette(std::string_view key, TableCursor& cursor, const PictureAnchor& at) {

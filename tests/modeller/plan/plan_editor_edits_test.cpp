@@ -57,6 +57,64 @@ TEST_F(PlanEditorTest, ANewNodeSplitsTheWallAndItsWindowsStayWhereTheyWere) {
     EXPECT_TRUE(editor.IsDown(PlanTool::PlusNode)) << "nothing added: the tool stays armed";
 }
 
+// A node splits its wall: one inside a window would cut it in two and is refused, with a box that
+// says why; one at the window's edge puts the window on the new wall.  Wall 0 is 10 m long, the
+// window 2 m wide from 4 to 6 m.
+TEST_F(PlanEditorTest, ANodeInsideAWindowIsRefusedAndOneAtItsEdgeSplitsTheWall) {
+    const int a = addRectangle(40, 40, 400, 160);
+    addWindow(a, 0, 5.0, 2.0);
+    editor.Press(PlanTool::PlusNode);
+    click({241, 41}); // 5 m along the wall
+    EXPECT_EQ(model.Zones(a).NodeCount, 4);
+    EXPECT_TRUE(editor.IsDown(PlanTool::PlusNode)) << "nothing added: the tool stays armed";
+    EXPECT_EQ(
+        view.messages.informations(),
+        std::vector<QString>{"A node cannot stand inside Window 1 of wall 1 of zone 1 (4.00 to 6.00 m along "
+                             "the wall): it would cut it in two."});
+    EXPECT_EQ(view.beeps, 1);
+
+    click({201, 41}); // 4 m along it: at the window's near edge
+    ASSERT_EQ(model.Zones(a).NodeCount, 5);
+    EXPECT_EQ(model.Walls(a, 0).WindowCount, 0);
+    ASSERT_EQ(model.Walls(a, 1).WindowCount, 1);
+    EXPECT_DOUBLE_EQ(model.WallWindows(a, 1, 1).Position, 1.0);
+}
+
+// Deleting a corner joins its two walls into one: the joined wall holds the openings of both, and a
+// node whose walls' openings would then cover each other stays, with a box that says why.  The 10 m
+// north wall holds a window from 8 to 10 m, the 4 m east wall one from 0 to 2 m; without the north
+// east corner the wall runs from (40, 40) to (440, 200), 430.81 px, and the east window's centre
+// (440, 80) lies (400 x 400 + 40 x 160) / 430.81 = 386.25 px, 9.656 m, along it.
+TEST_F(PlanEditorTest, ANodeWhoseWallsOpeningsWouldCoverEachOtherStays) {
+    const int a = addRectangle(40, 40, 400, 160);
+    addWindow(a, 0, 9.0, 2.0);
+    addWindow(a, 1, 1.0, 2.0);
+    selection.NodeSelected(a, 1) = true;
+    editor.SBDeleteClick();
+    EXPECT_EQ(model.Zones(a).NodeCount, 4);
+    EXPECT_EQ(model.ZoneNodes(a, 1), (TPlanPoint{440, 40}));
+    EXPECT_EQ(model.Walls(a, 0).WindowCount, 1);
+    EXPECT_EQ(model.Walls(a, 1).WindowCount, 1);
+    EXPECT_EQ(view.messages.informations(),
+              std::vector<QString>{
+                  "The node cannot be deleted: without it, Window 1 of wall 1 of zone 1 (8.00 to "
+                  "10.00 m along the wall) would cover Window 1 of wall 2 of zone 1 (8.66 to 10.66 m) "
+                  "by 1.34 m."});
+
+    // Narrower, they stand side by side on the joined wall.
+    model.WallWindows(a, 0, 1).Width = 1.0; // 8.5 to 9.5 m
+    model.WallWindows(a, 1, 1).Width = 0.5; // 9.41 to 9.91 m: still over it
+    view.messages.clear();
+    editor.SBDeleteClick();
+    EXPECT_EQ(model.Zones(a).NodeCount, 4);
+    model.WallWindows(a, 0, 1).Position = 8.0; // 7.5 to 8.5 m
+    view.messages.clear();
+    editor.SBDeleteClick();
+    EXPECT_EQ(model.Zones(a).NodeCount, 3);
+    EXPECT_EQ(model.Walls(a, 0).WindowCount, 2);
+    EXPECT_TRUE(view.messages.informations().empty());
+}
+
 TEST_F(PlanEditorTest, ANodeOnAFullOutlineIsRefusedWithTheLimit) {
     std::vector<std::pair<int, int>> outline;
     for (int i = 0; i < kMaxNodes - 2; ++i) outline.push_back({40 + 8 * i, 40});
@@ -308,23 +366,25 @@ TEST_F(OpeningToolTest, AnEleventhWindowOrDoorIsRefusedWithTheLimit) {
 TEST_F(OpeningToolTest, AWallWithNoRoomLeftBesideItsOpeningsTakesNoMore) {
     model.Walls(one, 0).DoorCount = 1;
     model.WallDoors(one, 0, 1) = TDoorRec{};
-    model.WallDoors(one, 0, 1).Width = 4.95; // 50 mm of the 5 m wall left
+    model.WallDoors(one, 0, 1).Width = 4.95; // 50 mm of the 5 m wall left, at its end
+    model.WallDoors(one, 0, 1).Position = 2.475;
     model.WallDoors(one, 0, 1).Height = 2.04;
     editor.Press(PlanTool::InsertWindow);
     click({121, 42});
     EXPECT_EQ(model.Walls(one, 0).WindowCount, 0);
-    EXPECT_EQ(view.status, "Wall 1 of Zone 1 has 50 mm left beside its doors and windows, too little for a "
+    EXPECT_EQ(view.status, "Wall 1 of Zone 1 has 50 mm free beside its doors and windows, too little for a "
                            "window: make them narrower, or delete one.");
     editor.Press(PlanTool::InsertDoor);
     click({121, 42});
     EXPECT_EQ(model.Walls(one, 0).DoorCount, 1);
-    EXPECT_EQ(view.status, "Wall 1 of Zone 1 has 50 mm left beside its doors and windows, too little for a "
+    EXPECT_EQ(view.status, "Wall 1 of Zone 1 has 50 mm free beside its doors and windows, too little for a "
                            "door: make them narrower, or delete one.");
     EXPECT_EQ(view.beeps, 2);
     EXPECT_TRUE(dialogs.opened.empty());
 
     // 200 mm left: room for a window, not for a door.
     model.WallDoors(one, 0, 1).Width = 4.8;
+    model.WallDoors(one, 0, 1).Position = 2.4;
     editor.Press(PlanTool::InsertDoor);
     click({121, 42});
     EXPECT_EQ(model.Walls(one, 0).DoorCount, 1);
