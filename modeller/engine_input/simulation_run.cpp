@@ -136,6 +136,17 @@ bool checkWallOpenings(const HouseModel& model, ModelFaults& faults) {
     return true;
 }
 
+// A window or door that reaches past an end of its wall or covers another where it stands.
+bool checkOpeningPlaces(const HouseModel& model, ModelFaults& faults) {
+    const std::vector<MisplacedOpening> misplaced = MisplacedOpenings(model, 0);
+    if (misplaced.empty()) return true;
+    const MisplacedOpening& first = misplaced.front();
+    faults.OpeningsStandApart = false;
+    setOpeningFault(faults, first.zone, first.wall, first.opening.number);
+    faults.OpeningPlace = MisplacedOpeningText(first);
+    return false;
+}
+
 // A skylight of no area (a clerestory window is judged by its wall).
 bool checkSkylightAreas(const HouseModel& model, ModelFaults& faults) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
@@ -182,6 +193,7 @@ ModelFaults CheckForErrors(const HouseModel& model) {
     if (!checkDoors(model, faults, false)) return faults;
     if (!checkDoors(model, faults, true)) return faults;
     if (!checkWallOpenings(model, faults)) return faults;
+    if (!checkOpeningPlaces(model, faults)) return faults;
     checkSkylightAreas(model, faults);
     return faults;
 }
@@ -245,6 +257,7 @@ std::vector<std::string> ElementFaultMessages(const ModelFaults& f) {
                 std::string(kOpeningsSideBySide) + areaText(f.OpeningsWidth / 1000.0) +
                 std::string(kLongerThanWall) + areaText(f.WallLength / 1000.0) +
                 std::string(kMakeOpeningsNarrower)};
+    if (!f.OpeningsStandApart) return {f.OpeningPlace + std::string(kMoveOpening)};
     if (!f.SkylightAreaOK)
         return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
                 std::string(kZeroArea)};
