@@ -249,9 +249,14 @@ bool PlanEditor::undoMoveThatMisplacesOpenings(const common::Array2<TPlanPoint>&
     for (int z = 1; z <= model_.ZoneCount; ++z) {
         TZoneRec& zone = model_.Zones(z);
         if (zone.Level != level) continue;
-        for (int n = 0; n < zone.NodeCount; ++n)
+        bool moved = false;
+        for (int n = 0; n < zone.NodeCount; ++n) {
+            moved = moved || model_.ZoneNodes(z, n) != before(z, n);
             model_.Walls(z, n).Start = model_.ZoneNodes(z, n) = before(z, n);
+        }
+        if (!moved) continue;
         zone.FloorArea = Area(model_, z);
+        view_.ShowZoneArea(ZoneAreaText(model_, z));
     }
     view_.Beep();
     view_.ShowStatus(std::string(plan_editor_text::kMoveUndone));

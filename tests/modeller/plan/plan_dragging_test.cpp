@@ -129,6 +129,7 @@ TEST_F(PlanDragTest, AMoveThatShortensAWallUnderItsOpeningsIsUndoneWhereTheyWoul
         addWindow(zone, 0, 6.0, 2.0);
         addWindow(zone, 0, 10.0 - c.window2Width / 2, c.window2Width);
         view.messages.clear();
+        view.zoneArea.clear();
         view.DeselectAll();
         if (c.byNudge) {
             selection.NodeSelected(zone, 1) = true;
@@ -143,6 +144,12 @@ TEST_F(PlanDragTest, AMoveThatShortensAWallUnderItsOpeningsIsUndoneWhereTheyWoul
         }
         EXPECT_EQ(model.ZoneNodes(zone, 1), c.node);
         EXPECT_EQ(model.Walls(zone, 1).Start, c.node);
+        // 10 m by 5 m, less a triangle 0.25 m by 5 m where the node moved.
+        const double area = c.box.empty() ? 49.375 : 50.0; // m2
+        EXPECT_NEAR(model.Zones(zone).FloorArea, area, 1e-9);
+        if (!c.box.empty()) {
+            EXPECT_EQ(view.zoneArea, "Zone 1  " + model.Zones(zone).Name + "  Area 50.00 m\u00b2");
+        }
         EXPECT_DOUBLE_EQ(model.WallWindows(zone, 0, 2).Position, c.window2Position);
         EXPECT_DOUBLE_EQ(model.WallWindows(zone, 0, 1).Position, 6.0);
         std::vector<std::string> boxes;
