@@ -4,6 +4,7 @@
 #include "modeller/model/presimulation_pass.h"
 #include "modeller/model/wall_values.h"
 #include "modeller/model/zone_removal.h"
+#include "modeller/plan/plan_dialogs.h"
 
 #include "plan_editor_fixture.h"
 #include "plan_fixture.h"
@@ -392,6 +393,56 @@ TEST_F(OpeningToolTest, AWallWithNoRoomLeftBesideItsOpeningsTakesNoMore) {
     click({121, 42});
     EXPECT_EQ(model.Walls(one, 0).WindowCount, 1);
     EXPECT_EQ(dialogs.opened, std::vector<std::string>{"GlazingForm new"});
+}
+
+// A window or door that no editor placed (the factory dialogs give it the level's default size) is put
+// where it stands, or at the nearest place of its wall that holds it, and the user is told where: a
+// window of 1500 mm clicked 4.8 m along the 5 m north wall stands with its far edge at the end, its
+// centre at 4.25 m; a second clicked at 4.5 m stands beside it, from 2.0 to 3.5 m; a third clicked at
+// 0.5 m stands from the start, 0 to 1.5 m; a fourth finds only the 500 mm from 1.5 to 2.0 m free and
+// is removed with the reason.
+TEST_F(OpeningToolTest, AnOpeningInsertedWhereItDoesNotStandIsPlacedWhereItDoes) {
+    ApplicationPlanDialogs factory(model, selection);
+    editor.Dialogs = &factory;
+    struct Case {
+        TPlanPoint click;
+        int windows;     // on the wall after the click
+        double position; // m, of the window placed
+        std::string box;
+    };
+    for (const Case& c :
+         {Case{{232, 41},
+               1,
+               4.25,
+               "Window 1 has been placed 4.25 m from the start of Wall 1, the nearest place where it stands "
+               "within the wall, clear of its other doors and windows."},
+          Case{{220, 41},
+               2,
+               2.75,
+               "Window 2 has been placed 2.75 m from the start of Wall 1, the nearest place where it stands "
+               "within the wall, clear of its other doors and windows."},
+          Case{{60, 41},
+               3,
+               0.75,
+               "Window 3 has been placed 0.75 m from the start of Wall 1, the nearest place where it stands "
+               "within the wall, clear of its other doors and windows."},
+          Case{{100, 41},
+               3,
+               0.75,
+               "No place on Wall 1 holds a window 1500 mm wide within the wall and clear of its other doors "
+               "and "
+               "windows: its widest free stretch is 500 mm."}}) {
+        SCOPED_TRACE(c.click.X);
+        view.messages.clear();
+        editor.Press(PlanTool::InsertWindow);
+        click(c.click);
+        ASSERT_EQ(model.Walls(one, 0).WindowCount, c.windows);
+        EXPECT_DOUBLE_EQ(model.WallWindows(one, 0, c.windows).Position, c.position);
+        std::vector<std::string> boxes;
+        for (const QString& text : view.messages.informations()) boxes.push_back(text.toStdString());
+        EXPECT_EQ(boxes, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+    }
+    EXPECT_EQ(view.status, "Window 4 of Zone 1 has been deleted");
 }
 
 TEST_F(OpeningToolTest, ADoorInASharedWallGoesToTheLowerZoneAndLeadsIntoTheOther) {
