@@ -89,7 +89,7 @@ void DoorEditor::SetValues() {
 double DoorEditor::MaxDoorWidth() const {
     if (DefaultsMode()) return kDoorWidthLimits.max;
     const PlanSelection& s = selection_;
-    return RoomLeftOnWall(model_, s.CurrentZone, s.CurrentWall, {WallOpening::Kind::Door, s.CurrentDoor});
+    return WidestFreeStretch(model_, s.CurrentZone, s.CurrentWall, {WallOpening::Kind::Door, s.CurrentDoor});
 }
 
 std::string DoorEditor::WidthRefusal(double width) const {
@@ -234,6 +234,11 @@ bool DoorEditor::StoreValues() {
         return false;
     }
     TDoorRec& door = model_.WallDoors(s.CurrentZone, s.CurrentWall, s.CurrentDoor);
+    // The door stands where it is, or at the nearest place of its wall that holds it.
+    double position = door.Position; // m
+    if (!PlaceOnWall({WallOpening::Kind::Door, s.CurrentDoor}, buffers_.EditDoorWidth, position))
+        return false;
+    door.Position = position;
     door.Height = buffers_.EditDoorHeight / 1000.0;
     door.Width = buffers_.EditDoorWidth / 1000.0;
     door.Material = DoorTable.RecNo();

@@ -3,12 +3,14 @@
 // door construction, sets height and width against the size of the wall, previews the door standing
 // in the wall and shows its R, area and UA.
 //
-// A door never outgrows its wall, whichever way its size arrives: it stands under the wall's height and
-// beside the wall's other doors and windows within its length.  A size typed or picked from a preset
-// that the wall cannot hold is refused when the typing ends, and the door keeps the size it had; a
-// door inserted with the level default or pasted is fitted to the wall, with a message; and OK fits a
-// door whose wall has become smaller, staying open to show it.  The default door stands in no wall:
-// only its height is judged, against the level's default wall heights.
+// A door never outgrows its wall, whichever way its size arrives: it stands under the wall's height,
+// within the wall's ends and beside the wall's other doors and windows (and the doors the neighbouring
+// zone holds in a shared wall), never over one.  A size typed or picked from a preset that no stretch
+// of the wall holds is refused when the typing ends, and the door keeps the size it had; a door
+// inserted with the level default or pasted is fitted to the wall, with a message; and OK fits a door
+// whose wall has become smaller, staying open to show it, and puts the door where it stands, or at the
+// nearest place of its wall that holds it, with a message.  The default door stands in no wall: only
+// its height is judged, against the level's default wall heights.
 #pragma once
 
 #include "modeller/editors/element_editor.h"
@@ -57,8 +59,8 @@ class DoorEditor : public ElementEditor {
 
     // True while the editor inserts a new door (the main window's "New Door" is down).
     bool Inserting() const;
-    // The widest the door may be (mm): the room its wall has left beside its other doors and windows;
-    // in defaults mode the widest door of any wall.
+    // The widest the door may be (mm): the longest stretch of its wall that its other doors and
+    // windows leave free; in defaults mode the widest door of any wall.
     double MaxDoorWidth() const;
 
     // ---- Handlers ------------------------------------------------------------------------------

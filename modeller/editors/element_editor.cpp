@@ -185,6 +185,23 @@ void ElementEditor::ShowElementFrame(const std::string& caption) {
     ZoneColourPanel = model_.Zones(selection_.CurrentZone).Colour;
 }
 
+bool ElementEditor::PlaceOnWall(WallOpening which, double widthMm, double& position) {
+    const PlanSelection& s = selection_;
+    const OpeningPlacement placed =
+        PlaceOpening(model_, s.CurrentZone, s.CurrentWall, which, widthMm, position);
+    if (!placed.found) {
+        const std::string_view element = which.kind == WallOpening::Kind::Door ? "door" : "window";
+        messages_.warn(
+            platform::Utf8(NoPlaceOnWall(element, s.CurrentWall, widthMm,
+                                         WidestFreeStretch(model_, s.CurrentZone, s.CurrentWall, which))));
+        return false;
+    }
+    position = placed.position;
+    if (placed.moved)
+        messages_.information(platform::Utf8(OpeningPlacedText(which, s.CurrentWall, position)));
+    return true;
+}
+
 void ElementEditor::OpenPalette(std::string_view key, TableCursor& cursor, const PictureAnchor& at) {
     const PaletteKeyInfo* info = paletteKeyInfo(key);
     assert(info);

@@ -38,6 +38,7 @@
 #include "modeller/editors/table_cursor.h"
 #include "modeller/model/defaults_changes.h"
 #include "modeller/model/editor_buffers.h"
+#include "modeller/model/element_fit.h"
 #include "modeller/model/element_judge.h"
 #include "modeller/model/house_model.h"
 #include "modeller/model/material_catalogue.h"
@@ -226,6 +227,11 @@ class ElementEditor {
     // Shows an element's part of it: `caption` (empty keeps the caption its opener set), no
     // change-all button, the colour of CurrentZone.
     void ShowElementFrame(const std::string& caption);
+
+    // On OK, where opening `which` of the current wall stands `widthMm` wide, its centre at `position`
+    // (m): it stays where it stands, or goes to the nearest place of its wall that holds it and the
+    // user is told where; false, with the reason told, when no place holds it.
+    bool PlaceOnWall(WallOpening which, double widthMm, double& position);
 
     // Opens the picture palette on `cursor` from a click on its picture: the table's current record
     // goes into the palette's entry of the key first.

@@ -139,7 +139,8 @@ void GlazingEditor::SetValues() {
 double GlazingEditor::MaxWindowWidth() const {
     if (DefaultsMode()) return kWindowWidthLimits.max;
     const PlanSelection& s = selection_;
-    return RoomLeftOnWall(model_, s.CurrentZone, s.CurrentWall, {WallOpening::Kind::Window, s.CurrentWindow});
+    return WidestFreeStretch(model_, s.CurrentZone, s.CurrentWall,
+                             {WallOpening::Kind::Window, s.CurrentWindow});
 }
 
 std::string GlazingEditor::WidthRefusal(double width) const {
@@ -552,6 +553,11 @@ bool GlazingEditor::StoreValues() {
     }
     const PlanSelection& s = selection_;
     TWindowRec& w = model_.WallWindows(s.CurrentZone, s.CurrentWall, s.CurrentWindow);
+    // The window stands where it is, or at the nearest place of its wall that holds it.
+    double position = w.Position; // m
+    if (!PlaceOnWall({WallOpening::Kind::Window, s.CurrentWindow}, buffers_.EditWinWidth, position))
+        return false;
+    w.Position = position;
     w.Glass = glasstable.RecNo();
     w.Frame = frametable.RecNo();
     w.Style = styletable.RecNo();

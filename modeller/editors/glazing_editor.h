@@ -6,13 +6,14 @@
 // window in its wall with the eaves line and shows the area, the resistances, the whole-window SHGC
 // and the UA of the product shown.
 //
-// Sizes never leave their wall unnoticed: a window stands under its wall's height and beside the
-// wall's other windows and doors within its length.  A typed size or a preset the wall cannot hold is
-// refused when the typing ends; a window inserted with the level default or pasted is fitted to the
-// wall with a message; and OK checks the sizes once more (not below the window, not above the wall,
-// not wider than the wall has room for) whichever way OK was reached, so such a window never reaches
-// the model.  The default window stands in no wall: only its height is judged, against the level's
-// default wall height.  A glass and frame
+// Sizes never leave their wall unnoticed: a window stands under its wall's height, within its wall's
+// ends and beside the wall's other windows and doors, never over one.  A typed size or a preset wider
+// than the longest stretch the others leave free is refused when the typing ends; a window inserted
+// with the level default or pasted is fitted to that stretch with a message; and OK checks the sizes
+// once more (not below the window, not above the wall, not wider than the wall has room for)
+// whichever way OK was reached, and puts the window where it stands, or at the nearest place of its
+// wall that holds it, with a message, so such a window never reaches the model.  The default window
+// stands in no wall: only its height is judged, against the level's default wall height.  A glass and frame
 // pair whose generic product the library does not hold cannot be chosen: the tables go back to the
 // pair they showed, so a window never stores glass and frame rows under another pair's code.
 #pragma once
@@ -84,8 +85,8 @@ class GlazingEditor : public ElementEditor {
 
     // True while the editor inserts a new window (the main window's "New Window" is down).
     bool Inserting() const;
-    // The widest the window may be (mm): the room its wall has left beside its other doors and
-    // windows; in defaults mode the widest window of any wall.
+    // The widest the window may be (mm): the longest stretch of its wall that its other doors and
+    // windows leave free; in defaults mode the widest window of any wall.
     double MaxWindowWidth() const;
 
     // ---- Handlers ------------------------------------------------------------------------------

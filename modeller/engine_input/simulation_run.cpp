@@ -153,6 +153,35 @@ bool checkWallOpenings(const HouseModel& model, const FaultFound& found) {
     return true;
 }
 
+// A window or door that reaches past an end of its wall or covers another where it stands.  Two
+// openings that only cover each other are one fault, named once, by the first of them.
+bool checkOpeningPlaces(const HouseModel& model, const FaultFound& found) {
+    const std::vector<MisplacedOpening> every = MisplacedOpenings(model, 0);
+    const auto namedAlready = [&every](const MisplacedOpening& m) {
+        if (m.fault.kind != PlacementFault::Kind::Over) return false;
+        const WallNeighbour& o = m.fault.other;
+        for (const MisplacedOpening& earlier : every) {
+            if (&earlier == &m) return false;
+            const WallNeighbour& e = earlier.fault.other;
+            if (earlier.zone == o.zone && earlier.wall == o.wall && earlier.opening.kind == o.opening.kind &&
+                earlier.opening.number == o.opening.number && e.zone == m.zone && e.wall == m.wall &&
+                e.opening.kind == m.opening.kind && e.opening.number == m.opening.number)
+                return true;
+        }
+        return false;
+    };
+    for (const MisplacedOpening& misplaced : every) {
+        if (namedAlready(misplaced)) continue;
+        ModelFaults faults;
+        faults.OpeningsStandApart = false;
+        setOpeningFault(faults, misplaced.zone, misplaced.wall, misplaced.opening.number);
+        faults.OpeningPlace = MisplacedOpeningText(misplaced);
+        faults.OpeningName = OpeningName(misplaced.opening);
+        if (!found(faults)) return false;
+    }
+    return true;
+}
+
 // A skylight of no area (a clerestory window is judged by its wall).
 bool checkSkylightAreas(const HouseModel& model, const FaultFound& found) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
@@ -274,8 +303,8 @@ bool checkRoofSpaceRoofs(const HouseModel& model, const FaultFound& found) {
 
 // The element checks before the pre-simulation pass, in their order.
 constexpr bool (*kElementChecks[])(const HouseModel&, const FaultFound&) = {
-    checkExtFloors,      checkWindows,      checkExternalDoors,
-    checkPartitionDoors, checkWallOpenings, checkSkylightAreas,
+    checkExtFloors,    checkWindows,       checkExternalDoors, checkPartitionDoors,
+    checkWallOpenings, checkOpeningPlaces, checkSkylightAreas,
 };
 // The checks of the skylights and ceilings where they stand, on the house as the pass leaves it.
 constexpr bool (*kStandingChecks[])(const HouseModel&, const FaultFound&) = {
@@ -306,6 +335,7 @@ std::string faultIdentity(const ModelFaults& f) {
     if (!f.DoorHeightOK) return "door height, " + at + " wall " + f.FaultWall + " door " + f.FaultElement;
     if (!f.OpeningsFitWall) return "openings' area, " + at + " wall " + f.FaultWall;
     if (!f.OpeningsFitLength) return "openings' length, " + at + " wall " + f.FaultWall;
+    if (!f.OpeningsStandApart) return "opening's place, " + at + " wall " + f.FaultWall + " " + f.OpeningName;
     if (!f.SkylightAreaOK) return "skylight area, " + at + " skylight " + f.FaultElement;
     if (!f.SkylightsHaveRoof) return "no roof, " + at;
     if (!f.SkylightsFitCeiling) return "skylights' ceiling, " + at;
@@ -392,6 +422,7 @@ std::vector<std::string> ElementFaultMessages(const ModelFaults& f) {
                 std::string(kOpeningsSideBySide) + areaText(f.OpeningsWidth / 1000.0) +
                 std::string(kLongerThanWall) + areaText(f.WallLength / 1000.0) +
                 std::string(kMakeOpeningsNarrower)};
+    if (!f.OpeningsStandApart) return {f.OpeningPlace + std::string(kMoveOpening)};
     if (!f.SkylightAreaOK)
         return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
                 std::string(kZeroArea)};

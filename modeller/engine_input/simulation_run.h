@@ -43,6 +43,8 @@ inline constexpr std::string_view kMakeOpeningsSmaller = " m². Make them smalle
 inline constexpr std::string_view kOpeningsSideBySide = ": its doors and windows side by side are ";
 inline constexpr std::string_view kLongerThanWall = " m long, more than the wall's ";
 inline constexpr std::string_view kMakeOpeningsNarrower = " m. Make them narrower, or delete one.";
+// After where a window or door stands and what it reaches or covers.
+inline constexpr std::string_view kMoveOpening = ". Move it, make it narrower, or delete it.";
 inline constexpr std::string_view kSkylight = "Skylight ";
 inline constexpr std::string_view kZeroArea = " has zero area.";
 inline constexpr std::string_view kLargerThanCeiling =
@@ -116,8 +118,11 @@ struct ModelFaults {
     std::string NoRoofReason;        // why no roof is over the zone named
     bool OpeningsFitWall = true;     // a wall's doors and windows cover no more than the wall
     bool OpeningsFitLength = true;   // and side by side are no longer than the wall
+    bool OpeningsStandApart = true;  // each within its wall's ends and over no other
     bool CeilingsUnderRoof = true;   // a ceiling under a roof space is no steeper than the roof over it
     bool RoofSpaceKeepsRoof = true;  // the skylights under a roof space leave the roof over it a roof
+    std::string OpeningPlace;        // where the one named stands and what it reaches or covers
+    std::string OpeningName;         // "Window 2", "Door 1": the opening named by its place
     std::string FaultZone;           // zone number
     std::string FaultWall;           // wall index + 1
     std::string FaultElement;        // window, door or skylight number
@@ -132,8 +137,8 @@ struct ModelFaults {
     double WallLength = 0.0;    // mm, of the wall
     bool allOK() const {
         return ExtFloorHeightOK && WindowHeightOK && DoorHeightOK && OpeningsFitWall && OpeningsFitLength &&
-               SkylightAreaOK && SkylightsHaveRoof && SkylightsFitCeiling && CeilingsUnderRoof &&
-               RoofSpaceKeepsRoof;
+               OpeningsStandApart && SkylightAreaOK && SkylightsHaveRoof && SkylightsFitCeiling &&
+               CeilingsUnderRoof && RoofSpaceKeepsRoof;
     }
 };
 

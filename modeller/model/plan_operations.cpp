@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace pelmora {
 
@@ -59,6 +61,7 @@ void appendOpenings(common::Array3<Rec>& openings, int zone, int to, int from, s
 } // namespace
 
 void ScalePlanCoordinates(HouseModel& model, double factor) {
+    const std::vector<MisplacedOpening> misplaced = MisplacedOpenings(model, 0);
     for (int z = 1; z <= model.ZoneCount; ++z) {
         for (int i = 1; i <= model.Zones(z).IntWallCount; ++i) {
             TIntWallRec& wall = model.ZoneIntWalls(z, i);
@@ -70,7 +73,11 @@ void ScalePlanCoordinates(HouseModel& model, double factor) {
             model.Walls(z, n).Start = model.ZoneNodes(z, n);
         }
     }
-    // The openings stand where their positions put them on the rescaled walls.
+    // An opening that reached the end of a wall that the rounding shortened is pulled back within it;
+    // the openings stand where their positions put them on the rescaled walls.
+    PullOpeningsIntoWalls(model, 0, [&misplaced](const MisplacedOpening& m) {
+        return std::find(misplaced.begin(), misplaced.end(), m) == misplaced.end();
+    });
     for (int z = 1; z <= model.ZoneCount; ++z) PlaceOpeningPoints(model, z);
     for (int level = 1; level <= model.LevelCount; ++level) {
         for (int p = 0; p < model.Eaves(level).Count; ++p) {
@@ -88,6 +95,46 @@ bool NodeOpeningsFit(const HouseModel& model, int zone, int node) {
     return before.WindowCount + removed.WindowCount <= kMaxWindowsPerWall &&
            before.DoorCount + removed.DoorCount <= kMaxDoorsPerWall &&
            before.InterzoneDoorCount + removed.InterzoneDoorCount <= kMaxInterzoneDoorsPerWall;
+}
+
+std::optional<MisplacedOpening> NodeRemovalMisplaces(const HouseModel& model, int zone, int node) {
+    using Kind = WallOpening::Kind;
+    const TZoneRec& z = model.Zones(zone);
+    if (node < 0 || node >= z.NodeCount || z.NodeCount < 2) return std::nullopt;
+    const int before = (node + z.NodeCount - 1) % z.NodeCount;
+    const int after = (node + 1) % z.NodeCount;
+    const joinedWall joined{model.ZoneNodes(zone, before), model.ZoneNodes(zone, node),
+                            model.ZoneNodes(zone, after), PixelsPerMetre(model)};
+    const double length = Distance(joined.start, joined.end) / joined.pixelsPerMetre * 1000.0; // mm
+    // The openings of the joined wall, each named by the wall it stands on now; the windows count only
+    // on an external wall, as the pass removes those of a wall between two zones.
+    std::vector<WallNeighbour> openings;
+    const bool windows = model.Walls(zone, before).AdjZone == 0;
+    for (const int w : {before, node}) {
+        const TWallRec& wall = model.Walls(zone, w);
+        const auto along = [&](double position) {
+            return w == before ? position : joined.positionOf(position);
+        };
+        for (int k = 1; windows && k <= wall.WindowCount; ++k) {
+            const TWindowRec& window = model.WallWindows(zone, w, k);
+            openings.push_back({zone, w, {Kind::Window, k}, SpanOf(along(window.Position), window.Width)});
+        }
+        for (int k = 1; k <= wall.DoorCount; ++k) {
+            const TDoorRec& door = model.WallDoors(zone, w, k);
+            openings.push_back({zone, w, {Kind::Door, k}, SpanOf(along(door.Position), door.Width)});
+        }
+    }
+    const std::vector<MisplacedOpening> now = MisplacedOpenings(model, z.Level);
+    for (std::size_t i = 0; i < openings.size(); ++i) {
+        const WallNeighbour& o = openings[i];
+        const MisplacedOpening standing{o.zone, o.wall, o.opening, {}, 0.0, {}};
+        if (std::find(now.begin(), now.end(), standing) != now.end()) continue; // it did not stand before
+        std::vector<WallNeighbour> others = openings;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+        if (const PlacementFault fault = JudgePlacement(o.span, length, others))
+            return MisplacedOpening{o.zone, o.wall, o.opening, o.span, length, fault};
+    }
+    return std::nullopt;
 }
 
 void DestroyNode(HouseModel& model, int zone, int node) {

@@ -4,19 +4,28 @@
 // The plan editor draws before and after them and keeps its own selection flags in step.
 #pragma once
 
+#include "modeller/model/element_fit.h"
 #include "modeller/model/house_model.h"
+
+#include <optional>
 
 namespace pelmora {
 
 // Multiplies each plan position by `factor` and stores the nearest whole pixel (halves to even): both
 // ends of every internal wall, the nodes of every zone (copied into the walls' Start) and the eaves
 // points of every level in use (copied into the outline's points).  The window and door points are
-// placed again from their positions on the rescaled walls; mirrored-door points are not scaled.
+// placed again from their positions on the rescaled walls; mirrored-door points are not scaled.  A wall
+// that the rounding shortens under a window or door that reached its end pulls the opening back
+// within it.
 void ScalePlanCoordinates(HouseModel& model, double factor);
 
 // True when the windows, the doors and the mirrored doors of the two walls that meet at node `node`
 // of `zone` fit together on one wall, so that the node can be removed without losing an opening.
 bool NodeOpeningsFit(const HouseModel& model, int zone, int node);
+// The first window or door of the two walls that meet at node `node` of `zone` that stands on its own
+// wall and would not stand on the one wall that removing the node leaves (past its end, or over an
+// opening of the other wall), measured along that wall; none when they all would stand.
+std::optional<MisplacedOpening> NodeRemovalMisplaces(const HouseModel& model, int zone, int node);
 
 // Removes node `node` of `zone` and the wall that starts at it: later nodes, walls (their own fields,
 // not the engine input writer's working area) and the walls' window, door and mirrored-door slots move

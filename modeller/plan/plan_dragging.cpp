@@ -47,29 +47,28 @@ void PlanEditor::dragPoint(TPlanPoint& node, TPlanPoint start) const {
 }
 
 // A window or door slides along its wall: its centre goes to the pointer's distance from the wall's
-// start node, kept so that the opening stays between the wall's two ends.  A pointer farther from
-// the end node than the wall is long (behind the start) leaves it where it is.
-void PlanEditor::dragOpening(TPlanPoint p, double width, double& position) {
+// start node, or to the nearest place from there where it stands between the wall's two ends and
+// clear of the wall's other openings; where no place holds it, it stays.  A pointer farther from the
+// end node than the wall is long (behind the start) leaves it where it is.
+void PlanEditor::dragOpening(TPlanPoint p, WallOpening which, double width, double& position) {
     const TPlanPoint t = model_.ZoneNodes(DragZone, DragWall);
     const TPlanPoint u = model_.ZoneNodes(DragZone, model_.NextWall(DragZone, DragWall));
     if (!(Distance(u, t) > Distance(p, u))) return;
-    const double ppm = pixelsPerMetre();
-    position = Distance(t, p) / ppm;
-    const double wallLength = Distance(t, u) / ppm;
-    if (!(wallLength - width / 2 >= position)) position = wallLength - width / 2;
-    if (width / 2 > position) position = width / 2;
+    const double asked = Distance(t, p) / pixelsPerMetre(); // m
+    const OpeningPlacement placed = PlaceOpening(model_, DragZone, DragWall, which, width * 1000.0, asked);
+    if (placed.found) position = placed.position;
 }
 
 bool PlanEditor::dragMove(TPlanPoint p, TPlanPoint s) {
     if (WindowDragging) {
         TWindowRec& window = model_.WallWindows(DragZone, DragWall, DragWindow);
-        dragOpening(p, window.Width, window.Position);
+        dragOpening(p, {WallOpening::Kind::Window, DragWindow}, window.Width, window.Position);
         view_.RestoreAll();
         return true;
     }
     if (DoorDragging) {
         TDoorRec& door = model_.WallDoors(DragZone, DragWall, DragDoor);
-        dragOpening(p, door.Width, door.Position);
+        dragOpening(p, {WallOpening::Kind::Door, DragDoor}, door.Width, door.Position);
         view_.RestoreAll();
         return true;
     }
@@ -127,6 +126,11 @@ void PlanEditor::MouseUp(TPlanPoint p) {
     if (!edit && !WindowDragging && !DoorDragging && !IntWallEndDragging) return;
     const TPlanPoint s = snapped(p);
     const bool moved = s.X != AnchorPoint.X || s.Y != AnchorPoint.Y;
+    // Nodes that leave a window or door over another or past its wall are put back first.
+    if (edit && NodeDragging && NodeTied && moved && undoMoveThatMisplacesOpenings(DragStartNodes)) {
+        NodeTied = false;
+        return;
+    }
     if ((ZoneJustClosed || NodeTied || WindowDragging || DoorDragging || IntWallEndDragging) && moved &&
         !selection_.DetailedReportOpen) {
         // A wall that became a partition keeps no window; the user is told which went.
@@ -175,10 +179,12 @@ void PlanEditor::RepositionWinDoor() {
     const auto wallLength = [&](int z, int w) {
         return Distance(model_.ZoneNodes(z, w), model_.ZoneNodes(z, model_.NextWall(z, w))); // px
     };
-    // Fits one opening; false when it is too wide for its wall, which ends the check.
+    // Pulls one opening back within its wall; false when it is too wide for its wall, which ends the
+    // check.
     const auto fit = [&](int z, int w, int k, const char* kind, double width, double& position) {
         const double length = wallLength(z, w);
         if ((width / 2 + position) * ppm > length) position = length / ppm - width / 2;
+        if (width / 2 > position) position = width / 2;
         if (WholeMillimetres(width) > WholeMillimetres(length / ppm)) {
             view_.Beep();
             view_.ShowStatus(std::string("Too Wide, ") + kind + " " + std::to_string(k) + " of wall " +
@@ -206,19 +212,57 @@ void PlanEditor::RepositionWinDoor() {
                 fitted = fit(z, w, k, "Door", door.Width, door.Position);
             }
     }
-    // Side by side the doors and windows of a wall take no more than its length.
-    for (int z = 1; z <= model_.ZoneCount && fitted; ++z) {
-        if (model_.Zones(z).Level != model_.CurrentLevel) continue;
-        for (int w = 0; w < model_.Zones(z).NodeCount && fitted; ++w) {
-            if (OpeningsWidthMillimetres(model_, z, w) <= WholeMillimetres(wallLength(z, w) / ppm)) continue;
+    // Within their wall, the openings stand beside each other, never over one another.
+    if (fitted) {
+        const std::vector<MisplacedOpening> over = MisplacedOpenings(model_, model_.CurrentLevel);
+        if (!over.empty()) {
             view_.Beep();
-            view_.ShowStatus("Too Wide, the doors and windows side by side of wall " + std::to_string(w + 1) +
-                             " of zone " + std::to_string(z));
+            view_.ShowStatus(plan_editor_text::OverlappingText(over.front()));
             NodeTied = true;
-            fitted = false;
         }
     }
     view_.RestoreAll();
+}
+
+bool PlanEditor::undoMoveThatMisplacesOpenings(const common::Array2<TPlanPoint>& before) {
+    const int level = model_.CurrentLevel;
+    // What did not stand before the move is no fault of it.
+    common::Array2<TPlanPoint> after = model_.ZoneNodes;
+    model_.ZoneNodes = before;
+    const std::vector<MisplacedOpening> standing = MisplacedOpenings(model_, level);
+    model_.ZoneNodes = after;
+    const auto newFault = [&standing](const MisplacedOpening& m) {
+        return std::find(standing.begin(), standing.end(), m) == standing.end();
+    };
+    // An opening that the move leaves past an end of its wall is pulled back within it.
+    const OpeningPositions positions(model_, level);
+    const std::vector<MisplacedOpening> left = PullOpeningsIntoWalls(model_, level, newFault);
+    auto fault = std::find_if(left.begin(), left.end(), newFault);
+    if (fault == left.end()) return false;
+    // The opening that the move pulled back is named, rather than the one it would cover.
+    const auto pulled = std::find_if(left.begin(), left.end(), [&](const MisplacedOpening& m) {
+        return newFault(m) && positions.Moved(model_, m);
+    });
+    if (pulled != left.end()) fault = pulled;
+    const std::string text = MisplacedOpeningText(*fault, true);
+    positions.Restore(model_);
+    for (int z = 1; z <= model_.ZoneCount; ++z) {
+        TZoneRec& zone = model_.Zones(z);
+        if (zone.Level != level) continue;
+        bool moved = false;
+        for (int n = 0; n < zone.NodeCount; ++n) {
+            moved = moved || model_.ZoneNodes(z, n) != before(z, n);
+            model_.Walls(z, n).Start = model_.ZoneNodes(z, n) = before(z, n);
+        }
+        if (!moved) continue;
+        zone.FloorArea = Area(model_, z);
+        view_.ShowZoneArea(ZoneAreaText(model_, z));
+    }
+    view_.Beep();
+    view_.ShowStatus(std::string(plan_editor_text::kMoveUndone));
+    view_.RestoreAll();
+    view_.Inform(std::string(plan_editor_text::kMoveUndoneBecause) + text + ".");
+    return true;
 }
 
 void PlanEditor::RepositionIntWallNode() {
@@ -267,10 +311,13 @@ void PlanEditor::nudge(int stepX, int stepY) {
         if (stepX != 0) point.X = nudged(point.X, stepX);
         if (stepY != 0) point.Y = nudged(point.Y, stepY);
     };
+    const common::Array2<TPlanPoint> before = model_.ZoneNodes;
     // The eaves node picked last, while it is still selected: a later pick of a window or of a whole
     // zone ends before it forgets that eaves node.
-    if (PickedEavesNode != kNothingPicked && PickedEavesNode < kMaxEavesPoints &&
-        selection_.EavesNodeSelected(PickedEavesNode)) {
+    const bool eaves = PickedEavesNode != kNothingPicked && PickedEavesNode < kMaxEavesPoints &&
+                       selection_.EavesNodeSelected(PickedEavesNode);
+    const TPlanPoint eavesBefore = eaves ? model_.Eaves(level).Points(PickedEavesNode) : TPlanPoint{};
+    if (eaves) {
         move(model_.Eaves(level).Points(PickedEavesNode));
         model_.EavesNodes(level, PickedEavesNode) = model_.Eaves(level).Points(PickedEavesNode);
     }
@@ -288,6 +335,14 @@ void PlanEditor::nudge(int stepX, int stepY) {
         if (moved) zone.FloorArea = Area(model_, z);
     }
     view_.RestoreAll();
+    // Nodes that leave a window or door over another or past its wall are put back, with the eaves.
+    if (undoMoveThatMisplacesOpenings(before)) {
+        if (eaves)
+            model_.Eaves(level).Points(PickedEavesNode) = model_.EavesNodes(level, PickedEavesNode) =
+                eavesBefore;
+        view_.RestoreAll();
+        return;
+    }
     CheckOverlap();
 }
 

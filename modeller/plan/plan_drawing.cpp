@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
+#include <QRect>
 
 #include <cmath>
 
@@ -16,6 +17,9 @@ namespace {
 int roundToInt(double x) {
     return static_cast<int>(common::roundHalfEvenToInt(x));
 }
+
+// The width of the line of a window or door.
+constexpr int kOpeningPenWidth = 5; // px
 
 QPen planPen(std::int32_t colour, int width, Qt::PenStyle style = Qt::SolidLine) {
     QPen pen(modelColour(colour), width, style, Qt::RoundCap, Qt::RoundJoin);
@@ -157,12 +161,63 @@ void PlanDrawing::DrawDoorNode(int zone, int wall, int k) {
     drawOpeningNode(zone, wall, door.Position, selection_.DoorSelected(zone, wall, k), door.NodePoint);
 }
 
-void PlanDrawing::drawOpeningLine(TPlanPoint centre, double direction, double width, std::int32_t colour) {
-    if (width == 0) return;
+std::optional<PlanDrawing::OpeningLine> PlanDrawing::openingLine(TPlanPoint centre, double direction,
+                                                                 double width, std::int32_t colour) const {
+    if (width == 0) return std::nullopt;
     const int length = MetresToPixels(width, model_.Magnification) - 5;
     const int hx = roundToInt(length * std::cos(direction) / 2);
     const int hy = roundToInt(length * std::sin(direction) / 2);
-    DrawLine({centre.X - hx, centre.Y - hy}, {centre.X + hx, centre.Y + hy}, planPen(colour, 5));
+    return OpeningLine{{centre.X - hx, centre.Y - hy}, {centre.X + hx, centre.Y + hy}, colour};
+}
+
+void PlanDrawing::drawOpeningLine(TPlanPoint centre, double direction, double width, std::int32_t colour) {
+    if (const auto line = openingLine(centre, direction, width, colour))
+        DrawLine(line->from, line->to, planPen(colour, kOpeningPenWidth));
+}
+
+// Openings that overlap (a house stored so) must show as the model holds them, not as the gap that
+// inverting the same pixels twice leaves.  The lines of all of them are drawn on a white layer, where
+// overlapping lines cover each other, and the layer is inverted onto the plan at once: its white leaves
+// the plan as it is, so drawing the openings a second time still removes them.
+void PlanDrawing::drawOpeningLines(const std::vector<int>& zones) {
+    std::vector<OpeningLine> lines;
+    // The lines of one kind of opening of every wall of the zones.
+    const auto collect = [&](const auto& records, std::int32_t TWallRec::*count, std::int32_t colour) {
+        for (const int zone : zones) {
+            for (int w = 0; w < model_.Zones(zone).NodeCount; ++w) {
+                const TPlanPoint start = model_.ZoneNodes(zone, w);
+                const double direction =
+                    planDirection(start, model_.ZoneNodes(zone, model_.NextWall(zone, w)));
+                for (int k = 1; k <= model_.Walls(zone, w).*count; ++k) {
+                    const auto& opening = records(zone, w, k);
+                    if (const auto line = openingLine(OpeningNodePoint(zone, w, opening.Position), direction,
+                                                      opening.Width, colour))
+                        lines.push_back(*line);
+                }
+            }
+        }
+    };
+    collect(model_.WallWindows, &TWallRec::WindowCount, plan_colour::kBlue);
+    collect(model_.WallDoors, &TWallRec::DoorCount, plan_colour::kGreen);
+    if (lines.empty()) return;
+    QRect box;
+    for (const OpeningLine& line : lines)
+        box |= QRect(QPoint(line.from.X, line.from.Y), QPoint(line.to.X, line.to.Y)).normalized();
+    box.adjust(-kOpeningPenWidth, -kOpeningPenWidth, kOpeningPenWidth, kOpeningPenWidth);
+    QImage layer(box.size(), QImage::Format_RGB32);
+    layer.fill(Qt::white);
+    {
+        QPainter onLayer(&layer);
+        onLayer.setRenderHint(QPainter::Antialiasing, false);
+        onLayer.translate(-box.topLeft());
+        for (const OpeningLine& line : lines) {
+            onLayer.setPen(planPen(line.colour, kOpeningPenWidth));
+            onLayer.drawLine(line.from.X, line.from.Y, line.to.X, line.to.Y);
+        }
+    }
+    QPainter painter;
+    if (!begin(painter)) return;
+    painter.drawImage(box.topLeft(), layer);
 }
 
 void PlanDrawing::DrawWinLine(int zone, int wall, int k) {
@@ -184,18 +239,22 @@ void PlanDrawing::DrawDoorLine(int zone, int wall, int k) {
 void PlanDrawing::DrawZone(int zone, bool editMode) {
     const TZoneRec& z = model_.Zones(zone);
     for (int i = 1; i <= z.IntWallCount; ++i) DrawIntWall(zone, i);
-    for (int w = 0; w < z.NodeCount; ++w)
-        for (int k = 1; k <= model_.Walls(zone, w).WindowCount; ++k) DrawWinLine(zone, w, k);
-    for (int w = 0; w < z.NodeCount; ++w)
-        for (int k = 1; k <= model_.Walls(zone, w).DoorCount; ++k) DrawDoorLine(zone, w, k);
+    drawOpeningLines({zone});
     DrawPoly(zone);
     if (editMode) DrawAllZoneNodes(zone);
 }
 
 void PlanDrawing::DrawAllOnCurrentLevel(bool editMode) {
     const int level = model_.CurrentLevel;
+    // The doors of two zones in the wall they share are drawn together, as the windows of one wall.
+    std::vector<int> zones;
     for (int z = 1; z <= model_.ZoneCount; ++z)
-        if (model_.Zones(z).Level == level) DrawZone(z, false);
+        if (model_.Zones(z).Level == level) zones.push_back(z);
+    drawOpeningLines(zones);
+    for (const int z : zones) {
+        for (int i = 1; i <= model_.Zones(z).IntWallCount; ++i) DrawIntWall(z, i);
+        DrawPoly(z);
+    }
     if (model_.EavesDefined(level)) DrawEavesPoly(level);
     if (editMode) DrawAllNodesOnLevel(level);
 }

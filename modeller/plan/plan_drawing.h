@@ -16,6 +16,8 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class QPainter;
 class QPen;
@@ -82,6 +84,16 @@ class PlanDrawing {
   private:
     void drawOpeningNode(int zone, int wall, double position, bool selected, TPlanPoint& nodePoint);
     void drawOpeningLine(TPlanPoint centre, double direction, double width, std::int32_t colour);
+    // The line of an opening `width` metres wide centred on `centre` along `direction`: its two ends;
+    // none for an opening of no width.
+    struct OpeningLine {
+        TPlanPoint from, to;
+        std::int32_t colour;
+    };
+    std::optional<OpeningLine> openingLine(TPlanPoint centre, double direction, double width,
+                                           std::int32_t colour) const;
+    // The window and door lines of `zones`, the windows first, drawn together (see the .cpp).
+    void drawOpeningLines(const std::vector<int>& zones);
     QPoint onCanvas(TPlanPoint p) const { return {p.X - origin_.x(), p.Y - origin_.y()}; }
     bool begin(QPainter& painter) const;
 

@@ -123,6 +123,23 @@ std::string NodeKeepsDoors() {
     return nodeKeepsOpenings(kMaxDoorsPerWall, "doors");
 }
 
+std::string OverlappingText(const MisplacedOpening& m) {
+    const WallNeighbour& o = m.fault.other;
+    std::string text = "Overlapping, " + OpeningName(m.opening) + " of wall " + std::to_string(m.wall + 1) +
+                       " of zone " + std::to_string(m.zone);
+    if (m.fault.kind != PlacementFault::Kind::Over) return text;
+    text += " and " + OpeningName(o.opening);
+    if (o.zone != m.zone || o.wall != m.wall)
+        text += " of wall " + std::to_string(o.wall + 1) + " of zone " + std::to_string(o.zone);
+    return text;
+}
+
+std::string NodeInsideOpening(int zone, int wall, WallOpening opening, WallSpan span) {
+    return "A node cannot stand inside " + OpeningName(opening) + " of wall " + std::to_string(wall + 1) +
+           " of zone " + std::to_string(zone) + " (" + common::fixedText(span.from / 1000.0, 0, 2) + " to " +
+           common::fixedText(span.to / 1000.0, 0, 2) + " m along the wall): it would cut it in two.";
+}
+
 std::string ZoneDeletionQuestion(int zone, const std::string& name) {
     const std::string named = name.empty() ? "" : " (" + name + ")";
     return "Delete Zone " + std::to_string(zone) + named + " with its walls, openings and stairwells?";
@@ -677,6 +694,13 @@ void PlanEditor::stairwellClick(TPlanPoint p) {
 void PlanEditor::NewNode(TPlanPoint p) {
     const int level = model_.CurrentLevel;
     const TPlanPoint q = snapped(p);
+    // A node inside a window or door would cut it in two: the command ends, told why.
+    if (const std::string inside = openingUnder(p, q); !inside.empty()) {
+        view_.Beep();
+        view_.ShowStatus(str(plan_editor_text::kNodeInsideOpening));
+        view_.Inform(inside);
+        return;
+    }
     // Each zone of the level with a wall under p gets q as a node, so a zone that shares the wall
     // gets it too; the command ends where a zone has that node already or has no room for one.
     bool added = false;
@@ -706,6 +730,28 @@ void PlanEditor::NewNode(TPlanPoint p) {
     setDown(PlanTool::PlusNode, false);
     view_.ToolsChanged();
     view_.RestoreAll();
+}
+
+std::string PlanEditor::openingUnder(TPlanPoint p, TPlanPoint q) const {
+    for (int z = 1; z <= model_.ZoneCount; ++z) {
+        if (model_.Zones(z).Level != model_.CurrentLevel) continue;
+        for (int w = 0; w < model_.Zones(z).NodeCount; ++w) {
+            const TPlanPoint a = model_.ZoneNodes(z, w);
+            const TPlanPoint b = model_.ZoneNodes(z, model_.NextWall(z, w));
+            if (!Colinear(p, a, b) || q == a || q == b) continue;
+            // Where the node splits the wall, along it from its start.
+            const double length = Distance(a, b); // px
+            const double along = ((q.X - a.X) * static_cast<double>(b.X - a.X) +
+                                  (q.Y - a.Y) * static_cast<double>(b.Y - a.Y)) /
+                                 length / pixelsPerMetre() * 1000.0; // mm
+            for (const WallNeighbour& o : OpeningsBeside(model_, z, w, {})) {
+                if (o.zone != z) continue;
+                if (o.span.from + 0.5 < along && along < o.span.to - 0.5)
+                    return plan_editor_text::NodeInsideOpening(z, w, o.opening, o.span);
+            }
+        }
+    }
+    return {};
 }
 
 // Inserts q into the first edge of the current level's eaves outline on which p lies.
@@ -829,6 +875,14 @@ bool PlanEditor::deleteSelectedNodes() {
                                          : plan_editor_text::NodeKeepsDoors());
                 continue;
             }
+            // Nor does it go when the openings of its two walls would not stand on the one wall left.
+            if (const std::optional<MisplacedOpening> misplaced = NodeRemovalMisplaces(model_, z, k)) {
+                const std::string text = std::string(plan_editor_text::kNodeKeepsOpeningsApart) +
+                                         MisplacedOpeningText(*misplaced, true);
+                view_.ShowStatus(text);
+                view_.Inform(text + ".");
+                continue;
+            }
             view_.ShowStatus(str(plan_editor_text::kZoneNodeDeleted));
             view_.NodeDestroyed(z, k);
             DestroyNode(model_, z, k);
@@ -892,7 +946,7 @@ void PlanEditor::NewWindow(TPlanPoint p) {
             const TPlanPoint b = model_.ZoneNodes(z, model_.NextWall(z, w));
             if (!Colinear(p, a, b) || model_.Walls(z, w).AdjZone != 0) continue;
             // A wall whose doors and windows leave no room for the narrowest window takes none.
-            if (const double room = RoomLeftOnWall(model_, z, w, {}); room < kLeastWindowWidth) {
+            if (const double room = WidestFreeStretch(model_, z, w, {}); room < kLeastWindowWidth) {
                 view_.Beep();
                 view_.ShowStatus(NoRoomOnWall("window", z, w, room));
                 continue;
@@ -918,9 +972,13 @@ void PlanEditor::NewWindow(TPlanPoint p) {
             view_.DrawBox(c, kWhite);
             selection_.ElementDeleted = false;
             if (Dialogs) Dialogs->GlazingForm(true);
-            model_.WallWindows(z, w, k).Position = Distance(a, c) / pixelsPerMetre();
             setDown(PlanTool::InsertWindow, false);
             view_.ToolsChanged();
+            // The editor's OK placed it where it stands; a window that no editor placed is placed here.
+            TWindowRec& placed = model_.WallWindows(z, w, k);
+            if (!selection_.ElementDeleted &&
+                !placeInserted(z, w, {WallOpening::Kind::Window, k}, placed.Width, placed.Position))
+                selection_.ElementDeleted = true;
             if (selection_.ElementDeleted) {
                 view_.Beep();
                 view_.ShowStatus("Window " + number(k) + " of Zone " + number(z) + " has been deleted");
@@ -931,6 +989,20 @@ void PlanEditor::NewWindow(TPlanPoint p) {
             return;
         }
     }
+}
+
+bool PlanEditor::placeInserted(int z, int w, WallOpening which, double width, double& position) {
+    const OpeningPlacement placed = PlaceOpening(model_, z, w, which, width * 1000.0, position);
+    if (!placed.found) {
+        const bool door = which.kind == WallOpening::Kind::Door;
+        view_.Inform(NoPlaceOnWall(door ? "door" : "window", w, width * 1000.0,
+                                   WidestFreeStretch(model_, z, w, which)));
+        return false;
+    }
+    if (!placed.moved) return true;
+    position = placed.position;
+    view_.Inform(OpeningPlacedText(which, w, position));
+    return true;
 }
 
 void PlanEditor::doorPartner(int z, int w, TPlanPoint c) {
@@ -964,7 +1036,7 @@ void PlanEditor::NewDoor(TPlanPoint p) {
     }
     if (z == 0) return;
     // A wall whose doors and windows leave no room for the narrowest door takes none.
-    if (const double room = RoomLeftOnWall(model_, z, w, {}); room < kLeastDoorWidth) {
+    if (const double room = WidestFreeStretch(model_, z, w, {}); room < kLeastDoorWidth) {
         view_.Beep();
         view_.ShowStatus(NoRoomOnWall("door", z, w, room));
         setDown(PlanTool::InsertDoor, false);
@@ -997,9 +1069,12 @@ void PlanEditor::NewDoor(TPlanPoint p) {
     view_.DrawBox(c, kWhite);
     selection_.ElementDeleted = false;
     if (Dialogs) Dialogs->DoorForm(doorCaption(d, w, z, throughWall), true);
-    const double position = Distance(a, c) / pixelsPerMetre(); // m
-    model_.WallDoors(z, w, d).Position = position;
-    view_.ShowStatus(fixed("%4.2f", position));
+    // The editor's OK placed it where it stands; a door that no editor placed is placed here.
+    TDoorRec& placed = model_.WallDoors(z, w, d);
+    if (!selection_.ElementDeleted &&
+        !placeInserted(z, w, {WallOpening::Kind::Door, d}, placed.Width, placed.Position))
+        selection_.ElementDeleted = true;
+    view_.ShowStatus(fixed("%4.2f", placed.Position));
     setDown(PlanTool::InsertDoor, false);
     view_.ToolsChanged();
     if (selection_.ElementDeleted) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "common/arrays.h"
+#include "modeller/model/element_fit.h"
 #include "modeller/model/house_model.h"
 #include "modeller/model/plan_selection.h"
 #include "modeller/model/plan_view.h"
@@ -71,6 +72,16 @@ inline constexpr std::string_view kOverlappingZones = "Overlapping zones";
 inline constexpr std::string_view kOutlinePointCrosses = "Point not placed: crosses outline";
 inline constexpr std::string_view kClosingEdgeCrosses = "Not closed: would cross outline";
 inline constexpr std::string_view kFinishDrawingFirst = "Finish the outline or internal wall before zooming";
+// A move of nodes that leaves a window or door over another or past its wall, put back.
+inline constexpr std::string_view kMoveUndone = "The move has been undone";
+inline constexpr std::string_view kMoveUndoneBecause = "The move has been undone: after it, ";
+// "Overlapping, Window 1 of wall 1 of zone 2 and Door 1"
+std::string OverlappingText(const MisplacedOpening& misplaced);
+// "A node cannot stand inside Window 1 of wall 1 of zone 1 (4.00 to 6.00 m along the wall): it would
+// cut it in two."
+std::string NodeInsideOpening(int zone, int wall, WallOpening opening, WallSpan span);
+inline constexpr std::string_view kNodeInsideOpening = "Node not placed: inside a window or door";
+inline constexpr std::string_view kNodeKeepsOpeningsApart = "The node cannot be deleted: without it, ";
 } // namespace plan_editor_text
 
 // The plan as the editor sees it: beside what the model's plan computations ask of it, the edit mode,
@@ -161,7 +172,8 @@ class PlanEditor {
     // walls are then fitted in every case.
     void CheckOverlap();
     // Fits every window and door of the current level on its wall; one too wide for its wall is
-    // reported and put at the wall's start, and the check stops there.
+    // reported and put at the wall's start, and the check stops there.  Then an opening over another
+    // is reported.
     void RepositionWinDoor();
     // Moves an internal-wall end that lies outside its zone onto the zone's outline.
     void RepositionIntWallNode();
@@ -257,6 +269,13 @@ class PlanEditor {
     void skylightClick(TPlanPoint p);
     void stairwellClick(TPlanPoint p);
     bool addEavesNode(TPlanPoint p, TPlanPoint q);
+    // Why a node at q, placed by a click at p, would cut a window or door of the current level in two;
+    // empty when it would not.
+    std::string openingUnder(TPlanPoint p, TPlanPoint q) const;
+    // After the editor of opening `which`, just inserted on wall w of zone z, closed with OK: it stands
+    // where it is, or at the nearest place of the wall that holds it, told; false when no place holds
+    // it (told), for the caller to remove it.
+    bool placeInserted(int z, int w, WallOpening which, double width, double& position);
 
     // The pick, step by step; each returns true when it took the click.
     void pick(TPlanPoint p, MouseButton button, ShiftState shift);
@@ -271,7 +290,12 @@ class PlanEditor {
 
     // The drag part of a pointer move at the raw pointer p, snapped s; false when nothing is dragged.
     bool dragMove(TPlanPoint p, TPlanPoint s);
-    void dragOpening(TPlanPoint p, double width, double& position);
+    void dragOpening(TPlanPoint p, WallOpening which, double width, double& position);
+    // After nodes moved from `before`: an opening that the move leaves past an end of its wall is
+    // pulled back within it; when the move leaves an opening that stood before past its wall or over
+    // another, every node of the level is put back, with the openings, the user is told why in a box,
+    // and the result is true.
+    bool undoMoveThatMisplacesOpenings(const common::Array2<TPlanPoint>& before);
     // Moves a dragged node from where it stood at the pick by the step of this pointer move.
     void dragPoint(TPlanPoint& node, TPlanPoint start) const;
     // Moves the selected nodes by `step` pixels on one axis and onto the snap grid.

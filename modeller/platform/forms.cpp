@@ -2,6 +2,7 @@
 
 #include "modeller/platform/help_service.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -71,6 +72,26 @@ bool ElidingLabel::isCut() const {
     return fontMetrics().horizontalAdvance(text()) > TextRoom(*this);
 }
 
+QString ElidingLabel::shownText() const {
+    if (!isCut()) return text();
+    // As many whole words as fit before the ellipsis: a word cut off in the middle reads as another
+    // word, or as none.
+    const QString ellipsis(QChar(0x2026));
+    const QFontMetrics metrics = fontMetrics();
+    const int room = TextRoom(*this);
+    const QString whole = text();
+    QString shown = ellipsis;
+    for (qsizetype end = whole.indexOf(' '); end > 0; end = whole.indexOf(' ', end + 1)) {
+        qsizetype last = end;
+        while (last > 0 && whole.at(last - 1) == ' ') --last;
+        if (last == 0) continue;
+        const QString words = whole.left(last) + ellipsis;
+        if (metrics.horizontalAdvance(words) > room) break;
+        shown = words;
+    }
+    return shown;
+}
+
 QSize ElidingLabel::minimumSizeHint() const {
     // As high as one line of text, and as narrow as the frame and an ellipsis: the text is cut to the
     // width the label is given, never the other way round.
@@ -88,7 +109,7 @@ void ElidingLabel::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, TextRoom(*this));
+    const QString shown = shownText();
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(room, static_cast<int>(alignment() & Qt::AlignVertical_Mask) | Qt::AlignLeft, shown);
 }

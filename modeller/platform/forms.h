@@ -55,8 +55,9 @@ class ClickableLabel : public QLabel {
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// A one-line label whose text never widens its window: a text longer than the label is shown cut at
-// the end with an ellipsis, and then the whole text is the label's tool tip.
+// A one-line label whose text never widens its window: a text longer than the label is shown cut
+// between two words, with an ellipsis after the last whole word that fits, and then the whole text is
+// the label's tool tip.
 class ElidingLabel : public QLabel {
     Q_OBJECT
   public:
@@ -65,6 +66,8 @@ class ElidingLabel : public QLabel {
     void setText(const QString& text);
     // True when the label is too narrow for its whole text.
     bool isCut() const;
+    // The text as the label shows it at its width.
+    QString shownText() const;
     QSize minimumSizeHint() const override;
 
   protected:
@@ -76,7 +79,7 @@ class ElidingLabel : public QLabel {
 };
 
 // A status bar of panels with fixed widths; the last one takes what is left.  A text longer than its
-// panel is cut with an ellipsis and can be read whole in the panel's tool tip.
+// panel is cut between two words with an ellipsis and can be read whole in the panel's tool tip.
 class PanelStatusBar : public QStatusBar {
     Q_OBJECT
   public:

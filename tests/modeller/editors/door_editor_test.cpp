@@ -126,13 +126,14 @@ TEST_F(DoorEditorTest, AnInsertedDoorTakesTheLevelDefaultAndFitsItsWall) {
 // left, whichever way its width comes; the default door stands in no wall and takes any width.
 TEST_F(DoorEditorTest, ADoorTakesOnlyTheLengthItsWallHasLeftBesideItsWindows) {
     const int wide = AddBoxZone(6.0, 5.0, 10.0, 0.0);
-    AddWindow(wide, 0, 1.5, 2.4, 1.2, 2.1);
-    const int door = AddDoor(wide, 0, 4.5, 0.82, 2.04);
+    AddWindow(wide, 0, 1.2, 2.4, 1.2, 2.1); // from the wall's start
+    const int door = AddDoor(wide, 0, 4.2, 0.82, 2.04);
     Select(wide, 0, door);
     DoorEditor& e = *editor_;
     e.FormShow();
-    const QString tooWide =
-        "Door Width can not be greater than the 3600 mm Wall 1 has left beside its other doors and windows";
+    const QString tooWide = "Door Width can not be greater than the 3600 mm Wall 1 has free in one stretch "
+                            "beside its other doors "
+                            "and windows";
     struct Typed {
         const char* text;
         double kept; // mm
@@ -152,17 +153,19 @@ TEST_F(DoorEditorTest, ADoorTakesOnlyTheLengthItsWallHasLeftBesideItsWindows) {
 
     // Beside a window 4000 mm wide, the preset 2700 is refused and 1800 taken.
     model().WallWindows(wide, 0, 1).Width = 4.0;
+    model().WallWindows(wide, 0, 1).Position = 2.0;
     model().WallDoors(wide, 0, door).Width = 0.82;
     e.FormShow();
     e.WidthRG.SetItemIndex(7); // 2700
     EXPECT_EQ(buffers_.EditDoorWidth, 820.0);
-    EXPECT_EQ(Informations(), std::vector<QString>{
-                                  "Door Width can not be greater than the 2000 mm Wall 1 has left beside its "
-                                  "other doors and windows"});
+    EXPECT_EQ(Informations(),
+              std::vector<QString>{"Door Width can not be greater than the 2000 mm Wall 1 has free in one "
+                                   "stretch beside its other doors and windows"});
     e.WidthRG.SetItemIndex(4); // 1800
     EXPECT_EQ(buffers_.EditDoorWidth, 1800.0);
     ASSERT_TRUE(e.OKSBClick());
     model().WallWindows(wide, 0, 1).Width = 2.4;
+    model().WallWindows(wide, 0, 1).Position = 1.2;
 
     // A new door with a default 4800 mm wide is fitted to the 3600 mm left, and told so.
     model().LevelDefaults(1).DefDoorWidth = 4800.0;
@@ -189,6 +192,50 @@ TEST_F(DoorEditorTest, ADoorTakesOnlyTheLengthItsWallHasLeftBesideItsWindows) {
     ASSERT_TRUE(e.OKSBClick());
     EXPECT_EQ(model().LevelDefaults(1).DefDoorWidth, 4800.0);
     model().DefaultsMode = false;
+}
+
+// A door stands clear of the windows of its wall and of the doors the neighbouring zone holds in a
+// shared wall.  On the 4 m first wall of a zone, a window covers 1.25 to 2.75 m: a door of 820 mm
+// clicked at 1.0 m would cover it and is placed with its far edge at 1.25 m, its centre at 0.84 m.
+// Zone 1's second wall (4 m, running down) is its neighbour's fourth (running up): the neighbour's
+// door 1 m up its wall stands 3.0 m along zone 1's, from 2.59 to 3.41 m, and leaves zone 1's door at
+// most 2590 mm.
+TEST_F(DoorEditorTest, ADoorStandsClearOfItsWallsWindowsAndOfTheNeighboursDoors) {
+    const int four = AddBoxZone(4.0, 3.0, 10.0, 0.0);
+    AddWindow(four, 0, 2.0, 1.5, 1.2, 2.1);
+    model().LevelDefaults(1).DefDoorWidth = 820.0;
+    const int inserted = Insert(four, 0);
+    model().WallDoors(four, 0, inserted).Position = 1.0;
+    DoorEditor& e = *editor_;
+    e.FormShow();
+    ASSERT_TRUE(e.OKSBClick());
+    EXPECT_NEAR(model().WallDoors(four, 0, inserted).Position, 0.84, 1e-12);
+    EXPECT_EQ(Informations(),
+              std::vector<QString>{"Door 1 has been placed 0.84 m from the start of Wall 1, the "
+                                   "nearest place where it stands within the wall, clear of its "
+                                   "other doors and windows."});
+    e.FormClose();
+
+    insertDoor_ = false;
+    messages_.clear();
+    const int neighbour = AddBoxZone(3.0, 4.0, 5.0, 0.0, 0x00FF00);
+    ASSERT_EQ(model().Walls(zone_, 1).AdjZone, neighbour);
+    AddDoor(neighbour, 3, 1.0, 0.82, 2.04);
+    Select(zone_, 1, AddDoor(zone_, 1, 1.0, 0.82, 2.04));
+    e.FormShow();
+    e.WEdit.SetText("3000");
+    EXPECT_EQ(buffers_.EditDoorWidth, 820.0);
+    EXPECT_EQ(Informations(),
+              std::vector<QString>{"Door Width can not be greater than the 2590 mm Wall 2 has "
+                                   "free in one stretch beside its other doors and windows"});
+    messages_.clear();
+    e.WEdit.SetText("2500");
+    ASSERT_TRUE(e.OKSBClick());
+    EXPECT_NEAR(model().WallDoors(zone_, 1, 1).Position, 1.25, 1e-12);
+    EXPECT_EQ(Informations(),
+              std::vector<QString>{"Door 1 has been placed 1.25 m from the start of Wall 2, the "
+                                   "nearest place where it stands within the wall, clear of its "
+                                   "other doors and windows."});
 }
 
 TEST_F(DoorEditorTest, TheDefaultWidthSelectsNoPresetAndEachPresetGivesItsCaption) {

@@ -248,6 +248,7 @@ TEST_F(GlazingEditorTest, AHeadAtTheWallsHeightStandsAndOneAboveItIsLoweredWhenP
     const AddResult added = model().AddWindow(zone_, 2);
     ASSERT_TRUE(added.added);
     model().Walls(zone_, 2).ExtHeight = 2.03;
+    Window(zone_, 2, added.index).Position = 2.5; // where the plan put it
     insertWindow_ = true;
     Show(zone_, 2, added.index);
     EXPECT_EQ(buffers_.EditWinHeadHeight, 2030.0);
@@ -265,8 +266,9 @@ TEST_F(GlazingEditorTest, AWindowTakesOnlyTheLengthItsWallHasLeftBesideItsDoors)
     AddDoor(wide, 0, 4.8, 2.4, 2.04);
     const int w = AddWindow(wide, 0, 1.5, 1.5, 1.2, 2.1);
     Show(wide, 0, w);
-    const QString tooWide =
-        "Window Width can not be greater than the 3600 mm Wall 1 has left beside its other doors and windows";
+    const QString tooWide = "Window Width can not be greater than the 3600 mm Wall 1 has free in one stretch "
+                            "beside its other doors "
+                            "and windows";
     editor_->WEdit.SetText("6000");
     EXPECT_EQ(buffers_.EditWinWidth, 1500.0);
     EXPECT_EQ(editor_->WEdit.Text(), "1500");
@@ -282,13 +284,14 @@ TEST_F(GlazingEditorTest, AWindowTakesOnlyTheLengthItsWallHasLeftBesideItsDoors)
     // The door grows afterwards (a house stored so): OK fits the window to the room left, and stays
     // open to show it.
     model().WallDoors(wide, 0, 1).Width = 3.0;
+    model().WallDoors(wide, 0, 1).Position = 4.5; // to the wall's end
     messages_.clear();
     Show(wide, 0, w);
     EXPECT_FALSE(editor_->OKSBClick());
     EXPECT_EQ(buffers_.EditWinWidth, 3000.0);
     EXPECT_EQ(Informations(),
-              std::vector<QString>{"Window Width can not be greater than the 3000 mm Wall 1 has left beside "
-                                   "its other doors and windows"});
+              std::vector<QString>{"Window Width can not be greater than the 3000 mm Wall 1 has free in one "
+                                   "stretch beside its other doors and windows"});
     ASSERT_TRUE(editor_->OKSBClick());
     EXPECT_DOUBLE_EQ(Window(wide, 0, w).Width, 3.0);
     editor_->FormClose();
@@ -305,6 +308,89 @@ TEST_F(GlazingEditorTest, AWindowTakesOnlyTheLengthItsWallHasLeftBesideItsDoors)
     EXPECT_EQ(editor_->PaintBox1.Rects[1].Width, 96);
     ASSERT_TRUE(editor_->OKSBClick());
     EXPECT_EQ(model().LevelDefaults(1).DefWinWidth, 4800.0);
+}
+
+// The wall: 4 m long with a window of 1500 mm from 1.25 to 2.75 m leaves 1250 mm free at
+// either end and no stretch of 2500 mm, though 1500 and 2500 mm side by side are as long as the wall.
+// Typed, inserted or pasted, a second window is held to the 1250 mm one stretch holds, and told why.
+TEST_F(GlazingEditorTest, AWindowIsHeldToTheLongestStretchItsWallHasFree) {
+    const int four = AddBoxZone(4.0, 3.0, 10.0, 0.0);
+    AddWindow(four, 0, 2.0, 1.5, 1.2, 2.1);
+    const QString tooWide = "Window Width can not be greater than the 1250 mm Wall 1 has free in one stretch "
+                            "beside its other doors and windows";
+    const int copied = AddWindow(four, 2, 2.0, 2.5, 1.2, 2.1); // the opposite wall, to copy
+    Show(four, 2, copied);
+    editor_->CopyButtonClick();
+    editor_->FormClose();
+
+    // Typed on a window of 1250 mm from 2.75 m to the end.
+    const int typed = AddWindow(four, 0, 3.375, 1.25, 1.2, 2.1);
+    Show(four, 0, typed);
+    editor_->WEdit.SetText("2500");
+    EXPECT_EQ(buffers_.EditWinWidth, 1250.0);
+    EXPECT_EQ(editor_->WEdit.Text(), "1250");
+    EXPECT_EQ(Informations(), std::vector<QString>{tooWide});
+    // Pasted over it.
+    messages_.clear();
+    editor_->PasteButtonClick();
+    EXPECT_EQ(buffers_.EditWinWidth, 1250.0);
+    EXPECT_EQ(Informations(), std::vector<QString>{tooWide});
+    editor_->CancelSBClick();
+    editor_->FormClose();
+    model().Walls(four, 0).WindowCount = 1;
+
+    // Inserted with a default width of 2500 mm, clicked 3.8 m along the wall.
+    model().LevelDefaults(1).DefWinWidth = 2500.0;
+    const AddResult added = model().AddWindow(four, 0);
+    ASSERT_TRUE(added.added);
+    Window(four, 0, added.index).Position = 3.8;
+    insertWindow_ = true;
+    messages_.clear();
+    Show(four, 0, added.index);
+    EXPECT_EQ(buffers_.EditWinWidth, 1250.0);
+    EXPECT_EQ(Informations(), std::vector<QString>{tooWide});
+}
+
+// An opening that would not stand where it was put is placed, on OK, at the nearest place of its wall
+// that holds it, and the user is told where.  The 9 m wall: a window 2.6 m wide clicked at
+// 8.5 m would reach 9.8 m; it stands with its far edge at the end, its centre at 7.7 m.  A window
+// widened from 1000 to 2500 mm at 1.0 m would reach 0.25 m before the start: its centre goes to 1.25 m.
+TEST_F(GlazingEditorTest, OKPlacesTheWindowWhereItStandsNearestToWhereItWas) {
+    const int nine = AddBoxZone(9.0, 3.0, 10.0, 0.0);
+    model().LevelDefaults(1).DefWinWidth = 2600.0;
+    const AddResult added = model().AddWindow(nine, 0);
+    ASSERT_TRUE(added.added);
+    Window(nine, 0, added.index).Position = 8.5;
+    insertWindow_ = true;
+    Show(nine, 0, added.index);
+    ASSERT_TRUE(editor_->OKSBClick());
+    EXPECT_DOUBLE_EQ(Window(nine, 0, added.index).Width, 2.6);
+    EXPECT_NEAR(Window(nine, 0, added.index).Position, 7.7, 1e-12);
+    EXPECT_EQ(Informations(),
+              std::vector<QString>{"Window 1 has been placed 7.70 m from the start of Wall 1, the "
+                                   "nearest place where it stands within the wall, clear of its "
+                                   "other doors and windows."});
+    editor_->FormClose();
+
+    insertWindow_ = false;
+    messages_.clear();
+    const int widened = AddWindow(nine, 2, 1.0, 1.0, 1.2, 2.1);
+    Show(nine, 2, widened);
+    editor_->WEdit.SetText("2500");
+    ASSERT_TRUE(editor_->OKSBClick());
+    EXPECT_NEAR(Window(nine, 2, widened).Position, 1.25, 1e-12);
+    EXPECT_EQ(Informations(),
+              std::vector<QString>{"Window 1 has been placed 1.25 m from the start of Wall 3, the "
+                                   "nearest place where it stands within the wall, clear of its "
+                                   "other doors and windows."});
+    editor_->FormClose();
+
+    // One that stands where it is keeps its place, untold.
+    messages_.clear();
+    Show(nine, 2, widened);
+    ASSERT_TRUE(editor_->OKSBClick());
+    EXPECT_NEAR(Window(nine, 2, widened).Position, 1.25, 1e-12);
+    EXPECT_TRUE(Informations().empty());
 }
 
 TEST_F(GlazingEditorTest, PagesFollowTheKindOfCode) {

@@ -177,6 +177,44 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
          },
          "Wall 1 of zone 1: its doors and windows side by side are 7.40 m long, more than the wall's 5.00 m. "
          "Make them narrower, or delete one."},
+        // The 5 m first wall of zone 1 (100, 100) to (200, 100), 20 px a metre.
+        {"a window 2.5 m wide reaching past the wall's end beside one of 1.5 m, though their lengths fit",
+         [](HouseModel& m) {
+             m.Walls(1, 0).WindowCount = 2;
+             m.WallWindows(1, 0, 1).Position = 2.0; // 1.25 to 2.75 m
+             m.WallWindows(1, 0, 1).Width = 1.5;
+             m.WallWindows(1, 0, 2).Position = 3.8; // 2.55 to 5.05 m
+             m.WallWindows(1, 0, 2).Width = 2.5;
+         },
+         "Window 2 of wall 1 of zone 1 (2.55 to 5.05 m along the wall) reaches 0.05 m past the wall's end at "
+         "5.00 m and covers Window 1 (1.25 to 2.75 m) by 0.20 m. Move it, make it narrower, or delete it."},
+        {"a door beside a window, over it",
+         [](HouseModel& m) {
+             m.Walls(1, 0).WindowCount = 1;
+             m.WallWindows(1, 0, 1).Position = 2.0; // 1.25 to 2.75 m
+             m.WallWindows(1, 0, 1).Width = 1.5;
+             m.Walls(1, 0).DoorCount = 1;
+             m.WallDoors(1, 0, 1).Position = 1.0; // 0.59 to 1.41 m
+             m.WallDoors(1, 0, 1).Width = 0.82;
+         },
+         "Window 1 of wall 1 of zone 1 (1.25 to 2.75 m along the wall) covers Door 1 (0.59 to 1.41 m) by "
+         "0.16 m. Move it, make it narrower, or delete it."},
+        // Zone 2 east of zone 1 shares its 4 m second wall, which runs down from (200, 100); zone 2's
+        // fourth wall runs up it from (200, 180), and a door 1 m along that one is 3 m along zone 1's.
+        {"a door in a shared wall over a door the neighbour holds in the same wall",
+         [](HouseModel& m) {
+             addRectangle(m, 1, 200, 100, 300, 180);
+             m.Walls(1, 1).AdjZone = 2;
+             m.Walls(2, 3).AdjZone = 1;
+             m.Walls(1, 1).DoorCount = 1;
+             m.WallDoors(1, 1, 1).Position = 2.7; // 2.29 to 3.11 m
+             m.WallDoors(1, 1, 1).Width = 0.82;
+             m.Walls(2, 3).DoorCount = 1;
+             m.WallDoors(2, 3, 1).Position = 1.0; // 2.59 to 3.41 m along zone 1's wall
+             m.WallDoors(2, 3, 1).Width = 0.82;
+         },
+         "Door 1 of wall 2 of zone 1 (2.29 to 3.11 m along the wall) covers Door 1 of wall 4 of zone 2 (2.59 "
+         "to 3.41 m) by 0.52 m. Move it, make it narrower, or delete it."},
         {"bad floor in zone 2 checked before a too-high window in zone 1",
          [](HouseModel& m) {
              m.Walls(1, 0).WindowCount = 1;
@@ -318,8 +356,10 @@ TEST(SimulationChecks, ElementsWithinTheRulesPass) {
     m.Walls(1, 0).WindowCount = 1;
     m.WallWindows(1, 0, 1).HeadHeight = 2.4; // exactly at the wall height
     m.WallWindows(1, 0, 1).Width = 2.5;      // beside a door of 2.5 m: as long as the 5 m wall
+    m.WallWindows(1, 0, 1).Position = 1.25;  // from its start
     m.Walls(1, 0).DoorCount = 1;
     m.WallDoors(1, 0, 1).Width = 2.5;
+    m.WallDoors(1, 0, 1).Position = 3.75; // to its end
     m.WallDoors(1, 0, 1).Height = 2.1;
     m.Walls(1, 1).AdjZone = 2; // windows of partition walls are not examined
     m.Walls(1, 1).PartHeight = 2.4;
@@ -328,6 +368,8 @@ TEST(SimulationChecks, ElementsWithinTheRulesPass) {
     m.WallWindows(1, 1, 1).Width = 9.0; // nor take any of its length
     m.Walls(1, 1).DoorCount = 1;
     m.WallDoors(1, 1, 1).Height = 2.4;
+    m.WallDoors(1, 1, 1).Width = 0.82;
+    m.WallDoors(1, 1, 1).Position = 2.0;
     m.Zones(1).SkylightCount = 2;
     m.ZoneSkylights(1, 1).Clerestory = true; // a clerestory of zero area
     m.ZoneSkylights(1, 2).Width = 5000.0;    // a skylight as large as the ceiling of 5 m x 4 m,
@@ -338,6 +380,7 @@ TEST(SimulationChecks, ElementsWithinTheRulesPass) {
     m.Walls(1, 2).DoorCount = 1; // a door as large as its 5 m x 2.4 m wall
     m.WallDoors(1, 2, 1).Height = 2.4;
     m.WallDoors(1, 2, 1).Width = 5.0;
+    m.WallDoors(1, 2, 1).Position = 2.5;
     m.WallDoors(1, 2, 1).ElementArea = 12.0;
     const ModelFaults faults = CheckForErrors(m);
     EXPECT_TRUE(faults.allOK());

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,9 +67,195 @@ TEST(ElementFit, TheDoorsAndWindowsOfAWallTakeItsLengthSideBySide) {
     // A wall between two zones keeps no window: the pass removes them, so they take no room.
     model->Walls(z, 0).AdjZone = 2;
     EXPECT_EQ(OpeningsWidthMillimetres(*model, z, 0), 6000.0);
-    EXPECT_EQ(WiderThanRoomLeft("Door", 0, 1200.0),
-              "Door Width can not be greater than the 1200 mm Wall 1 has left beside its other doors and "
-              "windows");
+    EXPECT_EQ(
+        WiderThanRoomLeft("Door", 0, 1200.0),
+        "Door Width can not be greater than the 1200 mm Wall 1 has free in one stretch beside its other "
+        "doors and windows");
+}
+
+// ---- Where an opening stands along its wall ---------------------------------------------------------
+
+// Windows and doors on walls of a house at magnification 1 (20 px a metre): zone 1's first wall runs
+// 4 m from (40, 40) to (120, 40), zone 2's 9 m from (40, 200) to (220, 200).
+struct OpeningPlaces {
+    OpeningPlaces() {
+        four = addRectangle(*model, 1, 40, 40, 120, 100);
+        nine = addRectangle(*model, 1, 40, 200, 220, 260);
+    }
+    WallOpening window(int zone, double position, double width) {
+        const int k = geometry_test::addWindow(*model, zone, 0, position, {});
+        model->WallWindows(zone, 0, k).Width = width;
+        return {WallOpening::Kind::Window, k};
+    }
+    WallOpening door(int zone, double position, double width) {
+        const int k = geometry_test::addDoor(*model, zone, 0, position, {});
+        model->WallDoors(zone, 0, k).Width = width;
+        return {WallOpening::Kind::Door, k};
+    }
+    std::unique_ptr<HouseModel> model = emptyHouse();
+    int four = 0, nine = 0;
+};
+
+// Each case puts its openings on a wall, the last one judged at the position asked for: where it
+// stands, worked by hand from the wall's length and the stretches the others cover.
+TEST(OpeningPlaces, AnOpeningStandsWithinItsWallAndBesideTheOthersOrAtTheNearestPlaceThatHoldsIt) {
+    using Fault = PlacementFault::Kind;
+    struct Opening {
+        bool isDoor;
+        double position, width; // m
+    };
+    struct Case {
+        const char* name;
+        bool nineMetres;
+        std::vector<Opening> others;
+        Opening judged;
+        Fault fault;
+        double by;       // mm
+        bool found;      // some place holds it
+        double position; // m, where it stands
+    };
+    const Opening first{false, 2.0, 1.5}; // 1.25 to 2.75 m of the 4 m wall
+    const std::vector<Case> cases = {
+        {"the issue's 2500 mm beside 1500 mm: 1.05 m past the end, and no stretch of 2500 mm free",
+         false,
+         {first},
+         {false, 3.8, 2.5},
+         Fault::PastEnd,
+         1050.0,
+         false,
+         0.0},
+        {"1250 mm at 3.8 m, 0.425 m past the end: its far edge at the end",
+         false,
+         {first},
+         {false, 3.8, 1.25},
+         Fault::PastEnd,
+         425.0,
+         true,
+         3.375},
+        {"1250 mm between the first window and the end: stands, touching both",
+         false,
+         {first},
+         {false, 3.375, 1.25},
+         Fault::None,
+         0.0,
+         true,
+         3.375},
+        {"1000 mm at 1.5 m, 0.75 m over the first: beside its near edge",
+         false,
+         {first},
+         {false, 1.5, 1.0},
+         Fault::Over,
+         750.0,
+         true,
+         0.75},
+        {"1000 mm at 0.3 m, 0.2 m before the start: its near edge at the start",
+         false,
+         {first},
+         {false, 0.3, 1.0},
+         Fault::BeforeStart,
+         200.0,
+         true,
+         0.5},
+        {"a door of 820 mm at 1.0 m, 0.16 m over the window: beside it",
+         false,
+         {first},
+         {true, 1.0, 0.82},
+         Fault::Over,
+         160.0,
+         true,
+         0.84},
+        {"the issue's 2.6 m at 8.5 m on the 9 m wall, reaching 9.8 m: its far edge at the end",
+         true,
+         {},
+         {false, 8.5, 2.6},
+         Fault::PastEnd,
+         800.0,
+         true,
+         7.7},
+        {"the same beside a window from 5.5 to 6.5 m: the 2.5 m beyond it do not hold it",
+         true,
+         {{false, 6.0, 1.0}},
+         {false, 8.5, 2.6},
+         Fault::PastEnd,
+         800.0,
+         true,
+         4.2},
+        {"a door as wide as the wall", false, {}, {true, 2.0, 4.0}, Fault::None, 0.0, true, 2.0},
+        {"a door 2 mm wider than the wall",
+         false,
+         {},
+         {true, 2.0, 4.002},
+         Fault::BeforeStart,
+         1.0,
+         false,
+         0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpeningPlaces fresh;
+        const int z = c.nineMetres ? fresh.nine : fresh.four;
+        for (const Opening& o : c.others)
+            o.isDoor ? fresh.door(z, o.position, o.width) : fresh.window(z, o.position, o.width);
+        const Opening& j = c.judged;
+        const WallOpening which =
+            j.isDoor ? fresh.door(z, j.position, j.width) : fresh.window(z, j.position, j.width);
+        const OpeningPlacement placed = PlaceOpening(*fresh.model, z, 0, which, j.width * 1000.0, j.position);
+        EXPECT_EQ(placed.fault.kind, c.fault);
+        EXPECT_NEAR(placed.fault.byMm, c.by, 1e-6);
+        EXPECT_EQ(placed.found, c.found);
+        if (c.found) {
+            EXPECT_NEAR(placed.position, c.position, 1e-12);
+        }
+        EXPECT_EQ(placed.moved, c.found && c.fault != Fault::None);
+    }
+}
+
+TEST(OpeningPlaces, TheWidestOpeningIsTheLongestStretchTheOthersLeaveFree) {
+    OpeningPlaces house;
+    const int four = house.four;
+    HouseModel* model = house.model.get();
+    house.window(four, 2.0, 1.5); // 1.25 to 2.75 m
+    EXPECT_EQ(WidestFreeStretch(*model, four, 0, {}), 1250.0);
+    EXPECT_EQ(WidestFreeStretch(*model, four, 0, {WallOpening::Kind::Window, 1}), 4000.0);
+    house.door(four, 3.0, 0.82); // 2.59 to 3.41 m, over the window: 0.59 m free after it
+    EXPECT_EQ(WidestFreeStretch(*model, four, 0, {}), 1250.0);
+    model->WallWindows(four, 0, 1).Position = 0.75; // 0 to 1.5 m
+    EXPECT_EQ(WidestFreeStretch(*model, four, 0, {}), 1090.0);
+    house.window(four, 2.0, 0.0); // a window of no width takes no room
+    EXPECT_EQ(WidestFreeStretch(*model, four, 0, {}), 1090.0);
+}
+
+// A door in a wall that two zones share stands in the wall of both: zone 3's east wall runs 4 m down
+// from (140, 40), zone 4's west wall up the same line from (140, 120).  A door 1 m up zone 4's wall
+// is 3 m along zone 3's, from 2.59 to 3.41 m.
+TEST(OpeningPlaces, ADoorInASharedWallStandsClearOfTheNeighboursDoorsThere) {
+    OpeningPlaces house;
+    const std::unique_ptr<HouseModel>& model = house.model;
+    const int a = addRectangle(*model, 1, 40, 300, 140, 380);
+    const int b = addRectangle(*model, 1, 140, 300, 240, 380);
+    model->Walls(a, 1).AdjZone = b;
+    model->Walls(b, 3).AdjZone = a;
+    geometry_test::addDoor(*model, b, 3, 1.0, {});
+    const int mine = geometry_test::addDoor(*model, a, 1, 2.7, {}); // 2.29 to 3.11 m
+    const WallOpening which{WallOpening::Kind::Door, mine};
+    const OpeningPlacement placed = PlaceOpening(*model, a, 1, which, 820.0, 2.7);
+    EXPECT_EQ(placed.fault.kind, PlacementFault::Kind::Over);
+    EXPECT_EQ(placed.fault.other.zone, b);
+    EXPECT_EQ(placed.fault.other.wall, 3);
+    EXPECT_NEAR(placed.fault.byMm, 520.0, 1e-6);
+    EXPECT_NEAR(placed.position, 2.18, 1e-12) << "its far edge at the neighbour's door, 2.59 m";
+    EXPECT_EQ(WidestFreeStretch(*model, a, 1, which), 2590.0);
+    // Both doors are named where they overlap, each from its own zone.
+    const std::vector<MisplacedOpening> misplaced = MisplacedOpenings(*model, 1);
+    ASSERT_EQ(misplaced.size(), 2u);
+    EXPECT_EQ(misplaced[0].zone, a);
+    EXPECT_EQ(misplaced[1].zone, b);
+    EXPECT_EQ(MisplacedOpeningText(misplaced[1]),
+              "Door 1 of wall 4 of zone 4 (0.59 to 1.41 m along the wall) "
+              "covers Door 1 of wall 2 of zone 3 (0.89 to 1.71 m) by 0.52 m");
+    // A door that both zones hold at one place is one door, as the pass gives it to the engine.
+    model->WallDoors(a, 1, mine).Position = 3.0;
+    EXPECT_TRUE(MisplacedOpenings(*model, 1).empty());
 }
 
 // A stairwell down from an upper zone into a lower zone, judged against the plan both share, at

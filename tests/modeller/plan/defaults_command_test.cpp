@@ -3,6 +3,7 @@
 #include "modeller/editors/default_form.h"
 #include "modeller/editors/default_warning_form.h"
 #include "modeller/editors/ext_wall_form.h"
+#include "modeller/model/defaults_changes.h"
 
 #include "plan_fixture.h"
 
@@ -163,6 +164,38 @@ TEST_F(DefaultsCommandTest, TheChangesAreJudgedByEveryCheckOfTheSimulateCommand)
     EXPECT_EQ(told[0].message, "Window 1 wall 1 of zone 1 is higher than wall.");
     EXPECT_EQ(told[1].message.rfind("Skylight 1 of zone 1 is larger than the zone's ceiling", 0), 0u)
         << told[1].message;
+}
+
+// A change of the doors to a wider default is judged where each door stands, as the simulate command
+// judges it: on the 5 m first wall a window covers 1.25 to 2.75 m and a door of 820 mm stands from
+// 0.24 to 1.06 m; at 1300 mm it would reach 1.30 m, over the window.  Nothing changes.
+TEST_F(DefaultsCommandTest, ADoorThatAWiderDefaultWouldPutOverAWindowKeepsItsWidth) {
+    const int zone = plan_test::addRectangle(model(), 1, 40, 40, 200, 160, 0x00FF80);
+    for (int w = 0; w < 4; ++w) model().Walls(zone, w).ExtHeight = 2.4;
+    model().Walls(zone, 0).WindowCount = 1;
+    TWindowRec& window = model().WallWindows(zone, 0, 1) = TWindowRec{};
+    window.Position = 2.0;
+    window.Width = 1.5;
+    window.Height = 1.2;
+    window.HeadHeight = 2.1;
+    model().Walls(zone, 0).DoorCount = 1;
+    TDoorRec& door = model().WallDoors(zone, 0, 1) = TDoorRec{};
+    door.Position = 0.65;
+    door.Width = 0.82;
+    door.Height = 2.04;
+    door.Material = model().LevelDefaults(1).DefDoorMaterial;
+    ShownDefaults shown;
+    shown.values = model().LevelDefaults(1);
+    shown.values.DefDoorWidth = 1300.0;
+    shown.values.DefDoorHeight = 2040.0;
+    const std::string told = ChangeElementsToDefault(model(), DefaultKind::Door, shown, {0, 0, 1},
+                                                     forms->DefaultWarningForm->JudgeElements);
+    EXPECT_EQ(
+        told,
+        std::string(kChangeRefused) +
+            "Window 1 of wall 1 of zone 1 (1.25 to 2.75 m along the wall) covers Door 1 (0.00 to 1.30 m) "
+            "by 0.05 m. Move it, make it narrower, or delete it.");
+    EXPECT_DOUBLE_EQ(door.Width, 0.82);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,105 @@ TEST_F(PlanDragTest, AWindowSlidesAlongItsWallAndStaysBetweenItsEnds) {
     EXPECT_FALSE(editor.WindowDragging);
     editor.MouseMove({300, 100});
     EXPECT_DOUBLE_EQ(model.WallWindows(zone, 0, 1).Position, 3.75) << "the drag ended with the release";
+}
+
+// A window dragged along its wall stands clear of its neighbour: it stops beside it, and once the
+// pointer is past the neighbour's middle it stands on the far side.  Window 2 covers 5.0 to 7.0 m.
+TEST_F(PlanDragTest, AWindowDraggedOntoItsNeighbourStandsBesideIt) {
+    addWindow(zone, 0, 2.0, 1.0); // its node at (180, 100)
+    addWindow(zone, 0, 6.0, 2.0);
+    click({180, 100});
+    ASSERT_TRUE(editor.WindowDragging);
+    struct Step {
+        const char* name;
+        TPlanPoint pointer;
+        double position; // m, worked by hand from the neighbour's edges and half of 1.0 m
+    };
+    for (const Step& step : {Step{"clear of it", {260, 100}, 4.0},
+                             Step{"onto its near half: beside its near edge", {300, 100}, 4.5},
+                             Step{"onto its far half: beside its far edge", {360, 100}, 7.5},
+                             Step{"beyond the end: the far edge at the end node", {520, 100}, 9.5}}) {
+        editor.MouseMove(step.pointer);
+        EXPECT_DOUBLE_EQ(model.WallWindows(zone, 0, 1).Position, step.position) << step.name;
+    }
+    editor.MouseMove({300, 100});
+    release({300, 100});
+    EXPECT_DOUBLE_EQ(model.WallWindows(zone, 0, 1).Position, 4.5);
+    EXPECT_DOUBLE_EQ(model.WallWindows(zone, 0, 2).Position, 6.0);
+    EXPECT_EQ(view.status, "");
+    EXPECT_EQ(view.beeps, 0);
+}
+
+// The 9 m wall: a window 2.6 m wide dragged to 8.5 m would reach 9.8 m; pulled back within
+// the wall (6.4 to 9.0 m) it would cover a window from 5.5 to 6.5 m, and the 2.5 m beyond that one
+// do not hold it.  The nearest place that does puts its far edge at 5.5 m: its centre at 4.2 m.
+TEST_F(PlanDragTest, AWindowDraggedWhereNoPlaceHoldsItTakesTheNearestThatDoes) {
+    const int nine = addRectangle(100, 400, 360, 200); // wall 0 from (100, 400) to (460, 400): 9 m
+    addWindow(nine, 0, 1.3, 2.6);                      // its node at (152, 400)
+    addWindow(nine, 0, 6.0, 1.0);
+    click({152, 400});
+    ASSERT_TRUE(editor.WindowDragging);
+    editor.MouseMove({440, 400}); // 8.5 m along the wall
+    EXPECT_NEAR(model.WallWindows(nine, 0, 1).Position, 4.2, 1e-12);
+    release({440, 400});
+    EXPECT_NEAR(model.WallWindows(nine, 0, 1).Position, 4.2, 1e-12);
+    EXPECT_EQ(view.status, "");
+}
+
+// A node moved so that its wall shortens under the openings: an opening past the new end is pulled
+// back within the wall while it stays clear of the others, as before; one that would then cover its
+// neighbour makes the move undone, and the user is told why in a box.  Wall 0 is 10 m long; window 1
+// covers 5.0 to 7.0 m.
+TEST_F(PlanDragTest, AMoveThatShortensAWallUnderItsOpeningsIsUndoneWhereTheyWouldOverlap) {
+    const std::string undone =
+        "The move has been undone: after it, Window 2 of wall 1 of zone 1 (6.75 to 9.75 m "
+        "along the wall) would cover Window 1 (5.00 to 7.00 m) by 0.25 m.";
+    struct Case {
+        const char* name;
+        bool byNudge;        // else a drag of node 2 by one snap step (10 px, 0.25 m) to the left
+        double window2Width; // m, its far edge at the wall's end
+        TPlanPoint node;     // where node 2 stands after the move
+        double window2Position;
+        std::string box;
+    };
+    for (const Case& c : {Case{"a drag: 2 m pulled back clear of it", false, 2.0, {490, 100}, 8.75, ""},
+                          Case{"a nudge: 2 m pulled back clear of it", true, 2.0, {490, 100}, 8.75, ""},
+                          Case{"a drag: 3 m would cover it", false, 3.0, {500, 100}, 8.5, undone},
+                          Case{"a nudge: 3 m would cover it", true, 3.0, {500, 100}, 8.5, undone}}) {
+        SCOPED_TRACE(c.name);
+        model.ZoneNodes(zone, 1) = model.Walls(zone, 1).Start = {500, 100};
+        model.Walls(zone, 0).WindowCount = 0;
+        addWindow(zone, 0, 6.0, 2.0);
+        addWindow(zone, 0, 10.0 - c.window2Width / 2, c.window2Width);
+        view.messages.clear();
+        view.zoneArea.clear();
+        view.DeselectAll();
+        if (c.byNudge) {
+            selection.NodeSelected(zone, 1) = true;
+            editor.SBLClick();
+        } else {
+            click({300, 200}); // the zone: its nodes can be picked
+            release({300, 200});
+            click({500, 100});
+            ASSERT_TRUE(editor.NodeDragging);
+            editor.MouseMove({490, 100});
+            release({490, 100});
+        }
+        EXPECT_EQ(model.ZoneNodes(zone, 1), c.node);
+        EXPECT_EQ(model.Walls(zone, 1).Start, c.node);
+        // 10 m by 5 m, less a triangle 0.25 m by 5 m where the node moved.
+        const double area = c.box.empty() ? 49.375 : 50.0; // m2
+        EXPECT_NEAR(model.Zones(zone).FloorArea, area, 1e-9);
+        if (!c.box.empty()) {
+            EXPECT_EQ(view.zoneArea, "Zone 1  " + model.Zones(zone).Name + "  Area 50.00 m\u00b2");
+        }
+        EXPECT_DOUBLE_EQ(model.WallWindows(zone, 0, 2).Position, c.window2Position);
+        EXPECT_DOUBLE_EQ(model.WallWindows(zone, 0, 1).Position, 6.0);
+        std::vector<std::string> boxes;
+        for (const QString& text : view.messages.informations()) boxes.push_back(text.toStdString());
+        EXPECT_EQ(boxes, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+        EXPECT_FALSE(editor.NodeTied);
+    }
 }
 
 // A zone closed against a wall that holds a window makes that wall a partition, where no window can
@@ -322,23 +423,30 @@ TEST_F(PlanDragTest, OpeningsTooWideForTheirWallAreReportedOneAtATime) {
     EXPECT_EQ(view.beeps, 2);
 }
 
-// Two windows of 1.2 m on a wall of 2 m: each fits, side by side they do not.
-TEST_F(PlanDragTest, OpeningsSideBySideLongerThanTheirWallAreReported) {
+// Two windows of 1.2 m on a wall of 2 m (a house stored so): each fits, side by side they overlap.
+TEST_F(PlanDragTest, OpeningsOverEachOtherAreReported) {
     const int narrow = addRectangle(600, 100, 80, 200); // wall 0 is 2 m long
-    addWindow(narrow, 0, 0.6, 1.2);
-    addWindow(narrow, 0, 1.4, 1.2);
+    addWindow(narrow, 0, 0.6, 1.2);                     // 0 to 1.2 m
+    addWindow(narrow, 0, 1.4, 1.2);                     // 0.8 to 2 m
     editor.RepositionWinDoor();
-    EXPECT_EQ(view.status, "Too Wide, the doors and windows side by side of wall 1 of zone 2");
+    EXPECT_EQ(view.status, "Overlapping, Window 1 of wall 1 of zone 2 and Window 2");
     EXPECT_TRUE(editor.NodeTied);
     EXPECT_EQ(view.beeps, 1);
 
     view.status.clear();
     editor.NodeTied = false;
-    model.WallWindows(narrow, 0, 2).Width = 0.8; // 2 m together: as long as the wall
+    model.WallWindows(narrow, 0, 2).Width = 0.8; // 1.0 to 1.8 m: still over the first
+    editor.RepositionWinDoor();
+    EXPECT_EQ(view.status, "Overlapping, Window 1 of wall 1 of zone 2 and Window 2");
+    EXPECT_EQ(view.beeps, 2);
+
+    view.status.clear();
+    editor.NodeTied = false;
+    model.WallWindows(narrow, 0, 2).Position = 1.6; // 1.2 to 2 m: beside it, as long as the wall together
     editor.RepositionWinDoor();
     EXPECT_EQ(view.status, "");
     EXPECT_FALSE(editor.NodeTied);
-    EXPECT_EQ(view.beeps, 1);
+    EXPECT_EQ(view.beeps, 2);
 }
 
 TEST_F(PlanDragTest, AnInternalWallEndOutsideItsZoneIsMovedOntoTheOutline) {

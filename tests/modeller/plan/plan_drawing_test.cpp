@@ -88,6 +88,26 @@ TEST_F(PlanDrawingTest, DrawingAnyItemTwiceLeavesTheCanvasAsBefore) {
     }
 }
 
+// Openings that overlap (a house stored so) are drawn as the model holds them: where two windows
+// cover the same stretch the plan shows window, not the gap that inverting it twice would leave.
+// At 40 px a metre the windows on the wall from (40, 40) cover 1.25 to 2.75 m and 1.75 to 3.25 m,
+// lines of 55 px about x = 120 and x = 140; the pixel row y = 38 lies on them, above the outline.
+TEST_F(PlanDrawingTest, OverlappingOpeningsAreDrawnWithoutAGap) {
+    const int z = plan_test::addRectangle(model, 1, 40, 40, 200, 120, kPeach);
+    model.Walls(z, 0).WindowCount = 2;
+    model.WallWindows(z, 0, 1).Position = 2.0;
+    model.WallWindows(z, 0, 1).Width = 1.5;
+    model.WallWindows(z, 0, 2).Position = 2.5;
+    model.WallWindows(z, 0, 2).Width = 1.5;
+    const QImage blank = canvas.copy();
+    drawing.DrawAllOnCurrentLevel(false);
+    const QRgb blue = modelColour(plan_colour::kBlue).rgb() & 0xFFFFFF;
+    for (const int x : {100, 130, 160}) EXPECT_EQ(at(x, 38), blue) << "x = " << x;
+    EXPECT_EQ(at(180, 38), 0xFFFFFFu) << "beyond both";
+    drawing.DrawAllOnCurrentLevel(false);
+    EXPECT_EQ(canvas, blank) << "drawn twice, the level leaves the canvas as before";
+}
+
 TEST_F(PlanDrawingTest, ZoneOfOneNodeDrawsNoNodeBoxes) {
     const int z = plan_test::addZone(model, 1, {{100, 100}}, kPeach);
     const QImage before = canvas.copy();

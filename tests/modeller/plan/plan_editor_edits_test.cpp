@@ -4,6 +4,7 @@
 #include "modeller/model/presimulation_pass.h"
 #include "modeller/model/wall_values.h"
 #include "modeller/model/zone_removal.h"
+#include "modeller/plan/plan_dialogs.h"
 
 #include "plan_editor_fixture.h"
 #include "plan_fixture.h"
@@ -55,6 +56,64 @@ TEST_F(PlanEditorTest, ANewNodeSplitsTheWallAndItsWindowsStayWhereTheyWere) {
     click({242, 38}); // on a node that exists
     EXPECT_EQ(model.Zones(a).NodeCount, 6);
     EXPECT_TRUE(editor.IsDown(PlanTool::PlusNode)) << "nothing added: the tool stays armed";
+}
+
+// A node splits its wall: one inside a window would cut it in two and is refused, with a box that
+// says why; one at the window's edge puts the window on the new wall.  Wall 0 is 10 m long, the
+// window 2 m wide from 4 to 6 m.
+TEST_F(PlanEditorTest, ANodeInsideAWindowIsRefusedAndOneAtItsEdgeSplitsTheWall) {
+    const int a = addRectangle(40, 40, 400, 160);
+    addWindow(a, 0, 5.0, 2.0);
+    editor.Press(PlanTool::PlusNode);
+    click({241, 41}); // 5 m along the wall
+    EXPECT_EQ(model.Zones(a).NodeCount, 4);
+    EXPECT_TRUE(editor.IsDown(PlanTool::PlusNode)) << "nothing added: the tool stays armed";
+    EXPECT_EQ(
+        view.messages.informations(),
+        std::vector<QString>{"A node cannot stand inside Window 1 of wall 1 of zone 1 (4.00 to 6.00 m along "
+                             "the wall): it would cut it in two."});
+    EXPECT_EQ(view.beeps, 1);
+
+    click({201, 41}); // 4 m along it: at the window's near edge
+    ASSERT_EQ(model.Zones(a).NodeCount, 5);
+    EXPECT_EQ(model.Walls(a, 0).WindowCount, 0);
+    ASSERT_EQ(model.Walls(a, 1).WindowCount, 1);
+    EXPECT_DOUBLE_EQ(model.WallWindows(a, 1, 1).Position, 1.0);
+}
+
+// Deleting a corner joins its two walls into one: the joined wall holds the openings of both, and a
+// node whose walls' openings would then cover each other stays, with a box that says why.  The 10 m
+// north wall holds a window from 8 to 10 m, the 4 m east wall one from 0 to 2 m; without the north
+// east corner the wall runs from (40, 40) to (440, 200), 430.81 px, and the east window's centre
+// (440, 80) lies (400 x 400 + 40 x 160) / 430.81 = 386.25 px, 9.656 m, along it.
+TEST_F(PlanEditorTest, ANodeWhoseWallsOpeningsWouldCoverEachOtherStays) {
+    const int a = addRectangle(40, 40, 400, 160);
+    addWindow(a, 0, 9.0, 2.0);
+    addWindow(a, 1, 1.0, 2.0);
+    selection.NodeSelected(a, 1) = true;
+    editor.SBDeleteClick();
+    EXPECT_EQ(model.Zones(a).NodeCount, 4);
+    EXPECT_EQ(model.ZoneNodes(a, 1), (TPlanPoint{440, 40}));
+    EXPECT_EQ(model.Walls(a, 0).WindowCount, 1);
+    EXPECT_EQ(model.Walls(a, 1).WindowCount, 1);
+    EXPECT_EQ(view.messages.informations(),
+              std::vector<QString>{
+                  "The node cannot be deleted: without it, Window 1 of wall 1 of zone 1 (8.00 to "
+                  "10.00 m along the wall) would cover Window 1 of wall 2 of zone 1 (8.66 to 10.66 m) "
+                  "by 1.34 m."});
+
+    // Narrower, they stand side by side on the joined wall.
+    model.WallWindows(a, 0, 1).Width = 1.0; // 8.5 to 9.5 m
+    model.WallWindows(a, 1, 1).Width = 0.5; // 9.41 to 9.91 m: still over it
+    view.messages.clear();
+    editor.SBDeleteClick();
+    EXPECT_EQ(model.Zones(a).NodeCount, 4);
+    model.WallWindows(a, 0, 1).Position = 8.0; // 7.5 to 8.5 m
+    view.messages.clear();
+    editor.SBDeleteClick();
+    EXPECT_EQ(model.Zones(a).NodeCount, 3);
+    EXPECT_EQ(model.Walls(a, 0).WindowCount, 2);
+    EXPECT_TRUE(view.messages.informations().empty());
 }
 
 TEST_F(PlanEditorTest, ANodeOnAFullOutlineIsRefusedWithTheLimit) {
@@ -308,23 +367,25 @@ TEST_F(OpeningToolTest, AnEleventhWindowOrDoorIsRefusedWithTheLimit) {
 TEST_F(OpeningToolTest, AWallWithNoRoomLeftBesideItsOpeningsTakesNoMore) {
     model.Walls(one, 0).DoorCount = 1;
     model.WallDoors(one, 0, 1) = TDoorRec{};
-    model.WallDoors(one, 0, 1).Width = 4.95; // 50 mm of the 5 m wall left
+    model.WallDoors(one, 0, 1).Width = 4.95; // 50 mm of the 5 m wall left, at its end
+    model.WallDoors(one, 0, 1).Position = 2.475;
     model.WallDoors(one, 0, 1).Height = 2.04;
     editor.Press(PlanTool::InsertWindow);
     click({121, 42});
     EXPECT_EQ(model.Walls(one, 0).WindowCount, 0);
-    EXPECT_EQ(view.status, "Wall 1 of Zone 1 has 50 mm left beside its doors and windows, too little for a "
+    EXPECT_EQ(view.status, "Wall 1 of Zone 1 has 50 mm free beside its doors and windows, too little for a "
                            "window: make them narrower, or delete one.");
     editor.Press(PlanTool::InsertDoor);
     click({121, 42});
     EXPECT_EQ(model.Walls(one, 0).DoorCount, 1);
-    EXPECT_EQ(view.status, "Wall 1 of Zone 1 has 50 mm left beside its doors and windows, too little for a "
+    EXPECT_EQ(view.status, "Wall 1 of Zone 1 has 50 mm free beside its doors and windows, too little for a "
                            "door: make them narrower, or delete one.");
     EXPECT_EQ(view.beeps, 2);
     EXPECT_TRUE(dialogs.opened.empty());
 
     // 200 mm left: room for a window, not for a door.
     model.WallDoors(one, 0, 1).Width = 4.8;
+    model.WallDoors(one, 0, 1).Position = 2.4;
     editor.Press(PlanTool::InsertDoor);
     click({121, 42});
     EXPECT_EQ(model.Walls(one, 0).DoorCount, 1);
@@ -332,6 +393,56 @@ TEST_F(OpeningToolTest, AWallWithNoRoomLeftBesideItsOpeningsTakesNoMore) {
     click({121, 42});
     EXPECT_EQ(model.Walls(one, 0).WindowCount, 1);
     EXPECT_EQ(dialogs.opened, std::vector<std::string>{"GlazingForm new"});
+}
+
+// A window or door that no editor placed (the factory dialogs give it the level's default size) is put
+// where it stands, or at the nearest place of its wall that holds it, and the user is told where: a
+// window of 1500 mm clicked 4.8 m along the 5 m north wall stands with its far edge at the end, its
+// centre at 4.25 m; a second clicked at 4.5 m stands beside it, from 2.0 to 3.5 m; a third clicked at
+// 0.5 m stands from the start, 0 to 1.5 m; a fourth finds only the 500 mm from 1.5 to 2.0 m free and
+// is removed with the reason.
+TEST_F(OpeningToolTest, AnOpeningInsertedWhereItDoesNotStandIsPlacedWhereItDoes) {
+    ApplicationPlanDialogs factory(model, selection);
+    editor.Dialogs = &factory;
+    struct Case {
+        TPlanPoint click;
+        int windows;     // on the wall after the click
+        double position; // m, of the window placed
+        std::string box;
+    };
+    for (const Case& c :
+         {Case{{232, 41},
+               1,
+               4.25,
+               "Window 1 has been placed 4.25 m from the start of Wall 1, the nearest place where it stands "
+               "within the wall, clear of its other doors and windows."},
+          Case{{220, 41},
+               2,
+               2.75,
+               "Window 2 has been placed 2.75 m from the start of Wall 1, the nearest place where it stands "
+               "within the wall, clear of its other doors and windows."},
+          Case{{60, 41},
+               3,
+               0.75,
+               "Window 3 has been placed 0.75 m from the start of Wall 1, the nearest place where it stands "
+               "within the wall, clear of its other doors and windows."},
+          Case{{100, 41},
+               3,
+               0.75,
+               "No place on Wall 1 holds a window 1500 mm wide within the wall and clear of its other doors "
+               "and "
+               "windows: its widest free stretch is 500 mm."}}) {
+        SCOPED_TRACE(c.click.X);
+        view.messages.clear();
+        editor.Press(PlanTool::InsertWindow);
+        click(c.click);
+        ASSERT_EQ(model.Walls(one, 0).WindowCount, c.windows);
+        EXPECT_DOUBLE_EQ(model.WallWindows(one, 0, c.windows).Position, c.position);
+        std::vector<std::string> boxes;
+        for (const QString& text : view.messages.informations()) boxes.push_back(text.toStdString());
+        EXPECT_EQ(boxes, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+    }
+    EXPECT_EQ(view.status, "Window 4 of Zone 1 has been deleted");
 }
 
 TEST_F(OpeningToolTest, ADoorInASharedWallGoesToTheLowerZoneAndLeadsIntoTheOther) {

@@ -93,6 +93,26 @@ TEST(Rescaling, SavingAtMagnificationTwoMovesAnOddCoordinateByOnePixel) {
     EXPECT_EQ(model.ZoneNodes(z, 1).X, 200);
 }
 
+// A wall whose end node is not on the grid of magnification 1 shortens when the plan is rescaled to
+// it, as when the house is saved: 161 px at 40 px a metre (4.025 m) become 80 px at 20 (4.0 m).  A
+// window that reached the wall's end is pulled back within it, its far edge at the new end.
+TEST(Rescaling, AnOpeningAtTheEndOfAWallThatRescalingShortensStaysWithinIt) {
+    HouseModel model = houseAt(2.0);
+    PlanScale scale;
+    const int z = plan_test::addZone(model, 1, {{40, 40}, {201, 40}, {201, 120}, {40, 120}}, 0xFFFFFF);
+    model.Walls(z, 0).WindowCount = 2;
+    model.WallWindows(z, 0, 1) = TWindowRec{};
+    model.WallWindows(z, 0, 1).Position = 3.525; // 3.025 to 4.025 m
+    model.WallWindows(z, 0, 1).Width = 1.0;
+    model.WallWindows(z, 0, 2) = TWindowRec{};
+    model.WallWindows(z, 0, 2).Position = 1.0; // away from the end: it stays
+    model.WallWindows(z, 0, 2).Width = 1.0;
+    RescalePlan(model, scale, 0, scale.SnapStep); // 2 -> 1
+    ASSERT_EQ(model.ZoneNodes(z, 1), (TPlanPoint{100, 20}));
+    EXPECT_DOUBLE_EQ(model.WallWindows(z, 0, 1).Position, 3.5);
+    EXPECT_DOUBLE_EQ(model.WallWindows(z, 0, 2).Position, 1.0);
+}
+
 TEST(Snap, StepsLabelsAndChoicesFollowTheMagnification) {
     EXPECT_EQ(SnapStepFor(3.0, 0), 3);
     EXPECT_EQ(SnapLabelText(3.0, 3), "50 mm snap");

@@ -100,4 +100,28 @@ TEST(ElidingLabel, CutsALongTextWithoutWideningItsWindowAndKeepsItWholeInItsTool
     EXPECT_EQ(label->toolTip(), "");
 }
 
+// A text cut to its label ends with a whole word and the ellipsis, never inside a word, at every width
+// from the ellipsis's up to the whole text's; narrower than its first word, only the ellipsis shows.
+TEST(ElidingLabel, CutsBetweenWordsNeverInsideOne) {
+    QWidget window;
+    auto* label = new platform::ElidingLabel(&window);
+    const QString text = "Too Wide, the doors and windows side by side of wall 1 of zone 1";
+    label->setText(text);
+    window.show();
+    const QString ellipsis(QChar(0x2026));
+    const int whole = label->fontMetrics().horizontalAdvance(text);
+    for (int width = label->fontMetrics().horizontalAdvance(ellipsis); width < whole; width += 3) {
+        label->resize(width + 2 * label->frameWidth(), 20);
+        const QString shown = label->shownText();
+        ASSERT_TRUE(label->isCut()) << width;
+        ASSERT_TRUE(shown.endsWith(ellipsis)) << shown.toStdString();
+        const QString kept = shown.chopped(1);
+        EXPECT_TRUE(text.startsWith(kept)) << shown.toStdString();
+        EXPECT_TRUE(kept.isEmpty() || text.at(kept.size()) == ' ')
+            << "cut inside a word at " << width << " px: \"" << shown.toStdString() << "\"";
+        EXPECT_FALSE(kept.endsWith(' ')) << shown.toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), width) << shown.toStdString();
+    }
+}
+
 } // namespace
