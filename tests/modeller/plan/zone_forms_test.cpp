@@ -544,7 +544,8 @@ TEST_F(StairFormTest, AnInsertedOpeningIsShownAndASizeBeyondTheSharedPlanIsRefus
         // Text that is not a number is refused with a message; the box shows the size kept.
         scripted.messages.clear();
         form().WEdit->setText("12x");
-        EXPECT_EQ(scripted.messages.informations(), std::vector<QString>{"'12x' is not a number."});
+        EXPECT_EQ(scripted.messages.informations(),
+                  std::vector<QString>{"'12x' is not a number. Type a whole number from 100 to 20000 mm."});
         EXPECT_EQ(form().WEdit->text(), "1200");
         EXPECT_EQ(down().Width, 1200);
         form().WEdit->setText("-600");
