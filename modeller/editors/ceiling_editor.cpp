@@ -2,6 +2,7 @@
 
 #include "modeller/model/common_floor_area.h"
 #include "modeller/model/simulated_surfaces.h"
+#include "modeller/platform/message_service.h"
 
 #include <algorithm>
 
@@ -205,7 +206,18 @@ void CeilingEditor::ShareCheckClick(int row, bool checked) {
 }
 
 void CeilingEditor::CombineButtonClick() {
-    for (ShareRow& row : ShareRows) row.Checked = true;
+    bool othersListed = false;
+    bool ticked = false;
+    for (ShareRow& row : ShareRows) {
+        if (row.CheckVisible) {
+            othersListed = true;
+            ticked = ticked || !row.Checked;
+        }
+        row.Checked = true;
+    }
+    if (!ticked)
+        messages_.warn(platform::Utf8(
+            NothingToCombineText(model_, selection_.CurrentZone, othersListed, ceiling_text::kSpaceName)));
 }
 
 void CeilingEditor::SeparateButtonClick() {

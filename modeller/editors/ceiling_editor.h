@@ -27,6 +27,8 @@ inline constexpr std::string_view kAboveCaption = "Above the Ceiling";
 inline constexpr std::string_view kShareCaption = "Zones Sharing the same Roof Space";
 inline constexpr std::string_view kSlopeCaption = "Slope           Deg";
 inline constexpr std::string_view kCombineCaption = "Combine";
+// The space the share rows group, as Combine's messages name it.
+inline constexpr std::string_view kSpaceName = "roof space";
 inline constexpr std::string_view kCombineHint = "Create a single roof space";
 inline constexpr std::string_view kSeparateCaption = "Separate";
 inline constexpr std::string_view kSeparateHint = "Separate into individual roof spaces";
@@ -86,6 +88,7 @@ class CeilingEditor : public SlopedEditor {
     void InstallCheckbox();
     void InitCB();
     void ShareCheckClick(int row, bool checked);
+    // Ticks every row; when there is none to tick it says why with a beep and a message.
     void CombineButtonClick();
     void SeparateButtonClick();
     // Rewrites the roof-space lists of the zones of the current zone's level from the share rows.

@@ -2,6 +2,7 @@
 
 #include "modeller/platform/application.h"
 #include "modeller/platform/charts.h"
+#include "modeller/platform/controls.h"
 
 #include <QChart>
 #include <QCloseEvent>
@@ -28,6 +29,7 @@ QLineEdit* Box(QWidget* parent, bool readOnly = true) {
 QComboBox* LimitBox(const QStringList& items, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setEditable(true);
+    platform::selectAllOnFocusClick(box->lineEdit());
     box->addItems(items);
     box->setMinimumWidth(80);
     return box;

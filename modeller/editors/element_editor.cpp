@@ -49,6 +49,19 @@ std::string AbsorptanceLabel(std::int32_t colour) {
     return FixedText(ColourToAbsorptance(colour), 2);
 }
 
+std::string ZoneNameText(const HouseModel& model, int zone) {
+    const std::string& name = model.Zones(zone).Name;
+    return "Zone " + std::to_string(zone) + (name.empty() ? "" : " (" + name + ")");
+}
+
+std::string NothingToCombineText(const HouseModel& model, int zone, bool othersListed,
+                                 std::string_view space) {
+    if (!othersListed)
+        return ZoneNameText(model, zone) + " is the only zone on its level: no other zone can share its " +
+               std::string(space);
+    return "Every zone listed already shares this " + std::string(space);
+}
+
 ElementEditor::ElementEditor(EditorContext& context, EditorKind kind)
     : context_(context), model_(context.model), buffers_(context.buffers), selection_(context.selection),
       messages_(context.messages), kind_(kind) {}

@@ -115,6 +115,15 @@ GapResistances ReflectiveGap(HouseModel& model, long long code, double width, do
 // The solar absorptance of a colour as its label shows it (two decimals).
 std::string AbsorptanceLabel(std::int32_t colour);
 
+// ---- Zones sharing a floor or roof space ------------------------------------------------------------
+
+// A zone as the editors' messages name it: "Zone 3 (Kitchen)", or "Zone 3" when it has no name.
+std::string ZoneNameText(const HouseModel& model, int zone);
+// Why Combine ticked no zone into the space that `zone` shares (`space`: "under floor space", "roof
+// space"): no other zone of its level is listed, or every zone listed shares the space already.
+std::string NothingToCombineText(const HouseModel& model, int zone, bool othersListed,
+                                 std::string_view space);
+
 // ---- What the editors share -------------------------------------------------------------------------
 
 // The main window's side of the editors: whether its insert-window or insert-door button is down (an

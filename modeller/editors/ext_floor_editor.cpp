@@ -55,11 +55,6 @@ Under underFloor(int record) {
     return isSuspendedFloorRecord(record) ? Under::Space : Under::Nothing;
 }
 
-std::string zoneText(const HouseModel& model, int zone) {
-    const std::string& name = model.Zones(zone).Name;
-    return "Zone " + std::to_string(zone) + (name.empty() ? "" : " (" + name + ")");
-}
-
 } // namespace
 
 GapResistances ExtFloorGap(long long code) {
@@ -358,9 +353,9 @@ std::string ExtFloorEditor::SharingRefusal(int zone) const {
     if (under != Under::Nothing && underFloor(other) == under) return {};
     const int current = selection_.CurrentZone;
     if (under == Under::Nothing)
-        return "The floor of " + zoneText(model_, current) + ", a " + floorDescription(record) +
+        return "The floor of " + ZoneNameText(model_, current) + ", a " + floorDescription(record) +
                ", has no under floor space to share";
-    return zoneText(model_, zone) + " has a " + floorDescription(other) + ". " +
+    return ZoneNameText(model_, zone) + " has a " + floorDescription(other) + ". " +
            std::string(under == Under::Space ? ext_floor_text::kOnlySuspendedShare
                                              : ext_floor_text::kOnlySlabsShare);
 }
@@ -385,13 +380,21 @@ void ExtFloorEditor::CheckBoxClick(std::size_t row, bool checked) {
 }
 
 void ExtFloorEditor::CombineButtonClick() {
-    std::size_t members = TickedMembers().size();
+    const std::size_t before = TickedMembers().size();
+    std::size_t members = before;
     bool left = false;
-    std::string refused; // why the first zone that cannot share the space was left out
+    bool othersListed = false;
+    std::string refused;               // why the first zone that cannot share the space was left out
+    std::vector<std::string> alsoLeft; // the other zones left out for a reason of their own floor
     for (SharedZoneRow& row : SharedZoneRows) {
-        if (!row.CheckBoxVisible || row.Checked) continue;
+        if (!row.CheckBoxVisible) continue;
+        othersListed = true;
+        if (row.Checked) continue;
         if (const std::string refusal = SharingRefusal(row.Zone); !refusal.empty()) {
-            if (refused.empty()) refused = refusal;
+            if (refused.empty())
+                refused = refusal;
+            else if (refusal != refused)
+                alsoLeft.push_back(ZoneNameText(model_, row.Zone));
             continue;
         }
         if (members >= static_cast<std::size_t>(kSharedZoneSlots)) {
@@ -402,7 +405,15 @@ void ExtFloorEditor::CombineButtonClick() {
         ++members;
     }
     if (left) warn(messages_, ext_floor_text::kGroupFull);
+    if (!alsoLeft.empty()) {
+        refused += ". Left out as well: ";
+        for (std::size_t i = 0; i < alsoLeft.size(); ++i) refused += (i == 0 ? "" : ", ") + alsoLeft[i];
+    }
     if (!refused.empty()) warn(messages_, refused);
+    // Nothing ticked and nothing refused: the user is told why the rows stay as they are.
+    if (members == before && !left && refused.empty())
+        warn(messages_,
+             NothingToCombineText(model_, selection_.CurrentZone, othersListed, ext_floor_text::kSpaceName));
     refresh();
 }
 

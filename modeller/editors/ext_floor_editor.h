@@ -30,6 +30,8 @@ inline constexpr std::string_view kOnlySuspendedShare =
     "Only zones whose floor is suspended share an under floor space";
 inline constexpr std::string_view kOnlySlabsShare =
     "Only zones on a slab on ground share the ground under it";
+// The space the share rows group, as Combine's messages name it.
+inline constexpr std::string_view kSpaceName = "under floor space";
 inline constexpr std::string_view kCombineHint = "Create a single floor space";
 inline constexpr std::string_view kSeparateHint = "Separate into individual under floor spaces";
 // The zone type texts of the share rows, for types 0..5 (types 6 and 7 show none).

@@ -1,5 +1,6 @@
 #include "modeller/plan/new_zone_form.h"
 
+#include "modeller/platform/controls.h"
 #include "modeller/platform/message_service.h"
 
 #include <QColorDialog>
@@ -28,6 +29,7 @@ TNewZoneForm::TNewZoneForm(HouseModel& model, MaterialPalette& palette, platform
     ZoneNameEdit = new QLineEdit(this);
     ZoneNameEdit->setObjectName("ZoneNameEdit");
     ZoneNameEdit->setMaxLength(static_cast<int>(kNewZoneNameLength));
+    platform::selectAllOnFocusClick(ZoneNameEdit);
     ZoneTypeCB = new QComboBox(this);
     ZoneTypeCB->setObjectName("ZoneTypeCB");
     for (std::string_view name : kZoneTypeNames) ZoneTypeCB->addItem(platform::Utf8(name));

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPolygon>
 #include <QRect>
@@ -13,6 +14,8 @@
 namespace pelmora {
 
 namespace {
+
+constexpr int kOutlineWidth = 2; // px, the wall line of a zone
 
 int roundToInt(double x) {
     return static_cast<int>(common::roundHalfEvenToInt(x));
@@ -36,6 +39,28 @@ QPolygon zoneOutline(const HouseModel& model, int zone) {
     for (int n = 0; n < model.Zones(zone).NodeCount; ++n)
         polygon << QPoint(model.ZoneNodes(zone, n).X, model.ZoneNodes(zone, n).Y);
     return polygon;
+}
+
+// True when the outline encloses some area: a zone of fewer than three nodes, or of nodes on one line,
+// has no inside to draw in.
+bool enclosesArea(const QPolygon& outline) {
+    long long twiceArea = 0; // px2, shoelace
+    for (int i = 0; i < outline.size(); ++i) {
+        const QPoint a = outline[i];
+        const QPoint b = outline[(i + 1) % outline.size()];
+        twiceArea += static_cast<long long>(a.x()) * b.y() - static_cast<long long>(b.x()) * a.y();
+    }
+    return twiceArea != 0;
+}
+
+// Confines the painter to the inside of the zone's outline.  Two zones side by side share no pixel
+// inside, so a line drawn along each outline this way stays apart from its neighbour's: the inverting
+// lines of a shared wall do not fall on each other and cancel.
+void clipToInside(QPainter& painter, const QPolygon& outline) {
+    QPainterPath inside;
+    inside.addPolygon(outline);
+    inside.closeSubpath();
+    painter.setClipPath(inside);
 }
 
 } // namespace
@@ -77,17 +102,41 @@ void PlanDrawing::DrawBox(TPlanPoint p, std::int32_t colour) {
 void PlanDrawing::DrawPoly(int zone) {
     QPainter painter;
     if (!begin(painter)) return;
-    painter.setPen(planPen(plan_colour::kBlack, 2));
-    painter.setBrush(modelColour(model_.Zones(zone).Colour));
-    painter.drawPolygon(zoneOutline(model_, zone));
+    const QPolygon outline = zoneOutline(model_, zone);
+    if (!enclosesArea(outline)) {
+        // Nothing inside: the zone shows as its black line, so that it stays in sight.
+        painter.setPen(planPen(plan_colour::kBlack, kOutlineWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(outline);
+        return;
+    }
+    // The fill and the black wall line both lie inside the outline, so that every zone shows its own
+    // walls, the one it shares with a zone beside it included.  The line is the fill's inverse drawn
+    // over the fill (a pen twice as wide as the line, centred on the outline, half of it clipped):
+    // together they invert the pixels under the line, as a black pen does.
+    clipToInside(painter, outline);
+    const std::int32_t colour = model_.Zones(zone).Colour;
+    painter.fillRect(outline.boundingRect(), modelColour(colour));
+    painter.setPen(planPen(~colour & plan_colour::kWhite, 2 * kOutlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(outline);
 }
 
 void PlanDrawing::DrawOutline(int zone, std::int32_t colour) {
     QPainter painter;
     if (!begin(painter)) return;
-    painter.setPen(planPen(colour, 1, Qt::DotLine));
+    // Dotted, 1 px wide, inside the outline (a pen of 2 px, half of it clipped), so that two zones side
+    // by side show both their lines.
+    const QPolygon outline = zoneOutline(model_, zone);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(zoneOutline(model_, zone));
+    if (!enclosesArea(outline)) {
+        painter.setPen(planPen(colour, 1, Qt::DotLine));
+        painter.drawPolygon(outline);
+        return;
+    }
+    clipToInside(painter, outline);
+    painter.setPen(planPen(colour, 2, Qt::DotLine));
+    painter.drawPolygon(outline);
 }
 
 void PlanDrawing::DrawEavesPoly(int level) {

@@ -6,6 +6,7 @@
 #include "modeller/plan/air_flow_form.h"
 #include "modeller/plan/stair_form.h"
 #include "modeller/platform/application.h"
+#include "modeller/platform/controls.h"
 
 #include <QColorDialog>
 #include <QFormLayout>
@@ -37,6 +38,7 @@ TZoneDetailForm::TZoneDetailForm(HouseModel& model, platform::Services& services
     setModal(true);
     ZoneNameEdit = new QLineEdit(this);
     ZoneNameEdit->setObjectName("ZoneNameEdit");
+    platform::selectAllOnFocusClick(ZoneNameEdit);
     ZoneTypeCB = new QComboBox(this);
     ZoneTypeCB->setObjectName("ZoneTypeCB");
     for (std::string_view name : kZoneTypeNames) ZoneTypeCB->addItem(platform::Utf8(name));
@@ -143,6 +145,9 @@ void TZoneDetailForm::FormShow() {
                                                                                          : -1);
     }
     ZoneNameEdit->setText(QString::fromStdString(zone.Name));
+    // The name shown is selected, so that a name typed replaces it.
+    ZoneNameEdit->setFocus();
+    ZoneNameEdit->selectAll();
     Hcb->setChecked(zone.Heated);
     Ccb->setChecked(zone.Cooled);
     AreaLabel->setText("Floor Area " + QString::fromStdString(FixedText(zone.FloorArea, 1)) + " m\u00b2");

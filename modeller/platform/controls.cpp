@@ -160,6 +160,50 @@ bool isNumberPrefix(const QString& text) {
     return t == "-" || t == "+" || t == "." || t == "-." || t == "+.";
 }
 
+namespace {
+
+// Selects the whole text of its box on the release of the first click into the box since the box took
+// the focus, whichever way it came: by that click, by the keyboard, or given by the program.  Typing
+// first, or leaving the box, ends that.
+class FocusClickSelection : public QObject {
+  public:
+    explicit FocusClickSelection(QLineEdit* box) : QObject(box), box_(box) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            firstClick_ = true;
+            break;
+        case QEvent::FocusOut:
+        case QEvent::KeyPress:
+            firstClick_ = false;
+            break;
+        case QEvent::MouseButtonRelease:
+            // The press placed the cursor where it landed; a drag made a selection of the user's own.
+            if (std::exchange(firstClick_, false) && !box_->hasSelectedText()) box_->selectAll();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    QLineEdit* box_;
+    bool firstClick_ = false;
+};
+
+} // namespace
+
+void selectAllOnFocusClick(QLineEdit* box) {
+    auto* selection = new FocusClickSelection(box);
+    box->installEventFilter(selection);
+    // The box of a spin box or an editable list takes the focus through its owner, which hands the
+    // focus events to the box directly.
+    if (QWidget* owner = box->focusProxy()) owner->installEventFilter(selection);
+}
+
 bool endTyping(QWidget* window) {
     if (!window) return true;
     bool asTyped = true;
@@ -174,6 +218,7 @@ bool endTyping(QWidget* window) {
 EditBox::EditBox(QWidget* parent) : EditBox(parent, false) {}
 
 EditBox::EditBox(QWidget* parent, bool holdsTyping) : QLineEdit(parent), holdsTyping_(holdsTyping) {
+    selectAllOnFocusClick(this);
     // Qt tells a user's edit by textEdited just before the textChanged that every change sends.
     connect(this, &QLineEdit::textEdited, this, [this](const QString&) {
         userEdit_ = true;
@@ -259,6 +304,7 @@ NumberSpinBox::NumberSpinBox(const NumberLimits& limits, int step, MessageServic
     setSingleStep(step);
     // A typed number reaches the value only when the typing ends.
     setKeyboardTracking(false);
+    selectAllOnFocusClick(lineEdit());
 }
 
 QValidator::State NumberSpinBox::validate(QString&, int&) const {

@@ -101,6 +101,13 @@ class RadioGroup : public QGroupBox {
 // ("-", "+", ".", "-.", "+."), blanks around it allowed.
 bool isNumberPrefix(const QString& text);
 
+// Makes the first click into `box` after it took the focus (by that click, by the keyboard or from the
+// program) select the whole text, so that what the user then types replaces the value the box shows
+// instead of going in beside it, wherever the click landed.  A further click places the cursor, and
+// a drag selects, as usual.  Every box of the modeller that takes a typed value behaves so (the edit
+// boxes, the spin boxes, editable lists).
+void selectAllOnFocusClick(QLineEdit* box);
+
 // A box whose typing can be ended from outside it: a click on OK or on another speed button ends
 // the typing in the boxes of its window before the click does its work.
 class TypedBox {

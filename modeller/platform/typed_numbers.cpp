@@ -16,13 +16,15 @@ std::string limitText(double value) {
     return text;
 }
 
+// What the box takes, as every refusal of the box ends: "Type a number from 0 to 360°" (without the
+// full stop, so that a refusal may add to it).
 std::string limitsText(const NumberLimits& limits) {
     const std::string unit(limits.unit);
     const std::string what = limits.whole ? "a whole number " : "a number ";
     if (limits.aboveMin)
         return "Type " + what + "above " + limitText(limits.min) + unit + " and up to " +
-               limitText(limits.max) + unit + ".";
-    return "Type " + what + "from " + limitText(limits.min) + " to " + limitText(limits.max) + unit + ".";
+               limitText(limits.max) + unit;
+    return "Type " + what + "from " + limitText(limits.min) + " to " + limitText(limits.max) + unit;
 }
 
 } // namespace
@@ -32,19 +34,18 @@ JudgedNumber judgeNumber(std::string_view text, const NumberLimits& limits) {
     const std::optional<double> value = common::parseReal(text);
     if (!value) {
         // A comma is the commonest such text: a decimal mark of another convention.  A box of whole
-        // numbers takes no decimal mark at all, so it says what it takes rather than lead to a second
-        // refusal of the same number typed with a point.
-        std::string hint;
-        if (typed.find(',') != std::string::npos)
-            hint =
-                limits.whole ? " " + limitsText(limits) : std::string(" Type the decimal mark as a point.");
-        return {std::nullopt, "'" + typed + "' is not a number." + hint};
+        // numbers takes no decimal mark at all, so it says only what it takes rather than lead to a
+        // second refusal of the same number typed with a point.
+        const bool comma = !limits.whole && typed.find(',') != std::string::npos;
+        return {std::nullopt, "'" + typed + "' is not a number. " + limitsText(limits) +
+                                  (comma ? ", with a point for the decimal mark." : ".")};
     }
     if (limits.whole && *value != std::trunc(*value))
-        return {std::nullopt, "'" + typed + "' is not a whole number. " + limitsText(limits)};
+        return {std::nullopt, "'" + typed + "' is not a whole number. " + limitsText(limits) + "."};
     const bool below = limits.aboveMin ? !(*value > limits.min) : *value < limits.min;
-    if (below) return {std::nullopt, "'" + typed + "' is too small. " + limitsText(limits)};
-    if (*value > limits.max) return {std::nullopt, "'" + typed + "' is too large. " + limitsText(limits)};
+    if (below) return {std::nullopt, "'" + typed + "' is too small. " + limitsText(limits) + "."};
+    if (*value > limits.max)
+        return {std::nullopt, "'" + typed + "' is too large. " + limitsText(limits) + "."};
     return {value, {}};
 }
 

@@ -418,9 +418,11 @@ void TLocationForm::PaintBox1MouseMove(QPoint position) {
 void TLocationForm::SearchPostCodeSBClick() {
     if (NameLocationForm) NameLocationForm->close();
     if (!PCLocationForm) return;
+    // Shown anew, the search starts from the site; asked for again while it is open, it keeps its
+    // choice and takes the next keys as a new search.
     PCLocationForm->show();
     PCLocationForm->raise();
-    PCLocationForm->activateWindow();
+    PCLocationForm->ReadyForTyping();
 }
 
 void TLocationForm::SearchNameSBClick() {
@@ -428,7 +430,7 @@ void TLocationForm::SearchNameSBClick() {
     if (!NameLocationForm) return;
     NameLocationForm->show();
     NameLocationForm->raise();
-    NameLocationForm->activateWindow();
+    NameLocationForm->ReadyForTyping();
 }
 
 void TLocationForm::DisplayClimateSBClick() {

@@ -55,7 +55,8 @@ TSiteSearchForm::TSiteSearchForm(SiteSearch& search, TLocationForm& location, QW
     setModal(false);
 }
 
-void TSiteSearchForm::build(QBoxLayout* entry, QWidget* extra) {
+void TSiteSearchForm::build(QBoxLayout* entry, QLineEdit* edit, QWidget* extra) {
+    edit_ = edit;
     auto* values = new QGridLayout;
     int row = 0;
     values->addWidget(new QLabel("Latitude", this), row, 0);
@@ -134,10 +135,10 @@ void TSiteSearchForm::showStep() {
     showing_ = false;
 }
 
-void TSiteSearchForm::readyForTyping(QLineEdit* edit) {
+void TSiteSearchForm::ReadyForTyping() {
     activateWindow();
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
+    edit_->setFocus(Qt::OtherFocusReason);
+    edit_->selectAll();
 }
 
 void TSiteSearchForm::ListBox1Click(int index) {
@@ -190,7 +191,7 @@ TPCLocationForm::TPCLocationForm(HouseModel& model, TLocationForm& location, QWi
     entry->addWidget(new QLabel("Post Code", this));
     entry->addWidget(PCEdit);
     entry->addStretch();
-    build(entry, nullptr);
+    build(entry, PCEdit, nullptr);
     connect(PCEdit, &platform::EditBox::changed, this, [this] { PCEditChange(); });
     location.PCLocationForm = this;
 }
@@ -211,7 +212,7 @@ void TPCLocationForm::FormShow() {
         const QSignalBlocker quiet(PCEdit);
         PCEdit->setText(q(text));
     });
-    readyForTyping(PCEdit);
+    ReadyForTyping();
 }
 
 void TPCLocationForm::PCEditChange() {
@@ -235,7 +236,7 @@ TNameLocationForm::TNameLocationForm(HouseModel& model, TLocationForm& location,
     auto* entry = new QHBoxLayout;
     entry->addWidget(new QLabel("Location", this));
     entry->addWidget(LocationEdit, 1);
-    build(entry, PCLabel);
+    build(entry, LocationEdit, PCLabel);
     connect(LocationEdit, &platform::EditBox::changed, this, [this] { LocationEditChange(); });
     location.NameLocationForm = this;
 }
@@ -256,7 +257,7 @@ void TNameLocationForm::FormShow() {
         const QSignalBlocker quiet(LocationEdit);
         LocationEdit->setText(q(text));
     });
-    readyForTyping(LocationEdit);
+    ReadyForTyping();
 }
 
 void TNameLocationForm::LocationEditChange() {

@@ -33,6 +33,9 @@ class TSiteSearchForm : public platform::Dialog {
     void ClFileRGClick(int item);
     void OKSBClick();
     void CancelSBClick();
+    // Gives the edit box the focus with its text selected, so that the user's first keys start a new
+    // search: when the dialog is shown, and each time the location dialog asks for the search again.
+    void ReadyForTyping();
 
     QListWidget* ListBox1;
     QLabel *LatLabel, *LongLabel, *Clim1Label, *Clim2Label, *Clim3Label, *ClimNameLabel;
@@ -40,13 +43,10 @@ class TSiteSearchForm : public platform::Dialog {
     platform::SpeedButton *OKSB, *CancelSB, *HelpButton;
 
   protected:
-    // Lays out the dialog with `entry` (the edit box and its caption) above the list.
-    void build(QBoxLayout* entry, QWidget* extra);
+    // Lays out the dialog with `entry` (the edit box `edit` and its caption) above the list.
+    void build(QBoxLayout* entry, QLineEdit* edit, QWidget* extra);
     // Shows the search's display.
     void showStep();
-    // Gives the edit box the focus with its text selected, so that the user's first keys start a new
-    // search.
-    void readyForTyping(QLineEdit* edit);
     // The list was clicked on entry `index`: the dialog's own choice.
     virtual void listClicked(int index) = 0;
     // Shows what only this dialog has.
@@ -58,7 +58,8 @@ class TSiteSearchForm : public platform::Dialog {
 
     SiteSearch& search_;
     TLocationForm& location_;
-    bool showing_ = false; // the display is being written into the components
+    QLineEdit* edit_ = nullptr; // where the user types the postcode or the name
+    bool showing_ = false;      // the display is being written into the components
 
   private:
     std::array<QLabel*, 3> climLabels() const { return {Clim1Label, Clim2Label, Clim3Label}; }

@@ -281,6 +281,30 @@ TEST_F(CeilingEditorTest, CombineAndSeparateTickEveryRowWithoutWritingAndAnother
     }
 }
 
+// Combine that finds no zone to tick says why: the zone is alone on its level, or every zone listed
+// shares its roof space already.
+TEST_F(CeilingEditorTest, CombineThatTicksNoZoneSaysWhy) {
+    const int a = AddBoxZone(4.0, 4.0);
+    CeilingEditor& e = open(a);
+    e.CombineButtonClick();
+    EXPECT_EQ(messages_.informations(),
+              std::vector<QString>{
+                  "Zone 1 (Zone1) is the only zone on its level: no other zone can share its roof space"});
+    EXPECT_EQ(messages_.beeps, 1);
+    e.CancelSBClick();
+
+    AddBoxZone(4.0, 4.0, 4.0);
+    messages_.clear();
+    CeilingEditor& f = open(a);
+    f.CombineButtonClick();
+    EXPECT_TRUE(messages_.informations().empty()) << "zone 2 ticked";
+    f.CombineButtonClick();
+    EXPECT_EQ(messages_.informations(),
+              std::vector<QString>{"Every zone listed already shares this roof space"});
+    EXPECT_EQ(messages_.beeps, 1);
+    for (const ShareRow& row : f.ShareRows) EXPECT_TRUE(row.Checked);
+}
+
 TEST_F(CeilingEditorTest, ALevelOfMoreThanFiftyZonesListsFiftyAndSaysHowManyAreLeftOut) {
     // 55 zones of 1 m x 1 m in a row; zone 53 shares its roof space with zone 2.
     for (int i = 0; i < 55; ++i) AddBoxZone(1.0, 1.0, i, 0.0);

@@ -398,6 +398,65 @@ TEST_F(ExtFloorEditorTest, OnlyFloorsOfOneKindShareTheSpaceUnderThem) {
     EXPECT_EQ(Listed(timber), (L{{1, timber}}));
 }
 
+// Combine ticks every zone whose floor can share the space; whenever it leaves zones out, or finds
+// none to tick, it says why with a beep and one message rather than doing nothing.
+TEST_F(ExtFloorEditorTest, CombineSaysWhyItLeavesAZoneOutOrTicksNone) {
+    const QString slabRefusal = "Zone 2 (Zone2) has a Concrete Slab on Ground. Only zones whose floor is "
+                                "suspended share an under floor space";
+    const int a = AddBoxZone(5.0, 4.0);
+    ExtFloorEditor& e = *editor_;
+    struct Step {
+        const char* what;
+        std::vector<QString> told;
+        std::vector<bool> ticked; // the rows of zones 2, 3, ... after Combine
+    };
+    const auto combine = [&](const Step& step) {
+        SCOPED_TRACE(step.what);
+        messages_.clear();
+        e.CombineButtonClick();
+        EXPECT_EQ(messages_.informations(), step.told);
+        EXPECT_EQ(messages_.beeps, static_cast<int>(step.told.size()));
+        std::vector<bool> ticked;
+        for (const SharedZoneRow& row : e.SharedZoneRows)
+            if (row.Zone != a) ticked.push_back(row.Checked);
+        EXPECT_EQ(ticked, step.ticked);
+    };
+    // The zone alone on its level.
+    Open(a);
+    combine({"alone",
+             {"Zone 1 (Zone1) is the only zone on its level: no other zone can share its under "
+              "floor space"},
+             {}});
+    e.CancelSBClick();
+
+    // A suspended floor beside a slab on ground, and later a second suspended floor.
+    const int slab = AddBoxZone(3.0, 4.0, 5.0);
+    model().ZoneExtFloors(a).Material = 2;
+    Open(a);
+    combine({"beside a slab", {slabRefusal}, {false}});
+    const int timber = AddBoxZone(3.0, 4.0, 8.0);
+    model().ZoneExtFloors(timber).Material = 3;
+    e.CancelSBClick();
+    Open(a);
+    combine({"the slab left out, the timber floor ticked", {slabRefusal}, {false, true}});
+    combine({"again: the slab still left out", {slabRefusal}, {false, true}});
+
+    // Slabs on ground together: every zone shares already after the first Combine.
+    e.CancelSBClick();
+    model().ZoneExtFloors(a).Material = 1;
+    model().ZoneExtFloors(timber).Material = 1;
+    Open(a);
+    combine({"slabs", {}, {true, true}});
+    combine({"slabs again", {"Every zone listed already shares this under floor space"}, {true, true}});
+    EXPECT_EQ(model().ZoneExtFloors(slab).SharedZones(1), slab) << "nothing written before OK";
+
+    // A suspended floor among slabs: one message names every zone left out.
+    e.CancelSBClick();
+    model().ZoneExtFloors(a).Material = 2;
+    Open(a);
+    combine({"among slabs", {slabRefusal + ". Left out as well: Zone 3 (Zone3)"}, {false, false}});
+}
+
 TEST_F(ExtFloorEditorTest, OKWithTheZoneAloneChangesOnlyThatZone) {
     const int a = AddBoxZone(3.0, 4.0), b = AddBoxZone(3.0, 4.0, 3.0);
     SetList(b, {b});

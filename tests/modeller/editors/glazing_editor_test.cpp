@@ -166,7 +166,7 @@ TEST_F(GlazingEditorTest, SizesStayInsideTheWall) {
               (std::vector<QString>{"Window Width can not be greater than Wall Width",
                                     "Window Width can not be greater than Wall Width",
                                     "Window Height can not be greater than Window Head Height",
-                                    "'abc' is not a number."}));
+                                    "'abc' is not a number. Type a whole number from 100 to 10000 mm."}));
     EXPECT_EQ(messages_.beeps, 4);
     // Cancel writes none of it.
     editor_->CancelSBClick();

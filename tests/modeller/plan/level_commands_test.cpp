@@ -221,7 +221,8 @@ TEST_F(LevelCommandsTest, APastedPictureIsScaledByAMeasuredLength) {
     // A length that is not a number is refused with a message: the box shows the length it had.
     scripted.messages.clear();
     picture().Edit2->setText("five");
-    EXPECT_EQ(scripted.messages.informations(), std::vector<QString>{"'five' is not a number."});
+    EXPECT_EQ(scripted.messages.informations(),
+              std::vector<QString>{"'five' is not a number. Type a whole number from 100 to 1000000 mm."});
     EXPECT_EQ(picture().Edit2->text(), "5000");
     EXPECT_EQ(pasted.ScalePos, 625.0);
 }

@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, ThePlanShowsEveryZoneOfTheCurrentLevel) {
     const QImage& plan = main().planCanvas();
     EXPECT_EQ(plan.pixel(120, 100) & 0xFFFFFF, modelColour(model().Zones(a).Colour).rgb() & 0xFFFFFF);
     EXPECT_EQ(plan.pixel(260, 100) & 0xFFFFFF, modelColour(model().Zones(b).Colour).rgb() & 0xFFFFFF);
-    EXPECT_LT(qGray(plan.pixel(120, 160)), 128) << "outline of zone a";
+    EXPECT_LT(qGray(plan.pixel(120, 159)), 128) << "outline of zone a, along the inside of its lower wall";
     EXPECT_NE(plan.pixel(90, 90) & 0xFFFFFF, modelColour(model().Zones(c).Colour).rgb() & 0xFFFFFF)
         << "the level above is not filled";
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <numbers>
+#include <tuple>
 
 namespace {
 
@@ -31,17 +32,21 @@ class PlanDrawingTest : public ::testing::Test {
     PlanDrawing drawing;
 };
 
-TEST_F(PlanDrawingTest, ZonePolygonShowsItsColourInsideAndItsOutlineOnTheEdge) {
+TEST_F(PlanDrawingTest, ZonePolygonShowsItsColourInsideAndItsOutlineAlongTheEdge) {
     const int z = plan_test::addRectangle(model, 1, 40, 40, 200, 120, kPeach);
     drawing.DrawPoly(z);
     const QRgb peach = modelColour(kPeach).rgb() & 0xFFFFFF;
     EXPECT_EQ(at(140, 100), peach) << "inside";
     EXPECT_EQ(at(20, 20), 0xFFFFFFu) << "outside";
     EXPECT_EQ(at(300, 100), 0xFFFFFFu) << "outside";
-    // Every edge of the outline is dark: black outside the fill, the fill's inverse on it.
-    for (auto [x, y] : {std::pair{140, 40}, {240, 100}, {140, 160}, {40, 100}}) {
-        const QColor c = QColor::fromRgb(at(x, y));
-        EXPECT_LT(c.lightness(), 128) << x << "," << y;
+    // Every edge of the outline is a black line 2 px wide on the zone's own side of its edge (the zone
+    // covers x 40..239 and y 40..159); the pixels beside it outside stay white.
+    for (auto [x, y, dx, dy] :
+         {std::tuple{140, 40, 0, 1}, {239, 100, -1, 0}, {140, 159, 0, -1}, {40, 100, 1, 0}}) {
+        EXPECT_EQ(at(x, y), 0u) << x << "," << y;
+        EXPECT_EQ(at(x + dx, y + dy), 0u) << x + dx << "," << y + dy;
+        EXPECT_EQ(at(x + 2 * dx, y + 2 * dy), peach) << x + 2 * dx << "," << y + 2 * dy;
+        EXPECT_EQ(at(x - dx, y - dy), 0xFFFFFFu) << x - dx << "," << y - dy;
     }
 }
 
@@ -106,6 +111,93 @@ TEST_F(PlanDrawingTest, OverlappingOpeningsAreDrawnWithoutAGap) {
     EXPECT_EQ(at(180, 38), 0xFFFFFFu) << "beyond both";
     drawing.DrawAllOnCurrentLevel(false);
     EXPECT_EQ(canvas, blank) << "drawn twice, the level leaves the canvas as before";
+}
+
+// Two rooms of one colour side by side read as two: each zone's outline shows, the wall they share
+// included, though each drawing inverts what lies under it.  The same holds for the dotted outlines
+// of the zones on the levels above and below.  The shared wall stands at x = 140.
+TEST_F(PlanDrawingTest, EveryZonesOutlineShowsWhereTwoZonesShareAWall) {
+    const QRgb peach = modelColour(kPeach).rgb() & 0xFFFFFF;
+    const auto dark = [&](int x, int y) { return QColor::fromRgb(at(x, y)).lightness() < 128; };
+    // The rows (y) at which some pixel across the wall, x0..x1, satisfies `shows`.
+    const auto rowsShowing = [&](int x0, int x1, const std::function<bool(int, int)>& shows) {
+        int rows = 0;
+        for (int y = 50; y <= 150; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (shows(x, y)) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    {
+        SCOPED_TRACE("the level's own zones");
+        const int a = plan_test::addRectangle(model, 1, 40, 40, 100, 120, kPeach);
+        const int b = plan_test::addRectangle(model, 1, 140, 40, 100, 120, kPeach);
+        const QImage blank = canvas.copy();
+        drawing.DrawAllOnCurrentLevel(false);
+        EXPECT_EQ(at(90, 100), peach) << "inside the left room";
+        EXPECT_EQ(at(190, 100), peach) << "inside the right room";
+        EXPECT_EQ(rowsShowing(36, 44, dark), 101) << "an outer wall";
+        // Each room shows its own side of the wall: dark pixels on both sides of x = 140.
+        EXPECT_EQ(rowsShowing(136, 139, dark), 101) << "the left room's outline";
+        EXPECT_EQ(rowsShowing(140, 144, dark), 101) << "the right room's outline";
+        drawing.DrawPoly(a);
+        drawing.DrawPoly(b);
+        EXPECT_EQ(canvas, blank) << "the rooms drawn again are erased";
+    }
+    {
+        SCOPED_TRACE("the zones of the level above");
+        model.LevelCount = 2;
+        plan_test::addRectangle(model, 2, 40, 40, 100, 120, kPeach);
+        plan_test::addRectangle(model, 2, 140, 40, 100, 120, kPeach);
+        canvas.fill(Qt::white);
+        drawing.UpperLevelOutline();
+        const auto drawn = [&](int x, int y) { return at(x, y) != 0xFFFFFFu; };
+        // A dotted line marks at least every third row.
+        EXPECT_GE(rowsShowing(136, 139, drawn), 30) << "the left zone's outline";
+        EXPECT_GE(rowsShowing(140, 144, drawn), 30) << "the right zone's outline";
+        EXPECT_GE(rowsShowing(36, 44, drawn), 30) << "an outer wall";
+        EXPECT_EQ(rowsShowing(60, 120, drawn), 0) << "no fill";
+    }
+}
+
+// A wall at a slope shared by two zones shows as well, and each zone draws only within its outline:
+// the rectangle 40..239 x 40..159 cut along its diagonal holds nothing but the fill and black lines.
+TEST_F(PlanDrawingTest, TwoZonesSharingASlopingWallShowItAndDrawNothingOutside) {
+    plan_test::addZone(model, 1, {{40, 40}, {240, 40}, {40, 160}}, kPeach);
+    plan_test::addZone(model, 1, {{240, 40}, {240, 160}, {40, 160}}, kPeach);
+    drawing.DrawAllOnCurrentLevel(false);
+    const QRgb peach = modelColour(kPeach).rgb() & 0xFFFFFF;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            const bool inside = x >= 40 && x < 240 && y >= 40 && y < 160;
+            const QRgb c = at(x, y);
+            ASSERT_TRUE(inside ? c == peach || c == 0u : c == 0xFFFFFFu) << x << "," << y << ": " << c;
+        }
+    // Along the diagonal, from (240, 40) to (40, 160), a black pixel within 2 px of every point.
+    for (int x = 60; x <= 220; x += 10) {
+        const int y = 40 + (240 - x) * 120 / 200;
+        bool black = false;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) black = black || at(x + dx, y + dy) == 0u;
+        EXPECT_TRUE(black) << x << "," << y;
+    }
+}
+
+// A zone whose nodes lie on one line has no inside: it shows as its black line, and drawing it twice
+// removes it.
+TEST_F(PlanDrawingTest, AZoneWithoutAreaShowsAsItsLine) {
+    const int z = plan_test::addZone(model, 1, {{40, 40}, {200, 40}, {120, 40}}, kPeach);
+    const QImage before = canvas.copy();
+    drawing.DrawPoly(z);
+    for (int x : {60, 120, 180}) {
+        bool black = false;
+        for (int y = 38; y <= 42; ++y) black = black || at(x, y) == 0u;
+        EXPECT_TRUE(black) << x;
+    }
+    drawing.DrawPoly(z);
+    EXPECT_EQ(canvas, before);
 }
 
 TEST_F(PlanDrawingTest, ZoneOfOneNodeDrawsNoNodeBoxes) {

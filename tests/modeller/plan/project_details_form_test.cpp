@@ -93,7 +93,8 @@ TEST_F(ProjectDetailsTest, RunNumberBoxAndUpDownStayInStep) {
     EXPECT_EQ(form().RunN->text(), "13");
     EXPECT_EQ(model().RunNumber, 13);
     form().RunN->setText("x1");
-    EXPECT_EQ(scripted.messages.informations(), std::vector<QString>{"'x1' is not a number."});
+    EXPECT_EQ(scripted.messages.informations(),
+              std::vector<QString>{"'x1' is not a number. Type a whole number from 0 to 99."});
     EXPECT_EQ(form().RunN->text(), "13");
     EXPECT_EQ(model().RunNumber, 13) << "the run number keeps its value";
 }

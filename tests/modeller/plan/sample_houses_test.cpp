@@ -72,9 +72,13 @@ class SampleHousesTest : public MainWindowTest {
             for (int w = 0; w < model().Zones(z).NodeCount; ++w) {
                 const TPlanPoint p = model().ZoneNodes(z, w);
                 const TPlanPoint q = model().ZoneNodes(z, model().NextWall(z, w));
-                // A quarter along each wall, clear of the node boxes.
+                // A quarter along each wall, clear of the node boxes: the outline is drawn along the
+                // zone's side of the wall, within 2 px of it.
                 const int wx = p.X + (q.X - p.X) / 4, wy = p.Y + (q.Y - p.Y) / 4;
-                EXPECT_NE(plan.pixel(wx, wy) & 0xFFFFFF, 0xFFFFFFu) << model().Zones(z).Name << " wall " << w;
+                bool dark = false;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) dark = dark || qGray(plan.pixel(wx + dx, wy + dy)) < 128;
+                EXPECT_TRUE(dark) << model().Zones(z).Name << " wall " << w;
             }
             ++drawn;
         }

@@ -118,6 +118,47 @@ TEST_F(ZoneFormsTest, TheNewZoneDialogProposesTheNextZoneAndItsTypesDefaults) {
 
 // A name the user typed is the user's: choosing a type proposes its colour and conditioning but
 // leaves the name.  The next showing proposes names again.
+// Both zone dialogs open with the name box ready for a new name: what the user types replaces the
+// name shown (the new zone's proposal, the zone's name), whether typed at once or after a click into
+// the box, and is never cut short by the box's length behind the old name.
+TEST_F(ZoneFormsTest, ANameTypedIntoTheZoneDialogsReplacesTheOneShown) {
+    const int z = box(1, 0, 0, 4, 4);
+    model().Zones(z).Name = "Bed 1";
+    selection().CurrentZone = z;
+    TZoneDetailForm& details = *forms->ZoneDetailForm;
+    std::string typed, clicked;
+    const auto typeAndClick = [&](QDialog& dialog, QLineEdit* edit) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget* focused = dialog.focusWidget();
+        EXPECT_EQ(focused, edit) << "the dialog opens with the focus in the name box";
+        QTest::keyClicks(focused ? focused : edit, "Study");
+        typed = edit->text().toStdString();
+        edit->setText("Bed 1");
+        edit->clearFocus();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+        QTest::keyClicks(edit, "Family room");
+        clicked = edit->text().toStdString();
+    };
+    whenShown(&details, [&] {
+        typeAndClick(details, details.ZoneNameEdit);
+        details.OKSBClick();
+    });
+    details.ShowModal();
+    EXPECT_EQ(typed, "Study") << "the details dialog, typed at once";
+    EXPECT_EQ(clicked, "Family room") << "the details dialog, after a click";
+    EXPECT_EQ(model().Zones(z).Name, "Family room");
+
+    selection().CurrentZone = model().ZoneCount + 1;
+    TNewZoneForm& form = *forms->NewZoneForm;
+    whenShown(&form, [&] {
+        typeAndClick(form, form.ZoneNameEdit);
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    form.ShowModal();
+    EXPECT_EQ(typed, "Study") << "the new zone dialog, typed at once";
+    EXPECT_EQ(clicked, "Family room") << "the new zone dialog, after a click";
+}
+
 TEST_F(ZoneFormsTest, ANameTypedInTheNewZoneDialogStaysWhenATypeIsChosen) {
     selection().CurrentZone = 1;
     TNewZoneForm& form = *forms->NewZoneForm;
@@ -544,7 +585,8 @@ TEST_F(StairFormTest, AnInsertedOpeningIsShownAndASizeBeyondTheSharedPlanIsRefus
         // Text that is not a number is refused with a message; the box shows the size kept.
         scripted.messages.clear();
         form().WEdit->setText("12x");
-        EXPECT_EQ(scripted.messages.informations(), std::vector<QString>{"'12x' is not a number."});
+        EXPECT_EQ(scripted.messages.informations(),
+                  std::vector<QString>{"'12x' is not a number. Type a whole number from 100 to 20000 mm."});
         EXPECT_EQ(form().WEdit->text(), "1200");
         EXPECT_EQ(down().Width, 1200);
         form().WEdit->setText("-600");

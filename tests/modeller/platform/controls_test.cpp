@@ -1,6 +1,7 @@
 #include "modeller/platform/controls.h"
 #include "modeller/platform/message_service.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QDialog>
 #include <QEnterEvent>
@@ -10,7 +11,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +198,64 @@ TEST(NumberBox, TheTypingIsJudgedAsAWholeWhenItEnds) {
         EXPECT_EQ(clicks, c.taken ? 1 : 0) << "a refused typing keeps the press from OK";
         clicks = 0;
     }
+}
+
+// The first click into a box since it took the focus selects what it shows, so that the value typed
+// next replaces it wherever the click landed; a second click in the box places the cursor as usual.
+// Every box that takes a typed value does so: a text box, a number box, a spin box, an editable list.
+TEST(TypedBoxes, AClickIntoABoxSelectsItsValueSoThatTypingReplacesIt) {
+    platform::ScriptedMessageService messages;
+    QDialog window;
+    auto* other = new QLineEdit(&window);
+    auto* text = new platform::EditBox(&window);
+    auto* number = new platform::NumberBox(&window);
+    auto* spin = new platform::NumberSpinBox({0.0, 5000.0, false, true, " mm"}, 50, messages, &window);
+    auto* list = new QComboBox(&window); // an editable list of limits
+    list->setEditable(true);
+    platform::selectAllOnFocusClick(list->lineEdit());
+    list->addItems({"30", "7", "6"});
+    text->move(0, 30);
+    number->move(0, 60);
+    spin->move(0, 90);
+    list->move(0, 120);
+    text->setText("2560");
+    number->setText("1200");
+    spin->setValue(1000);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* what;
+        QLineEdit* edit;
+        std::array<const char*, 2> typed; // one value for each way the box takes the focus
+    } cases[] = {{"text box", text, {"2750", "2560"}},
+                 {"number box", number, {"900", "1500"}},
+                 {"spin box", spin->findChild<QLineEdit*>(), {"2500", "3000"}},
+                 {"editable list", list->lineEdit(), {"4.5", "7"}}};
+    // The click gives the box the focus, or the box has it already (as a dialog opens with it).
+    const std::array<std::function<void(QLineEdit*)>, 2> focus = {[&](QLineEdit*) { other->setFocus(); },
+                                                                  [&](QLineEdit* edit) {
+                                                                      other->setFocus();
+                                                                      edit->setFocus();
+                                                                  }};
+    for (const auto& c : cases) {
+        for (std::size_t way = 0; way < focus.size(); ++way) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (way == 0 ? ", focus by the click" : ", focus before the click"));
+            focus[way](c.edit);
+            // At the left edge of the box, before the text, where a user's click often lands.
+            QTest::mouseClick(c.edit, Qt::LeftButton, {}, QPoint(2, c.edit->height() / 2));
+            ASSERT_TRUE(c.edit->hasFocus());
+            EXPECT_EQ(c.edit->selectedText().toStdString(), c.edit->text().toStdString());
+            QTest::keyClicks(c.edit, c.typed[way]);
+            EXPECT_EQ(c.edit->text().toStdString(), c.typed[way]);
+            // A second click within the box places the cursor.
+            QTest::mouseClick(c.edit, Qt::LeftButton, {}, QPoint(2, c.edit->height() / 2));
+            EXPECT_FALSE(c.edit->hasSelectedText());
+            EXPECT_EQ(c.edit->cursorPosition(), 0);
+        }
+    }
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(NumberSpinBox, ATypedValueOutsideItsLimitsIsRefusedAndTheArrowsStepWithinThem) {

@@ -29,10 +29,12 @@ TEST(TypedNumbers, ATextIsTakenOnlyAsAWholeNumberWithinItsLimits) {
         {"2100.5", size, std::nullopt, "'2100.5' is too large. Type a number above 0 mm and up to 2100 mm."},
         {"0", size, std::nullopt, "'0' is too small. Type a number above 0 mm and up to 2100 mm."},
         {"-600", size, std::nullopt, nullptr},
-        {"1,8", size, std::nullopt, "'1,8' is not a number. Type the decimal mark as a point."},
-        {"", size, std::nullopt, "'' is not a number."},
-        {"-", offset, std::nullopt, "'-' is not a number."},
-        {"12a", size, std::nullopt, nullptr},
+        {"1,8", size, std::nullopt,
+         "'1,8' is not a number. Type a number above 0 mm and up to 2100 mm, with a point for the decimal "
+         "mark."},
+        {"", size, std::nullopt, "'' is not a number. Type a number above 0 mm and up to 2100 mm."},
+        {"-", offset, std::nullopt, "'-' is not a number. Type a number from -99.99 to 999.99 m."},
+        {"12a", size, std::nullopt, "'12a' is not a number. Type a number above 0 mm and up to 2100 mm."},
         {"1e3", size, 1000.0, ""},
         {"-.25", offset, -0.25, ""},
         {"-99.99", offset, -99.99, ""},
@@ -43,6 +45,7 @@ TEST(TypedNumbers, ATextIsTakenOnlyAsAWholeNumberWithinItsLimits) {
         {"22,5", bearing, std::nullopt, "'22,5' is not a number. Type a whole number from 0 to 360°."},
         {"0", bearing, 0.0, ""},
         {"inf", offset, std::nullopt, nullptr},
+        {"abc", bearing, std::nullopt, "'abc' is not a number. Type a whole number from 0 to 360°."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.text + "'");
@@ -51,6 +54,28 @@ TEST(TypedNumbers, ATextIsTakenOnlyAsAWholeNumberWithinItsLimits) {
         EXPECT_EQ(judged.refusal.empty(), c.taken.has_value());
         if (c.refusal) {
             EXPECT_EQ(judged.refusal, c.refusal);
+        }
+    }
+}
+
+// Every box says what it takes whatever the fault of the text: a text that is not a number is refused
+// with the very range that the box's refusal of a number too large gives.
+TEST(TypedNumbers, EveryRefusalOfABoxNamesTheSameRange) {
+    const auto tail = [](const std::string& refusal, const std::string& after) {
+        const std::size_t at = refusal.find(after);
+        return at == std::string::npos ? "(no \"" + after + "\" in: " + refusal + ")"
+                                       : refusal.substr(at + after.size());
+    };
+    for (const platform::BoxLimit& row : platform::kBoxLimits) {
+        SCOPED_TRACE(std::string(row.name));
+        const std::string tooLarge = judgeNumber("1e9", row.limits).refusal;
+        const std::string range = tail(tooLarge, "is too large. ");
+        EXPECT_EQ(range.rfind("Type a", 0), 0u) << range;
+        EXPECT_EQ(tail(judgeNumber("abc", row.limits).refusal, "is not a number. "), range);
+        EXPECT_EQ(tail(judgeNumber("", row.limits).refusal, "is not a number. "), range);
+        EXPECT_EQ(tail(judgeNumber("-1e9", row.limits).refusal, "is too small. "), range);
+        if (row.limits.whole) {
+            EXPECT_EQ(tail(judgeNumber("2,5", row.limits).refusal, "is not a number. "), range);
         }
     }
 }

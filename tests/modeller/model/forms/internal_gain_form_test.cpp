@@ -82,7 +82,9 @@ TEST_F(InternalGainFormTest, ABoxRefusesATextThatIsNotItsNumber) {
     const QString gain = form.Edit[3]->text();
     form.Edit[3]->setText("");
     EXPECT_EQ(messages.beeps, 1);
-    EXPECT_EQ(messages.informations(), std::vector<QString>{"'' is not a number."});
+    EXPECT_EQ(
+        messages.informations(),
+        std::vector<QString>{"'' is not a number. Type a whole number from -2147483648 to 2147483647 W."});
     EXPECT_EQ(form.Edit[3]->text(), gain);
     EXPECT_EQ(QString::number(form.gains().SensibleGains(1, 3)), gain);
     form.Edit[30]->setText("75"); // latent, hour 6

@@ -190,6 +190,42 @@ TEST_F(SiteFormsTest, EachSearchOpensWithItsEditBoxReadyForTyping) {
     }
 }
 
+// A new postcode typed into the box replaces the one it shows, as the user types it: after a click
+// into the box that the dialog opened with the focus, wherever the click lands, and after "Find
+// location from Post Code" is pressed again while the search is open.  The name search's box does
+// the same.
+TEST_F(SiteFormsTest, APostcodeTypedIntoTheBoxReplacesTheOneItShows) {
+    siteAt("PERTH", 6000, 62, 115.86, -31.95);
+    location().show();
+    location().SearchPostCodeSBClick();
+    TPCLocationForm& pc = *PCLocationForm;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pc));
+    // The user clicks into the box at its left edge and types.
+    QTest::mouseClick(pc.PCEdit, Qt::LeftButton, {}, QPoint(2, pc.PCEdit->height() / 2));
+    QTest::keyClicks(pc.PCEdit, "5000");
+    EXPECT_EQ(pc.PCEdit->text().toStdString(), "5000");
+    EXPECT_EQ(pc.ListBox1->count() > 0 ? pc.ListBox1->item(0)->text().toStdString() : "", "ADELAIDE");
+
+    // The search is asked for again while it is open: the next keys start a new postcode.
+    location().SearchPostCodeSBClick();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pc));
+    QTest::keyClicks(pc.focusWidget(), "2620");
+    EXPECT_EQ(pc.PCEdit->text().toStdString(), "2620");
+    pc.OKSBClick();
+    EXPECT_EQ(model().Postcode, 2620);
+
+    location().SearchNameSBClick();
+    TNameLocationForm& name = *NameLocationForm;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&name));
+    QTest::mouseClick(name.LocationEdit, Qt::LeftButton, {}, QPoint(2, name.LocationEdit->height() / 2));
+    QTest::keyClicks(name.LocationEdit, "ADELAIDE");
+    EXPECT_EQ(name.LocationEdit->text().toStdString(), "ADELAIDE");
+    location().SearchNameSBClick();
+    QTest::keyClicks(name.focusWidget(), "PERTH");
+    EXPECT_EQ(name.LocationEdit->text().toStdString(), "PERTH");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 // A new user types a postcode, corrects it, types letters and an unknown postcode: Escape keeps the
 // site, and OK on text that found nothing is refused with a message until a place is found.
 TEST_F(SiteFormsTest, ThePostcodeSearchKeepsTheSiteUntilOKTakesAPlaceFound) {
