@@ -234,12 +234,6 @@ bool isTwin(const WallNeighbour& other, int zone, WallOpening which, WallSpan sp
            std::fabs(other.span.to - span.to) <= kWholeMillimetre;
 }
 
-std::vector<WallNeighbour> withoutTwin(std::vector<WallNeighbour> others, int zone, WallOpening which,
-                                       WallSpan span) {
-    std::erase_if(others, [&](const WallNeighbour& o) { return isTwin(o, zone, which, span); });
-    return others;
-}
-
 struct Gap {
     double lo = 0.0, hi = 0.0; // mm
 };
@@ -333,26 +327,14 @@ double WallPlanLengthMillimetres(const HouseModel& model, int zone, int wall) {
            PixelsPerMetre(model) * 1000.0;
 }
 
-std::vector<WallNeighbour> OpeningsBeside(const HouseModel& model, int zone, int wall, WallOpening except) {
+std::vector<WallNeighbour> NeighbourDoorsAlong(const HouseModel& model, int zone, TPlanPoint start,
+                                               TPlanPoint end) {
     using Kind = WallOpening::Kind;
-    std::vector<WallNeighbour> beside;
-    const TWallRec& w = model.Walls(zone, wall);
-    if (w.AdjZone == 0)
-        for (int k = 1; k <= w.WindowCount; ++k) {
-            if (except.kind == Kind::Window && except.number == k) continue;
-            const TWindowRec& window = model.WallWindows(zone, wall, k);
-            beside.push_back({zone, wall, {Kind::Window, k}, SpanOf(window.Position, window.Width)});
-        }
-    for (int k = 1; k <= w.DoorCount; ++k) {
-        if (except.kind == Kind::Door && except.number == k) continue;
-        const TDoorRec& door = model.WallDoors(zone, wall, k);
-        beside.push_back({zone, wall, {Kind::Door, k}, SpanOf(door.Position, door.Width)});
-    }
-    // The doors of a neighbouring zone's wall that runs along this one, measured along this wall.
-    const PlanPointD a = toReal(model.ZoneNodes(zone, wall));
-    const PlanPointD b = toReal(model.ZoneNodes(zone, model.NextWall(zone, wall)));
+    std::vector<WallNeighbour> doors;
+    const PlanPointD a = toReal(start);
+    const PlanPointD b = toReal(end);
     const double length = WallLength(a, b); // px
-    if (length <= 0.0) return beside;
+    if (length <= 0.0) return doors;
     const double ux = (b.X - a.X) / length, uy = (b.Y - a.Y) / length;
     const auto along = [&](PlanPointD p) { return (p.X - a.X) * ux + (p.Y - a.Y) * uy; };  // px
     const auto across = [&](PlanPointD p) { return (p.Y - a.Y) * ux - (p.X - a.X) * uy; }; // px
@@ -373,10 +355,37 @@ std::vector<WallNeighbour> OpeningsBeside(const HouseModel& model, int zone, int
                 const double s = door.Position * ppm / other;
                 const PlanPointD centre{c.X + s * (d.X - c.X), c.Y + s * (d.Y - c.Y)};
                 const double at = along(centre) / ppm; // m
-                beside.push_back({y, v, {Kind::Door, k}, SpanOf(at, door.Width)});
+                doors.push_back({y, v, {Kind::Door, k}, SpanOf(at, door.Width)});
             }
         }
     }
+    return doors;
+}
+
+std::vector<WallNeighbour> WithoutTwin(std::vector<WallNeighbour> others, int zone, WallOpening which,
+                                       WallSpan span) {
+    std::erase_if(others, [&](const WallNeighbour& o) { return isTwin(o, zone, which, span); });
+    return others;
+}
+
+std::vector<WallNeighbour> OpeningsBeside(const HouseModel& model, int zone, int wall, WallOpening except) {
+    using Kind = WallOpening::Kind;
+    std::vector<WallNeighbour> beside;
+    const TWallRec& w = model.Walls(zone, wall);
+    if (w.AdjZone == 0)
+        for (int k = 1; k <= w.WindowCount; ++k) {
+            if (except.kind == Kind::Window && except.number == k) continue;
+            const TWindowRec& window = model.WallWindows(zone, wall, k);
+            beside.push_back({zone, wall, {Kind::Window, k}, SpanOf(window.Position, window.Width)});
+        }
+    for (int k = 1; k <= w.DoorCount; ++k) {
+        if (except.kind == Kind::Door && except.number == k) continue;
+        const TDoorRec& door = model.WallDoors(zone, wall, k);
+        beside.push_back({zone, wall, {Kind::Door, k}, SpanOf(door.Position, door.Width)});
+    }
+    const std::vector<WallNeighbour> doors = NeighbourDoorsAlong(
+        model, zone, model.ZoneNodes(zone, wall), model.ZoneNodes(zone, model.NextWall(zone, wall)));
+    beside.insert(beside.end(), doors.begin(), doors.end());
     return beside;
 }
 
@@ -390,7 +399,7 @@ OpeningPlacement PlaceOpening(const HouseModel& model, int zone, int wall, WallO
     const double length = WallPlanLengthMillimetres(model, zone, wall); // mm
     const WallSpan span = SpanOf(positionM, widthMm / 1000.0);
     const std::vector<WallNeighbour> others =
-        withoutTwin(OpeningsBeside(model, zone, wall, which), zone, which, span);
+        WithoutTwin(OpeningsBeside(model, zone, wall, which), zone, which, span);
     OpeningPlacement placed;
     placed.fault = JudgePlacement(span, length, others);
     if (!placed.fault) {

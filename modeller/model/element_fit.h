@@ -99,6 +99,14 @@ double WidestFreeStretch(double lengthMm, const std::vector<WallNeighbour>& othe
 
 // The length of wall `wall` of the zone as the plan draws it, between its two nodes (mm).
 double WallPlanLengthMillimetres(const HouseModel& model, int zone, int wall);
+// The doors of the other zones of `zone`'s level whose walls run along the line from `start` to `end`
+// (plan points), measured along it: a door in a shared wall stands in the wall of both zones.
+std::vector<WallNeighbour> NeighbourDoorsAlong(const HouseModel& model, int zone, TPlanPoint start,
+                                               TPlanPoint end);
+// `others` without the neighbour's door at the very stretch `span` of door `which` of `zone`: that is
+// the door itself, held by both zones, which the pass gives the engine once.
+std::vector<WallNeighbour> WithoutTwin(std::vector<WallNeighbour> others, int zone, WallOpening which,
+                                       WallSpan span);
 // The openings beside which an opening of the wall must stand, leaving out `except`.
 std::vector<WallNeighbour> OpeningsBeside(const HouseModel& model, int zone, int wall, WallOpening except);
 // The longest stretch of the wall free of its openings but `except` (mm, whole): the widest that

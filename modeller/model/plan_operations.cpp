@@ -124,6 +124,8 @@ std::optional<MisplacedOpening> NodeRemovalMisplaces(const HouseModel& model, in
             openings.push_back({zone, w, {Kind::Door, k}, SpanOf(along(door.Position), door.Width)});
         }
     }
+    // A door in a wall shared with a neighbour stands in the neighbour's wall too.
+    const std::vector<WallNeighbour> neighbours = NeighbourDoorsAlong(model, zone, joined.start, joined.end);
     const std::vector<MisplacedOpening> now = MisplacedOpenings(model, z.Level);
     for (std::size_t i = 0; i < openings.size(); ++i) {
         const WallNeighbour& o = openings[i];
@@ -131,6 +133,8 @@ std::optional<MisplacedOpening> NodeRemovalMisplaces(const HouseModel& model, in
         if (std::find(now.begin(), now.end(), standing) != now.end()) continue; // it did not stand before
         std::vector<WallNeighbour> others = openings;
         others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+        const std::vector<WallNeighbour> theirs = WithoutTwin(neighbours, zone, o.opening, o.span);
+        others.insert(others.end(), theirs.begin(), theirs.end());
         if (const PlacementFault fault = JudgePlacement(o.span, length, others))
             return MisplacedOpening{o.zone, o.wall, o.opening, o.span, length, fault};
     }

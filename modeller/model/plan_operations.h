@@ -23,8 +23,9 @@ void ScalePlanCoordinates(HouseModel& model, double factor);
 // of `zone` fit together on one wall, so that the node can be removed without losing an opening.
 bool NodeOpeningsFit(const HouseModel& model, int zone, int node);
 // The first window or door of the two walls that meet at node `node` of `zone` that stands on its own
-// wall and would not stand on the one wall that removing the node leaves (past its end, or over an
-// opening of the other wall), measured along that wall; none when they all would stand.
+// wall and would not stand on the one wall that removing the node leaves (past its end, over an
+// opening of the other wall, or over a neighbour's door in a wall along it), measured along that
+// wall; none when they all would stand.
 std::optional<MisplacedOpening> NodeRemovalMisplaces(const HouseModel& model, int zone, int node);
 
 // Removes node `node` of `zone` and the wall that starts at it: later nodes, walls (their own fields,

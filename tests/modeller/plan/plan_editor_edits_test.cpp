@@ -1,5 +1,6 @@
 // The plan editor's edits: nodes added and deleted, the delete priorities, zones deleted, windows
 // and doors placed, the limits, and outlines that are given up.
+#include "modeller/model/element_fit.h"
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/presimulation_pass.h"
 #include "modeller/model/wall_values.h"
@@ -114,6 +115,40 @@ TEST_F(PlanEditorTest, ANodeWhoseWallsOpeningsWouldCoverEachOtherStays) {
     EXPECT_EQ(model.Zones(a).NodeCount, 3);
     EXPECT_EQ(model.Walls(a, 0).WindowCount, 2);
     EXPECT_TRUE(view.messages.informations().empty());
+}
+
+// A door in a wall that two zones share stands in the wall of both, so a corner is kept where the
+// joined wall's door would cover the door of a neighbour whose wall runs along it.  Zone 2 fills the
+// north-east half of zone 1's 10 m x 4 m rectangle, its long wall running from (440, 200) to
+// (40, 40), 430.81 px, 10.77 m.  Without zone 1's north-east corner, zone 1's north door keeps its
+// 9 m from the start on the joined wall (8.60 to 9.40 m); zone 2's door, 1.87 m along its long wall
+// from (440, 200), stands 10.77 - 1.87 = 8.90 m along it (8.50 to 9.30 m).
+TEST_F(PlanEditorTest, ANodeIsKeptWhereTheJoinedWallsDoorWouldCoverANeighboursDoor) {
+    const int a = addRectangle(40, 40, 400, 160);
+    const int b = plan_test::addZone(model, 1, {{40, 40}, {440, 40}, {440, 200}}, 0xFFFFFF);
+    addDoor(a, 0, 9.0);
+    addDoor(b, 2, 1.87);
+    ASSERT_TRUE(MisplacedOpenings(model, 1).empty());
+    selection.NodeSelected(a, 1) = true;
+    editor.SBDeleteClick();
+    EXPECT_EQ(model.Zones(a).NodeCount, 4);
+    EXPECT_EQ(view.messages.informations(),
+              std::vector<QString>{
+                  "The node cannot be deleted: without it, Door 1 of wall 1 of zone 1 (8.60 to 9.40 m "
+                  "along the wall) would cover Door 1 of wall 3 of zone 2 (8.50 to 9.30 m) by 0.70 m."});
+
+    // 1 m along its wall, 9.37 to 10.17 m along the joined one, it is still covered, by 0.03 m; at
+    // 0.5 m, 9.87 to 10.67 m, both stand.
+    model.WallDoors(b, 2, 1).Position = 1.0;
+    view.messages.clear();
+    editor.SBDeleteClick();
+    EXPECT_EQ(model.Zones(a).NodeCount, 4);
+    model.WallDoors(b, 2, 1).Position = 0.5;
+    view.messages.clear();
+    editor.SBDeleteClick();
+    EXPECT_EQ(model.Zones(a).NodeCount, 3);
+    EXPECT_TRUE(view.messages.informations().empty());
+    EXPECT_TRUE(MisplacedOpenings(model, 1).empty());
 }
 
 TEST_F(PlanEditorTest, ANodeOnAFullOutlineIsRefusedWithTheLimit) {
