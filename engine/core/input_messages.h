@@ -171,11 +171,11 @@ inline constexpr std::string_view kMissingCard = ", NO CARD ";
 inline constexpr std::string_view kLinkOneSided = "LINK WITHOUT ITS OTHER END IN THE ZONE BEYOND: ZONE ";
 inline constexpr std::string_view kLinkArea = ", AREA ";
 inline constexpr std::string_view kLinkAreaEnd = " M2";
-// A heated or cooled zone past the highest zone with a surface card, which the run would leave out:
-// the zone, kOnCard and its first thermostat card, kAtLine and its line, then kLastSurfaceZone and that
-// zone.
-inline constexpr std::string_view kConditionedZonePastSurfaces =
-    "CONDITIONED ZONE PAST THE LAST ZONE WITH A SURFACE CARD: ZONE ";
+// A heated or cooled zone without a surface card, which the run would leave out past the highest
+// zone with one, or simulate as its air alone before it: the zone, kOnCard and its first thermostat
+// card, kAtLine and its line, then kLastSurfaceZone and that zone.
+inline constexpr std::string_view kConditionedZoneWithoutSurfaces =
+    "CONDITIONED ZONE WITHOUT A SURFACE CARD: ZONE ";
 inline constexpr std::string_view kLastSurfaceZone = ", LAST ZONE WITH A SURFACE CARD ";
 inline constexpr std::string_view kHalfProfile =
     "HOURLY PROFILE WITH ONE OF ITS TWO CARDS (HOURS 1-12, HOURS 13-24): ZONE ";

@@ -460,15 +460,17 @@ void requireLinkPairs(EngineState& state, int z) {
 }
 
 // The zones the run simulates end at the highest zone with a surface card.  A heated or cooled zone
-// past it would be left out of the run, and its energy out of the energy file, without a word.
+// past it would be left out of the run, and its energy out of the energy file, without a word; one
+// before it without a surface card would be heated or cooled as its air alone.
 void requireConditionedZonesSimulated(EngineState& state) {
     constexpr int kFirstThermostatCard = 501, kLastThermostatCard = 504;
     const int last = state.zones.nzones;
-    for (int z = last + 1; z <= kMaxZones; ++z) {
+    for (int z = 1; z <= kMaxZones; ++z) {
         if (state.sysa.iheat(z) == 0 && state.sysa.icool(z) == 0) continue;
+        if (z <= last && state.blank.npath(z) > 0) continue;
         int card = kFirstThermostatCard;
         while (card < kLastThermostatCard && cardLine(state, z, card) == 0) ++card;
-        stopRun(state, {msg::kConditionedZonePastSurfaces, item(z), msg::kOnCard, item(card), msg::kAtLine,
+        stopRun(state, {msg::kConditionedZoneWithoutSurfaces, item(z), msg::kOnCard, item(card), msg::kAtLine,
                         cardLine(state, z, card), msg::kLastSurfaceZone, item(last)});
     }
 }

@@ -150,9 +150,9 @@ TEST_F(CardRanges, ValuesOutsideTheirPhysicalRangeAreIllegalInputNamingZoneCardA
 // ---- Every row of the range table in force at the reader ------------------------------------------
 
 // A card of one ranged kind in the columns the card layout gives its fields, every field at a value
-// inside its range, with
-// the fields it reads that no range bounds and the card it needs before it (a glazing section or the
-// zone's heights; zone 1's card always stands first).
+// inside its range, with the fields it reads that no range bounds and the cards it needs before it (a
+// glazing section, a construction, the zone's heights, the other half of a profile, a surface of a
+// heated or cooled zone; zone 1's card always stands first).
 struct RangedCardCase {
     RangedCard kind;
     std::string layout;     // the card's format
@@ -160,7 +160,7 @@ struct RangedCardCase {
     std::set<int> unranged; // reals read that the table does not bound (flags, numbers, links)
     std::string card;       // the card with every field set
     std::string place;      // where the error line says the card stands
-    std::string before = {};
+    std::vector<std::string> before = {};
 };
 
 // A card of `count` six-column fields of `value` after `head`.
@@ -183,6 +183,12 @@ const std::string kValues = "(8X,13F6.0)";
 // Card c of zone 1 with twelve zeros: no gain, no heating or no cooling in its hours.
 std::string otherHalf(int c) {
     return zoneCardLine(1, c, std::vector<double>(12, 0.0));
+}
+
+// The other half of a thermostat's profile, and a floor with its construction: a heated or cooled
+// zone has a surface.
+std::vector<std::string> conditioned(std::string half) {
+    return {std::move(half), zoneCardLine(1, 41, {50.0, 0.5, 0.1}), layerCard(41)};
 }
 
 std::vector<RangedCardCase> rangedCards() {
@@ -257,49 +263,49 @@ std::vector<RangedCardCase> rangedCards() {
          {4, 5, 6, 7, 8, 9, 10, 11},
          zoneCardLine(1, 1, {1.2, 0.9, 90.0}),
          "zone 1, card 1",
-         window},
+         {window}},
         {RangedCard::SkylightPath,
          kSurface,
          13,
          {4, 5, 6, 11, 13},
          zoneCardLine(1, 11, {1.0, 90.0, 20.0, 0, 0, 1, 0.5, 1.0, 0.6, 0.5, 0, 0.0, 0}),
          "zone 1, card 11",
-         skylight},
+         {skylight}},
         {RangedCard::WallPath,
          kSurface,
          14,
          {8, 9, 10, 11, 12, 14},
          zoneCardLine(1, 21, {2.4, 5.0, 12.0, 90.0, 0.6, 0.5, 0.9, 0, 0, 0, 0, 0, 0.1, 0}),
          "zone 1, card 21",
-         layerCard(21)},
+         {layerCard(21)}},
         {RangedCard::RoofPath,
          kSurface,
          7,
          {},
          zoneCardLine(1, 31, {50.0, 0.0, 22.5, 0.7, 0.5, 0.9, 0.1}),
          "zone 1, card 31",
-         layerCard(31)},
+         {layerCard(31)}},
         {RangedCard::OuterFloorPath,
          kSurface,
          3,
          {},
          zoneCardLine(1, 41, {50.0, 0.5, 0.1}),
          "zone 1, card 41",
-         layerCard(41)},
+         {layerCard(41)}},
         {RangedCard::AdjacentPath,
          kSurface,
          4,
          {3},
          zoneCardLine(1, 51, {50.0, 0.5, 0, 0.1}),
          "zone 1, card 51",
-         layerCard(51)},
+         {layerCard(51)}},
         {RangedCard::OtherPath,
          kSurface,
          3,
          {},
          zoneCardLine(1, 141, {20.0, 0.5, 0.1}),
          "zone 1, card 141",
-         layerCard(141)},
+         {layerCard(141)}},
         {RangedCard::Heights, kValues, 4, {}, zoneCardLine(1, 300, {0.5, 2.4, 0.1, 0.1}), "zone 1, card 300"},
         // An opening of type 0, so that its top is not held to the ceiling.
         {RangedCard::Opening,
@@ -308,13 +314,37 @@ std::vector<RangedCardCase> rangedCards() {
          {6, 7, 9, 10, 12, 13},
          zoneCardLine(1, 301, {0.9, 0.6, 50.0, 0.0, 2.1, 7, 0, 0.5, 0, 1, 1.0, 0, 0}),
          "zone 1, card 301",
-         zoneCardLine(1, 300, {0.0, 2.4})},
+         {zoneCardLine(1, 300, {0.0, 2.4})}},
         // Each half of a day's profile with its other half, which a zone never holds alone.
-        {RangedCard::SensibleGains, kValues, 12, {}, hourly(401, 100.0), "zone 1, card 401", otherHalf(402)},
-        {RangedCard::SensibleGains, kValues, 12, {}, hourly(402, 100.0), "zone 1, card 402", otherHalf(401)},
-        {RangedCard::LatentGains, kValues, 12, {}, hourly(403, 10.0), "zone 1, card 403", otherHalf(404)},
-        {RangedCard::Heating, kValues, 12, {}, hourly(501, 20.0), "zone 1, card 501", otherHalf(502)},
-        {RangedCard::Cooling, kValues, 12, {}, hourly(504, 25.0), "zone 1, card 504", otherHalf(503)},
+        {RangedCard::SensibleGains,
+         kValues,
+         12,
+         {},
+         hourly(401, 100.0),
+         "zone 1, card 401",
+         {otherHalf(402)}},
+        {RangedCard::SensibleGains,
+         kValues,
+         12,
+         {},
+         hourly(402, 100.0),
+         "zone 1, card 402",
+         {otherHalf(401)}},
+        {RangedCard::LatentGains, kValues, 12, {}, hourly(403, 10.0), "zone 1, card 403", {otherHalf(404)}},
+        {RangedCard::Heating,
+         kValues,
+         12,
+         {},
+         hourly(501, 20.0),
+         "zone 1, card 501",
+         conditioned(otherHalf(502))},
+        {RangedCard::Cooling,
+         kValues,
+         12,
+         {},
+         hourly(504, 25.0),
+         "zone 1, card 504",
+         conditioned(otherHalf(503))},
         {RangedCard::Coverings,
          kValues,
          4,
@@ -467,7 +497,9 @@ TEST_F(RangeTable, EveryRowKeepsTheEndsOfItsRangeAndRefusesJustBeyondThem) {
         for (int i : c.unranged) expected.erase(i);
         EXPECT_EQ(bounded[c.kind], expected) << "the fields the table bounds";
 
-        readCards({c.before, c.card});
+        std::vector<std::string> cards = c.before;
+        cards.push_back(c.card);
+        readCards(cards);
         ASSERT_TRUE(readToTheEnd()) << "the card as it stands: " << console();
 
         for (const FieldRange& row : cardRangeTable()) {
@@ -481,7 +513,8 @@ TEST_F(RangeTable, EveryRowKeepsTheEndsOfItsRangeAndRefusesJustBeyondThem) {
                     // A bound that its field cannot hold is the field's own.
                     const std::optional<std::string> inside = exactText(bound, width);
                     if (!inside) continue;
-                    std::vector<std::string> cards = {c.before, withField(c.card, column, width, *inside)};
+                    std::vector<std::string> cards = c.before;
+                    cards.push_back(withField(c.card, column, width, *inside));
                     readCards(cards);
                     EXPECT_TRUE(readToTheEnd()) << cards.back() << "\n" << console();
 

@@ -1258,9 +1258,10 @@ TEST_F(InputReader, ALayerListThatGoesOnPastItsCodeZeroIsIllegalInput) {
 
 // The zones the engine simulates end at the highest zone with a surface card.  A zone past it is not
 // simulated; when the zone is heated or cooled, its energy went missing from the energy file without a
-// word.  Such a zone is refused, naming the zone, its first thermostat card, that card's line and the
+// word.  One before it without a surface card was heated or cooled as its air alone, with no wall,
+// floor or roof.  Either is refused, naming the zone, its first thermostat card, that card's line and the
 // last zone with a surface card.  A zone card alone past it is still taken (it asks for nothing).
-TEST_F(InputReader, AConditionedZonePastTheLastZoneWithASurfaceIsRefused) {
+TEST_F(InputReader, AConditionedZoneWithoutASurfaceIsRefused) {
     const std::vector<std::string> zone1 = {zoneDefinition(1, "A", 50.0, "Normal"),
                                             zoneCardLine(1, 51, {10.0, 0.5, 0, 0.0})};
     const std::vector<double> heating(12, 20.0), cooling(12, 26.0);
@@ -1277,6 +1278,10 @@ TEST_F(InputReader, AConditionedZonePastTheLastZoneWithASurfaceIsRefused) {
               zoneCardLine(3, 503, cooling)},
              join(zone1, {zoneDefinition(2, "B", 50.0, "Normal"), zoneCardLine(2, 51, {10.0, 0.5, 0, 0.0})})),
          3, 503, 2},
+        {join(zone1, {zoneDefinition(2, "B", 50.0, "Normal"), zoneCardLine(2, 501, heating),
+                      zoneCardLine(2, 502, heating), zoneDefinition(3, "C", 50.0, "Normal"),
+                      zoneCardLine(3, 51, {10.0, 0.5, 0, 0.0})}),
+         2, 501, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zone);
@@ -1285,7 +1290,7 @@ TEST_F(InputReader, AConditionedZonePastTheLastZoneWithASurfaceIsRefused) {
         const std::string head =
             zoneCardLine(static_cast<int>(c.zone), static_cast<int>(c.card), {}).substr(0, 8);
         const std::string expected =
-            listDirected({msg::kConditionedZonePastSurfaces, c.zone, msg::kOnCard, c.card, msg::kAtLine,
+            listDirected({msg::kConditionedZoneWithoutSurfaces, c.zone, msg::kOnCard, c.card, msg::kAtLine,
                           static_cast<long long>(lineOf(cards, head)), msg::kLastSurfaceZone, c.last}) +
             "\n";
         EXPECT_NE(console().find(expected), std::string::npos) << expected << console();
