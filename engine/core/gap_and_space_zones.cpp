@@ -50,10 +50,17 @@ constexpr std::string_view kOfMonth = " of month ";
 
 // The console line of special zone z whose passes did not settle within the pass limit of card 1/12:
 // an air gap's as (1X,'Gap zone: ',I3,': more than ',I3,'iterations'), a roof or subfloor space's in
-// the same form with the hour of the day simulated.  The line is built in the room the time loop
-// made for it before the first day, so that reporting from the hourly loop allocates nothing.
+// the same form with the step of the day simulated, once for each step of the calendar.  The line is
+// built in the room the time loop made for it before the first day, so that reporting from the hourly
+// loop allocates nothing.
 void reportUnsettled(EngineState& state, SpaceKind kind, int z) {
     constexpr auto kAsterisks = fw::Overflow::Asterisks;
+    if (kind != SpaceKind::Gap) {
+        int& last = state.zonestep.unsettledstep(z);
+        const int hour = (state.tim.imonth * 32 + state.tim.iday) * (kMaxStepsPerDay + 1) + state.psa.istep;
+        if (hour <= last) return;
+        last = hour;
+    }
     std::string& line = state.zonestep.unsettled;
     line.clear();
     line += kind == SpaceKind::Gap ? kGapZone : kind == SpaceKind::Roof ? kRoofSpaceZone : kSubfloorSpaceZone;

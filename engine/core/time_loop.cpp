@@ -148,6 +148,7 @@ void startRun(EngineState& s) {
     s.ceilingfans.fanen = 0.0;
     w.unsettled.reserve(kConsoleLineRoom);
     for (int z = 1; z <= s.zones.nzones; ++z) {
+        w.unsettledstep(z) = 0;
         w.vair(z) = w.vairraw(z) = w.qlouv(z) = w.tlouv(z) = 0.0;
         for (int t = 1; t <= steps; ++t) s.stuff.icovw(z, t) = s.stuff.icovs(z, t) = 0;
         for (int h = 1; h <= 24; ++h) loop.vensched(z, h) = 0;

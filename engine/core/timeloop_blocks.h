@@ -139,6 +139,10 @@ struct ZoneStepBlock {
     // The console line of a special zone whose passes did not settle, written into room made for it
     // before the first day.
     std::string unsettled;
+    // The step of the calendar at which each roof or subfloor space was last named as not settled
+    // ((month x 32 + day) x 1441 + step of the day; 0 before the first): a step is named once, however
+    // often its corrections are worked out again in it (after the plant, on the warm-up's repeated days).
+    PerZone<int> unsettledstep;
 };
 
 // What the time loop keeps for the whole run.

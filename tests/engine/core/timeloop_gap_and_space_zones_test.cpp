@@ -399,10 +399,13 @@ TEST_F(SpecialZoneStep, PassesThatDoNotSettleAreReportedWithTheZoneAndTheHour) {
         SCOPED_TRACE(k.line);
         s.numerics.maxitg = k.limit;
         s.numerics.convg = k.tolerance;
-        for (int z = 1; z <= 2; ++z)
+        // Each case is a run of its own at that hour: none has named the space yet.
+        for (int z = 1; z <= 2; ++z) {
+            s.zonestep.unsettledstep(z) = 0;
             for (int m = 1; m <= 3; ++m)
                 s.zonestep.spaceq(m, z) = s.zonestep.spaceqs(m, z) = s.zonestep.spacestart(m, z) =
                     s.zonestep.spaceguess(m, z) = 0.0;
+        }
         switch (k.kind) {
         case Kind::Gap:
             temperatures(10.0, 20.0, 0.0);

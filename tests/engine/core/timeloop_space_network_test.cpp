@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -409,33 +410,42 @@ TEST_F(SpaceRun, FreeRunningRoomLandsOnTheCorrectedNetwork) {
 
 // A roof space held by card 1/12 to one pass of its corrections: in many hours of a sunny year a pass
 // that starts from the last hour's corrections cannot settle, and the console says so for the space's
-// zone at each such hour, and the year runs to its end.  With the card's usual 100 passes to
-// 0.001 K every hour settles and the console says nothing of it.
-TEST_F(SpaceRun, ASpaceThatDoesNotSettleIsReportedWithItsHour) {
+// zone once at each such hour, whether the room runs free or is heated (when the plant has run, the
+// corrections are worked out again at its temperatures, in the same hour), and the year runs to its
+// end.  With the card's usual 100 passes to 0.001 K every hour settles and the console says nothing of
+// it.
+TEST_F(SpaceRun, ASpaceThatDoesNotSettleIsReportedOnceWithItsHour) {
     const std::regex reported(
         R"( Roof space zone:   2: more than   1 iterations at hour [ 12]\d of day [ 123]\d of month [ 1]\d)");
-    for (const double limit : {1.0, 100.0}) {
+    struct Case {
+        double limit;   // passes
+        double heating; // °C, the room's set-point
+    };
+    for (const Case c : {Case{1.0, kFreeRunning}, Case{1.0, 30.0}, Case{100.0, kFreeRunning}}) {
+        SCOPED_TRACE(std::to_string(c.limit) + " passes, set-point " + std::to_string(c.heating));
         TearDown();
         SetUp();
         const SpaceCase k{Space::Roof, 0.82, Route::Constant, 2.0, "roof space, dark, A"};
-        writeHouse(k, kRoomGain, kFreeRunning, warmSunnyHour);
+        writeHouse(k, kRoomGain, c.heating, warmSunnyHour);
         std::vector<std::string> cards;
         std::istringstream scratch(fileText("SCRATCH"));
         for (std::string line; std::getline(scratch, line);)
             cards.push_back(line.starts_with(" 1 12")
                                 ? card("(A2,I3,3X,11F8.3)", {std::string(" 1"), 12LL, 100.0, 100.0, 0.001,
-                                                             0.01, 0.2, 5.0, 100.0, 0.1, limit, 0.001, 0.2})
+                                                             0.01, 0.2, 5.0, 100.0, 0.1, c.limit, 0.001, 0.2})
                                 : line);
         writeScratch(cards);
         ASSERT_EQ(engine::runEngine(state()), 0) << console();
+        std::set<std::string> hours;
         int unsettled = 0;
         std::istringstream lines(console());
         for (std::string line; std::getline(lines, line);) {
             if (line.find("iterations") == std::string::npos) continue;
             EXPECT_TRUE(std::regex_match(line, reported)) << line;
+            EXPECT_TRUE(hours.insert(line).second) << "named twice: " << line;
             ++unsettled;
         }
-        if (limit == 1.0)
+        if (c.limit == 1.0)
             EXPECT_GT(unsettled, 365) << "hours the one pass did not settle"; // more than one a day
         else
             EXPECT_EQ(unsettled, 0);
