@@ -61,7 +61,12 @@ void appendOpenings(common::Array3<Rec>& openings, int zone, int to, int from, s
 } // namespace
 
 void ScalePlanCoordinates(HouseModel& model, double factor) {
+    // The openings that did not stand before, measured at the magnification the plan was drawn at:
+    // the callers have already set the new one.
+    const double magnification = model.Magnification;
+    model.Magnification = magnification / factor;
     const std::vector<MisplacedOpening> misplaced = MisplacedOpenings(model, 0);
+    model.Magnification = magnification;
     for (int z = 1; z <= model.ZoneCount; ++z) {
         for (int i = 1; i <= model.Zones(z).IntWallCount; ++i) {
             TIntWallRec& wall = model.ZoneIntWalls(z, i);

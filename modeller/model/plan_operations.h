@@ -16,7 +16,8 @@ namespace pelmora {
 // points of every level in use (copied into the outline's points).  The window and door points are
 // placed again from their positions on the rescaled walls; mirrored-door points are not scaled.  A wall
 // that the rounding shortens under a window or door that reached its end pulls the opening back
-// within it.
+// within it.  The model's magnification is already the new one, `factor` times the one the plan was
+// drawn at.
 void ScalePlanCoordinates(HouseModel& model, double factor);
 
 // True when the windows, the doors and the mirrored doors of the two walls that meet at node `node`

@@ -1,3 +1,4 @@
+#include "modeller/model/element_fit.h"
 #include "modeller/model/plan_selection.h"
 #include "modeller/plan/plan_scale.h"
 
@@ -93,24 +94,37 @@ TEST(Rescaling, SavingAtMagnificationTwoMovesAnOddCoordinateByOnePixel) {
     EXPECT_EQ(model.ZoneNodes(z, 1).X, 200);
 }
 
-// A wall whose end node is not on the grid of magnification 1 shortens when the plan is rescaled to
-// it, as when the house is saved: 161 px at 40 px a metre (4.025 m) become 80 px at 20 (4.0 m).  A
-// window that reached the wall's end is pulled back within it, its far edge at the new end.
+// A wall whose end node is not on the grid of the new magnification shortens when the plan is
+// rescaled to it: 161 px at 40 px a metre (4.025 m) become 80 px at 20 (4.0 m), as when the house is
+// saved; 163 px at 40 (4.075 m) become 244 px at 60 (4.0667 m).  A window that reached the wall's end
+// is pulled back within it, its far edge at the new end; one away from the end stays.
 TEST(Rescaling, AnOpeningAtTheEndOfAWallThatRescalingShortensStaysWithinIt) {
-    HouseModel model = houseAt(2.0);
-    PlanScale scale;
-    const int z = plan_test::addZone(model, 1, {{40, 40}, {201, 40}, {201, 120}, {40, 120}}, 0xFFFFFF);
-    model.Walls(z, 0).WindowCount = 2;
-    model.WallWindows(z, 0, 1) = TWindowRec{};
-    model.WallWindows(z, 0, 1).Position = 3.525; // 3.025 to 4.025 m
-    model.WallWindows(z, 0, 1).Width = 1.0;
-    model.WallWindows(z, 0, 2) = TWindowRec{};
-    model.WallWindows(z, 0, 2).Position = 1.0; // away from the end: it stays
-    model.WallWindows(z, 0, 2).Width = 1.0;
-    RescalePlan(model, scale, 0, scale.SnapStep); // 2 -> 1
-    ASSERT_EQ(model.ZoneNodes(z, 1), (TPlanPoint{100, 20}));
-    EXPECT_DOUBLE_EQ(model.WallWindows(z, 0, 1).Position, 3.5);
-    EXPECT_DOUBLE_EQ(model.WallWindows(z, 0, 2).Position, 1.0);
+    struct Case {
+        int endX;             // px at magnification 2
+        int index;            // of the new magnification
+        TPlanPoint end;       // the wall's end node after
+        double before, after; // m, the end window's centre
+    };
+    for (const Case c :
+         {Case{201, 0, {100, 20}, 3.525, 3.5}, Case{203, 2, {304, 60}, 3.575, 244.0 / 60.0 - 0.5}}) {
+        SCOPED_TRACE(c.endX);
+        HouseModel model = houseAt(2.0);
+        PlanScale scale;
+        const int z =
+            plan_test::addZone(model, 1, {{40, 40}, {c.endX, 40}, {c.endX, 120}, {40, 120}}, 0xFFFFFF);
+        model.Walls(z, 0).WindowCount = 2;
+        model.WallWindows(z, 0, 1) = TWindowRec{};
+        model.WallWindows(z, 0, 1).Position = c.before; // its far edge at the wall's end
+        model.WallWindows(z, 0, 1).Width = 1.0;
+        model.WallWindows(z, 0, 2) = TWindowRec{};
+        model.WallWindows(z, 0, 2).Position = 1.0;
+        model.WallWindows(z, 0, 2).Width = 1.0;
+        RescalePlan(model, scale, c.index, scale.SnapStep);
+        ASSERT_EQ(model.ZoneNodes(z, 1), c.end);
+        EXPECT_DOUBLE_EQ(model.WallWindows(z, 0, 1).Position, c.after);
+        EXPECT_DOUBLE_EQ(model.WallWindows(z, 0, 2).Position, 1.0);
+        EXPECT_TRUE(MisplacedOpenings(model, 0).empty());
+    }
 }
 
 TEST(Snap, StepsLabelsAndChoicesFollowTheMagnification) {
