@@ -169,24 +169,14 @@ double WallLengthMillimetres(const TWallRec& wall) {
     return WholeMillimetres(wall.Length);
 }
 
-double OpeningsWidthMillimetres(const HouseModel& model, int zone, int wall, WallOpening except) {
-    using Kind = WallOpening::Kind;
+double OpeningsWidthMillimetres(const HouseModel& model, int zone, int wall) {
     const TWallRec& w = model.Walls(zone, wall);
     double width = 0.0; // mm
     if (w.AdjZone == 0)
         for (int i = 1; i <= w.WindowCount; ++i)
-            if (!(except.kind == Kind::Window && except.number == i))
-                width += WholeMillimetres(model.WallWindows(zone, wall, i).Width);
-    for (int i = 1; i <= w.DoorCount; ++i)
-        if (!(except.kind == Kind::Door && except.number == i))
-            width += WholeMillimetres(model.WallDoors(zone, wall, i).Width);
+            width += WholeMillimetres(model.WallWindows(zone, wall, i).Width);
+    for (int i = 1; i <= w.DoorCount; ++i) width += WholeMillimetres(model.WallDoors(zone, wall, i).Width);
     return width;
-}
-
-double RoomLeftOnWall(const HouseModel& model, int zone, int wall, WallOpening except) {
-    const double left = WallLengthMillimetres(model.Walls(zone, wall)) -
-                        OpeningsWidthMillimetres(model, zone, wall, except); // mm
-    return std::max(0.0, left);
 }
 
 std::string WiderThanRoomLeft(std::string_view element, int wall, double roomMm) {

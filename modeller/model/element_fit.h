@@ -28,13 +28,10 @@ struct WallOpening {
 // windows or the top of one of its doors; empty when the wall holds them all.
 std::string OpeningAboveWall(const HouseModel& model, int zone, int wall, double heightMm);
 
-// The length of the wall (mm, whole) and the widths (mm) of its doors and windows side by side,
-// leaving out `except`.  The windows of a wall between two zones are not counted: the pass removes
-// them before the run.
+// The length of the wall (mm, whole) and the widths (mm) of its doors and windows side by side.  The
+// windows of a wall between two zones are not counted: the pass removes them before the run.
 double WallLengthMillimetres(const TWallRec& wall);
-double OpeningsWidthMillimetres(const HouseModel& model, int zone, int wall, WallOpening except = {});
-// The wall's length less its doors and windows but `except` (mm), never below 0.
-double RoomLeftOnWall(const HouseModel& model, int zone, int wall, WallOpening except);
+double OpeningsWidthMillimetres(const HouseModel& model, int zone, int wall);
 
 // "Door Width can not be greater than the 1200 mm Wall 3 has free in one stretch beside its other
 // doors and windows" for an opening of `element` ("Door", "Window") in wall index `wall`.

@@ -121,12 +121,6 @@ std::string_view TokenReader::rest() const {
     return std::string_view(lines_[row_]).substr(std::min(column_, lines_[row_].size()));
 }
 
-std::string_view TokenReader::restOfLine() {
-    const std::string_view text = rest();
-    skipLine();
-    return text;
-}
-
 const std::string& TokenReader::line() {
     if (row_ >= lines_.size()) fail(kUnexpectedEnd);
     const std::string& text = lines_[row_];

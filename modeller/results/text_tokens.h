@@ -52,8 +52,6 @@ class TokenReader {
     const std::string& line();
     // The rest of the current line, as it stands, without moving on.
     std::string_view rest() const;
-    // The rest of the current line; the next token is read from the next line.
-    std::string_view restOfLine();
     // True once every line has been taken.
     bool pastLastLine() const { return row_ >= lines_.size(); }
     // The 1-based line that the next token comes from.

@@ -56,14 +56,8 @@ TEST(ElementFit, TheDoorsAndWindowsOfAWallTakeItsLengthSideBySide) {
     model->WallWindows(z, 0, window).Width = 2.4;
     const int door = geometry_test::addDoor(*model, z, 0, 4.5, {130, 40});
     model->WallDoors(z, 0, door).Width = 0.29;
-    using Kind = WallOpening::Kind;
     EXPECT_EQ(OpeningsWidthMillimetres(*model, z, 0), 2690.0);
-    EXPECT_EQ(RoomLeftOnWall(*model, z, 0, {Kind::Door, door}), 3600.0);
-    EXPECT_EQ(RoomLeftOnWall(*model, z, 0, {Kind::Window, window}), 5710.0);
-    EXPECT_EQ(RoomLeftOnWall(*model, z, 0, {}), 3310.0);
-    // A 6000 mm door beside a 2400 mm window on a 6 m wall leaves no room, never less than none.
     model->WallDoors(z, 0, door).Width = 6.0;
-    EXPECT_EQ(RoomLeftOnWall(*model, z, 0, {}), 0.0);
     // A wall between two zones keeps no window: the pass removes them, so they take no room.
     model->Walls(z, 0).AdjZone = 2;
     EXPECT_EQ(OpeningsWidthMillimetres(*model, z, 0), 6000.0);
