@@ -509,7 +509,7 @@ double adjustKind(EngineState& state, int z, SpaceKind kind, int one, int two, d
     case SpaceKind::Subfloor:
         return adjustSpace(state, floorSurfaces(state, z, one, two, v), z, look);
     case SpaceKind::Gap:
-        return look ? adjustGap(state, z, one, look).largest : gapadjust_s(state, z, one);
+        return adjustGap(state, z, one, look).largest;
     }
     return 0.0;
 }
