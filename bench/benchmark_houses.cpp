@@ -627,6 +627,34 @@ void writeShadedTwoStorey(const fs::path& folder, int) {
     CloseMaterialTables(tables);
 }
 
+void writeWingTwoStorey(const fs::path& folder, int) {
+    MaterialDatabase database;
+    database.SetAlias(MaterialDatabase::kAlias, folder / "Data");
+    MaterialTables tables(database);
+    OpenMaterialTables(tables);
+    const std::unique_ptr<HouseModel> model = readHouseFile(folder, tables, "Sample two storey_1.VOR");
+    HouseModel& m = *model;
+    // The kitchen (zone 2) is the ground-floor room whose east wall (wall 1) ends the house under the
+    // east end of the upper storey; its two east corners move 3 m east.
+    constexpr int kKitchen = 2, kEastWall = 1;
+    constexpr double kWing = 3.0;     // m
+    constexpr double kWingWall = 3.6; // m
+    const int shift = static_cast<int>(std::lround(kWing * PixelsPerMetre(m)));
+    for (int node : {1, 2}) {
+        m.ZoneNodes(kKitchen, node).X += shift;
+        m.Walls(kKitchen, node).Start = m.ZoneNodes(kKitchen, node);
+    }
+    m.Walls(kKitchen, kEastWall).ExtHeight = kWingWall;
+    TObstructionRec& building = m.SiteObstructions(1)(1);
+    building.D = 4.0;
+    building.L1 = -20.0;
+    building.L2 = 60.0;
+    building.H = 7.0;
+    building.Shading.fill(100);
+    passAndWrite(m, tables);
+    CloseMaterialTables(tables);
+}
+
 std::unique_ptr<HouseModel> readHouseFile(const fs::path& folder, MaterialTables& tables,
                                           const std::string& houseFile) {
     auto model = std::make_unique<HouseModel>();
@@ -719,6 +747,7 @@ const std::vector<BenchmarkHouse>& benchmarkHouses() {
         {"two-storey", 20, [](const fs::path& f, int) { writeHouseFile(f, "Sample two storey_1.VOR"); }, 0,
          true},
         {"two-storey-shaded", 20, writeShadedTwoStorey, 0, true},
+        {"two-storey-wing", 20, writeWingTwoStorey, 0, true},
         {"row1", kSampleClimate, writeRowHouse, 1, true},
         {"row10", kSampleClimate, writeRowHouse, 10, true},
         {"row30", kSampleClimate, writeRowHouse, 30, false},

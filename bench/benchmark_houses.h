@@ -7,7 +7,9 @@
 //     written by the card writer, as an assessor's house of that many rooms reaches the engine (every
 //     room stands on a slab zone of its own and lies under a roof space of its own: 5 zones a room);
 //   - the modeller's two sample house files, through the same pass and writer, and the two-storey one
-//     again with a taller ground floor and a building to its north;
+//     again with a taller ground floor and a building to its north, and once more with its kitchen
+//     pulled out beyond the upper storey as a single-storey wing with a tall outer wall, under the
+//     same building;
 //   - three houses that carry every kind of space the writer writes (enclosed and open under-floor
 //     spaces, roof spaces lined with foil and without, skylights, raked ceilings, an upper floor over
 //     outside air), drawn and written the same way.
@@ -87,6 +89,12 @@ std::unique_ptr<pelmora::HouseModel> readHouseFile(const std::filesystem::path& 
 // house, along the whole north side, written into `folder` (made by prepareFolder for climate 20)
 // through the pass and the card writer.
 void writeShadedTwoStorey(const std::filesystem::path& folder, int);
+
+// The modeller's two-storey sample house with its kitchen pulled 3 m east beyond the upper storey as a
+// single-storey wing (its east corners moved 3 m east), the wing's east wall raised to 3.6 m and every
+// other wall at the sample's 2.4 m, and the building of writeShadedTwoStorey 4 m north of the house,
+// written into `folder` (made by prepareFolder for climate 20) through the pass and the card writer.
+void writeWingTwoStorey(const std::filesystem::path& folder, int);
 
 // Reads the program folder's house file `houseFile` (a name in its house folder) and writes it into
 // `folder` (made by prepareFolder for the house's climate) through the pass and the card writer.
