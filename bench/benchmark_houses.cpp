@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <sstream>
@@ -602,21 +603,18 @@ void writeHouseFile(const fs::path& folder, const std::string& houseFile) {
     CloseMaterialTables(tables);
 }
 
-void writeShadedTwoStorey(const fs::path& folder, int) {
+namespace {
+
+// The two-storey sample house as `alter` leaves it, with a building 7 m high 4 m north of it along its
+// whole north side (the plan's top is north: north angle 0), written through the pass and the writer.
+void writeTwoStoreyUnderBuilding(const fs::path& folder, const std::function<void(HouseModel&)>& alter) {
     MaterialDatabase database;
     database.SetAlias(MaterialDatabase::kAlias, folder / "Data");
     MaterialTables tables(database);
     OpenMaterialTables(tables);
     const std::unique_ptr<HouseModel> model = readHouseFile(folder, tables, "Sample two storey_1.VOR");
     HouseModel& m = *model;
-    constexpr double kGroundStorey = 3.0; // m
-    m.LevelDefaults(1).DefExtHeight = m.LevelDefaults(1).DefPartHeight = kGroundStorey * 1000.0;
-    for (int z = 1; z <= m.ZoneCount; ++z) {
-        if (m.Zones(z).Level != 1) continue;
-        for (int w = 0; w < m.Zones(z).NodeCount; ++w)
-            m.Walls(z, w).ExtHeight = m.Walls(z, w).PartHeight = kGroundStorey;
-    }
-    // The plan's top is north (north angle 0).
+    alter(m);
     TObstructionRec& building = m.SiteObstructions(1)(1);
     building.D = 4.0;
     building.L1 = -20.0;
@@ -627,32 +625,34 @@ void writeShadedTwoStorey(const fs::path& folder, int) {
     CloseMaterialTables(tables);
 }
 
+} // namespace
+
+void writeShadedTwoStorey(const fs::path& folder, int) {
+    writeTwoStoreyUnderBuilding(folder, [](HouseModel& m) {
+        constexpr double kGroundStorey = 3.0; // m
+        m.LevelDefaults(1).DefExtHeight = m.LevelDefaults(1).DefPartHeight = kGroundStorey * 1000.0;
+        for (int z = 1; z <= m.ZoneCount; ++z) {
+            if (m.Zones(z).Level != 1) continue;
+            for (int w = 0; w < m.Zones(z).NodeCount; ++w)
+                m.Walls(z, w).ExtHeight = m.Walls(z, w).PartHeight = kGroundStorey;
+        }
+    });
+}
+
 void writeWingTwoStorey(const fs::path& folder, int) {
-    MaterialDatabase database;
-    database.SetAlias(MaterialDatabase::kAlias, folder / "Data");
-    MaterialTables tables(database);
-    OpenMaterialTables(tables);
-    const std::unique_ptr<HouseModel> model = readHouseFile(folder, tables, "Sample two storey_1.VOR");
-    HouseModel& m = *model;
-    // The kitchen (zone 2) is the ground-floor room whose east wall (wall 1) ends the house under the
-    // east end of the upper storey; its two east corners move 3 m east.
-    constexpr int kKitchen = 2, kEastWall = 1;
-    constexpr double kWing = 3.0;     // m
-    constexpr double kWingWall = 3.6; // m
-    const int shift = static_cast<int>(std::lround(kWing * PixelsPerMetre(m)));
-    for (int node : {1, 2}) {
-        m.ZoneNodes(kKitchen, node).X += shift;
-        m.Walls(kKitchen, node).Start = m.ZoneNodes(kKitchen, node);
-    }
-    m.Walls(kKitchen, kEastWall).ExtHeight = kWingWall;
-    TObstructionRec& building = m.SiteObstructions(1)(1);
-    building.D = 4.0;
-    building.L1 = -20.0;
-    building.L2 = 60.0;
-    building.H = 7.0;
-    building.Shading.fill(100);
-    passAndWrite(m, tables);
-    CloseMaterialTables(tables);
+    writeTwoStoreyUnderBuilding(folder, [](HouseModel& m) {
+        // The kitchen (zone 2) is the ground-floor room whose east wall (wall 1) ends the house under
+        // the east end of the upper storey; its two east corners move 3 m east.
+        constexpr int kKitchen = 2, kEastWall = 1;
+        constexpr double kWing = 3.0;     // m
+        constexpr double kWingWall = 3.6; // m
+        const int shift = static_cast<int>(std::lround(kWing * PixelsPerMetre(m)));
+        for (int node : {1, 2}) {
+            m.ZoneNodes(kKitchen, node).X += shift;
+            m.Walls(kKitchen, node).Start = m.ZoneNodes(kKitchen, node);
+        }
+        m.Walls(kKitchen, kEastWall).ExtHeight = kWingWall;
+    });
 }
 
 std::unique_ptr<HouseModel> readHouseFile(const fs::path& folder, MaterialTables& tables,

@@ -1,7 +1,6 @@
 #include "modeller/engine_input/project_cards.h"
 
 #include "modeller/model/file_names.h"
-#include "modeller/model/level_heights.h"
 #include "modeller/model/plan_geometry.h"
 
 #include <algorithm>
@@ -262,9 +261,8 @@ void PrepareProjectData(Scratch& s) {
             b = k.b;
         }
     }
-    double height = 0.0; // m
-    for (int level = 1; level <= m.LevelCount; ++level)
-        height += m.LevelDefaults(level).DefExtHeight / 1000.0;
+    // The building's height: the top of its tallest storey as drawn, above the ground.
+    const double height = FloorHeightsOf(s).BuildingHeight(); // m
     s.WindSpeedFactor = a * std::pow(height / 10.0, b);
     s.WindSpeedFactorText = RealField(s.WindSpeedFactor, 6, 2, "the wind speed factor");
 }
@@ -621,8 +619,7 @@ void MapObstructions(Scratch& s) {
     const double pxPerMetre = PixelsPerMetre(m);
     const ObstructionFrame frame(m);
     // An obstruction's height is measured from the ground floor; a wall sees it from its own floor.
-    std::array<double, kMaxLevels + 1> floorHeight{}; // m above the ground floor, by level
-    for (int level = 1; level <= kMaxLevels; ++level) floorHeight[level] = LevelFloorHeight(m, level);
+    const ZoneFloorHeights floors = FloorHeightsOf(s);
     ForEachExternalWall(m, [&](int z, int w) {
         TWallRec& wall = m.Walls(z, w);
         const int side = FacedSide(wall.PlanAzimuth);
@@ -658,7 +655,7 @@ void MapObstructions(Scratch& s) {
             }
             TSurfaceObstructionRec& entry = wall.WallObstructions(k);
             entry.Distance = distance;
-            entry.RelativeHeight = ob.H - floorHeight[m.Zones(z).Level];
+            entry.RelativeHeight = ob.H - floors.AboveGroundFloor(z);
             entry.LateralPosition = lateral;
             entry.VerticalOffset = 0.0;
             entry.Width = std::fabs(ob.L2 - ob.L1);

@@ -148,6 +148,16 @@ double ZoneVolume(const Scratch& scratch, int zone) {
     return model.Zones(zone).FloorArea * heightTimesLength / length;
 }
 
+ZoneFloorHeights FloorHeightsOf(Scratch& scratch) {
+    const HouseModel& model = scratch.model;
+    MaterialTable& floors = scratch.tables.ExtFloorForm.materialstable;
+    return ZoneFloorHeights(model, [&](int zone) {
+        const TExtFloorRec& floor = model.ZoneExtFloors(zone);
+        SeekElementRecord(floors, floor.Material, "the floor of " + ZoneText(model, zone));
+        return floors.FieldAsBoolean("UF") ? floor.UnderFloorHeight / 1000.0 : 0.0; // m
+    });
+}
+
 namespace {
 
 template <class Products>

@@ -12,6 +12,7 @@
 #include "modeller/engine_input/card_fields.h"
 #include "modeller/engine_input/numbered_list.h"
 #include "modeller/model/editor_buffers.h"
+#include "modeller/model/floor_heights.h"
 #include "modeller/model/house_model.h"
 #include "modeller/model/material_catalogue.h"
 
@@ -171,6 +172,12 @@ void SetSkylightAzimuth(Scratch& scratch, int zone, int skylight);
 
 // The zone's volume (m3): its floor area times the length-weighted mean height of its walls.
 double ZoneVolume(const Scratch& scratch, int zone);
+
+// Where the zones stand as the engine is given them: each ground-level zone raised on its own
+// under-floor space where its floor's construction has one ("UF" of its ExtFloormaterial.DB record),
+// the zones above on the walls beneath them.  Needs the material tables open; raises ScratchError
+// naming the zone when its floor's record does not exist.
+ZoneFloorHeights FloorHeightsOf(Scratch& scratch);
 
 // Product lookups: each sets its index to the first library entry whose code equals the element's
 // code exactly and returns true; when none does the index keeps its value and the lookup returns

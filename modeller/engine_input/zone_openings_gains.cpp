@@ -3,7 +3,6 @@
 
 #include "common/engine_capacities.h"
 #include "common/rounding.h"
-#include "modeller/model/level_heights.h"
 
 #include <algorithm>
 #include <array>
@@ -26,21 +25,12 @@ const TOccupancyControlSet& Controls(const ZoneWriterRun& run, int zone) {
 // Card 300: floor and ceiling heights, no mechanical ventilation.
 void WriteHeightsCard(ZoneWriterRun& run, int zone) {
     const HouseModel& model = run.model;
-    // The zone's floor above the ground floor's, which stands on its under-floor space when raised.
-    double floorHeight = LevelFloorHeight(model, model.Zones(zone).Level); // m
-    MaterialTable& floors = run.tables.ExtFloorForm.materialstable;
-    SeekElementRecord(floors, model.LevelDefaults(1).DefFloorMaterial, "the default floor of level 1");
-    if (floors.FieldAsBoolean("UF")) floorHeight += model.LevelDefaults(1).DefUnderFloorHeight / 1000.0;
-    double ceilingHeight = 0.0; // m
-    for (int w = 0; w < model.Zones(zone).NodeCount; ++w) {
-        const TWallRec& wall = model.Walls(zone, w);
-        ceilingHeight = std::max(ceilingHeight, wall.AdjZone != 0 ? wall.PartHeight : wall.ExtHeight);
-    }
+    const ZoneFloorHeights heights = FloorHeightsOf(run.scratch);
     run.Line("C General ventilation data");
     run.Line("C        FlrHtCeilHtMecSupMechEx");
     run.Card(ZoneCard(zone, 300, "the heights of " + Label(model, zone))
-                 .R(floorHeight, 6, 2)
-                 .R(ceilingHeight, 6, 2)
+                 .R(heights.AboveGround(zone), 6, 2)
+                 .R(heights.Ceiling(zone), 6, 2)
                  .Text("   0.0   0.0"));
 }
 

@@ -325,8 +325,11 @@ TEST_F(ObstructionTest, EachWallGetsTheObstructionsOfTheSideItFacesOnly) {
     editor.Type(V::H, "5");
     editor.Delete();
 
+    // The card writer maps them with the material tables open: each wall sees them from its floor.
+    OpenMaterialTables(*tables_);
     Scratch scratch(model(), *tables_, buffers_);
     MapObstructions(scratch);
+    CloseMaterialTables(*tables_);
     for (int w = 0; w <= 3; ++w) {
         SCOPED_TRACE(testing::Message() << "wall " << w);
         const TSurfaceObstructionRec& ob = model().Walls(zone, w).WallObstructions(1);

@@ -184,6 +184,86 @@ class ContractHouses : public ZoneWriterTest {
         OpenMaterialTables(*tables_);
     }
 
+    // A building `height` m high 4 m north of the house (the top of the plan), running from 20 m
+    // west of the plan's left edge to 28 m east of it, unshaded in every month.
+    void addBuildingToTheNorth(double height) {
+        TObstructionRec& building = model_->SiteObstructions(1)(1);
+        building.D = 4.0;
+        building.L1 = -20.0;
+        building.L2 = 28.0;
+        building.H = height;
+        for (int month = 1; month <= 12; ++month) building.Shading(month) = 100;
+    }
+
+    // The wing house: a living room of 5 m by 6 m and east of it a kitchen of 6 m by 6 m on the ground
+    // floor; a bedroom of 8 m by 6 m over the living room and the kitchen's west 3 m, so that the
+    // kitchen's east 3 m reach beyond the upper storey as a single-storey wing.  The kitchen's east
+    // wall, the wing's outer wall, stands `wing` high, every other wall of the ground floor `lower`
+    // and every wall of the bedroom `upper`.  The areas the bedroom shares with the rooms under it are
+    // set by hand.
+    struct WingHouse {
+        int living = 0, kitchen = 0, bed = 0;
+    };
+    WingHouse addWingHouse(double lower, double upper, double wing) {
+        model_->ZoneCount = 0;
+        model_->LevelCount = 2;
+        WingHouse house;
+        house.living = addContractZone(0, 0, 5, 6, 1, "Living");
+        house.kitchen = addContractZone(5, 0, 6, 6, 1, "Kitchen");
+        house.bed = addContractZone(0, 0, 8, 6, 2, "Bed 1");
+        model_->Zones(house.bed).ZoneType = 2;
+        joinWalls(house.living, 1, house.kitchen, 3);
+        model_->CommonFloorArea(house.living, house.bed) = model_->CommonFloorArea(house.bed, house.living) =
+            30.0;
+        model_->CommonFloorArea(house.kitchen, house.bed) =
+            model_->CommonFloorArea(house.bed, house.kitchen) = 18.0;
+        model_->CommonFloorArea(house.living, house.kitchen) =
+            model_->CommonFloorArea(house.kitchen, house.living) = 0.0;
+        for (int w = 0; w < 4; ++w) {
+            for (int z : {house.living, house.kitchen})
+                model_->Walls(z, w).ExtHeight = model_->Walls(z, w).PartHeight = lower;
+            model_->Walls(house.bed, w).ExtHeight = model_->Walls(house.bed, w).PartHeight = upper;
+        }
+        model_->Walls(house.kitchen, 1).ExtHeight = wing;
+        return house;
+    }
+
+    // The sunlit fraction of the first window of the zone's north wall (2 m by 1.2 m, its head 2.1 m
+    // above the floor, in the wall's middle) at `hour` by the clock of 21 June, as the engine's
+    // shading grid gives it from the house the engine last read, and by hand.  By hand: the sun,
+    // placed by the engine's own solar routine, has the shadow angle v = atan(tan(altitude) /
+    // cos(azimuth)) on the wall; the top edge of the building 4 m away, `building` m above the ground
+    // floor and so `building` - `floor` above the zone's floor, casts its shadow 4 tan v lower; the
+    // window is sunlit above that line.  The building runs far past both ends of the wall.
+    struct Sunlit {
+        bool sunInFront = false; // the sun is up and stands in front of the wall
+        double azimuth = 0.0;    // rad, of the sun
+        double engine = 0.0;
+        double byHand = 0.0;
+    };
+    Sunlit northWindowSunlit(int zone, double hour, double building, double floor) {
+        engine::EngineState& s = *engine_;
+        EXPECT_EQ(s.shad.nwin(zone), 1);
+        double azimuth = 0.0, altitude = 0.0; // rad
+        engine::solpos(s, 6, 21, hour, azimuth, altitude);
+        Sunlit sun;
+        sun.azimuth = azimuth;
+        sun.sunInFront = altitude > 0.0 && std::cos(azimuth) > 0.0;
+        if (!sun.sunInFront) return sun;
+        const double v = std::atan(std::tan(altitude) / std::cos(azimuth));
+        const double h = std::atan2(std::sin(azimuth), std::cos(azimuth));
+        const double edge = building - floor - 4.0 * std::tan(v); // m above the zone's floor
+        sun.byHand = std::clamp((2.1 - edge) / 1.2, 0.0, 1.0);
+        s.tim.imonth = 6;
+        const engine::BeamShadingPlan plan = engine::planOfSurface(
+            s, s.shad.wheight(zone, 1), s.shad.wwidth(zone, 1), s.shad.whs1(zone, 1), s.shad.whs2(zone, 1),
+            s.shad.wvs(zone, 1), s.shad.wsc1(zone, 1), s.shad.wsc2(zone, 1), s.shad.wsc3(zone, 1));
+        sun.engine = engine::checkedSunlitFraction(s, plan, engine::screenFlags(plan, h, v), h, v);
+        return sun;
+    }
+    // Within one row of the engine's shading grid of 40 rows.
+    static constexpr double kOneShadingRow = 1.0 / 40.0 + 1e-9;
+
     std::filesystem::path folder_;
     static inline int counter_ = 0;
     // What the engine printed, and its state, after the last house it read.
@@ -217,10 +297,8 @@ TEST_F(ContractHouses, TwoLevelsWithAStairwell) {
 // far past both ends.  The window, 2 m wide and 1.2 m high with its head 2.1 m above its floor, sits
 // in the middle of the upper room's north wall, with no eave over it and no fin beside it.  The sun
 // at noon by the clock of 21 June in Melbourne, placed by the engine's own solar routine, stands near
-// north: its shadow angle v on the wall is atan(tan(altitude) / cos(azimuth)).  The building's top
-// edge, the building's height less the floor of the upper room (where the lower walls end, plus the
-// 0.3 m floor between) above that floor, casts its shadow on the wall 4 tan v lower; the window is
-// sunlit above that line.
+// north (NorthWindowSunlit gives the shadow by hand).  The upper room's floor stands where the lower
+// walls end, plus the 0.3 m floor between.
 TEST_F(ContractHouses, AnUpperWindowIsShadedByABuildingAsItsShadowFallsByHand) {
     const struct {
         const char* what;
@@ -242,36 +320,98 @@ TEST_F(ContractHouses, AnUpperWindowIsShadedByABuildingAsItsShadowFallsByHand) {
             model_->Walls(upper, w).ExtHeight = c.upper;
         }
         addContractWindow(upper, 0, 2.0, 1.2);
-        TObstructionRec& building = model_->SiteObstructions(1)(1);
-        building.D = 4.0;
-        building.L1 = -20.0;
-        building.L2 = 28.0;
-        building.H = c.building;
-        for (int month = 1; month <= 12; ++month) building.Shading(month) = 100;
+        addBuildingToTheNorth(c.building);
 
         ASSERT_EQ(readWithTheEngine(), 0) << engineConsole_.str();
-        engine::EngineState& s = *engine_;
-        ASSERT_EQ(s.shad.nwin(upper), 1);
+        const Sunlit noon = northWindowSunlit(upper, 12.0, c.building, c.lower + 0.3);
+        ASSERT_TRUE(noon.sunInFront);
+        ASSERT_LT(std::fabs(std::sin(noon.azimuth)), 0.2) << "the sun stands near north";
+        EXPECT_GT(noon.byHand, 0.2) << "the shadow's edge crosses the window";
+        EXPECT_LT(noon.byHand, 0.8) << "the shadow's edge crosses the window";
+        EXPECT_NEAR(noon.engine, noon.byHand, kOneShadingRow);
+    }
+}
 
-        double azimuth = 0.0, altitude = 0.0; // rad
-        engine::solpos(s, 6, 21, 12.0, azimuth, altitude);
-        ASSERT_LT(std::fabs(std::sin(azimuth)), 0.2) << "the sun stands near north";
-        const double v = std::atan(std::tan(altitude) / std::cos(azimuth));
-        const double h = std::atan2(std::sin(azimuth), std::cos(azimuth));
-        const double floor = c.lower + 0.3;                         // m above the ground floor
-        const double edge = c.building - floor - 4.0 * std::tan(v); // m above the upper floor
-        const double sunlit = std::clamp((2.1 - edge) / 1.2, 0.0, 1.0);
+// The wing house of addWingHouse: the bedroom stands over the living room and the west half of the
+// kitchen, whose east half reaches 3 m beyond it as a single-storey wing.  The bedroom's floor stands
+// on the walls beneath it, the living room's and the kitchen's west, north and south walls, never on
+// the wing's outer wall beyond it, plus the 0.3 m floor between: by hand, the lower walls' height
+// plus 0.3 m.  Card 300 gives the engine that floor; the building's screens stand its height above
+// the ground floor's walls and its height less that floor above the bedroom's wall and window; and
+// the window is sunlit as the building's shadow falls by hand from 9 to 15 h on 21 June.
+TEST_F(ContractHouses, AFloorStandsOnTheWallsBeneathItNotOnAWingBeyondIt) {
+    const struct {
+        const char* what;
+        double lower, upper, wing; // m, the walls of the ground floor, the bedroom and the wing's end
+        double building;           // m
+    } cases[] = {
+        {"storeys equal, a tall wing", 2.4, 2.4, 3.6, 6.5},
+        {"the taller storey below, a taller wing", 3.0, 2.4, 3.6, 7.0},
+        {"the taller storey above, a wing taller than the storey below", 2.4, 3.0, 2.7, 6.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WingHouse house = addWingHouse(c.lower, c.upper, c.wing);
+        addContractWindow(house.bed, 0, 2.0, 1.2);
+        addBuildingToTheNorth(c.building);
+        const double floor = c.lower + 0.3; // m, by hand
 
-        s.tim.imonth = 6;
-        const engine::BeamShadingPlan plan =
-            engine::planOfSurface(s, s.shad.wheight(upper, 1), s.shad.wwidth(upper, 1), s.shad.whs1(upper, 1),
-                                  s.shad.whs2(upper, 1), s.shad.wvs(upper, 1), s.shad.wsc1(upper, 1),
-                                  s.shad.wsc2(upper, 1), s.shad.wsc3(upper, 1));
-        const double fs = engine::checkedSunlitFraction(s, plan, engine::screenFlags(plan, h, v), h, v);
-        EXPECT_GT(sunlit, 0.2) << "the shadow's edge crosses the window";
-        EXPECT_LT(sunlit, 0.8) << "the shadow's edge crosses the window";
-        // Within one row of the engine's shading grid of 40 rows.
-        EXPECT_NEAR(fs, sunlit, 1.0 / 40.0 + 1e-9) << "the building's edge " << edge << " m above the floor";
+        ASSERT_EQ(readWithTheEngine(), 0) << engineConsole_.str();
+        const engine::EngineState& s = *engine_;
+        EXPECT_NEAR(s.geo.zflht(house.bed), floor, 1e-9) << "card 300";
+        EXPECT_NEAR(s.geo.zflht(house.living), 0.0, 1e-9);
+        EXPECT_NEAR(s.geo.zflht(house.kitchen), 0.0, 1e-9);
+        // Every screen the engine read: the building above the ground floor's north walls, and above
+        // the bedroom's floor for its north wall and window.
+        std::vector<double> screens;
+        for (int n = 1; n <= engine::kMaxSchemes && s.reader.iscread(n) == 1; ++n)
+            screens.push_back(s.shad.scrh(n));
+        ASSERT_FALSE(screens.empty());
+        for (double height : screens)
+            EXPECT_TRUE(std::fabs(height - c.building) < 0.005 ||
+                        std::fabs(height - (c.building - floor)) < 0.005)
+                << "a screen " << height << " m high";
+        EXPECT_NEAR(s.shad.scrh(s.shad.wsc1(house.bed, 1)), c.building - floor, 0.005)
+            << "the bedroom's window";
+        EXPECT_NEAR(model_->Walls(house.bed, 0).WallObstructions(1).RelativeHeight, c.building - floor, 1e-9)
+            << "the bedroom's north wall";
+
+        int hoursInFront = 0;
+        for (int hour = 9; hour <= 15; ++hour) {
+            const Sunlit sun = northWindowSunlit(house.bed, hour, c.building, floor);
+            if (!sun.sunInFront) continue;
+            ++hoursInFront;
+            EXPECT_NEAR(sun.engine, sun.byHand, kOneShadingRow) << "at " << hour << " h";
+            if (hour == 12) {
+                EXPECT_GT(sun.byHand, 0.2) << "the shadow's edge crosses the window";
+                EXPECT_LT(sun.byHand, 0.8) << "the shadow's edge crosses the window";
+            }
+        }
+        EXPECT_EQ(hoursInFront, 7) << "the winter sun stands north of the wall from 9 to 15 h";
+    }
+}
+
+// A stair void joins the wing house's living room to the bedroom over it.  The air-flow network sees
+// across the void the structure between the living room's ceiling and the bedroom's floor: the house's
+// 0.3 m floor, however tall the wing's outer wall.
+TEST_F(ContractHouses, TheStackAcrossAStairVoidSeesTheFloorBetween) {
+    for (const double wing : {2.4, 2.7, 3.6}) {
+        SCOPED_TRACE(wing);
+        const WingHouse house = addWingHouse(2.4, 2.4, wing);
+        model_->AddStairDown(house.bed);
+        model_->StairsDown(house.bed, 1) = TStairRec{2500.0, 1000.0, house.living, 1};
+        model_->AddStairUp(house.living);
+        model_->StairsUp(house.living, 1) = TStairRec{2500.0, 1000.0, house.bed, 1};
+        model_->VoidArea(house.living, house.bed) = model_->VoidArea(house.bed, house.living) = 2.5;
+
+        ASSERT_EQ(readWithTheEngine(), 0) << engineConsole_.str();
+        const engine::EngineState& s = *engine_;
+        EXPECT_NEAR(s.geo.ztopht(house.living), 2.4, 1e-9);
+        EXPECT_NEAR(s.geo.zflht(house.bed) - s.geo.ztopht(house.living), 0.3, 1e-9);
+        // The same height as the network's pressure across the floor takes it, from the mid-heights.
+        const double structure = (s.geo.zmidabs(house.bed) - s.geo.zmidht(house.bed)) -
+                                 (s.geo.zmidabs(house.living) + s.geo.zmidht(house.living));
+        EXPECT_NEAR(structure, 0.3, 1e-9);
     }
 }
 

@@ -29,14 +29,72 @@ TEST(ProjectValues, PressureCoefficientOfASquarePlanAtNormalIncidence) {
                 std::log(1.248 - 0.703 * h - 1.175 + 0.769 * h + 0.717 * 0.5), 1e-12);
 }
 
-TEST_F(WriterTest, WindSpeedFactorOfTwoLevelsInSuburbanShielding) {
-    AddBoxZone(4.0, 4.0);
-    model_->LevelCount = 2;
-    model_->ShieldingFactor = 0.57;
-    OpenTables();
-    WriteProjectData(*scratch_);
-    EXPECT_NEAR(scratch_->WindSpeedFactor, 0.67 * std::pow(0.48, 0.25), 1e-12); // 0.5577
-    EXPECT_EQ(scratch_->WindSpeedFactorText, "  0.56");
+// The wind at the building's height against the 10 m of the climate file: a (H / 10)^b by the shielding
+// class, H the top of the tallest storey as drawn above the ground: the walls of each zone, the 0.3 m
+// floor between storeys and a ground floor raised on its under-floor space.  Boxes of 8 m by 6 m
+// (stacked ones share their 48 m2), their walls as each case says, the level defaults at 2.4 m.
+TEST_F(WriterTest, WindSpeedFactorTakesTheHeightOfTheHouseAsDrawn) {
+    struct Case {
+        const char* what;
+        double shielding, a, b;
+        std::vector<double> storeys; // m, the walls of the zone on each level, one over the other
+        double beside;               // m, the east wall of a ground-floor room beside them; 0: none
+        double raised;               // m, the ground floor's under-floor space; 0: a slab
+        double height;               // m, H by hand
+        const char* text;
+    };
+    const Case cases[] = {
+        {"one storey at the default height", 0.57, 0.67, 0.25, {2.4}, 0.0, 0.0, 2.4, "  0.47"},
+        {"one storey taller than the default", 0.57, 0.67, 0.25, {3.0}, 0.0, 0.0, 3.0, "  0.50"},
+        {"one storey on a raised floor", 0.57, 0.67, 0.25, {2.4}, 0.0, 0.6, 3.0, "  0.50"},
+        {"two storeys, the lower one taller",
+         0.57,
+         0.67,
+         0.25,
+         {3.0, 2.4},
+         0.0,
+         0.0,
+         3.0 + 0.3 + 2.4,
+         "  0.58"},
+        {"two storeys beside a tall single-storey wing",
+         0.57,
+         0.67,
+         0.25,
+         {2.4, 2.4},
+         3.6,
+         0.0,
+         5.1,
+         "  0.57"},
+        {"a wing taller than the two storeys", 0.88, 1.00, 0.15, {2.4, 2.4}, 5.5, 0.0, 5.5, "  0.91"},
+        {"two storeys in open country", 0.31, 0.47, 0.35, {3.0, 2.4}, 0.0, 0.0, 5.7, "  0.39"},
+    };
+    HouseModel& m = *model_;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.ZoneCount = 0;
+        m.LevelCount = static_cast<int>(c.storeys.size());
+        m.ShieldingFactor = c.shielding;
+        for (int level = 1; level <= m.LevelCount; ++level) {
+            const int z = AddBoxZone(8.0, 6.0, 10.0, 10.0, level);
+            for (int w = 0; w < 4; ++w)
+                m.Walls(z, w).ExtHeight = c.storeys[static_cast<std::size_t>(level - 1)];
+            if (level > 1) m.CommonFloorArea(z - 1, z) = m.CommonFloorArea(z, z - 1) = 48.0;
+        }
+        if (c.raised > 0.0) {
+            m.ZoneExtFloors(1).Material = 2; // a suspended timber floor
+            m.ZoneExtFloors(1).UnderFloorHeight = c.raised * 1000.0;
+        }
+        if (c.beside > 0.0) {
+            const int wing = AddBoxZone(4.0, 6.0, 18.0, 10.0, 1);
+            m.Walls(wing, 1).ExtHeight = c.beside;
+            m.Walls(1, 1).AdjZone = wing;
+            m.Walls(wing, 3).AdjZone = 1;
+        }
+        OpenTables();
+        WriteProjectData(*scratch_);
+        EXPECT_NEAR(scratch_->WindSpeedFactor, c.a * std::pow(c.height / 10.0, c.b), 1e-12);
+        EXPECT_EQ(scratch_->WindSpeedFactorText, c.text);
+    }
 }
 
 // An L-shaped zone: the wall of the inner corner's one side stands as a fin beside the other.
@@ -141,6 +199,7 @@ TEST_F(WriterTest, AnObstructionStandsWhereTheDialogPutsItFromTheHouse) {
         ob.L1 = c.l1;
         ob.L2 = c.l2;
         ob.H = c.h;
+        OpenTables();
         MapObstructions(*scratch_);
         const TSurfaceObstructionRec& e = m.Walls(z, c.wall).WallObstructions(1);
         EXPECT_NEAR(e.Distance, c.distance, 1e-9);
@@ -160,6 +219,7 @@ TEST_F(WriterTest, AWallSetBackFromTheHouseIsFurtherFromItsObstruction) {
     ob.L1 = 0.0;
     ob.L2 = 10.0;
     ob.H = 4.0;
+    OpenTables();
     MapObstructions(*scratch_);
     EXPECT_NEAR(m.Walls(front, 0).WallObstructions(1).Distance, 3.0, 1e-9);
     EXPECT_NEAR(m.Walls(back, 0).WallObstructions(1).Distance, 5.0, 1e-9) << "2 m behind the front";
@@ -167,8 +227,9 @@ TEST_F(WriterTest, AWallSetBackFromTheHouseIsFurtherFromItsObstruction) {
 
 // An obstruction's height is measured from the ground floor; a wall or window of an upper level sees
 // it from its own floor, which stands where the walls of the levels below end plus the 0.3 m floor
-// between them.  Houses of 8 m by 6 m boxes stacked level on level, their walls as high as each case
-// says (the level defaults stay at 2.4 m), and a building 4 m north of them (the top of the plan).
+// between them.  Houses of 8 m by 6 m boxes stacked level on level (each sharing its 48 m2 with the one
+// below), their walls as high as each case says (the level defaults stay at 2.4 m), and a building 4 m
+// north of them (the top of the plan).
 // Figures by hand: the building's height less the heights of the storeys below and their floors.
 TEST_F(WriterTest, AnUpperWallSeesAnObstructionFromItsOwnFloor) {
     const struct {
@@ -200,6 +261,7 @@ TEST_F(WriterTest, AnUpperWallSeesAnObstructionFromItsOwnFloor) {
             const int z = AddBoxZone(8.0, 6.0, 10.0, 10.0, level);
             for (int w = 0; w < 4; ++w) m.Walls(z, w).ExtHeight = c.storeys[level - 1];
             AddWindow(z, 0, 4.0);
+            if (level > 1) m.CommonFloorArea(z - 1, z) = m.CommonFloorArea(z, z - 1) = 48.0;
         }
         OpenTables();
         BuildScreens(*scratch_);
@@ -220,6 +282,7 @@ TEST_F(WriterTest, AnUpperWallSeesAnObstructionFromItsOwnFloor) {
 TEST_F(WriterTest, AnObstructionAtTheHouseOrBehindItsWallsIsRefused) {
     HouseModel& m = *model_;
     AddBoxZone(10.0, 6.0, 30.0, 12.0);
+    OpenTables();
     for (const double d : {0.0, -1.5}) {
         TObstructionRec& ob = m.SiteObstructions(2)(3);
         ob.D = d;

@@ -220,9 +220,8 @@ TEST_F(SmallHouse, ARecordATableDoesNotHoldNamesTheZoneAndElement) {
          "zone 1 (Zone1), wall 3, window 1: record 0 of the table Windowshading does not exist"},
         {"opening style", [](HouseModel& m, int z) -> std::int32_t& { return m.WallWindows(z, 2, 1).Style; },
          99, "window 1 of wall 3 of zone 1 (Zone1): record 99 of the table Windowstyle does not exist"},
-        {"default floor",
-         [](HouseModel& m, int) -> std::int32_t& { return m.LevelDefaults(1).DefFloorMaterial; }, 99,
-         "the default floor of level 1: record 99 of the table ExtFloormaterial does not exist"},
+        {"floor", [](HouseModel& m, int z) -> std::int32_t& { return m.ZoneExtFloors(z).Material; }, 99,
+         "the floor of zone 1 (Zone1): record 99 of the table ExtFloormaterial does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,6 +5,7 @@
 #include "modeller/engine_input/zone_openings_gains.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,9 +113,23 @@ TEST_F(ZoneOpenings, CeilingFansGiveTheAirSpeedOfTheirCoverage) {
     EXPECT_THROW(CalcCeilingFan(*model_, large), ScratchError);
 }
 
-// A zone's floor stands where the walls of the levels below end, plus the 0.3 m floor between each
-// two levels.  Levels that hold no zone stand at their default wall height (2.4 m here).
-TEST_F(ZoneOpenings, FloorHeightCountsTheLevelsBelowAndARaisedGroundFloor) {
+// The FlrHt of card 300 of every zone of the house.
+std::vector<std::string> FloorHeightFields(ZoneWriterRun& run, const HouseModel& model,
+                                           const std::function<std::vector<std::string>(int)>& cardsOf) {
+    std::vector<std::string> fields;
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        run.scratch.Lines.clear();
+        WriteZoneVentilationAndControls(run, z);
+        const std::vector<std::string> heights = cardsOf(z);
+        fields.push_back(heights.size() == 1 ? field(heights[0], 1) : "no single card 300");
+    }
+    return fields;
+}
+
+// A ground-floor zone stands raised on its own under-floor space when its own floor is suspended, whatever
+// the level's default floor says; the zones above stand on it.  A zone on level 3 of a house whose lower
+// levels hold no zone stands on their default wall heights (2.4 m), plus the 0.3 m floor between.
+TEST_F(ZoneOpenings, FloorHeightCountsARaisedGroundFloorUnderTheZone) {
     const int top = addZone(0, 0, 5, 4, 3);
     model_->Walls(top, 1).ExtHeight = 2.7;
     WriteZoneVentilationAndControls(*run_, top);
@@ -122,45 +137,130 @@ TEST_F(ZoneOpenings, FloorHeightCountsTheLevelsBelowAndARaisedGroundFloor) {
     ASSERT_EQ(card.size(), 1u);
     EXPECT_EQ(card[0], " 3  1300  5.40  2.70   0.0   0.0"); // 2 x (2.4 + 0.3)
 
-    lines_->clear();
-    model_->LevelDefaults(1).DefFloorMaterial = 2; // a suspended timber floor raises the house
-    model_->LevelDefaults(1).DefUnderFloorHeight = 600.0;
-    WriteZoneVentilationAndControls(*run_, top);
-    EXPECT_EQ(field(cards(top, 300)[0], 1), "  6.00");
-}
-
-// The storeys below as the walls the house holds make them, whatever the level defaults say: the
-// taller storey below, the taller above, and one wall of a storey raised above the others.
-TEST_F(ZoneOpenings, FloorHeightFollowsTheWallsOfTheLevelsBelow) {
+    const auto cardsOf = [this](int z) { return cards(z, 300); };
     const struct {
         const char* what;
-        std::vector<double> storeys; // m, the walls of levels 1, 2, 3
-        const char* floors[3];       // FlrHt of each level's zone, by hand
+        int defaultFloor;      // record of ExtFloormaterial.DB, level 1's default
+        int ownFloor;          // the ground zone's own floor
+        std::string floors[2]; // FlrHt of the ground zone and of the zone over it, by hand
     } cases[] = {
-        {"the taller storey below", {3.0, 2.4}, {"  0.00", "  3.30"}},
-        {"the taller storey above", {2.4, 3.0}, {"  0.00", "  2.70"}},
-        {"three storeys", {3.0, 2.4, 2.6}, {"  0.00", "  3.30", "  6.00"}},
+        {"a suspended floor under a zone where the default is a slab", 1, 2, {"  0.45", "  3.15"}},
+        {"a slab under a zone where the default is a suspended floor", 2, 1, {"  0.00", "  2.70"}},
+        {"a suspended floor as the default says", 2, 2, {"  0.45", "  3.15"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         model_->ZoneCount = 0;
-        model_->LevelCount = static_cast<int>(c.storeys.size());
-        for (int level = 1; level <= model_->LevelCount; ++level) {
-            const int z = addZone(0, 0, 5, 4, level);
-            for (int w = 0; w < 4; ++w) model_->Walls(z, w).ExtHeight = c.storeys[level - 1];
-        }
-        for (int z = 1; z <= model_->ZoneCount; ++z) {
-            lines_->clear();
-            WriteZoneVentilationAndControls(*run_, z);
-            EXPECT_EQ(field(cards(z, 300)[0], 1), c.floors[z - 1]) << "level " << z;
-        }
+        model_->LevelDefaults(1).DefFloorMaterial = c.defaultFloor;
+        model_->LevelDefaults(1).DefUnderFloorHeight = 600.0;
+        const int ground = addZone(0, 0, 5, 4, 1);
+        const int upper = addZone(0, 0, 5, 4, 2);
+        model_->CommonFloorArea(ground, upper) = model_->CommonFloorArea(upper, ground) = 20.0;
+        model_->ZoneExtFloors(ground).Material = c.ownFloor;
+        model_->ZoneExtFloors(ground).UnderFloorHeight = 450.0; // mm: 0.45 m + 2.4 m + 0.3 m above
+        EXPECT_EQ(FloorHeightFields(*run_, *model_, cardsOf),
+                  (std::vector<std::string>{c.floors[0], c.floors[1]}));
     }
-    // A second zone on level 1 whose one wall is 3.2 m high lifts the floors above it.
-    const int low = addZone(5, 0, 5, 4, 1);
-    model_->Walls(low, 2).ExtHeight = 3.2;
-    lines_->clear();
-    WriteZoneVentilationAndControls(*run_, 3);
-    EXPECT_EQ(field(cards(3, 300)[0], 1), "  6.20"); // 3.2 + 0.3 + 2.4 + 0.3
+}
+
+// Each zone's floor stands on the walls beneath it: the walls of the zones of the level below that
+// share its plan and lie under its outline (their outside walls at their outside height, partitions at
+// their partition height), plus the 0.3 m floor between.  A wall of such a zone that stands beyond the
+// zone above, or a zone beside it, does not lift it.  A zone that stands over no zone of the level below
+// stands level with the zones of its own level that do, or, when none does, on the level below's default
+// wall height.  Zones are rectangles (left, top, width, depth in metres) whose walls run north, east,
+// south and west; every wall is 2.4 m high unless a case says otherwise.  Floors by hand.
+TEST_F(ZoneOpenings, FloorHeightFollowsTheWallsBeneathEachZone) {
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        std::vector<std::string> floors; // FlrHt of zones 1, 2, ... by hand
+    };
+    const auto storey = [this](int z, double height) {
+        for (int w = 0; w < 4; ++w) model_->Walls(z, w).ExtHeight = model_->Walls(z, w).PartHeight = height;
+    };
+    const auto share = [this](int lower, int upper, double area) {
+        model_->CommonFloorArea(lower, upper) = model_->CommonFloorArea(upper, lower) = area;
+    };
+    // Boxes of 5 m by 4 m stacked level on level, each storey as high as `heights` says.
+    const auto stacked = [=, this](std::vector<double> heights) {
+        return [=, this] {
+            for (std::size_t k = 0; k < heights.size(); ++k) {
+                const int z = addZone(0, 0, 5, 4, static_cast<int>(k) + 1);
+                storey(z, heights[k]);
+                if (z > 1) share(z - 1, z, 20.0);
+            }
+        };
+    };
+    const Case cases[] = {
+        {"the taller storey below", stacked({3.0, 2.4}), {"  0.00", "  3.30"}},
+        {"the taller storey above", stacked({2.4, 3.0}), {"  0.00", "  2.70"}},
+        {"three storeys", stacked({3.0, 2.4, 2.6}), {"  0.00", "  3.30", "  6.00"}},
+        {"a room beside the storey below, its east wall 3.2 m high",
+         [=, this] {
+             stacked({2.4, 2.4})();
+             const int beside = addZone(5, 0, 5, 4, 1);
+             model_->Walls(beside, 1).ExtHeight = 3.2;
+             joinWalls(1, 1, beside, 3);
+         },
+         {"  0.00", "  2.70", "  0.00"}},
+        {"a room of the level below reaching out beyond the room over it, its far wall 3.6 m high",
+         [=, this] {
+             const int lower = addZone(0, 0, 10, 4, 1);
+             model_->Walls(lower, 1).ExtHeight = 3.6; // the east wall, 5 m beyond the room above
+             const int upper = addZone(0, 0, 5, 4, 2);
+             share(lower, upper, 20.0);
+             const int top = addZone(0, 0, 5, 4, 3);
+             share(upper, top, 20.0);
+         },
+         {"  0.00", "  2.70", "  5.40"}},
+        {"a room over two rooms of unequal height stands on the taller",
+         [=, this] {
+             const int west = addZone(0, 0, 5, 4, 1);
+             const int east = addZone(5, 0, 5, 4, 1);
+             storey(east, 2.7);
+             joinWalls(west, 1, east, 3);
+             const int upper = addZone(0, 0, 10, 4, 2);
+             share(west, upper, 20.0);
+             share(east, upper, 20.0);
+         },
+         {"  0.00", "  0.00", "  3.00"}},
+        {"a hall of partitions only, 2.7 m high, under a room",
+         [=, this] {
+             const int hall = addZone(4, 2, 2, 4, 1);
+             storey(hall, 2.7);
+             const int north = addZone(0, 0, 10, 2, 1), east = addZone(6, 2, 4, 4, 1),
+                       south = addZone(0, 6, 10, 2, 1), west = addZone(0, 2, 4, 4, 1);
+             joinWalls(hall, 0, north, 2);
+             joinWalls(hall, 1, east, 3);
+             joinWalls(hall, 2, south, 0);
+             joinWalls(hall, 3, west, 1);
+             const int upper = addZone(4, 2, 2, 4, 2);
+             share(hall, upper, 8.0);
+         },
+         {"  0.00", "  0.00", "  0.00", "  0.00", "  0.00", "  3.00"}},
+        {"a room over no room stands level with the rooms of its level that stand on one",
+         [=, this] {
+             stacked({3.0, 2.4})();
+             addZone(5, 0, 3, 4, 2); // over a carport
+         },
+         {"  0.00", "  3.30", "  3.30"}},
+        {"a level none of whose rooms stands over a room takes the default wall height below it",
+         [=, this] {
+             storey(addZone(0, 0, 5, 4, 1), 3.0);
+             addZone(8, 0, 3, 4, 2);
+         },
+         {"  0.00", "  2.70"}},
+    };
+    const auto cardsOf = [this](int z) { return cards(z, 300); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model_->ZoneCount = 0;
+        for (int i = 0; i <= kMaxZones; ++i)
+            for (int j = 0; j <= kMaxZones; ++j) model_->CommonFloorArea(i, j) = 0.0;
+        c.draw();
+        EXPECT_EQ(FloorHeightFields(*run_, *model_, cardsOf), c.floors);
+    }
 }
 
 TEST_F(ZoneOpenings, OpeningsOfEveryKindInTheirOrder) {
