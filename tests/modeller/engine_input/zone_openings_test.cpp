@@ -36,6 +36,18 @@ class ZoneOpenings : public ZoneWriterTest {
         run_->Occupancy.DayControls = {18, 7, 18.0, 300.0, 24.0, 200.0, 6, 23, 23.5, 21.5, 0.0};
         run_->Occupancy.SleepingControls = {20, 7, 18.0, 300.0, 24.5, 250.0, 0, 24, 24.0, 22.0, 0.0};
     }
+
+    // The FlrHt of card 300 of every zone of the house, each zone written on its own.
+    std::vector<std::string> floorHeightFields() {
+        std::vector<std::string> fields;
+        for (int z = 1; z <= model_->ZoneCount; ++z) {
+            lines_->clear();
+            WriteZoneVentilationAndControls(*run_, z);
+            const std::vector<std::string> heights = cards(z, 300);
+            fields.push_back(heights.size() == 1 ? field(heights[0], 1) : "no single card 300");
+        }
+        return fields;
+    }
 };
 
 TEST_F(ZoneOpenings, OccupantsFollowTheNonGarageFloorArea) {
@@ -113,19 +125,6 @@ TEST_F(ZoneOpenings, CeilingFansGiveTheAirSpeedOfTheirCoverage) {
     EXPECT_THROW(CalcCeilingFan(*model_, large), ScratchError);
 }
 
-// The FlrHt of card 300 of every zone of the house.
-std::vector<std::string> FloorHeightFields(ZoneWriterRun& run, const HouseModel& model,
-                                           const std::function<std::vector<std::string>(int)>& cardsOf) {
-    std::vector<std::string> fields;
-    for (int z = 1; z <= model.ZoneCount; ++z) {
-        run.scratch.Lines.clear();
-        WriteZoneVentilationAndControls(run, z);
-        const std::vector<std::string> heights = cardsOf(z);
-        fields.push_back(heights.size() == 1 ? field(heights[0], 1) : "no single card 300");
-    }
-    return fields;
-}
-
 // A ground-floor zone stands raised on its own under-floor space when its own floor is suspended, whatever
 // the level's default floor says; the zones above stand on it.  A zone on level 3 of a house whose lower
 // levels hold no zone stands on their default wall heights (2.4 m), plus the 0.3 m floor between.
@@ -137,7 +136,6 @@ TEST_F(ZoneOpenings, FloorHeightCountsARaisedGroundFloorUnderTheZone) {
     ASSERT_EQ(card.size(), 1u);
     EXPECT_EQ(card[0], " 3  1300  5.40  2.70   0.0   0.0"); // 2 x (2.4 + 0.3)
 
-    const auto cardsOf = [this](int z) { return cards(z, 300); };
     const struct {
         const char* what;
         int defaultFloor;      // record of ExtFloormaterial.DB, level 1's default
@@ -158,8 +156,7 @@ TEST_F(ZoneOpenings, FloorHeightCountsARaisedGroundFloorUnderTheZone) {
         model_->CommonFloorArea(ground, upper) = model_->CommonFloorArea(upper, ground) = 20.0;
         model_->ZoneExtFloors(ground).Material = c.ownFloor;
         model_->ZoneExtFloors(ground).UnderFloorHeight = 450.0; // mm: 0.45 m + 2.4 m + 0.3 m above
-        EXPECT_EQ(FloorHeightFields(*run_, *model_, cardsOf),
-                  (std::vector<std::string>{c.floors[0], c.floors[1]}));
+        EXPECT_EQ(floorHeightFields(), (std::vector<std::string>{c.floors[0], c.floors[1]}));
     }
 }
 
@@ -252,14 +249,13 @@ TEST_F(ZoneOpenings, FloorHeightFollowsTheWallsBeneathEachZone) {
          },
          {"  0.00", "  2.70"}},
     };
-    const auto cardsOf = [this](int z) { return cards(z, 300); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         model_->ZoneCount = 0;
         for (int i = 0; i <= kMaxZones; ++i)
             for (int j = 0; j <= kMaxZones; ++j) model_->CommonFloorArea(i, j) = 0.0;
         c.draw();
-        EXPECT_EQ(FloorHeightFields(*run_, *model_, cardsOf), c.floors);
+        EXPECT_EQ(floorHeightFields(), c.floors);
     }
 }
 
