@@ -107,7 +107,8 @@ TEST(SampleHouse, ReadsWithTheShippedData) {
 // are read as with CR LF: every CR before the LF is the line end, never part of a file name or a
 // record.  The run gives the energy file of the same files with CR LF byte for byte.
 TEST(SampleHouse, CardAndClimateFilesWithCrCrLfLineEndsReadAsWithCrLf) {
-    const std::filesystem::path shipped = *common::findCaseInsensitive(PROGRAM_FOLDER, "Data/Climate/climat21.TXT");
+    const std::filesystem::path shipped =
+        *common::findCaseInsensitive(PROGRAM_FOLDER, "Data/Climate/climat21.TXT");
     std::string energy[2];
     for (const int crs : {1, 2}) {
         SCOPED_TRACE(crs);
