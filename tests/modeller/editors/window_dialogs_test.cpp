@@ -456,6 +456,39 @@ TEST_F(WindowFormsTest, TheChooserChartsShowTheirWholeAxisTitlesAtTheDialogsSize
     form.close();
 }
 
+// The first click into a limit box of the chooser selects the limit it shows, wherever the click lands,
+// so that a limit typed next replaces it: "2.5" typed into the U-value box showing "30" reads 2.5, not
+// "2.530" (the click at the box's left edge puts the cursor before the shown limit).
+TEST_F(WindowFormsTest, AClickIntoALimitBoxOfTheChooserSelectsItSoThatTypingReplacesIt) {
+    buffers_.WindowProductIndex = 61;
+    buffers_.SavedWindowProductIndex = 61;
+    TCustWinForm form(model(), buffers_, services_);
+    form.FormShow();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const struct {
+        const char* what;
+        QComboBox* box;
+        const char* typed;
+    } cases[] = {{"highest U-value", form.UMaxCB, "2.5"},
+                 {"lowest U-value", form.UMinCB, "1.5"},
+                 {"highest SHGC", form.SMaxCB, "0.65"},
+                 {"lowest SHGC", form.SMinCB, "0.15"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLineEdit* edit = c.box->lineEdit();
+        ASSERT_FALSE(edit->text().isEmpty());
+        form.ProductLB->setFocus();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+        ASSERT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->selectedText().toStdString(), edit->text().toStdString());
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(edit->text().toStdString(), c.typed);
+    }
+    form.close();
+}
+
 TEST_F(WindowFormsTest, TheChooserListsTakesALimitWhenTypedAndOKTakesTheClickedProduct) {
     buffers_.WindowProductIndex = 61; // "ZED-02-002a"
     buffers_.SavedWindowProductIndex = 61;
