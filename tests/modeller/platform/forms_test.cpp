@@ -104,6 +104,17 @@ TEST(ElidingLabel, CutsALongTextWithoutWideningItsWindowAndKeepsItWholeInItsTool
     EXPECT_EQ(label->toolTip(), "");
 }
 
+// `shown` is `text` cut between two words: whole words from its start and the ellipsis, or the ellipsis
+// alone.
+void ExpectCutBetweenWords(const QString& text, const QString& shown) {
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    const QString kept = shown.chopped(1);
+    EXPECT_TRUE(text.startsWith(kept)) << shown.toStdString();
+    EXPECT_TRUE(kept.isEmpty() || text.at(kept.size()) == ' ')
+        << "cut inside a word: \"" << shown.toStdString() << "\"";
+    EXPECT_FALSE(kept.endsWith(' ')) << shown.toStdString();
+}
+
 // A text cut to its label ends with a whole word and the ellipsis, never inside a word, at every width
 // from the ellipsis's up to the whole text's; narrower than its first word, only the ellipsis shows.
 TEST(ElidingLabel, CutsBetweenWordsNeverInsideOne) {
@@ -118,12 +129,8 @@ TEST(ElidingLabel, CutsBetweenWordsNeverInsideOne) {
         label->resize(width + 2 * label->frameWidth(), 20);
         const QString shown = label->shownText();
         ASSERT_TRUE(label->isCut()) << width;
-        ASSERT_TRUE(shown.endsWith(ellipsis)) << shown.toStdString();
-        const QString kept = shown.chopped(1);
-        EXPECT_TRUE(text.startsWith(kept)) << shown.toStdString();
-        EXPECT_TRUE(kept.isEmpty() || text.at(kept.size()) == ' ')
-            << "cut inside a word at " << width << " px: \"" << shown.toStdString() << "\"";
-        EXPECT_FALSE(kept.endsWith(' ')) << shown.toStdString();
+        SCOPED_TRACE(width);
+        ExpectCutBetweenWords(text, shown);
         EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), width) << shown.toStdString();
     }
 }
@@ -213,13 +220,9 @@ TEST(ElidingLabel, APanelPaintsItsTextCutBetweenWords) {
         panel->render(&painted);
         ASSERT_EQ(painted.texts().size(), 1) << width;
         const QString shown = painted.texts().front();
-        ASSERT_TRUE(shown.endsWith(ellipsis)) << shown.toStdString();
-        const QString kept = shown.chopped(1);
-        EXPECT_TRUE(text.startsWith(kept)) << shown.toStdString();
-        EXPECT_TRUE(kept.isEmpty() || text.at(kept.size()) == ' ')
-            << "painted cut inside a word at " << width << " px: \"" << shown.toStdString() << "\"";
-        EXPECT_FALSE(kept.endsWith(' ')) << shown.toStdString();
-        cuts += kept.isEmpty() ? 0 : 1;
+        SCOPED_TRACE(width);
+        ExpectCutBetweenWords(text, shown);
+        cuts += shown.size() > 1 ? 1 : 0;
     }
     EXPECT_GT(cuts, 10) << "most widths keep some whole words";
 }
