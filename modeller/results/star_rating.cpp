@@ -29,6 +29,19 @@ template <class Table> double correctionPolynomial(const Table& k, int climate, 
     return CorrectionPolynomial(row, a);
 }
 
+// How many blank-separated numbers `line` starts with.
+std::size_t leadingNumbers(std::string_view line) {
+    std::size_t numbers = 0;
+    for (std::size_t at = 0;;) {
+        at = line.find_first_not_of(" \t\r", at);
+        if (at == std::string_view::npos) return numbers;
+        const std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
+        if (!common::parseReal(line.substr(at, end - at))) return numbers;
+        ++numbers;
+        at = end;
+    }
+}
+
 // "1 value", "19 values".
 std::string valuesText(int count) {
     return std::to_string(count) + (count == 1 ? " value" : " values");
@@ -71,13 +84,18 @@ void readClimateRows(Table& table, ClimateRows& rows, int count, const std::file
         }
         if (const auto more = reader.furtherValue()) {
             const std::string further = "\"" + std::string(*more) + "\"";
-            if (lastLine == line)
-                reader.failAt(line, "a value too many: " + further + " follows the " + std::to_string(count) +
-                                        " values of climate " + std::to_string(climate));
-            reader.failAt(line, row + " holds " + valuesText(onEarlierLines) + " where " +
-                                    std::to_string(count) + " are needed: a value is missing (line " +
-                                    std::to_string(lastLine) + " goes on with " + further +
-                                    " past the value that would complete it)");
+            // A line the row ran on to that holds a whole row (a climate number and its values) is a
+            // row of its own, and this one is short of it.
+            if (lastLine != line && leadingNumbers(lines[static_cast<std::size_t>(lastLine - 1)]) ==
+                                        static_cast<std::size_t>(count + 1))
+                reader.failAt(line, row + " holds " + valuesText(onEarlierLines) + " where " +
+                                        std::to_string(count) + " are needed: a value is missing (line " +
+                                        std::to_string(lastLine) + ", a row of its own, goes on with " +
+                                        further + " past the value that would complete it)");
+            reader.failAt(line,
+                          "a value too many: " + further + " follows the " + std::to_string(count) +
+                              " values of climate " + std::to_string(climate) +
+                              (lastLine == line ? std::string() : " on line " + std::to_string(lastLine)));
         }
         if (const std::string fault = checkRow(loaded, climate); !fault.empty()) reader.failAt(line, fault);
         present(climate) = true;

@@ -157,8 +157,11 @@ TEST_F(RatingTablesFileTest, DamagedStarBandRowsAreRefusedNamingTheRowsLineAndCl
         {row5 + "\n" + row6 + "\n" + starBandRow(5, 100, 5) + "\n", 3,
          "climate 5 is given a second row (its first is on line 1)"},
         {withoutLast(row5) + "\n" + row6 + "\n", 1,
-         "the row of climate 5 holds 19 values where 20 are needed: a value is missing (line 2 goes on with "
-         "\"300.0\" past the value that would complete it)"},
+         "the row of climate 5 holds 19 values where 20 are needed: a value is missing (line 2, a row of its "
+         "own, goes on with \"300.0\" past the value that would complete it)"},
+        // A row that runs on over two lines and holds a value more on the second.
+        {row6 + "\n5 200 190 180 170 160 150 140 130 120 110\n100 90 80 70 60 50 40 30 20 10 5\n", 2,
+         "a value too many: \"5\" follows the 20 values of climate 5 on line 3"},
         {row6 + "\n" + withoutLast(row5) + "\r\n\r\n", 2,
          "the row of climate 5 holds 19 values where 20 are needed: a value is missing before the file ends"},
         {row6 + "\n" + row5 + " 5\n", 2, "a value too many: \"5\" follows the 20 values of climate 5"},
