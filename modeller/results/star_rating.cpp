@@ -65,9 +65,9 @@ void readClimateRows(Table& table, ClimateRows& rows, int count, const std::file
         const int line = reader.lineNumber();
         const int climate = reader.integer();
         if (!knownClimate(climate)) reader.failAt(line, "Climate number outside 1..99");
-        const std::string row = "the row of climate " + std::to_string(climate);
+        const std::string row = "The row of climate " + std::to_string(climate);
         if (present(climate))
-            reader.failAt(line, "climate " + std::to_string(climate) +
+            reader.failAt(line, "Climate " + std::to_string(climate) +
                                     " is given a second row (its first is on line " +
                                     std::to_string(rowLine(climate)) + ")");
         int lastLine = line;    // the line of the value read last
@@ -93,7 +93,7 @@ void readClimateRows(Table& table, ClimateRows& rows, int count, const std::file
                                         std::to_string(lastLine) + ", a row of its own, goes on with " +
                                         further + " past the value that would complete it)");
             reader.failAt(line,
-                          "a value too many: " + further + " follows the " + std::to_string(count) +
+                          "A value too many: " + further + " follows the " + std::to_string(count) +
                               " values of climate " + std::to_string(climate) +
                               (lastLine == line ? std::string() : " on line " + std::to_string(lastLine)));
         }
@@ -117,11 +117,11 @@ template <class Table> std::string bandFault(const Table& bands, int climate) {
     };
     for (int j = 2; j <= kStarBandCount; ++j) {
         if (bands(climate, j) < bands(climate, j - 1)) continue;
-        return "the limits of climate " + std::to_string(climate) + " do not fall: the limit of " + limit(j) +
+        return "The limits of climate " + std::to_string(climate) + " do not fall: the limit of " + limit(j) +
                ", is not below that of " + limit(j - 1);
     }
     if (bands(climate, kStarBandCount) > 0.0) return {};
-    return "the limit of " + limit(kStarBandCount) + ", of climate " + std::to_string(climate) +
+    return "The limit of " + limit(kStarBandCount) + ", of climate " + std::to_string(climate) +
            " is not above 0";
 }
 

@@ -147,24 +147,24 @@ TEST_F(RatingTablesFileTest, DamagedStarBandRowsAreRefusedNamingTheRowsLineAndCl
         std::string fault;
     } cases[] = {
         {row6 + "\n" + replaced(row62, " 5.0", " 400.00") + "\n", 2,
-         "the limits of climate 62 do not fall: the limit of 10 stars, 400 MJ/m2, is not below that of 9.5 "
+         "The limits of climate 62 do not fall: the limit of 10 stars, 400 MJ/m2, is not below that of 9.5 "
          "stars, 10 MJ/m2"},
         {row6 + "\n" + replaced(row62, " 50.0", " 55.0") + "\n", 2,
-         "the limits of climate 62 do not fall: the limit of 5.5 stars, 55 MJ/m2, is not below that of 5 "
+         "The limits of climate 62 do not fall: the limit of 5.5 stars, 55 MJ/m2, is not below that of 5 "
          "stars, 55 MJ/m2"},
         {replaced(row5, " 10.0", " 0") + "\n", 1,
-         "the limit of 10 stars, 0 MJ/m2, of climate 5 is not above 0"},
+         "The limit of 10 stars, 0 MJ/m2, of climate 5 is not above 0"},
         {row5 + "\n" + row6 + "\n" + starBandRow(5, 100, 5) + "\n", 3,
-         "climate 5 is given a second row (its first is on line 1)"},
+         "Climate 5 is given a second row (its first is on line 1)"},
         {withoutLast(row5) + "\n" + row6 + "\n", 1,
-         "the row of climate 5 holds 19 values where 20 are needed: a value is missing (line 2, a row of its "
+         "The row of climate 5 holds 19 values where 20 are needed: a value is missing (line 2, a row of its "
          "own, goes on with \"300.0\" past the value that would complete it)"},
         // A row that runs on over two lines and holds a value more on the second.
         {row6 + "\n5 200 190 180 170 160 150 140 130 120 110\n100 90 80 70 60 50 40 30 20 10 5\n", 2,
-         "a value too many: \"5\" follows the 20 values of climate 5 on line 3"},
+         "A value too many: \"5\" follows the 20 values of climate 5 on line 3"},
         {row6 + "\n" + withoutLast(row5) + "\r\n\r\n", 2,
-         "the row of climate 5 holds 19 values where 20 are needed: a value is missing before the file ends"},
-        {row6 + "\n" + row5 + " 5\n", 2, "a value too many: \"5\" follows the 20 values of climate 5"},
+         "The row of climate 5 holds 19 values where 20 are needed: a value is missing before the file ends"},
+        {row6 + "\n" + row5 + " 5\n", 2, "A value too many: \"5\" follows the 20 values of climate 5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -185,7 +185,7 @@ TEST_F(RatingTablesFileTest, AnAreaCorrectionRowGivenTwiceIsRefused) {
     tables.AreaCorrectionCoeffs(5, 6) = 0.25;
     folder.write("data/areacorrection.txt", "5 0 0 0 0 0 0\r\n6 0 0 0 0 0 0\r\n5 0 0 0 0 0 -0.5\r\n");
     EXPECT_EQ(modelErrorOf([&] { ReadAreaCorrection(tables, folder.path()); }),
-              "climate 5 is given a second row (its first is on line 1) in " +
+              "Climate 5 is given a second row (its first is on line 1) in " +
                   (folder.path() / "data/areacorrection.txt").string() + ", line 3");
     EXPECT_EQ(tables.AreaCorrectionCoeffs(5, 6), 0.25);
 }
