@@ -64,6 +64,36 @@ std::optional<long long> parseInteger(std::string_view line) {
     return v;
 }
 
+namespace {
+
+bool isBlankCharacter(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+} // namespace
+
+bool isBlankText(std::string_view text) {
+    for (const char c : text)
+        if (!isBlankCharacter(c)) return false;
+    return true;
+}
+
+std::optional<std::string_view> furtherValue(std::string_view rest) {
+    std::size_t start = 0;
+    while (start < rest.size() && isBlankCharacter(rest[start])) ++start;
+    std::size_t end = start;
+    while (end < rest.size() && !isBlankCharacter(rest[end])) ++end;
+    const std::string_view word = rest.substr(start, end - start);
+    if (!parseReal(word)) return std::nullopt;
+    return word;
+}
+
+std::optional<std::size_t> lineAfterLast(const std::vector<std::string>& lines, std::size_t from) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (!isBlankText(lines[i])) return i;
+    return std::nullopt;
+}
+
 std::vector<std::string> splitLines(std::string_view text) {
     // A text without any LF ends its lines with CR alone; otherwise a line ends at LF, and every CR
     // just before the LF belongs to the line end (CR LF, or CR CR LF as some programs write it).

@@ -27,6 +27,28 @@ inline const char* formatBoolean(bool value) {
     return value ? "TRUE" : "FALSE";
 }
 
+// ---- What may follow the last value --------------------------------------------------------------
+// Every reader of the programs' text files holds to the same two rules, judged here:
+// - a line holds no further value after the ones it is read for: words after them are a remark, but a
+//   number there would be a value the file states and the reader drops unread;
+// - nothing follows the last value of a file but blank lines: a line there would be lost unread (and, of
+//   a file the program writes back, lost at the next save).
+
+// True when `text` holds only blanks, tabs and carriage returns (or nothing).
+bool isBlankText(std::string_view text);
+// The first blank-separated word of `rest` (what a line holds after the values it is read for) when it
+// is a number: a further value.  Nothing when `rest` is blank or goes on with a word that is no number.
+std::optional<std::string_view> furtherValue(std::string_view rest);
+// The index of the first line of `lines`, from index `from` on, that is not blank: a line after the
+// last.  Nothing when only blank lines follow.
+std::optional<std::size_t> lineAfterLast(const std::vector<std::string>& lines, std::size_t from);
+
+// Takes the line end off a line read up to its LF: every CR before the LF belongs to it (CR LF, or CR
+// CR LF as some programs write it).
+inline void dropLineEnd(std::string& line) {
+    while (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
 // Splits a file's text into lines.  Line ends of any kind end a line and are never part of it: LF,
 // CR LF, CR CR LF, and CR alone in a text that has no LF.  A last line without an end counts.  Bytes
 // are kept as they are (8-bit text passes through).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/climate_record.h"
+#include "common/text_values.h"
 #include "engine/core/state.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ void ClimateFile::close() {
 
 bool ClimateFile::nextLine() {
     if (!std::getline(in_, line_)) return false;
-    if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+    common::dropLineEnd(line_);
     return true;
 }
 

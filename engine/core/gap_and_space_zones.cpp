@@ -432,14 +432,6 @@ Adjusted adjustGap(EngineState& state, int g, int n, const SpaceLook* look = nul
     return adjustNetwork(state, net, g, SpaceKind::Gap, state.numerics.maxitg + 1, conductances, look);
 }
 
-} // namespace
-
-double gapadjust_s(EngineState& state, int g, int n) {
-    return adjustGap(state, g, n).largest;
-}
-
-namespace {
-
 SpaceSurfaces roofSurfaces(const EngineState& state, int a, int c, int r, double v) {
     const auto& rs = state.roofspaces;
     SpaceSurfaces s;
@@ -519,16 +511,6 @@ bool linksValid(const EngineState& state, SpaceKind kind, int one, int two) {
 }
 
 } // namespace
-
-double roofspaceadjust_s(EngineState& state, int a, int c, int r, double v) {
-    if (!validZone(state, c) || !validZone(state, r)) return 0.0;
-    return adjustSpace(state, roofSurfaces(state, a, c, r, v), a);
-}
-
-double subfladjust_s(EngineState& state, int a, int f, int g, double v) {
-    if (!validZone(state, f) || !validZone(state, g)) return 0.0;
-    return adjustSpace(state, floorSurfaces(state, a, f, g, v), a);
-}
 
 double spaceCorrections(EngineState& state, bool first) {
     ZoneStepBlock& w = state.zonestep;

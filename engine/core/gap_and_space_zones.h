@@ -46,19 +46,16 @@ double convection(double ts, double ta, double u, double length, double h0, cons
 // an air gap and the zone beyond it) and the links between them whose coefficients the model holds
 // fixed.  A correction is a conductance between the two nodes of its link, the actual coefficient's
 // less the model's, and changes evenly over the step from where the last step's ended to its value at
-// the temperatures the step ends with, solved with the nodes' same-step responses.  Each routine adds
-// the gains its correction changes to the step's gains to inject (zonestep.addgain, and their rise over
-// the step, zonestep.addrise) and returns the largest change of a gain (W).
+// the temperatures the step ends with, solved with the nodes' same-step responses.  Each correction
+// adds the gains it changes to the step's gains to inject (zonestep.addgain, and their rise over
+// the step, zonestep.addrise).
 //
-// Air gap g next to zone n: the link between them takes the gap's resistance for the direction in which
-// heat flows through it, in series with the link's other layers and films.  Passes that do not settle
-// are reported on the console.
-double gapadjust_s(EngineState& state, int g, int n);
-// Roof space a over ceiling zone c under roof zone r, with outdoor air flow v (m³/s), and subfloor
-// space a under floor zone f over ground zone g: the convection of the air at the two surfaces and the
-// radiation between them.  Passes that do not settle are reported on the console with the hour.
-double roofspaceadjust_s(EngineState& state, int a, int c, int r, double v);
-double subfladjust_s(EngineState& state, int a, int f, int g, double v);
+// An air gap next to its zone: the link between them takes the gap's resistance for the direction in
+// which heat flows through it, in series with the link's other layers and films.  A roof space over its
+// ceiling zone under its roof zone, and a subfloor space under its floor zone over its ground zone, with
+// the outdoor air that flows through it: the convection of the air at the two surfaces and the radiation
+// between them.  Passes that do not settle are reported on the console, a roof or subfloor space's with
+// the hour.
 
 // The corrections of every roof space, subfloor space and air gap, worked out at the zones' present
 // temperatures: `first` starts the step's corrections from none; a later call (after the plant has

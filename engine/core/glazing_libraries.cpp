@@ -69,6 +69,18 @@ std::string description(common::Record& record, const std::string& code) {
     return text;
 }
 
+// Glass passes less of the sun the further from the normal it falls: the transmittances at 0, 10, ...
+// 90 degrees never rise.  A table that rises is damage, and would rate a window on it.
+void requireFallingWithAngle(const double (&tau)[kAngles], const std::string& code) {
+    for (int i = 1; i < kAngles; ++i) {
+        if (tau[i] <= tau[i - 1]) continue;
+        throw LibraryFault{msg::kGlazingValueRange,
+                           "solar transmittance rising from " + common::numberText(tau[i - 1]) + " at " +
+                               std::to_string(10 * (i - 1)) + " degrees to " + common::numberText(tau[i]) +
+                               " at " + std::to_string(10 * i) + " degrees, " + systemName(code)};
+    }
+}
+
 void nextRecord(common::RecordReader& reader, common::Record& record, std::string_view faultIfMissing) {
     if (!reader.next(record)) throw LibraryFault{faultIfMissing, {}};
 }
@@ -108,6 +120,7 @@ void readWindowRecords(EngineState& state, common::RecordReader& reader, const s
         for (int i = 0; i < n; ++i) panes[i] = nextReal(record, kPaneResistance, code);
         nextRecord(reader, record, msg::kFileUnreadable);
         for (double& v : angles) v = nextReal(record, kFraction, code);
+        requireFallingWithAngle(angles, code);
         for (int layer = 0; layer < n; ++layer) {
             nextRecord(reader, record, msg::kFileUnreadable);
             for (double& v : layers[layer]) v = nextReal(record, kFraction, code);
@@ -144,6 +157,7 @@ double readSkylightRecords(EngineState& state, common::RecordReader& reader, con
         double tau[kAngles];
         nextRecord(reader, record, msg::kFileUnreadable);
         for (double& v : tau) v = nextReal(record, kFraction, code);
+        requireFallingWithAngle(tau, code);
         nextRecord(reader, record, msg::kFileUnreadable);
         const double diffuserU = nextReal(record, kDiffuserU, code);
         const double diffuserTau = nextReal(record, kFraction, code);

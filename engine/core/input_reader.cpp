@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/text_values.h"
 #include "engine/core/card_fields.h"
 #include "engine/core/card_handlers.h"
 #include "engine/core/card_ranges.h"
@@ -76,11 +77,12 @@ bool handleCard(EngineState& state, std::string_view card) {
     }
 }
 
-// Reads one line of the card file as a card: without its line end, cut to the columns that are read.
+// Reads one line of the card file as a card: without its line end (every CR before the LF: CR LF, or
+// CR CR LF as some programs write it), cut to the columns that are read.
 bool nextCard(EngineState& state, std::string& line, long& lineNumber) {
     if (!std::getline(state.unit60, line)) return false;
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    common::dropLineEnd(line);
     if (line.size() > kCardWidth) line.resize(kCardWidth);
     return true;
 }

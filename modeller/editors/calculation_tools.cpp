@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <iomanip>
+#include <map>
 #include <numbers>
 #include <sstream>
 
@@ -51,6 +52,13 @@ std::string numberText(double v) {
     std::ostringstream out;
     out << std::setprecision(10) << v;
     return out.str();
+}
+
+// A material's name as the list shows it, without the blanks around it.
+std::string trimmedName(std::string_view name) {
+    const std::size_t first = name.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return std::string(name.substr(first, name.find_last_not_of(" \t") - first + 1));
 }
 
 // Reads one material line into `m`; says why when the line is no material.
@@ -103,10 +111,26 @@ RCPropsRead ReadRCProps(const std::filesystem::path& programFolder) {
         return result;
     }
     std::vector<RCMaterial> materials;
+    // The calculators take a material by its name, the first of that name: a material listed a second
+    // time would be chosen and worked with the first's values.  A code given twice is a row given twice.
+    std::map<std::string, std::size_t> firstOfName;
+    std::map<std::int32_t, std::size_t> firstOfCode;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (blank(lines[i])) continue;
         RCMaterial material;
-        if (const auto why = parseMaterialLine(lines[i], material)) {
+        std::optional<std::string> why = parseMaterialLine(lines[i], material);
+        const std::string shownName = trimmedName(material.Name);
+        if (!why) {
+            if (const auto [at, isNew] = firstOfName.try_emplace(shownName, i); !isNew)
+                why = "gives the material name \"" + shownName + "\" a second time (its first is on line " +
+                      std::to_string(at->second + 1) + ")";
+        }
+        if (!why) {
+            if (const auto [at, isNew] = firstOfCode.try_emplace(material.Code, i); !isNew)
+                why = "gives the material code " + std::to_string(material.Code) +
+                      " a second time (its first is on line " + std::to_string(at->second + 1) + ")";
+        }
+        if (why) {
             result.error = "The material file " + name + " cannot be read: line " + std::to_string(i + 1) +
                            " " + *why + ".";
             return result;

@@ -35,8 +35,9 @@ struct RCPropsRead {
 // Reads "<program folder>/Data/RCProps.TXT": one material per line, three numbers and a name.  A line
 // is a material when it starts with a whole code of 1 to 999, a heat capacity of 0 to 10000
 // kJ/(m3 K) and a resistivity above 0 and at most 1000 m K/W, and its name holds no control
-// character.  A file with a line that is no material, or with more materials than the tables hold,
-// is refused whole with an error naming the file and the line.  Blank lines are not materials.
+// character.  A file with a line that is no material, a material name or code given a second time (the
+// name without the blanks around it), or more materials than the tables hold, is refused whole with an
+// error naming the file and the line.  Blank lines are not materials.
 RCPropsRead ReadRCProps(const std::filesystem::path& programFolder);
 
 // One material line: code, heat capacity, resistivity, then the name (everything after the third

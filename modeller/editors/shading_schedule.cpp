@@ -37,14 +37,6 @@ std::optional<long long> LeadingInteger(const std::string& line, std::size_t& en
     return std::strtoll(line.substr(i, end - i).c_str(), nullptr, 10);
 }
 
-// The blank-separated word of `line` that starts at or after `from`.
-std::string NextWord(const std::string& line, std::size_t from) {
-    while (from < line.size() && IsBlank(line[from])) ++from;
-    std::size_t end = from;
-    while (end < line.size() && !IsBlank(line[end])) ++end;
-    return line.substr(from, end - from);
-}
-
 } // namespace
 
 void ShadingSchedule::Load(const MonthlyPercent& values) {
@@ -109,15 +101,14 @@ void ShadingSchedule::ReadFile(const std::filesystem::path& file) {
             throw ModelError(where + ": " + std::to_string(*value) + " lies outside 0..100 %");
         // Words after the month's value are a remark; a second number would be a value the file
         // states and the schedule cannot hold.
-        if (const std::string more = NextWord(line, end); common::parseReal(more))
-            throw ModelError(where + ": a second value, \"" + more + "\", follows the month's value");
+        if (const auto more = common::furtherValue(std::string_view(line).substr(end)))
+            throw ModelError(where + ": a second value, \"" + std::string(*more) +
+                             "\", follows the month's value");
         read(m) = static_cast<std::int32_t>(*value);
     }
-    for (std::size_t i = kScheduleMonths; i < lines.size(); ++i) {
-        if (NextWord(lines[i], 0).empty()) continue;
+    if (const auto after = common::lineAfterLast(lines, kScheduleMonths))
         throw ModelError("Cannot read the shading schedule " + file.string() + ", line " +
-                         std::to_string(i + 1) + ": the file goes on after its twelve months");
-    }
+                         std::to_string(*after + 1) + ": the file goes on after its twelve months");
     MonthPercent = read;
     edpercentage.clear();
 }

@@ -91,12 +91,15 @@ void ReadBestFitFile(HouseModel& model) {
         while (count < kGapColumns * kCoefficients) {
             if (next >= lines.size())
                 throw ModelError(name + ": the file ends inside block " + std::to_string(block + 1));
-            for (std::string_view word : words(lines[next])) {
+            const std::string_view line = lines[next];
+            for (std::string_view word : words(line)) {
                 if (count == kGapColumns * kCoefficients) {
                     // The rest of the line is a remark; a further value would be dropped unread.
-                    if (!common::parseReal(word)) break;
+                    const auto more = common::furtherValue(
+                        line.substr(static_cast<std::size_t>(word.data() - line.data())));
+                    if (!more) break;
                     throw ModelError(name + ", line " + std::to_string(next + 1) + ": \"" +
-                                     std::string(word) + "\" follows the " +
+                                     std::string(*more) + "\" follows the " +
                                      std::to_string(kGapColumns * kCoefficients) + " coefficients of block " +
                                      std::to_string(block + 1));
                 }
@@ -113,11 +116,9 @@ void ReadBestFitFile(HouseModel& model) {
         }
     }
     // A line after the last block would be a block that no gap takes.
-    for (; next < lines.size(); ++next) {
-        if (words(lines[next]).empty()) continue;
-        throw ModelError(name + ", line " + std::to_string(next + 1) + ": the file goes on after its " +
+    if (const auto after = common::lineAfterLast(lines, next))
+        throw ModelError(name + ", line " + std::to_string(*after + 1) + ": the file goes on after its " +
                          std::to_string(kBlocks) + " blocks");
-    }
     model.BestFitCoefficients = table;
 }
 

@@ -68,16 +68,14 @@ std::array<T, kScheduleLines> ReadSchedule(const std::filesystem::path& file, Pa
         const auto value = parse(text);
         if (!value)
             throw ModelError(where + ": " + kind + " was expected, not \"" + std::string(text) + "\"");
-        if (const std::string_view more = NextPiece(line, at); common::parseReal(more))
-            throw ModelError(where + ": a second value, \"" + std::string(more) + "\", follows the value");
+        if (const auto more = common::furtherValue(line.substr(at)))
+            throw ModelError(where + ": a second value, \"" + std::string(*more) + "\", follows the value");
         values[static_cast<std::size_t>(i)] = *value;
     }
-    for (std::size_t i = kScheduleLines; i < lines.size(); ++i) {
-        if (lines[i].find_first_not_of(" \t") == std::string::npos) continue;
+    if (const auto after = common::lineAfterLast(lines, kScheduleLines))
         throw ModelError("Cannot read the schedule file " + file.string() + ", line " +
-                         std::to_string(i + 1) + ": the file goes on after its " +
+                         std::to_string(*after + 1) + ": the file goes on after its " +
                          std::to_string(kScheduleLines) + " values");
-    }
     return values;
 }
 

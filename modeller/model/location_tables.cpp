@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace pelmora {
@@ -89,6 +90,11 @@ class TableLine {
     [[noreturn]] void failText(const std::string& text) const {
         throw ModelError(file_ + ", line " + std::to_string(line_) + ": " + text);
     }
+    // A key of the table (a postcode, a climate zone) that an earlier line, `first`, gives too.
+    [[noreturn]] void failRepeated(const std::string& key, int first) const {
+        failText(key + " is given a second line (its first is line " + std::to_string(first) + ")");
+    }
+    int number() const { return line_; }
 
   private:
     void skipBlanks() {
@@ -125,6 +131,19 @@ void forEachLine(const std::filesystem::path& rootDir, std::string_view table,
         if (line.atEnd()) continue;
         if (!each(line)) return;
     }
+}
+
+// Calls `each` with every line of CLIMPC.TXT and its postcode, until it returns false.  A postcode given
+// a second line is refused: a house sited by it would be rated in the climate of whichever line wins.
+void forEachClimatePostcode(const std::filesystem::path& rootDir,
+                            const std::function<bool(TableLine&, long long)>& each) {
+    std::map<long long, int> firstLine;
+    forEachLine(rootDir, kClimatePostcodeTable, [&](TableLine& line) {
+        const long long postcode = line.integer("postcode");
+        if (const auto [at, isNew] = firstLine.try_emplace(postcode, line.number()); !isNew)
+            line.failRepeated("the postcode " + std::to_string(postcode), at->second);
+        return each(line, postcode);
+    });
 }
 
 int climateZone(TableLine& line, std::string_view what) {
@@ -188,8 +207,12 @@ int ClimateZoneOfColour(MapColour colour) {
 
 TClimateZoneNames ReadClimateZoneNames(const std::filesystem::path& rootDir) {
     TClimateZoneNames names{};
+    common::FixedArray1<int, 1, kClimateZoneCount> firstLine{};
     forEachLine(rootDir, kClimateZoneTable, [&](TableLine& line) {
         const int zone = climateZone(line, "climate zone");
+        if (firstLine(zone) != 0)
+            line.failRepeated("the climate zone " + std::to_string(zone), firstLine(zone));
+        firstLine(zone) = line.number();
         line.latitude();
         line.longitude();
         line.field(kStateFieldWidth);
@@ -203,11 +226,10 @@ TClimateZoneNames ReadClimateZoneNames(const std::filesystem::path& rootDir) {
 
 PostcodeClimate ReadPostcodeClimate(const std::filesystem::path& rootDir, int postcode) {
     PostcodeClimate result;
-    forEachLine(rootDir, kClimatePostcodeTable, [&](TableLine& line) {
+    forEachClimatePostcode(rootDir, [&](TableLine& line, long long lineCode) {
         // Every line is read whole, so that a damaged table is found whichever postcode is asked for.
-        const bool wanted = line.integer("postcode") == postcode;
         const PostcodeClimate c = climateOfLine(line);
-        if (wanted) result = c;
+        if (lineCode == postcode) result = c;
         return true;
     });
     return result;
@@ -250,8 +272,7 @@ std::vector<int> FindPostcodesByName(const std::filesystem::path& rootDir, std::
 
 std::vector<ClimatePostcode> ReadClimatePostcodes(const std::filesystem::path& rootDir) {
     std::vector<ClimatePostcode> all;
-    forEachLine(rootDir, kClimatePostcodeTable, [&](TableLine& line) {
-        line.integer("postcode");
+    forEachClimatePostcode(rootDir, [&](TableLine& line, long long) {
         const PostcodeClimate c = climateOfLine(line);
         all.push_back({c.Longitude, c.Latitude, c.Zones[0]});
         return true;

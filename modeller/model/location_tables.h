@@ -10,7 +10,8 @@
 // - CITIES1.DAT: label position code (1..5); size class; longitude; latitude; the name.
 //
 // A table that is missing or holds a value that is not a number raises ModelError naming the file
-// and, for a bad value, the line.
+// and, for a bad value, the line; so does a postcode of CLIMPC.TXT or a zone of clim69.txt given a
+// second line.
 #pragma once
 
 #include "common/arrays.h"
@@ -71,7 +72,7 @@ struct PostcodeClimate {
     int ZoneCount = 0;
 };
 
-// The last line of `postcode` in CLIMPC.TXT.
+// The line of `postcode` in CLIMPC.TXT.
 PostcodeClimate ReadPostcodeClimate(const std::filesystem::path& rootDir, int postcode);
 
 // The localities of `postcode` in PC.TXT, in file order, at most kMaxSiteListEntries.

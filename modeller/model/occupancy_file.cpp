@@ -136,8 +136,8 @@ class OccupancyLines {
                            " of hours " + std::to_string(firstHour) + " to " +
                            std::to_string(firstHour + kValuesPerProfileLine - 1) +
                            " stands: a profile line holds " + std::to_string(kValuesPerProfileLine));
-        if (tokens.size() > kValuesPerProfileLine && common::parseReal(tokens[kValuesPerProfileLine]))
-            Fail(line, "the line holds \"" + std::string(tokens[kValuesPerProfileLine]) + "\" after the " +
+        if (const auto more = FurtherValue(line, tokens, kValuesPerProfileLine))
+            Fail(line, "the line holds \"" + std::string(*more) + "\" after the " +
                            std::to_string(kValuesPerProfileLine) + " values of the " + what.name +
                            " of hours " + std::to_string(firstHour) + " to " +
                            std::to_string(firstHour + kValuesPerProfileLine - 1));
@@ -155,12 +155,10 @@ class OccupancyLines {
 
     // Lines after line 51 hold nothing: a line of values there would be taken for none of them.
     void NothingAfterLastLine() const {
-        for (std::size_t i = kOccupancyLinesRead; i < lines_.size(); ++i) {
-            if (lines_[i].find_first_not_of(" \t") == std::string::npos) continue;
-            Fail(static_cast<int>(i) + 1, "the file goes on after line " +
-                                              std::to_string(kOccupancyLinesRead) +
-                                              ", the last of its profiles");
-        }
+        if (const auto after = common::lineAfterLast(lines_, kOccupancyLinesRead))
+            Fail(static_cast<int>(*after) + 1, "the file goes on after line " +
+                                                   std::to_string(kOccupancyLinesRead) +
+                                                   ", the last of its profiles");
     }
 
   private:
@@ -184,10 +182,19 @@ class OccupancyLines {
     std::string_view ValueToken(int line, const Quantity& what) const {
         const std::vector<std::string_view> tokens = Tokens(line, what);
         if (tokens.empty()) Fail(line, "the line holds no value where the " + what.name + " stands");
-        if (tokens.size() > 1 && common::parseReal(tokens[1]))
+        if (const auto more = FurtherValue(line, tokens, 1))
             Fail(line,
-                 "the line holds a second value, \"" + std::string(tokens[1]) + "\", after the " + what.name);
+                 "the line holds a second value, \"" + std::string(*more) + "\", after the " + what.name);
         return tokens.front();
+    }
+
+    // The further value of line `line` after its first `count` tokens (common::furtherValue).
+    std::optional<std::string_view> FurtherValue(int line, const std::vector<std::string_view>& tokens,
+                                                 std::size_t count) const {
+        if (tokens.size() <= count) return std::nullopt;
+        const std::string& text = lines_[static_cast<std::size_t>(line - 1)];
+        return common::furtherValue(
+            std::string_view(text).substr(static_cast<std::size_t>(tokens[count].data() - text.data())));
     }
 
     // `hour` (1..24) names a profile's hour, 0 none.

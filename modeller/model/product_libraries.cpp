@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 
 namespace pelmora {
 
@@ -32,11 +33,7 @@ class LineReader {
         : lines_(lines), fileName_(fileName) {}
 
     // True when only blank lines are left (blank lines after the last record are allowed).
-    bool atEnd() const {
-        for (std::size_t i = next_; i < lines_.size(); ++i)
-            if (lines_[i].find_first_not_of(" \t\r") != std::string::npos) return false;
-        return true;
-    }
+    bool atEnd() const { return !common::lineAfterLast(lines_, next_); }
 
     const std::string& take() {
         if (next_ >= lines_.size()) fail("the file ends inside a product record", next_ + 1);
@@ -65,12 +62,19 @@ class LineReader {
             values[k] = *value;
             pos = end;
         }
-        pos = std::min(line.find_first_not_of(" \t\r", pos), line.size());
-        const std::string more =
-            line.substr(pos, std::min(line.find_first_of(" \t\r", pos), line.size()) - pos);
-        if (common::parseReal(more))
-            fail("\"" + more + "\" follows the " + std::to_string(N) + " numbers of the line");
+        if (const auto more = common::furtherValue(std::string_view(line).substr(pos)))
+            fail("\"" + std::string(*more) + "\" follows the " + std::to_string(N) + " numbers of the line");
         return values;
+    }
+
+    // After the last fixed field of `line`, which ends at 1-based column `lastColumn`, words are a
+    // remark; a further number would be a value the line states and the library drops unread.
+    void nothingAfterLastField(std::string_view line, int lastColumn) const {
+        const std::string_view rest =
+            line.substr(std::min(line.size(), static_cast<std::size_t>(lastColumn)));
+        if (const auto more = common::furtherValue(rest))
+            fail("\"" + std::string(*more) + "\" follows the last field of the line, which ends at column " +
+                 std::to_string(lastColumn));
     }
 
     // A real in a fixed field of `line`: columns `first` .. first + width - 1.
@@ -171,6 +175,7 @@ CustWinType readWindowRecord(LineReader& in) {
     p.PaneCount = panes - '0';
     for (const WindowField& f : kWindowLine6)
         p.*f.member = in.bounded(in.fixedReal(line6, f.first, f.width), f.range);
+    in.nothingAfterLastField(line6, kWindowLine6.back().first + kWindowLine6.back().width - 1);
     const auto frame = in.reals<2>();
     p.FrameU = frameU(in, frame[0], frame[1]);
     p.GlassFraction = in.bounded(frame[1], kGlassFraction);
@@ -218,8 +223,11 @@ CustSkyType readSkylightRecord(LineReader& in) {
     const double glassFraction = in.fixedReal(line2, 17, 8);
     p.FrameU = frameU(in, in.fixedReal(line2, 9, 8), glassFraction);
     p.GlassFraction = in.bounded(glassFraction, kGlassFraction);
+    in.nothingAfterLastField(line2, 24);
     in.take(); // not used
-    p.FourthValue = in.bounded(in.fixedReal(in.take(), 1, 8), kSHGC);
+    const std::string& line4 = in.take();
+    p.FourthValue = in.bounded(in.fixedReal(line4, 1, 8), kSHGC);
+    in.nothingAfterLastField(line4, 8);
     return p;
 }
 
@@ -228,12 +236,21 @@ std::vector<Product> parseLibrary(const std::vector<std::string>& lines, const s
                                   int capacity, ReadRecord readRecord) {
     LineReader in(lines, fileName);
     std::vector<Product> products;
+    std::map<std::string, int> firstLine; // of each product code
     while (!in.atEnd()) {
-        if (static_cast<int>(products.size()) == capacity) {
-            in.fail("the library holds more than " + std::to_string(capacity) + " products",
-                    in.lineNumber() + 1);
-        }
+        const int line = in.lineNumber() + 1;
+        if (static_cast<int>(products.size()) == capacity)
+            in.fail("the library holds more than " + std::to_string(capacity) + " products", line);
         products.push_back(readRecord(in));
+        // A window or skylight is simulated with the first product of its code: a second product of
+        // that code would be shown and chosen, and then rated as the first.
+        const std::string& code = products.back().ProductCode;
+        if (common::isBlankText(code)) continue;
+        if (const auto [at, isNew] = firstLine.try_emplace(code, line); !isNew)
+            in.fail("the product code \"" + TrimTrailingBlanks(code) +
+                        "\" is given twice: the record on line " + std::to_string(line) +
+                        " repeats the one on line " + std::to_string(at->second),
+                    line);
     }
     return products;
 }

@@ -74,11 +74,10 @@ double ValueLineReader::real(std::string_view name) {
 }
 
 void ValueLineReader::end() {
-    for (; next_ < lines_.size(); ++next_) {
-        if (lines_[next_].find_first_not_of(" \t") == std::string::npos) continue;
-        ++next_;
-        fail("the file goes on after its last value");
-    }
+    const auto after = common::lineAfterLast(lines_, next_);
+    if (!after) return;
+    next_ = *after + 1;
+    fail("the file goes on after its last value");
 }
 
 bool ValueLineReader::boolean() {

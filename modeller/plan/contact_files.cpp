@@ -38,11 +38,9 @@ template <std::size_t N>
 void readFields(const std::filesystem::path& file, HouseModel& model, const std::array<Field, N>& fields,
                 std::size_t first) {
     const auto lines = common::readTextLines(file);
-    for (std::size_t i = N; i < lines.size(); ++i) {
-        if (lines[i].find_first_not_of(" \t") == std::string::npos) continue;
-        throw ModelError(file.string() + ", line " + std::to_string(i + 1) + ": the file goes on after its " +
-                         std::to_string(N) + " lines");
-    }
+    if (const auto after = common::lineAfterLast(lines, N))
+        throw ModelError(file.string() + ", line " + std::to_string(*after + 1) +
+                         ": the file goes on after its " + std::to_string(N) + " lines");
     for (std::size_t i = first; i < N; ++i) model.*fields[i] = i < lines.size() ? lines[i] : std::string();
 }
 

@@ -220,7 +220,7 @@ std::string trimmedRight(std::string_view text) {
 }
 
 bool isBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r") == std::string_view::npos;
+    return common::isBlankText(text);
 }
 
 // A text of the file as a message quotes it.

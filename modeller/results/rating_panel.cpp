@@ -3,6 +3,7 @@
 #include "common/file_lookup.h"
 #include "modeller/model/model_error.h"
 #include "modeller/results/rating_history.h"
+#include "modeller/results/text_tokens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,8 +140,11 @@ void RatingPanel::ProcessSimulation() {
                !gap.empty()) {
         messages_.information(gap);
     }
+    // The run is complete whether or not the history keeps it: a failure here is told, not raised.
     if (historyUnread_) {
-        messages_.information(star_panel_text::kHistoryNotKept);
+        messages_.information(std::string(star_panel_text::kHistoryNotKept) +
+                              resultFilePath(model_.RootDir, kPastRatingsFile).string() +
+                              std::string(star_panel_text::kHistoryNotKeptEnd));
         return;
     }
     try {
@@ -148,8 +152,9 @@ void RatingPanel::ProcessSimulation() {
     } catch (const ModelError& error) {
         // The file keeps what it held; the new record, and any the file missed before, are not in it.
         unkeptRecords_ = std::min(unkeptRecords_ + 1, history_.SimulationRecordCount);
-        throw ModelError(error.what() + std::string(star_panel_text::kRunShownNotKept) + newest.Name +
-                         std::string(star_panel_text::kRunShownNotKeptEnd));
+        messages_.information(error.what() + std::string(star_panel_text::kRunShownNotKept) + newest.Name +
+                              std::string(star_panel_text::kRunShownNotKeptEnd));
+        return;
     }
     unkeptRecords_ = 0;
 }

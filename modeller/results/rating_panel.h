@@ -26,10 +26,13 @@ inline constexpr std::string_view kNoConditionedZone =
     "No zone of the house is heated or cooled, so the house gets no star rating.";
 inline constexpr std::string_view kNoRatingArea =
     "No zone of the house is both heated and cooled, so the house gets no star rating.";
-inline constexpr std::string_view kHistoryNotKept =
-    "The rating history Data/PASTRATE.TXT could not be read at start-up and is left as it is, with every "
-    "rating it keeps, so this rating is not kept. Mend that file or move it out of the Data folder, and "
-    "start the program again, to keep new ratings.";
+// After a run while the history could not be read at start-up: "The rating history <the file as it is
+// spelt on disk> could not be read at start-up and is left as it is, ..."
+inline constexpr std::string_view kHistoryNotKept = "The rating history ";
+inline constexpr std::string_view kHistoryNotKeptEnd =
+    " could not be read at start-up and is left as it is, with every rating it keeps, so this rating is "
+    "not kept. Mend that file or move it out of the Data folder, and start the program again, to keep new "
+    "ratings.";
 // What the start-up says of a history file that cannot be read: these two around the reader's fault.
 inline constexpr std::string_view kHistoryUnreadable = "The rating history cannot be read: ";
 inline constexpr std::string_view kHistoryLeftAsItIs =
@@ -179,10 +182,10 @@ class RatingPanel {
     // ---- After every engine run ------------------------------------------------------------------
     // Stores the run's record with the digest of the rating inputs it was made from, shows it and
     // rewrites the history file.  Raises ModelError when the energy file cannot be read (nothing
-    // changes then) or the history file cannot be written (the rating is shown by then, and not kept,
-    // and the error says so).  A house
-    // without a rating area, or in a climate that a rating table has no row for, is told so in an
-    // information box.
+    // changes then).  A history file that cannot be written (or could not be read at start-up) fails
+    // only the keeping: the rating is shown, an information box says that it is not kept, and the run
+    // goes on to its analysis as any completed run.  A house without a rating area, or in a climate
+    // that a rating table has no row for, is told so in an information box.
     void ProcessSimulation();
     // The simulate command shows the delete button after a processed run.
     void ShowDelRecSB();

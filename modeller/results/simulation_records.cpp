@@ -69,6 +69,9 @@ std::string zonesText(int count, std::string_view kind) {
     return std::to_string(count) + " " + std::string(kind) + (count == 1 ? " zone" : " zones");
 }
 
+// The header's line that counts the conditioned zones.
+constexpr int kEnergyFileCountLine = 2;
+
 // The count of line 2, " Total number of conditioned zones =   2", or -1 when the line gives none.
 int headerZoneCount(std::string_view line) {
     const std::size_t equals = line.find('=');
@@ -96,7 +99,9 @@ void readEnergyHeader(TokenReader& reader, int conditioned) {
 // zone in zone order, and nothing else.  A row must hold all its values on its own line.
 void readEnergyRows(StarType& r, const HouseModel& model, const std::filesystem::path& rootDir) {
     const std::vector<std::string> lines = readResultFile(rootDir, kEnergyFile);
-    TokenReader reader(lines, (rootDir / std::string(kEnergyFile)).string());
+    // The file is named as it is spelt on disk.
+    const std::string fileName = resultFilePath(rootDir, kEnergyFile).string();
+    TokenReader reader(lines, fileName);
     int conditioned = 0, lastConditioned = 0;
     for (int z = 1; z <= model.ZoneCount; ++z) {
         if (!model.IsConditioned(z)) continue;
@@ -132,21 +137,29 @@ void readEnergyRows(StarType& r, const HouseModel& model, const std::filesystem:
             }
             addHour(r, z, month, values[0], values[1], values[2]);
         }
-        // A value after the last would be dropped unread.
+        // A value after the last would be dropped unread.  Where the rows hold more from the first on,
+        // the header's count is short of them: its line is named.
         if (!reader.lineEnded()) {
             std::string_view more = reader.rest();
             more.remove_prefix(std::min(more.size(), more.find_first_not_of(" \t")));
             while (!more.empty() && (more.back() == ' ' || more.back() == '\t')) more.remove_suffix(1);
-            reader.fail("the row holds \"" + common::printableExcerpt(more) +
-                        "\" after the latent cooling of zone " + std::to_string(lastConditioned) +
-                        ", the last of its " + zonesText(conditioned, "heated or cooled"));
+            const std::string holds = "\"" + common::printableExcerpt(more) +
+                                      "\" after the latent cooling of zone " +
+                                      std::to_string(lastConditioned);
+            if (rows == 1)
+                reader.failAt(kEnergyFileCountLine,
+                              "the header counts " + zonesText(conditioned, "conditioned") +
+                                  ", short of the first row, line " + std::to_string(reader.lineNumber()) +
+                                  ", which holds " + holds);
+            reader.fail("the row holds " + holds + ", the last of its " +
+                        zonesText(conditioned, "heated or cooled"));
         }
         reader.skipLine();
     }
     // A file of a run cut short, or of more than one year, would be rated as if it were the year.
     if (rows != kEnergyFileRows || !calendar.yearEnded()) {
-        throw ModelError("The energy file " + (rootDir / std::string(kEnergyFile)).string() + " holds " +
-                         std::to_string(rows) + " hourly rows, the last for " + calendar.lastText() +
+        throw ModelError("The energy file " + fileName + " holds " + std::to_string(rows) +
+                         " hourly rows, the last for " + calendar.lastText() +
                          "; a rating needs one for each of the " + std::to_string(kEnergyFileRows) +
                          " hours of the year, 1 January hour 0 to 31 December hour 23");
     }

@@ -29,33 +29,100 @@ template <class Table> double correctionPolynomial(const Table& k, int climate, 
     return CorrectionPolynomial(row, a);
 }
 
-// One climate number and its `count` values after it, then the rest of the line skipped (a remark),
-// unless it goes on with a further value, which would be dropped unread; a later row of a climate
-// overwrites an earlier one.  `checkRow` (table, climate) returns the fault of a row
-// just read, or nothing.  The table and its rows change only when the whole file was read.
+// How many blank-separated numbers `line` starts with.
+std::size_t leadingNumbers(std::string_view line) {
+    std::size_t numbers = 0;
+    for (std::size_t at = 0;;) {
+        at = line.find_first_not_of(" \t\r", at);
+        if (at == std::string_view::npos) return numbers;
+        const std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
+        if (!common::parseReal(line.substr(at, end - at))) return numbers;
+        ++numbers;
+        at = end;
+    }
+}
+
+// "1 value", "19 values".
+std::string valuesText(int count) {
+    return std::to_string(count) + (count == 1 ? " value" : " values");
+}
+
+// One climate number and its `count` values after it, on its line or running on over the lines after
+// it; the rest of the line of the last value is a remark, but a further value there is refused.  A row
+// that ran on to a line holding more than the rest of it lacks a value: that line begins a row of its
+// own.  A climate's row given twice, or a row in which `checkRow` (table, climate) finds a fault, is
+// refused naming the row's line and its climate.  The table and its rows change only when the whole
+// file was read.
 template <class Table, class Check>
 void readClimateRows(Table& table, ClimateRows& rows, int count, const std::filesystem::path& rootDir,
                      std::string_view relative, Check checkRow) {
     const std::vector<std::string> lines = readResultFile(rootDir, relative);
-    TokenReader reader(lines, (rootDir / std::filesystem::path(relative)).string());
+    TokenReader reader(lines, resultFilePath(rootDir, relative).string());
     Table loaded{};
     ClimateRows present{};
+    common::FixedArray1<int, 1, kMaxClimates> rowLine{};
     while (!reader.atEnd()) {
+        const int line = reader.lineNumber();
         const int climate = reader.integer();
-        if (!knownClimate(climate)) reader.fail("Climate number outside 1..99");
-        for (int j = 1; j <= count; ++j) loaded(climate, j) = reader.real();
-        std::string_view more = reader.rest();
-        more.remove_prefix(std::min(more.size(), more.find_first_not_of(" \t\r")));
-        more = more.substr(0, std::min(more.size(), more.find_first_of(" \t\r")));
-        if (common::parseReal(more))
-            reader.fail("\"" + std::string(more) + "\" follows the " + std::to_string(count) +
-                        " values of climate " + std::to_string(climate));
-        if (const std::string fault = checkRow(loaded, climate); !fault.empty()) reader.fail(fault);
+        if (!knownClimate(climate)) reader.failAt(line, "Climate number outside 1..99");
+        const std::string row = "The row of climate " + std::to_string(climate);
+        if (present(climate))
+            reader.failAt(line, "Climate " + std::to_string(climate) +
+                                    " is given a second row (its first is on line " +
+                                    std::to_string(rowLine(climate)) + ")");
+        int lastLine = line;    // the line of the value read last
+        int onEarlierLines = 0; // the values read before that line
+        for (int j = 1; j <= count; ++j) {
+            if (reader.atEnd())
+                reader.failAt(line, row + " holds " + valuesText(j - 1) + " where " + std::to_string(count) +
+                                        " are needed: a value is missing before the file ends");
+            if (reader.lineNumber() != lastLine) {
+                onEarlierLines = j - 1;
+                lastLine = reader.lineNumber();
+            }
+            loaded(climate, j) = reader.real();
+        }
+        if (const auto more = reader.furtherValue()) {
+            const std::string further = "\"" + std::string(*more) + "\"";
+            // A line the row ran on to that holds a whole row (a climate number and its values) is a
+            // row of its own, and this one is short of it.
+            if (lastLine != line && leadingNumbers(lines[static_cast<std::size_t>(lastLine - 1)]) ==
+                                        static_cast<std::size_t>(count + 1))
+                reader.failAt(line, row + " holds " + valuesText(onEarlierLines) + " where " +
+                                        std::to_string(count) + " are needed: a value is missing (line " +
+                                        std::to_string(lastLine) + ", a row of its own, goes on with " +
+                                        further + " past the value that would complete it)");
+            reader.failAt(line,
+                          "A value too many: " + further + " follows the " + std::to_string(count) +
+                              " values of climate " + std::to_string(climate) +
+                              (lastLine == line ? std::string() : " on line " + std::to_string(lastLine)));
+        }
+        if (const std::string fault = checkRow(loaded, climate); !fault.empty()) reader.failAt(line, fault);
         present(climate) = true;
+        rowLine(climate) = line;
         reader.skipLine();
     }
     table = loaded;
     rows = present;
+}
+
+// A house earns the stars of the highest limit its energy per square metre stays within: the limits
+// must fall strictly, each star below the one before, and the last stay above 0, or a house would
+// earn stars the band above it does not give (a limit raised in the middle of a row would rate a
+// 1-star house at 10 stars).
+template <class Table> std::string bandFault(const Table& bands, int climate) {
+    const auto limit = [&](int j) {
+        return common::numberText(kStarStep * j) + (j == 2 ? " star" : " stars") + ", " +
+               common::numberText(bands(climate, j)) + " MJ/m2";
+    };
+    for (int j = 2; j <= kStarBandCount; ++j) {
+        if (bands(climate, j) < bands(climate, j - 1)) continue;
+        return "The limits of climate " + std::to_string(climate) + " do not fall: the limit of " + limit(j) +
+               ", is not below that of " + limit(j - 1);
+    }
+    if (bands(climate, kStarBandCount) > 0.0) return {};
+    return "The limit of " + limit(kStarBandCount) + ", of climate " + std::to_string(climate) +
+           " is not above 0";
 }
 
 // The area adjustment is the reciprocal of the correction, so the correction must be a positive
@@ -129,7 +196,7 @@ void checkRows(const ClimateRows& rows, std::string_view file, std::string_view 
 
 void ReadStarBands(RatingTables& tables, const std::filesystem::path& rootDir) {
     readClimateRows(tables.StarBands, tables.StarBandRow, kStarBandCount, rootDir, kStarBandFile,
-                    [](const auto&, int) { return std::string(); });
+                    [](const auto& bands, int climate) { return bandFault(bands, climate); });
 }
 
 void ReadAreaCorrection(RatingTables& tables, const std::filesystem::path& rootDir) {

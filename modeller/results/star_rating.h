@@ -45,10 +45,13 @@ struct RatingTables {
 };
 
 // Load the star band table and the area correction table from the program folder, replacing the
-// table whole.  Each raises ModelError naming the file (and the line, for a bad value or a climate
-// number outside 1..99) and then leaves its table as it was.  An area correction row whose polynomial
-// is not a positive number at every whole m2 of the fitted areas is such a bad value: its reciprocal
-// would be no area adjustment.
+// table whole.  A row is a climate number and its values, on its line or running on over the lines
+// after it; words after its last value are a remark.  Each raises ModelError naming the file, the
+// row's line and its climate, and then leaves its table as it was, for a value that is not a number, a
+// climate number outside 1..99, a climate's row given twice, a row a value short or with a value too
+// many, star band limits that do not fall strictly from 0.5 to 10 stars or a 10-star limit not above
+// 0, and an area correction row whose polynomial is not a positive number at every whole m2 of the
+// fitted areas (its reciprocal would be no area adjustment).
 void ReadStarBands(RatingTables& tables, const std::filesystem::path& rootDir);
 void ReadAreaCorrection(RatingTables& tables, const std::filesystem::path& rootDir);
 

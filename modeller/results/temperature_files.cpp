@@ -3,6 +3,7 @@
 #include "common/climate_record.h"
 #include "common/control_characters.h"
 #include "common/fixed_width.h"
+#include "common/text_values.h"
 #include "modeller/model/model_error.h"
 
 #include <algorithm>
@@ -37,21 +38,28 @@ std::string where(const std::filesystem::path& file, int line) {
     return "The file " + file.string() + " cannot be read: line " + std::to_string(line);
 }
 
+// The lines of a file up to its last that is not blank: blank lines after it close the file, as every
+// reader of the programs' text files takes them.  Line ends of any kind (LF, CR LF, CR CR LF) are taken.
 std::vector<std::string> readLines(const std::filesystem::path& file, const char* what) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ModelError(std::string("The ") + what + " " + file.string() + " cannot be opened.");
+    if (!std::ifstream(file, std::ios::binary))
+        throw ModelError(std::string("The ") + what + " " + file.string() + " cannot be opened.");
     std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
+    try {
+        lines = common::readTextLines(file);
+    } catch (const std::exception&) {
+        throw ModelError(std::string("The ") + what + " " + file.string() + " cannot be read.");
     }
-    if (in.bad()) throw ModelError(std::string("The ") + what + " " + file.string() + " cannot be read.");
+    while (!lines.empty() && common::isBlankText(lines.back())) lines.pop_back();
     return lines;
 }
 
 bool isBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The start of the refusal of a zone count of line 2 that is short of the columns the file holds.
+std::string shortCount(const std::filesystem::path& file, int count) {
+    return where(file, 2) + ": the number of zones, " + std::to_string(count) + ", is short: ";
 }
 
 // What `line` holds from 1-based column `column` on, without the blanks around it: empty when the line
@@ -185,10 +193,10 @@ TemperatureFile ReadTemperatureFile(const std::filesystem::path& file) {
                                                                  : field.substr(first, last - first + 1));
             tem.NameFields.push_back(std::move(field));
         }
-        // A name past the count would be a zone whose column is never shown.
+        // A name past the count would be a zone whose column is never shown: the count is short.
         if (const std::string more = textFrom(lines[3], kNameHeadingWidth + kNameFieldWidth * n + 1);
             !more.empty())
-            throw ModelError(where(file, 4) + ": the name line holds \"" + more + "\" after its " +
+            throw ModelError(shortCount(file, n) + "the name line 4 holds \"" + more + "\" after its " +
                              countText(n, "zone name") + ".");
     }
 
@@ -237,10 +245,15 @@ TemperatureFile ReadTemperatureFile(const std::filesystem::path& file) {
                                  tem.SeriesNames[static_cast<std::size_t>(j)] + " is not a number.");
             tem.Series[static_cast<std::size_t>(j)][r].Temp = value;
         }
-        // A column past the count would be a zone the displays never show nor count.
-        if (const std::string more = textFrom(line, static_cast<int>(rowWidth) + 1); !more.empty())
-            throw ModelError(where(file, lineNumber) + ": the row holds \"" + more + "\" after its " +
-                             countText(n, "zone column") + ".");
+        // A column past the count would be a zone the displays never show nor count: from the first row
+        // on, the count is short; a later row alone is damaged.
+        if (const std::string more = textFrom(line, static_cast<int>(rowWidth) + 1); !more.empty()) {
+            const std::string holds = "\"" + more + "\" after its " + countText(n, "zone column") + ".";
+            if (r == 0)
+                throw ModelError(shortCount(file, n) + "line " + std::to_string(lineNumber) + " holds " +
+                                 holds);
+            throw ModelError(where(file, lineNumber) + ": the row holds " + holds);
+        }
     }
     if (!calendar.yearEnded())
         throw ModelError("The temperature file " + file.string() + " ends at " + calendar.lastText() +
@@ -294,8 +307,7 @@ WeatherFile ReadWeatherFile(const std::filesystem::path& file) {
 }
 
 TypicalPeriodTable ReadExtremeFile(const std::filesystem::path& file) {
-    std::vector<std::string> lines = readLines(file, "typical periods file");
-    while (!lines.empty() && isBlank(lines.back())) lines.pop_back();
+    const std::vector<std::string> lines = readLines(file, "typical periods file");
     constexpr std::size_t kBlockLines = 1 + kTypicalPeriodCount;
     if (lines.empty() || lines.size() % kBlockLines != 0)
         throw ModelError("The typical periods file " + file.string() +

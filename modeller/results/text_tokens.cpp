@@ -128,10 +128,17 @@ const std::string& TokenReader::line() {
     return text;
 }
 
+std::optional<std::string_view> TokenReader::furtherValue() const {
+    return common::furtherValue(rest());
+}
+
 void TokenReader::fail(std::string_view text) const {
-    const std::size_t shownLine = row_ < lines_.size() ? row_ + 1 : lines_.size();
+    failAt(static_cast<int>(row_ < lines_.size() ? row_ + 1 : lines_.size()), text);
+}
+
+void TokenReader::failAt(int line, std::string_view text) const {
     throw ModelError((place_.empty() ? std::string() : place_ + ": ") + std::string(text) + " in " +
-                     fileName_ + ", line " + std::to_string(shownLine));
+                     fileName_ + ", line " + std::to_string(line));
 }
 
 } // namespace pelmora

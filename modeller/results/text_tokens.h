@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,8 +62,14 @@ class TokenReader {
     // nothing.
     void setPlace(std::string place) { place_ = std::move(place); }
 
+    // The further value on the current line after the tokens read from it (common::furtherValue):
+    // nothing when the rest is blank or a remark.
+    std::optional<std::string_view> furtherValue() const;
+
     // A fault at the current line: "<place>: <text> in <file>, line <n>".
     [[noreturn]] void fail(std::string_view text) const;
+    // The same fault at 1-based line `line`.
+    [[noreturn]] void failAt(int line, std::string_view text) const;
 
   private:
     std::string_view next();

@@ -56,6 +56,51 @@ TEST(OneValueLines, SplitTakesLineEndsOfAnyKind) {
     EXPECT_EQ(common::splitLines("caf\xe9\n"), (V{"caf\xe9"})) << "8-bit text passes through";
 }
 
+// What a line holds after the values it is read for: a remark, unless it goes on with a number.
+TEST(WhatFollowsTheLastValue, AFurtherNumberIsAValueAndAWordIsARemark) {
+    const struct {
+        const char* rest;
+        const char* further; // nullptr: none
+    } cases[] = {
+        {"", nullptr},
+        {" \t\r", nullptr},
+        {" remarks 99", nullptr},
+        {" 5", "5"},
+        {"\t-2.5E3 here", "-2.5E3"},
+        {" .5", ".5"},
+        {" 5x", nullptr},
+        {" E", nullptr},
+        {" -", nullptr},
+        {" 12,5", nullptr},
+        {"7", "7"},
+        {"\r", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto further = common::furtherValue(c.rest);
+        if (!c.further) {
+            EXPECT_FALSE(further.has_value()) << '"' << c.rest << '"';
+            continue;
+        }
+        ASSERT_TRUE(further.has_value()) << '"' << c.rest << '"';
+        EXPECT_EQ(*further, c.further);
+    }
+}
+
+TEST(WhatFollowsTheLastValue, OnlyBlankLinesMayFollowTheLast) {
+    const std::vector<std::string> lines = {"1", "2", "", " \t", "\r", "x", ""};
+    EXPECT_EQ(common::lineAfterLast(lines, 2), std::optional<std::size_t>(5));
+    EXPECT_EQ(common::lineAfterLast(lines, 1), std::optional<std::size_t>(1));
+    EXPECT_EQ(common::lineAfterLast(lines, 6), std::nullopt);
+    EXPECT_EQ(common::lineAfterLast(lines, 7), std::nullopt);
+    EXPECT_EQ(common::lineAfterLast(lines, 70), std::nullopt);
+    EXPECT_TRUE(common::isBlankText(" \t\r"));
+    EXPECT_FALSE(common::isBlankText(" .")) << "a point is no blank";
+
+    std::string line = "climat62.TXT\r\r";
+    common::dropLineEnd(line);
+    EXPECT_EQ(line, "climat62.TXT") << "every CR before the LF is the line end";
+}
+
 TEST(OneValueLines, WriterUsesCrLfAndReplacesTheFileWhole) {
     const test_support::TemporaryFolder work("common_text_values_test");
     const std::filesystem::path& dir = work.path();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string_view>
 
@@ -27,14 +28,16 @@ namespace {
 // Writes the sample card file into `dir` with the shipped material file.  The sample names the
 // program folder's temperature folder for the hourly temperature file; the run writes it into the
 // test's own folder instead, leaving the program folder as built.  `edit` may change any line.
-void writeSample(const std::filesystem::path& dir, const std::function<void(std::string&)>& edit = {}) {
+void writeSample(const std::filesystem::path& dir, const std::function<void(std::string&)>& edit = {},
+                 std::string_view lineEnd = "\r\n") {
     const std::filesystem::path folder = PROGRAM_FOLDER;
     std::filesystem::copy_file(*common::findCaseInsensitive(folder, "matdata.bin"), dir / "matdata.bin");
     std::string card;
     for (std::string line : common::readTextLines(folder.parent_path() / "sample" / "SCRATCH")) {
         if (line.starts_with(" 1  9 ")) line = " 1  9   " + (dir / "Sample1.TEM").string();
         if (edit) edit(line);
-        card += line + "\r\n";
+        card += line;
+        card += lineEnd;
     }
     common::writeFileAtomically(dir / "SCRATCH", card);
 }
@@ -98,6 +101,39 @@ TEST(SampleHouse, ReadsWithTheShippedData) {
         EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         EXPECT_FALSE(entry.path().string().ends_with(kUnfinishedSuffix)) << entry.path();
+}
+
+// Some programs end lines with CR CR LF.  The card file and the climate file it names, both written so,
+// are read as with CR LF: every CR before the LF is the line end, never part of a file name or a
+// record.  The run gives the energy file of the same files with CR LF byte for byte.
+TEST(SampleHouse, CardAndClimateFilesWithCrCrLfLineEndsReadAsWithCrLf) {
+    const std::filesystem::path shipped =
+        *common::findCaseInsensitive(PROGRAM_FOLDER, "Data/Climate/climat21.TXT");
+    std::string energy[2];
+    for (const int crs : {1, 2}) {
+        SCOPED_TRACE(crs);
+        const test_support::TemporaryFolder work("engine_input_sample_line_ends");
+        const std::filesystem::path& dir = work.path();
+        const std::string lineEnd = std::string(static_cast<std::size_t>(crs), '\r') + "\n";
+        std::string climate;
+        for (const std::string& record : common::readTextLines(shipped)) climate += record + lineEnd;
+        common::writeFileAtomically(dir / "climat21.TXT", climate);
+        writeSample(
+            dir,
+            [&](std::string& line) {
+                if (line.starts_with(" 1  2 ")) line = " 1  2   " + (dir / "climat21.TXT").string();
+            },
+            lineEnd);
+        auto state = std::make_unique<EngineState>();
+        std::ostringstream console;
+        state->workdir = dir;
+        state->console = &console;
+        ASSERT_EQ(runEngine(*state), 0) << console.str();
+        std::ifstream in(dir / "energy.txt", std::ios::binary);
+        energy[crs - 1] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_GT(energy[0].size(), 8760u * 20u);
+    EXPECT_TRUE(energy[1] == energy[0]) << "the two runs' energy files differ";
 }
 
 // One changed digit of a latent gain card (" 3  1404" to " 3  1004") makes a window of glazing

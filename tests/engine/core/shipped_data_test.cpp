@@ -136,7 +136,7 @@ TEST_F(GlazingLibrary, SkipsSystemsThatDoNotMatchAndStoresValuesByPosition) {
                         {},
                         {{}, {}, {}}};
     for (int i = 0; i < 10; ++i) {
-        triple.gangle[static_cast<std::size_t>(i)] = 0.5f + 0.01f * static_cast<float>(i);
+        triple.gangle[static_cast<std::size_t>(i)] = 0.59f - 0.01f * static_cast<float>(i);
         for (int k = 0; k < 3; ++k)
             triple.layers[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] =
                 0.1f * static_cast<float>(k + 1) + 0.01f * static_cast<float>(i);
@@ -152,7 +152,8 @@ TEST_F(GlazingLibrary, SkipsSystemsThatDoNotMatchAndStoresValuesByPosition) {
     EXPECT_NEAR(w.glib6(12), 0.15, kTol);
     EXPECT_NEAR(w.glayb(4, 12), 0.24, kTol);
     EXPECT_NEAR(w.glayc(3, 12), 0.33, kTol);
-    EXPECT_NEAR(w.gangle(10, 12), 0.59, kTol);
+    EXPECT_NEAR(w.gangle(1, 12), 0.59, kTol);
+    EXPECT_NEAR(w.gangle(10, 12), 0.50, kTol);
     EXPECT_NEAR(w.glayang(1, 1, 12), 0.1, kTol);
     EXPECT_NEAR(w.glayang(10, 3, 12), 0.39, kTol);
     EXPECT_EQ(trimRight(state().wininf.wdesc(12)), "Triple glazing");
@@ -246,6 +247,10 @@ TEST_F(GlazingLibrary, RefusesValuesNoGlazingCanHave) {
          range + "pane resistance -0.004"},
         {"a transmittance of 1.5", [](WindowSystem& w) { w.gangle[0] = 1.5f; },
          range + "transmittance or absorptance 1.5"},
+        // Glass passes less of the sun the further from the normal it falls: a transmittance that rises
+        // with the angle is damage (here the 70° value raised above the 60° one).
+        {"a transmittance rising with the angle", [](WindowSystem& w) { w.gangle[7] = 0.6f; },
+         range + "solar transmittance rising from 0.55 at 60 degrees to 0.6 at 70 degrees, system GOOD-1"},
         {"a negative absorptance", [](WindowSystem& w) { w.layers[1][3] = -0.2f; },
          range + "transmittance or absorptance -0.2"},
         {"an escape in the description", [](WindowSystem& w) { w.description = "Double\x1b[2J"; },
@@ -287,6 +292,8 @@ TEST_F(GlazingLibrary, RefusesSkylightValuesNoSkylightCanHave) {
         {"a U-value of 50", [](SkylightSystem& s) { s.u = 50.0f; }, range + "centre-of-glass U-value 50"},
         {"a transmittance of 1.2", [](SkylightSystem& s) { s.tau[4] = 1.2f; },
          range + "transmittance or absorptance 1.2"},
+        {"a transmittance rising with the angle", [](SkylightSystem& s) { s.tau[1] = 0.75f; },
+         range + "solar transmittance rising from 0.7 at 0 degrees to 0.75 at 10 degrees, system SKY-1"},
         {"a negative diffuser U-value", [](SkylightSystem& s) { s.p1 = -4.6f; },
          range + "diffuser U-value -4.6"},
         {"a diffuser transmittance of 2", [](SkylightSystem& s) { s.p2 = 2.0f; },

@@ -140,6 +140,21 @@ class SpecialZoneStep : public ::testing::Test {
         engine::setRoofSlope(rs, 2, 22.5);
         rs.arsx(2) = 10.0;
     }
+    // Zone `z` becomes a space of `type` ("AirGpT", "RoofSA" or "SubFlA") between zones `one` and `two`
+    // (an air gap has its neighbour `one` alone), with `flow` m³/s of outdoor air through it as its
+    // constant air change; the other zones are rooms.  correct() then makes the step's corrections as
+    // the run makes them, from where the last step's ended.
+    void space(int z, const char* type, int one, int two = 0, double flow = 0.0) {
+        for (int n = 1; n <= s.zones.nzones; ++n) s.names.ztype(n) = "Normal";
+        s.names.ztype(z) = type;
+        auto& links = s.specialzones;
+        links.igapz(z) = one;
+        links.iceilz(z) = links.iflooz(z) = one;
+        links.iroofz(z) = links.igrouz(z) = two;
+        s.zones.zvol(z) = 10.0;                          // m³
+        s.zn.zonea(z) = flow * 3600.0 / s.zones.zvol(z); // air changes an hour
+    }
+    void correct() { engine::spaceCorrections(s, true); }
     void temperatures(double t1, double t2, double t3) {
         for (int j = 1; j <= 24 + engine::kFuturePoints; ++j) {
             s.rf.fut(j, 1) = t1;
@@ -155,7 +170,8 @@ TEST_F(SpecialZoneStep, AirGapWithEqualResistancesAddsNoGain) {
     temperatures(10.0, 20.0, 0.0);
     s.airgaps.gapr2(1) = s.airgaps.gapr3(1) = 0.5;
     s.airgaps.gaparea(1) = 20.0;
-    engine::gapadjust_s(s, 1, 2);
+    space(1, "AirGpT", 2);
+    correct();
     engine::injectWithAirExchange(s, s.zonestep.addgain, s.zonestep.addrise);
     EXPECT_DOUBLE_EQ(s.rf.fut(1, 1), 10.0);
     EXPECT_DOUBLE_EQ(s.rf.fut(1, 2), 20.0);
@@ -176,7 +192,8 @@ TEST_F(SpecialZoneStep, AirGapColderThanItsNeighbourTakesItsOwnResistanceInSerie
         s.airgaps.gapr3(1) = 1.0; // the other way
         s.airgaps.gaprest(1) = rest;
         s.airgaps.gaparea(1) = 20.0;
-        engine::gapadjust_s(s, 1, 2);
+        space(1, "AirGpT", 2);
+        correct();
         engine::injectWithAirExchange(s, s.zonestep.addgain, s.zonestep.addrise);
         const double tg = s.rf.fut(1, 1), tn = s.rf.fut(1, 2);
         const double q = (1.0 / (rest + 0.2) - 1.0 / (rest + 1.0 / 3.0)) * 20.0 * (tn - tg);
@@ -200,11 +217,12 @@ TEST_F(SpecialZoneStep, RoofSpaceInjectsTheWholeCorrectionAtItsSettledTemperatur
     temperatures(20.0, 30.0, 45.0); // ceiling, roof-space air, roof
     for (int m = 1; m <= 3; ++m)
         for (int n = 1; n <= 3; ++n) s.rf.samestepramp(n, m) = (m == n ? 0.8 : 0.4) * c(m, n);
-    const double start[] = {-150.0, 50.0, 100.0}; // W, the correction at the step's start
-    for (int m = 1; m <= 3; ++m) s.zonestep.spacestart(m, 2) = start[m - 1];
+    const double start[] = {-150.0, 50.0, 100.0}; // W, where the last step's correction ended
+    for (int m = 1; m <= 3; ++m) s.zonestep.spaceq(m, 2) = start[m - 1];
     roofSpace();
     const double flow = 0.5; // m³/s
-    engine::roofspaceadjust_s(s, 2, 1, 3, flow);
+    space(2, "RoofSA", 1, 3, flow);
+    correct();
     engine::injectWithAirExchange(s, s.zonestep.addgain, s.zonestep.addrise);
     const double tc = s.rf.fut(1, 1), ta = s.rf.fut(1, 2), tr = s.rf.fut(1, 3);
 
@@ -411,17 +429,18 @@ TEST_F(SpecialZoneStep, PassesThatDoNotSettleAreReportedWithTheZoneAndTheHour) {
             temperatures(10.0, 20.0, 0.0);
             s.sysb.tzonea(1) = 10.0;
             s.sysb.tzonea(2) = 20.0;
-            gapadjust_s(s, 1, 2);
+            space(1, "AirGpT", 2);
             break;
         case Kind::Roof:
             temperatures(20.0, 30.0, 45.0);
-            roofspaceadjust_s(s, 2, 1, 3, 0.5);
+            space(2, "RoofSA", 1, 3, 0.5);
             break;
         case Kind::Subfloor:
             temperatures(18.0, 14.0, 12.0);
-            subfladjust_s(s, 2, 1, 3, 0.5);
+            space(2, "SubFlA", 1, 3, 0.5);
             break;
         }
+        correct();
         EXPECT_EQ(console.str(), k.line.empty() ? "" : k.line + "\n");
         console.str("");
     }
@@ -430,14 +449,13 @@ TEST_F(SpecialZoneStep, PassesThatDoNotSettleAreReportedWithTheZoneAndTheHour) {
 // A subfloor space whose zone model holds no film the correction can see (their resistances lie in
 // the sections' own layers) changes nothing, however much outdoor air its air exchanges.
 TEST_F(SpecialZoneStep, SubfloorWithoutFilmsOrLengthsChangesNothing) {
-    temperatures(18.0, 14.0, 12.0); // floor, subfloor air, ground
-    s.zones.zvol(2) = 20.0;
-    s.zn.zonea(2) = 6.0;                          // air changes an hour
+    temperatures(18.0, 14.0, 12.0);               // floor, subfloor air, ground
     s.zonestep.tvec(engine::kMaxZones + 1) = 0.0; // the step's outdoor air
     s.subflspaces.asff(2) = 50.0;
     s.subflspaces.asfg(2) = 50.0;
     s.subflspaces.remisf(2) = 0.9;
-    engine::subfladjust_s(s, 2, 1, 3, 0.1);
+    space(2, "SubFlA", 1, 3, 0.1);
+    correct();
     engine::injectWithAirExchange(s, s.zonestep.addgain, s.zonestep.addrise);
     EXPECT_DOUBLE_EQ(s.rf.fut(1, 1), 18.0);
     EXPECT_DOUBLE_EQ(s.rf.fut(1, 2), 14.0);

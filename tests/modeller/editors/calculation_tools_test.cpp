@@ -41,11 +41,11 @@ TEST(RCPropsTest, TheFileIsReadWholeOrRefusedWhole) {
     EXPECT_FALSE(ReadRCProps(folder.path()).found);
 
     writeFile(folder / "Data/RCProps.TXT",
-              "1 1200 0.25  Same\r\n2 800 4.0  Other\r\n3 600 0.5  Same\r\n\r\n");
+              "1 1200 0.25  Some\r\n2 800 4.0  Other\r\n3 600 0.5  Same\r\n\r\n");
     RCPropsRead read = ReadRCProps(folder.path());
     ASSERT_FALSE(read.error);
     ASSERT_EQ(read.materials.size(), 3u);
-    EXPECT_EQ(FirstMaterialNamed(read.materials, "  Same"), 1);
+    EXPECT_EQ(FirstMaterialNamed(read.materials, "  Same"), 3);
     EXPECT_EQ(FirstMaterialNamed(read.materials, "  Other"), 2);
     EXPECT_EQ(FirstMaterialNamed(read.materials, "Other"), 0);
 
@@ -57,12 +57,41 @@ TEST(RCPropsTest, TheFileIsReadWholeOrRefusedWhole) {
     EXPECT_TRUE(read.materials.empty());
 
     std::string tooMany;
-    for (int i = 1; i <= kMaxRCMaterials + 1; ++i) tooMany += std::to_string(i) + " 1000 1.0  M\r\n";
+    for (int i = 1; i <= kMaxRCMaterials + 1; ++i)
+        tooMany += std::to_string(i) + " 1000 1.0  M" + std::to_string(i) + "\r\n";
     writeFile(folder / "Data/RCProps.TXT", tooMany);
     read = ReadRCProps(folder.path());
     ASSERT_TRUE(read.error);
     EXPECT_NE(read.error->find("more than 200"), std::string::npos);
     EXPECT_TRUE(read.materials.empty());
+}
+
+// The calculators take a material by its name, the first of that name: a second material of a name
+// was listed and chosen, and then worked with the first's values (a resistivity of 0.25 m K/W for the
+// 0.5 shown).  A name or a code given twice refuses the file, naming it, the line and the line it
+// repeats; a name differing only in the blanks around it is the same name in the list.
+TEST(RCPropsTest, ANameOrCodeGivenTwiceIsRefused) {
+    test_support::TemporaryFolder folder("rcprops_twice");
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"1 1200 0.25  Same\r\n2 800 4.0  Other\r\n3 600 0.5  Same\r\n",
+         "line 3 gives the material name \"Same\" a second time (its first is on line 1)"},
+        {"1 1200 0.25  Same\r\n2 800 4.0  Other\r\n3 600 0.5   Same \r\n",
+         "line 3 gives the material name \"Same\" a second time (its first is on line 1)"},
+        {"1 1200 0.25  Some\r\n\r\n1 600 0.5  Same\r\n",
+         "line 3 gives the material code 1 a second time (its first is on line 1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        writeFile(folder / "Data/RCProps.TXT", c.text);
+        const RCPropsRead read = ReadRCProps(folder.path());
+        EXPECT_TRUE(read.materials.empty());
+        ASSERT_TRUE(read.error);
+        EXPECT_EQ(*read.error, "The material file " + (folder.path() / "Data/RCProps.TXT").string() +
+                                   " cannot be read: " + c.expected + ".");
+    }
 }
 
 // A line no material can have refuses the whole file, naming the line and the value, so neither a

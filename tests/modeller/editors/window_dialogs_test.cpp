@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -292,6 +293,15 @@ class WindowFormsTest : public editor_test::EditorTest {
         selection().CurrentZone = zone_;
         selection().CurrentWall = 0;
     }
+    // The custom window chooser, shown on product `product` of the library.
+    std::unique_ptr<TCustWinForm> shownChooser(int product) {
+        buffers_.WindowProductIndex = product;
+        buffers_.SavedWindowProductIndex = product;
+        auto form = std::make_unique<TCustWinForm>(model(), buffers_, services_);
+        form->FormShow();
+        form->show();
+        return form;
+    }
     int zone_ = 0;
 };
 
@@ -443,11 +453,8 @@ TEST_F(WindowFormsTest, TheVerticalShadingDialogHandsItsValuesBackOnEscape) {
 namespace {
 
 TEST_F(WindowFormsTest, TheChooserChartsShowTheirWholeAxisTitlesAtTheDialogsSize) {
-    buffers_.WindowProductIndex = 1;
-    buffers_.SavedWindowProductIndex = 1;
-    TCustWinForm form(model(), buffers_, services_);
-    form.FormShow();
-    form.show();
+    const auto shown = shownChooser(1);
+    TCustWinForm& form = *shown;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     for (const QChartView* chart : {form.TrChart, form.AChart}) {
         SCOPED_TRACE(chart->chart()->title().toStdString());
@@ -456,12 +463,39 @@ TEST_F(WindowFormsTest, TheChooserChartsShowTheirWholeAxisTitlesAtTheDialogsSize
     form.close();
 }
 
+// The first click into a limit box of the chooser selects the limit it shows, wherever the click lands,
+// so that a limit typed next replaces it: "2.5" typed into the U-value box showing "30" reads 2.5, not
+// "2.530" (the click at the box's left edge puts the cursor before the shown limit).
+TEST_F(WindowFormsTest, AClickIntoALimitBoxOfTheChooserSelectsItSoThatTypingReplacesIt) {
+    const auto shown = shownChooser(61);
+    TCustWinForm& form = *shown;
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const struct {
+        const char* what;
+        QComboBox* box;
+        const char* typed;
+    } cases[] = {{"highest U-value", form.UMaxCB, "2.5"},
+                 {"lowest U-value", form.UMinCB, "1.5"},
+                 {"highest SHGC", form.SMaxCB, "0.65"},
+                 {"lowest SHGC", form.SMinCB, "0.15"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLineEdit* edit = c.box->lineEdit();
+        ASSERT_FALSE(edit->text().isEmpty());
+        form.ProductLB->setFocus();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+        ASSERT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->selectedText().toStdString(), edit->text().toStdString());
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(edit->text().toStdString(), c.typed);
+    }
+    form.close();
+}
+
 TEST_F(WindowFormsTest, TheChooserListsTakesALimitWhenTypedAndOKTakesTheClickedProduct) {
-    buffers_.WindowProductIndex = 61; // "ZED-02-002a"
-    buffers_.SavedWindowProductIndex = 61;
-    TCustWinForm form(model(), buffers_, services_);
-    form.FormShow();
-    form.show();
+    const auto shown = shownChooser(61); // "ZED-02-002a"
+    TCustWinForm& form = *shown;
     EXPECT_EQ(form.ManufacturerCB->currentText(), "Zedd Windows");
     ASSERT_EQ(form.ProductLB->count(), 2);
     EXPECT_EQ(form.WinUEB->text(), "3.00");

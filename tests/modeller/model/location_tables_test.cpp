@@ -1,6 +1,8 @@
 // The location tables, the map's projection and the shielding choice.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model_fixture.h"
 #include "modeller/model/location_tables.h"
 #include "modeller/model/model_error.h"
@@ -99,12 +101,39 @@ TEST_F(LocationTablesTest, ReadsLocalitiesAndTheClimateLineOfAPostcode) {
     EXPECT_FALSE(ReadPostcodeClimate(folder.path(), 1234).found);
 }
 
-TEST_F(LocationTablesTest, TheLastLineOfAPostcodeGivesItsClimate) {
-    folder.write("Data/CLIMPC.TXT", "3000 144.96 -37.81 42\r\n3000 145.00 -37.80 43 44\r\n");
-    const PostcodeClimate c = ReadPostcodeClimate(folder.path(), 3000);
-    EXPECT_DOUBLE_EQ(c.Longitude, 145.0);
-    EXPECT_EQ(c.ZoneCount, 2);
-    EXPECT_EQ(c.Zones[0], 43);
+// A postcode's climate line given twice was taken, the last winning: a house sited by its postcode was
+// rated in the climate of whichever line came last.  A row given twice is refused naming the file, the
+// line and what it repeats, whichever postcode is asked for; a climate zone named twice likewise.
+TEST_F(LocationTablesTest, ARowGivenTwiceIsRefusedNamingItsLine) {
+    const std::function<void()> postcode3000 = [&] { ReadPostcodeClimate(folder.path(), 3000); };
+    const std::function<void()> postcode6000 = [&] { ReadPostcodeClimate(folder.path(), 6000); };
+    const std::function<void()> allPostcodes = [&] { ReadClimatePostcodes(folder.path()); };
+    const std::function<void()> zoneNames = [&] { ReadClimateZoneNames(folder.path()); };
+    const struct {
+        const char* table;
+        const char* text;
+        const char* says;
+        std::vector<std::function<void()>> readers; // each refuses the table
+    } cases[] = {
+        {"Data/CLIMPC.TXT",
+         "3000 144.96 -37.81 42\r\n6000 115.86 -31.95 62\r\n3000 145.00 -37.80 43 44\r\n",
+         "CLIMPC.TXT, line 3: the postcode 3000 is given a second line (its first is line 1)",
+         {postcode3000, postcode6000, allPostcodes}},
+        {"Data/clim69.txt",
+         "62 -31.95 115.86 WA  Perth\r\n5 -23.70 133.88 NT  Alice Springs\r\n"
+         "62 -31.95 115.86 WA  Fremantle\r\n",
+         "clim69.txt, line 3: the climate zone 62 is given a second line (its first is line 1)",
+         {zoneNames}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        site_test::writeSiteTables(folder.path());
+        folder.write(c.table, c.text);
+        for (const auto& read : c.readers) {
+            const std::string error = model_test::modelErrorOf(read);
+            EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        }
+    }
 }
 
 TEST_F(LocationTablesTest, NamesAreComparedExactlyOverTheirFirstSixtyCharacters) {

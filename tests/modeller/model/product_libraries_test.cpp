@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -144,6 +145,54 @@ TEST(WindowLibrary, ReportsABadLineWithItsFileAndLine) {
                         [&] { pelmora::parseWindowLibrary(linesOf(c.text), "VORTwindows.txt"); }),
                     HasSubstr(c.expected))
             << c.what;
+    }
+}
+
+// The fixed-column lines of both libraries take words after their last field as a remark, but a number
+// there is a value the line states and the library would drop unread: it is refused naming the file and
+// the line.  A product code given twice is refused too: the second product would be shown and chosen,
+// and then simulated as the first.
+TEST(ProductLibraries, AValueAfterTheLastFixedFieldOrACodeGivenTwiceIsRefused) {
+    const std::string window1 = windowRecord({"AAA-01-001a", 2}), window2 = windowRecord({"AAA-01-002a", 1});
+    const std::string sky1 = skylightRecord("GEN-04-001a", " Dome"),
+                      sky2 = skylightRecord("GEN-04-002a", " Flat");
+    const struct {
+        const char* what;
+        bool windows;
+        std::string text;
+        const char* expected; // "" when the library is taken
+    } cases[] = {
+        {"a number after the glass SHGC", true,
+         window1 + replaced(window2, "  0.700 \r\n", "  0.700  0.650\r\n"),
+         "VORTwindows.txt, line 17: \"0.650\" follows the last field of the line, which ends at column 96"},
+        {"a number right after the glass SHGC", true,
+         window1 + replaced(window2, "  0.700 \r\n", "  0.700 5\r\n"),
+         "VORTwindows.txt, line 17: \"5\" follows the last field of the line, which ends at column 96"},
+        {"a remark after the glass SHGC", true,
+         window1 + replaced(window2, "  0.700 \r\n", "  0.700  tinted 2\r\n"), ""},
+        {"a number after the glass fraction", false,
+         sky1 + replaced(sky2, "   0.850\r\n", "   0.850   0.900\r\n"),
+         "VORTskylights.txt, line 6: \"0.900\" follows the last field of the line, which ends at column 24"},
+        {"a number after the fourth value", false, sky1 + replaced(sky2, "   0.123\r\n", "   0.123 0.2\r\n"),
+         "VORTskylights.txt, line 8: \"0.2\" follows the last field of the line, which ends at column 8"},
+        {"a remark after the fourth value", false, sky1 + replaced(sky2, "   0.123\r\n", "   0.123 SHGC\r\n"),
+         ""},
+        {"a window code given twice", true, window1 + window2 + windowRecord({"AAA-01-001a", 1}),
+         "VORTwindows.txt, line 22: the product code \"AAA-01-001a\" is given twice: the record on line 22 "
+         "repeats the one on line 1"},
+        {"a skylight code given twice", false, sky1 + sky2 + skylightRecord("GEN-04-002a", " Twin skin"),
+         "VORTskylights.txt, line 9: the product code \"GEN-04-002a\" is given twice: the record on line 9 "
+         "repeats the one on line 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string error = model_test::modelErrorOf([&] {
+            if (c.windows)
+                pelmora::parseWindowLibrary(linesOf(c.text), "VORTwindows.txt");
+            else
+                pelmora::parseSkylightLibrary(linesOf(c.text), "VORTskylights.txt");
+        });
+        EXPECT_EQ(error, *c.expected ? c.expected : "no error");
     }
 }
 
@@ -309,8 +358,11 @@ TEST_F(LibraryFiles, RefusesAMissingFileOrMoreProductsThanTheLibraryHolds) {
     EXPECT_THAT(model_test::modelErrorOf([&] { pelmora::ReadWindowLibrary(*model); }),
                 HasSubstr("VORTwindows.txt does not exist"));
     std::string text;
-    for (int i = 1; i <= pelmora::kMaxSkylightProducts + 1; ++i)
-        text += skylightRecord("GEN-04-001a", " Dome");
+    for (int i = 1; i <= pelmora::kMaxSkylightProducts + 1; ++i) {
+        char code[16];
+        std::snprintf(code, sizeof code, "GEN-04-%03da", i);
+        text += skylightRecord(code, " Dome");
+    }
     root.write("Data/WindowData/VORTskylights.txt", text);
     EXPECT_THAT(model_test::modelErrorOf([&] { pelmora::ReadSkylightLibrary(*model); }),
                 HasSubstr("line 401: the library holds more than 100 products"));

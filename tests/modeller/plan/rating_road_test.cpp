@@ -7,6 +7,7 @@
 #include "modeller/model/house_file.h"
 #include "modeller/plan/application_forms.h"
 #include "modeller/results/rating_history.h"
+#include "modeller/results/short_report_form.h"
 #include "modeller/results/star_panel_widget.h"
 #include "tests/support/program_folder_mirror.h"
 #include "tests/support/temporary_folder.h"
@@ -162,6 +163,41 @@ TEST_F(RatingRoad, AHouseInAClimateWithoutStarBandsIsToldItCannotBeRated) {
     EXPECT_TRUE(panelText("StarLabel").isEmpty());
     EXPECT_TRUE(forms->MainForm->StarPanel->lemon->isHidden());
     for (int i = 1; i <= kStarImages; ++i) EXPECT_TRUE(forms->MainForm->StarPanel->star(i)->isHidden());
+}
+
+// A run whose rating the history cannot keep (a folder stands where the history file is written,
+// which no user, the superuser included, can write a file over) is a completed run all the same: it is
+// shown and analysed, the results are current and the report opens; a message says that only the
+// keeping failed.
+TEST_F(RatingRoad, ARunTheHistoryCannotKeepIsShownAnalysedAndReported) {
+    startOpenAndSimulate();
+    TMainForm& main = *forms->MainForm;
+    const fs::path history = root / "Data" / "PASTRATE.TXT";
+    ASSERT_TRUE(fs::is_regular_file(history));
+    fs::remove(history);
+    fs::create_directory(history);
+    scripted.messages.clear();
+
+    plan_test::ClosedWhenShown analysis(main.Dialogs.AnalysisForm);
+    main.SimulateSBClick();
+    ASSERT_TRUE(main.lastSimulation()->LastRunCompleted);
+    EXPECT_EQ(analysis.shown, 1) << "the run is analysed";
+    EXPECT_TRUE(workspace.model.ResultsCurrent);
+    ASSERT_EQ(scripted.messages.shown.size(), 1u);
+    const std::string said = scripted.messages.shown[0].text.toStdString();
+    EXPECT_TRUE(said.starts_with("Cannot write " + history.string())) << said;
+    EXPECT_TRUE(said.ends_with(". The rating of \"Sample single level_1\" is shown, but it is not kept: the "
+                               "rating history stays as it was."))
+        << said;
+    EXPECT_FALSE(panelText("StarLabel").isEmpty());
+    EXPECT_EQ(main.history().SimulationRecordCount, 2);
+
+    scripted.messages.clear();
+    plan_test::ClosedWhenShown report(main.Dialogs.ShortReportForm);
+    main.ReportButtonClick();
+    EXPECT_EQ(report.shown, 1) << "the report of the run opens";
+    EXPECT_TRUE(scripted.messages.shown.empty()) << scripted.messages.shown.front().text.toStdString();
+    EXPECT_TRUE(fs::is_directory(history));
 }
 
 // Two houses under one run name: the sample in Perth, and its copy moved to Fremantle, in the same

@@ -5,11 +5,15 @@
 #include "modeller/platform/help_service.h"
 
 #include <QApplication>
+#include <QPaintEngine>
+#include <QPainterPath>
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace {
 
@@ -100,6 +104,17 @@ TEST(ElidingLabel, CutsALongTextWithoutWideningItsWindowAndKeepsItWholeInItsTool
     EXPECT_EQ(label->toolTip(), "");
 }
 
+// `shown` is `text` cut between two words: whole words from its start and the ellipsis, or the ellipsis
+// alone.
+void ExpectCutBetweenWords(const QString& text, const QString& shown) {
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    const QString kept = shown.chopped(1);
+    EXPECT_TRUE(text.startsWith(kept)) << shown.toStdString();
+    EXPECT_TRUE(kept.isEmpty() || text.at(kept.size()) == ' ')
+        << "cut inside a word: \"" << shown.toStdString() << "\"";
+    EXPECT_FALSE(kept.endsWith(' ')) << shown.toStdString();
+}
+
 // A text cut to its label ends with a whole word and the ellipsis, never inside a word, at every width
 // from the ellipsis's up to the whole text's; narrower than its first word, only the ellipsis shows.
 TEST(ElidingLabel, CutsBetweenWordsNeverInsideOne) {
@@ -114,14 +129,102 @@ TEST(ElidingLabel, CutsBetweenWordsNeverInsideOne) {
         label->resize(width + 2 * label->frameWidth(), 20);
         const QString shown = label->shownText();
         ASSERT_TRUE(label->isCut()) << width;
-        ASSERT_TRUE(shown.endsWith(ellipsis)) << shown.toStdString();
-        const QString kept = shown.chopped(1);
-        EXPECT_TRUE(text.startsWith(kept)) << shown.toStdString();
-        EXPECT_TRUE(kept.isEmpty() || text.at(kept.size()) == ' ')
-            << "cut inside a word at " << width << " px: \"" << shown.toStdString() << "\"";
-        EXPECT_FALSE(kept.endsWith(' ')) << shown.toStdString();
+        SCOPED_TRACE(width);
+        ExpectCutBetweenWords(text, shown);
         EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), width) << shown.toStdString();
     }
+}
+
+// What a label paints, not only what it says it shows: a paint device whose engine keeps every text
+// drawn on it.
+class PaintedTexts : public QPaintDevice {
+  public:
+    explicit PaintedTexts(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const QStringList& texts() const { return engine_.texts; }
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmWidthMM:
+            return size_.width() * 254 / 960;
+        case PdmHeightMM:
+            return size_.height() * 254 / 960;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+  private:
+    struct Engine : QPaintEngine {
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        // Everything but text is drawn nowhere.
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawRects(const QRect*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawLines(const QLine*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawEllipse(const QRect&) override {}
+        void drawPoints(const QPointF*, int) override {}
+        void drawPoints(const QPoint*, int) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts.push_back(item.text()); }
+        Type type() const override { return QPaintEngine::User; }
+        QStringList texts;
+    };
+    mutable Engine engine_;
+    QSize size_;
+};
+
+// A status panel too narrow for its text paints it cut between two words, with the ellipsis after the
+// last whole word that fits, at every width from the ellipsis's up to the whole text's: a word painted
+// cut off in the middle reads as another word ("wal…" for "wall 1"), or as none.
+TEST(ElidingLabel, APanelPaintsItsTextCutBetweenWords) {
+    platform::PanelStatusBar bar({400, 100});
+    const QString text = "Too Wide, the doors and windows side by side of wall 1 of zone 1";
+    bar.setPanelText(0, text);
+    bar.show();
+    platform::ElidingLabel* panel = bar.panel(0);
+    const QString ellipsis(QChar(0x2026));
+    const int whole = panel->fontMetrics().horizontalAdvance(text);
+    int cuts = 0;
+    for (int width = panel->fontMetrics().horizontalAdvance(ellipsis); width < whole; width += 3) {
+        panel->setFixedWidth(width + 2 * panel->frameWidth());
+        ASSERT_TRUE(panel->isCut()) << width;
+        PaintedTexts painted(panel->size());
+        panel->render(&painted);
+        ASSERT_EQ(painted.texts().size(), 1) << width;
+        const QString shown = painted.texts().front();
+        SCOPED_TRACE(width);
+        ExpectCutBetweenWords(text, shown);
+        cuts += shown.size() > 1 ? 1 : 0;
+    }
+    EXPECT_GT(cuts, 10) << "most widths keep some whole words";
 }
 
 } // namespace

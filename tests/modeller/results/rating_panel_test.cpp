@@ -84,6 +84,11 @@ class RatingPanelTest : public ::testing::Test {
         r.Total = 1890.4;
         r.AreaAdjust = 0.8;
     }
+    // What a run says while the history could not be read at start-up.
+    std::string notKept() const {
+        return std::string(text::kHistoryNotKept) + (folder.path() / "Data" / "PASTRATE.TXT").string() +
+               std::string(text::kHistoryNotKeptEnd);
+    }
     int fullStars() const {
         int n = 0;
         for (int i = 1; i <= kStarImages; ++i) n += panel.state().star(i) ? 1 : 0;
@@ -603,7 +608,7 @@ TEST_F(RatingPanelTest, AHistoryThatCannotBeReadIsNeverOverwritten) {
     EXPECT_EQ(started.state().StarLabel, "9") << "the run is shown";
     EXPECT_EQ(historyBytes(), damaged);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], std::string(text::kHistoryNotKept));
+    EXPECT_EQ(messages.shown[0], notKept());
 
     messages.answers = {true};
     EXPECT_TRUE(started.DelRecSBClick());
@@ -613,7 +618,7 @@ TEST_F(RatingPanelTest, AHistoryThatCannotBeReadIsNeverOverwritten) {
     EXPECT_EQ(historyBytes(), damaged);
     messages.shown.clear();
     started.ProcessSimulation();
-    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(text::kHistoryNotKept)});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{notKept()});
     EXPECT_EQ(historyBytes(), damaged);
 }
 
@@ -654,7 +659,7 @@ TEST_F(RatingPanelTest, ARefusedHistoryIsLeftByteForByteByEveryLaterRun) {
             << error;
         folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {2400.0, 0.0, 0.0})}));
         started.ProcessSimulation();
-        EXPECT_EQ(said.shown, std::vector<std::string>{std::string(text::kHistoryNotKept)});
+        EXPECT_EQ(said.shown, std::vector<std::string>{notKept()});
         said.answers = {true};
         EXPECT_TRUE(started.DelRecSBClick());
         EXPECT_EQ(historyBytes(), text);
@@ -662,37 +667,74 @@ TEST_F(RatingPanelTest, ARefusedHistoryIsLeftByteForByteByEveryLaterRun) {
 }
 
 // A history file that cannot be written is told with what was and was not changed: after a run the
-// rating is shown and not kept, and the delete question then does not call it kept; a deletion that
-// cannot be written deletes nothing, and says so.
+// rating is shown and not kept, and the run is still current (only the keeping failed, so nothing is
+// raised that would stop the road after the run); the delete question then does not call it kept; a
+// deletion that cannot be written deletes nothing, and says so.  The file is made unwritable by a
+// folder standing in its place, which no user, the superuser included, can write a file over.
 TEST_F(RatingPanelTest, AHistoryThatCannotBeWrittenSaysWhatWasAndWasNotChanged) {
-    const std::string file = (folder.path() / "Data" / "PASTRATE.TXT").string();
-    std::filesystem::remove_all(folder.path() / "Data");
+    const std::filesystem::path file = folder.path() / "Data" / "PASTRATE.TXT";
+    std::filesystem::create_directories(file);
     folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {2400.0, 0.0, 0.0})}));
-    EXPECT_EQ(modelErrorOf([&] { panel.ProcessSimulation(); }),
-              "Cannot write " + file +
-                  ". The rating of \"House_3\" is shown, but it is not kept: the rating "
-                  "history stays as it was.");
+    EXPECT_EQ(modelErrorOf([&] { panel.ProcessSimulation(); }), "no error");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].starts_with("Cannot write " + file.string())) << messages.shown[0];
+    EXPECT_TRUE(messages.shown[0].ends_with(". The rating of \"House_3\" is shown, but it is not kept: the "
+                                            "rating history stays as it was."))
+        << messages.shown[0];
     EXPECT_EQ(panel.state().FileLabel, "House_3");
+    EXPECT_EQ(panel.state().StarLabel, "9");
+    EXPECT_EQ(history->SimulationRecordCount, 1);
+    EXPECT_FALSE(panel.RecordKept(1));
     messages.answers = {false};
     EXPECT_FALSE(panel.DelRecSBClick());
     ASSERT_EQ(messages.questions.size(), 1u);
     EXPECT_EQ(messages.questions[0], kUnkeptRunQuestion);
 
     // Once the history is written again the run is kept with it.
-    std::filesystem::create_directories(folder.path() / "Data");
+    std::filesystem::remove(file);
+    messages.shown.clear();
     panel.ProcessSimulation();
+    EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(keptNames(), (std::vector<std::string>{"House_3", "House_3"}));
     panel.BackSBClick();
     messages.answers = {true};
-    std::filesystem::remove_all(folder.path() / "Data");
-    EXPECT_EQ(modelErrorOf([&] { panel.DelRecSBClick(); }),
-              "Cannot write " + file +
-                  ". Nothing was deleted: the rating \"House_3\" and the rating history "
-                  "stay as they were.");
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);
+    const std::string refused = modelErrorOf([&] { panel.DelRecSBClick(); });
+    EXPECT_TRUE(refused.starts_with("Cannot write " + file.string())) << refused;
+    EXPECT_TRUE(
+        refused.ends_with(". Nothing was deleted: the rating \"House_3\" and the rating history stay as "
+                          "they were."))
+        << refused;
     EXPECT_EQ(messages.questions[1],
               "Delete the kept rating \"House_3\", rating 2 of 2 (climat05.TXT, 30.0 "
               "MJ/m², 9 stars), from the rating history? The other kept ratings stay.");
     EXPECT_EQ(history->SimulationRecordCount, 2);
+}
+
+// The history is named as it is spelt on disk, wherever a message names it: a file that cannot be read
+// at start-up, spelt in small letters, is named so when a run is shown and not kept.
+TEST_F(RatingPanelTest, TheHistoryIsNamedAsItIsSpeltOnDisk) {
+    addRecord("House_1", 2.0);
+    WritePastRatings(*history, folder.path());
+    std::string damaged = historyBytes();
+    damaged.replace(0, 1, "x");
+    std::filesystem::remove(folder.path() / "Data" / "PASTRATE.TXT");
+    folder.write("Data/pastrate.txt", damaged);
+    const std::string onDisk = (folder.path() / "Data" / "pastrate.txt").string();
+
+    auto fresh = std::make_unique<SimulationHistory>();
+    RatingPanel started(model, *fresh, tables, messages);
+    const std::string error = modelErrorOf([&] { started.ReadRatingHistory(); });
+    EXPECT_NE(error.find(onDisk + ", line 1"), std::string::npos) << error;
+    folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {2400.0, 0.0, 0.0})}));
+    started.ProcessSimulation();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "The rating history " + onDisk +
+                                     " could not be read at start-up and is left as it is, with every rating "
+                                     "it keeps, so this rating is not kept. Mend that file or move it out of "
+                                     "the Data folder, and start the program again, to keep new ratings.");
+    EXPECT_EQ(messages.shown[0].find("PASTRATE"), std::string::npos);
 }
 
 } // namespace

@@ -115,7 +115,7 @@ TEST_F(SimulationRecordsTest, ARowDatedOutsideTheCalendarOrOutOfItsOrderIsRefuse
         folder.write("energy.txt", energyFileOfRows(rows));
         const std::string error = store();
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
-        EXPECT_TRUE(error.ends_with("ENERGY.TXT, line " + std::to_string(c.row + 6))) << error;
+        EXPECT_TRUE(error.ends_with("energy.txt, line " + std::to_string(c.row + 6))) << error;
         EXPECT_EQ(history->SimulationRecordCount, 0);
     }
     // The year as the engine writes it: its months sum to the year.
@@ -187,7 +187,8 @@ TEST_F(SimulationRecordsTest, FailedReadLeavesTheHistoryAsItWas) {
         if (c.energy) writeEnergy({energyRow(1, 1, 1, {1.0, 0.0, 0.0, 2.0, 0.0, 0.0}), c.energy});
         const std::string error = store();
         EXPECT_NE(error.find(c.fault), std::string::npos) << error;
-        EXPECT_NE(error.find("ENERGY.TXT"), std::string::npos) << "names the file: " << error;
+        EXPECT_NE(error.find(c.energy ? "/energy.txt" : "/ENERGY.TXT"), std::string::npos)
+            << "names the file: " << error;
         EXPECT_EQ(history->SimulationRecordCount, 1);
         EXPECT_EQ(history->SimulationRecords(1).Name, "House_3");
         EXPECT_EQ(history->SimulationRecords(1).Total, 3.0);
@@ -216,7 +217,7 @@ TEST_F(SimulationRecordsTest, ARatingNeedsExactlyTheRowsOfTheYear) {
         folder.write("energy.txt", energyFileOfRows(energyRowsInCalendar(c.rows, {1.0, 0.0, 0.0})));
         const std::string error = store();
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
-        EXPECT_NE(error.find("ENERGY.TXT"), std::string::npos) << error;
+        EXPECT_NE(error.find("energy.txt"), std::string::npos) << error;
         EXPECT_EQ(history->SimulationRecordCount, 0);
     }
     folder.write("energy.txt", energyFileOfRows(energyRowsInCalendar(8760, {1.0, 0.0, 0.0})));
@@ -256,7 +257,7 @@ TEST_F(SimulationRecordsTest, AnHourlyValueTheEngineCannotWriteIsRefusedNamingIt
         writeEnergy({rowOf(good, 0), rowOf(values, 1)});
         const std::string error = store();
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
-        EXPECT_TRUE(error.ends_with("ENERGY.TXT, line 7")) << "the second hourly row: " << error;
+        EXPECT_TRUE(error.ends_with("energy.txt, line 7")) << "the second hourly row: " << error;
         EXPECT_EQ(history->SimulationRecordCount, 0);
     }
     // The largest value the engine writes is an hour's energy.
@@ -269,7 +270,8 @@ TEST_F(SimulationRecordsTest, AnHourlyValueTheEngineCannotWriteIsRefusedNamingIt
 // A row holds its date and three values for each zone the header counts, and the header counts the
 // zones of the house that are heated or cooled.  A row with a value more than that (taken, it was
 // dropped unread), a header that counts one zone where the rows and the house hold two, or three where
-// they hold two, is refused naming the line; the history stays as it was.
+// they hold two, is refused naming the line; the history stays as it was.  Where the rows hold more
+// from the first on, the header's count is short of them, and its line 2 is named.
 TEST_F(SimulationRecordsTest, AnEnergyFileHoldsExactlyTheValuesItsHeaderCounts) {
     makeHouse(model, folder.path(), {{"Living", 100.0, true, true}, {"Bed", 50.0, true, true}});
     const std::vector<double> two{1.0, 0.0, 0.0, 2.0, 0.0, 0.0};
@@ -289,6 +291,12 @@ TEST_F(SimulationRecordsTest, AnEnergyFileHoldsExactlyTheValuesItsHeaderCounts) 
          energyFile({energyRow(1, 1, 0, two), energyRow(1, 1, 1, {1.0, 0.0, 0.0, 2.0, 0.0, 0.0, 3.0})}),
          "the row holds \"3.0\" after the latent cooling of zone 2, the last of its 2 heated or cooled zones",
          7},
+        {"a seventh value from the first row on",
+         energyFile({energyRow(1, 1, 0, {1.0, 0.0, 0.0, 2.0, 0.0, 0.0, 3.0}), energyRow(1, 1, 1, two)}),
+         "the header counts 2 conditioned zones, short of the first row, line 6, which holds \"3.0\" after "
+         "the "
+         "latent cooling of zone 2",
+         2},
         {"text after the values", energyFile({energyRow(1, 1, 0, two), energyRow(1, 1, 1, two) + " MJ"}),
          "the row holds \"MJ\" after the latent cooling of zone 2", 7},
         {"a header of one zone", header("zones =   1"),
@@ -302,7 +310,7 @@ TEST_F(SimulationRecordsTest, AnEnergyFileHoldsExactlyTheValuesItsHeaderCounts) 
         folder.write("energy.txt", c.text);
         const std::string error = store();
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
-        EXPECT_TRUE(error.ends_with("ENERGY.TXT, line " + std::to_string(c.line))) << error;
+        EXPECT_TRUE(error.ends_with("energy.txt, line " + std::to_string(c.line))) << error;
         EXPECT_EQ(history->SimulationRecordCount, 0);
     }
     folder.write("energy.txt", good);

@@ -128,11 +128,66 @@ TEST_F(RatingTablesFileTest, BandsSpanLinesAndTheRestOfTheTwentiethValuesLineIsS
     EXPECT_EQ(tables.StarBands(4, 1), 0.0) << "absent climates stay 0";
 }
 
-TEST_F(RatingTablesFileTest, LaterRowOfAClimateWins) {
-    folder.write("data/stars/stars.txt", starBandRow(5, 200, 10) + "\n" + starBandRow(5, 400, 20) + "\n");
-    ASSERT_EQ(readBands(), "no error") << "names matched without regard to case";
-    EXPECT_EQ(tables.StarBands(5, 1), 400.0);
-    EXPECT_EQ(tables.StarBands(5, 20), 20.0);
+// The program's own tables are data like any other: a damaged row is refused naming the file, the
+// row's own line and its climate, and the table keeps what it had.  Each damage was taken before and
+// rated a house on it: a limit raised above the ones before it (10 stars for 400 MJ/m2 where the row
+// gives 1 star to 180), a row given twice (the last won: a halved second row rated a 2-star house at
+// 0 stars), a row one value short (its twentieth limit taken from the next row's climate number).
+TEST_F(RatingTablesFileTest, DamagedStarBandRowsAreRefusedNamingTheRowsLineAndClimate) {
+    // Limits falling by 10 from 200 (climate 5), from 300 (climate 6) and by 5 from 100 (climate 62).
+    const std::string row5 = starBandRow(5, 200, 10), row6 = starBandRow(6, 300, 10),
+                      row62 = starBandRow(62, 100, 5);
+    const auto replaced = [](std::string row, std::string_view from, std::string_view to) {
+        return row.replace(row.rfind(from), from.size(), to);
+    };
+    const auto withoutLast = [](const std::string& row) { return row.substr(0, row.rfind(' ')); };
+    const struct {
+        std::string file;
+        int line;
+        std::string fault;
+    } cases[] = {
+        {row6 + "\n" + replaced(row62, " 5.0", " 400.00") + "\n", 2,
+         "The limits of climate 62 do not fall: the limit of 10 stars, 400 MJ/m2, is not below that of 9.5 "
+         "stars, 10 MJ/m2"},
+        {row6 + "\n" + replaced(row62, " 50.0", " 55.0") + "\n", 2,
+         "The limits of climate 62 do not fall: the limit of 5.5 stars, 55 MJ/m2, is not below that of 5 "
+         "stars, 55 MJ/m2"},
+        {replaced(row5, " 10.0", " 0") + "\n", 1,
+         "The limit of 10 stars, 0 MJ/m2, of climate 5 is not above 0"},
+        {row5 + "\n" + row6 + "\n" + starBandRow(5, 100, 5) + "\n", 3,
+         "Climate 5 is given a second row (its first is on line 1)"},
+        {withoutLast(row5) + "\n" + row6 + "\n", 1,
+         "The row of climate 5 holds 19 values where 20 are needed: a value is missing (line 2, a row of its "
+         "own, goes on with \"300.0\" past the value that would complete it)"},
+        // A row that runs on over two lines and holds a value more on the second.
+        {row6 + "\n5 200 190 180 170 160 150 140 130 120 110\n100 90 80 70 60 50 40 30 20 10 5\n", 2,
+         "A value too many: \"5\" follows the 20 values of climate 5 on line 3"},
+        {row6 + "\n" + withoutLast(row5) + "\r\n\r\n", 2,
+         "The row of climate 5 holds 19 values where 20 are needed: a value is missing before the file ends"},
+        {row6 + "\n" + row5 + " 5\n", 2, "A value too many: \"5\" follows the 20 values of climate 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        tables.StarBands(7, 1) = 123.0;
+        tables.StarBandRow(7) = true;
+        folder.write("Data/STARS/STARS.TXT", c.file);
+        const std::string error = readBands();
+        EXPECT_EQ(error, c.fault + " in " + (folder.path() / "Data/STARS/STARS.TXT").string() + ", line " +
+                             std::to_string(c.line));
+        EXPECT_EQ(tables.StarBands(7, 1), 123.0) << "the table keeps what it had";
+        EXPECT_TRUE(tables.StarBandRow(7));
+        EXPECT_FALSE(tables.StarBandRow(6)) << "no row of the file is taken";
+    }
+}
+
+// The area correction table is read by the same rule: a climate's row given twice is refused.
+TEST_F(RatingTablesFileTest, AnAreaCorrectionRowGivenTwiceIsRefused) {
+    tables.AreaCorrectionCoeffs(5, 6) = 0.25;
+    folder.write("data/areacorrection.txt", "5 0 0 0 0 0 0\r\n6 0 0 0 0 0 0\r\n5 0 0 0 0 0 -0.5\r\n");
+    EXPECT_EQ(modelErrorOf([&] { ReadAreaCorrection(tables, folder.path()); }),
+              "Climate 5 is given a second row (its first is on line 1) in " +
+                  (folder.path() / "data/areacorrection.txt").string() + ", line 3");
+    EXPECT_EQ(tables.AreaCorrectionCoeffs(5, 6), 0.25);
 }
 
 TEST_F(RatingTablesFileTest, FaultyFileIsReportedAndLeavesTheTableAsItWas) {
@@ -144,7 +199,7 @@ TEST_F(RatingTablesFileTest, FaultyFileIsReportedAndLeavesTheTableAsItWas) {
     };
     const Case cases[] = {
         {"5 200 190 18O 170", "Invalid numeric format"},
-        {"5 200 190 180", "Unexpected end of file"},
+        {"5 200 190 180", "a value is missing before the file ends"},
         {"0 200 190 180 170 160 150 140 130 120 110 100 90 80 70 60 50 40 30 20 10", "Climate number"},
         {"100 200 190 180 170 160 150 140 130 120 110 100 90 80 70 60 50 40 30 20 10", "Climate number"},
         // A value more than the row holds was dropped unread; remarks after the row are taken.

@@ -154,6 +154,8 @@ TEST_F(TemperatureFileTest, RefusesDamagedFilesNamingThem) {
 // The header states what the file holds: a row with a zone column more than line 2 counts (taken, the
 // column was never shown nor counted), a name line with more names than that, or text after the zone
 // count, after the climate file name or on the empty line 3, is refused naming the file and the line.
+// A count short of the names or of the first row is named at its own line 2, where the fault is; a
+// later row with a column more is named at its own line.
 TEST_F(TemperatureFileTest, AFileHoldsExactlyTheZonesItsHeaderCounts) {
     const auto one = temLines("climat05.TXT", {"Living"}, yearOfHours(false, 1, [](int) { return 20.0; }));
     const auto two =
@@ -169,9 +171,11 @@ TEST_F(TemperatureFileTest, AFileHoldsExactlyTheZonesItsHeaderCounts) {
     };
     const Case cases[] = {
         {"rows of two zones under a header of one", withLine(withLine(two, 1, one[1]), 3, one[3]),
-         "line 5: the row holds \"20.0\" after its 1 zone column"},
+         "line 2: the number of zones, 1, is short: line 5 holds \"20.0\" after its 1 zone column."},
         {"two names under a count of one", withLine(one, 3, two[3]),
-         "line 4: the name line holds \"Bed\" after its 1 zone name"},
+         "line 2: the number of zones, 1, is short: the name line 4 holds \"Bed\" after its 1 zone name."},
+        {"a later row of two zones under a header of one", withLine(one, 104, two[104]),
+         "line 105: the row holds \"20.0\" after its 1 zone column."},
         {"text after the zone count", withLine(one, 1, one[1] + " zones"),
          "line 2: \"zones\" follows the number of zones"},
         {"text on the empty line", withLine(one, 2, "x"), "line 3: \"x\" stands on a line that is empty"},
@@ -186,6 +190,29 @@ TEST_F(TemperatureFileTest, AFileHoldsExactlyTheZonesItsHeaderCounts) {
         EXPECT_THAT(error, HasSubstr(c.says));
     }
     EXPECT_EQ(ReadTemperatureFile(writeLines(folder / "two.TEM", two)).ZoneCount, 2);
+}
+
+// Blank lines after the last hour are taken, as every other reader takes them, and so are line ends of
+// CR CR LF; a line after the last hour that holds anything is refused.
+TEST_F(TemperatureFileTest, BlankLinesAfterTheLastHourAreTaken) {
+    const auto lines = temLines("climat05.TXT", {"Living"}, yearOfHours(false, 1, [](int) { return 20.0; }));
+    for (const std::string& after : {std::string("\r\n"), std::string("\r\n  \r\n\r\n"), std::string("\n")}) {
+        SCOPED_TRACE(after.size());
+        const auto file = writeLines(folder / "blank.TEM", lines);
+        std::ofstream(file, std::ios::binary | std::ios::app) << after;
+        EXPECT_EQ(errorOf([&] { EXPECT_EQ(ReadTemperatureFile(file).HourCount(), 8760); }), "no error");
+    }
+    std::string crcrlf;
+    for (const std::string& line : lines) crcrlf += line + "\r\r\n";
+    std::ofstream(folder / "crcrlf.TEM", std::ios::binary) << crcrlf;
+    EXPECT_EQ(errorOf([&] { EXPECT_EQ(ReadTemperatureFile(folder / "crcrlf.TEM").HourCount(), 8760); }),
+              "no error");
+
+    auto more = lines;
+    more.push_back("");
+    more.push_back("    12  31   23    20.0            20.0");
+    const auto file = writeLines(folder / "more.TEM", more);
+    EXPECT_THAT(errorOf([&] { ReadTemperatureFile(file); }), HasSubstr("line 8765: the row is shorter"));
 }
 
 // A run that stopped left its hourly file cut at the stop (after a day, a month or half a year), and
