@@ -412,8 +412,8 @@ TEST_F(AboveCeilingRoutes, AHouseFileWhoseRoofAndCeilingDisagreeIsReadAsItsCeili
     EXPECT_EQ(neighbour[changed[1]], "4");
 
     // Saved and opened again, the house is the one saved.
-    writeFile(folder_ / "house/neighbour.VOR", houseFileText(*h.model));
-    House reopened(folder_.path(), folder_ / "house/neighbour.VOR", false);
+    writeFile(folder_ / "neighbour.VOR", houseFileText(*h.model));
+    House reopened(folder_.path(), folder_ / "neighbour.VOR", false);
     EXPECT_EQ(reopened.RoofShown(2).first, kRoofNeighbourNoRoof);
     EXPECT_EQ(FirstDifference(reopened.Card(), neighbourCard), "");
 
@@ -432,8 +432,8 @@ TEST_F(AboveCeilingRoutes, AHouseFileWhoseRoofAndCeilingDisagreeIsReadAsItsCeili
         SCOPED_TRACE(c.name);
         std::vector<std::string> lines = cavity;
         lines[c.line] = "4";
-        WriteLines(folder_ / "house/disagreeing.VOR", lines);
-        House read(folder_.path(), folder_ / "house/disagreeing.VOR", false);
+        WriteLines(folder_ / "disagreeing.VOR", lines);
+        House read(folder_.path(), folder_ / "disagreeing.VOR", false);
         EXPECT_EQ(read.RoofShown(2).first, c.shown);
         EXPECT_EQ(FirstDifference(read.Card(), c.card), "");
         EXPECT_TRUE(ChangedLines(Lines(houseFileText(*read.model)), c.written).empty());
@@ -445,11 +445,11 @@ TEST_F(AboveCeilingRoutes, AHouseFileWhoseRoofAndCeilingDisagreeIsReadAsItsCeili
 // takes it.
 TEST_F(AboveCeilingRoutes, ADefaultsFileWhoseRoofAndCeilingDisagreeIsReadAsItsCeilingSays) {
     House h(folder_.path(), kSingleLevel, true);
-    WriteDefaultsFile(*h.model, folder_ / "default/cavity.DEF");
+    WriteDefaultsFile(*h.model, folder_ / "cavity.DEF");
     ASSERT_TRUE(h.Edit<RoofEditor>(0, kNeighbourRoof));
-    WriteDefaultsFile(*h.model, folder_ / "default/neighbour.DEF");
-    const std::vector<std::string> cavity = Lines(readFile(folder_ / "default/cavity.DEF"));
-    const std::vector<std::string> neighbour = Lines(readFile(folder_ / "default/neighbour.DEF"));
+    WriteDefaultsFile(*h.model, folder_ / "neighbour.DEF");
+    const std::vector<std::string> cavity = Lines(readFile(folder_ / "cavity.DEF"));
+    const std::vector<std::string> neighbour = Lines(readFile(folder_ / "neighbour.DEF"));
     // Level 1's ceiling default comes before its roof default.
     const std::vector<std::size_t> changed = ChangedLines(cavity, neighbour);
     ASSERT_EQ(changed.size(), 2u) << "the ceiling's default and the roof's";
@@ -466,8 +466,8 @@ TEST_F(AboveCeilingRoutes, ADefaultsFileWhoseRoofAndCeilingDisagreeIsReadAsItsCe
         SCOPED_TRACE(c.name);
         std::vector<std::string> lines = cavity;
         lines[c.line] = "4";
-        WriteLines(folder_ / "default/disagreeing.DEF", lines);
-        ReadDefaultsFile(*h.model, folder_ / "default/disagreeing.DEF", {});
+        WriteLines(folder_ / "disagreeing.DEF", lines);
+        ReadDefaultsFile(*h.model, folder_ / "disagreeing.DEF", {});
         h.model->DefaultsMode = true;
         h.model->CurrentLevel = 1;
         RoofEditor editor(*h.context);
@@ -478,8 +478,8 @@ TEST_F(AboveCeilingRoutes, ADefaultsFileWhoseRoofAndCeilingDisagreeIsReadAsItsCe
         AllocateZoneProperties(*h.model, 1);
         h.selection.CurrentZone = 1;
         EXPECT_EQ(h.RoofShown(1).first, c.shown) << "a new zone's roof";
-        WriteDefaultsFile(*h.model, folder_ / "default/written.DEF");
-        const std::vector<std::string> written = Lines(readFile(folder_ / "default/written.DEF"));
+        WriteDefaultsFile(*h.model, folder_ / "written.DEF");
+        const std::vector<std::string> written = Lines(readFile(folder_ / "written.DEF"));
         EXPECT_EQ(written[changed[0]], written[changed[1]]) << "written alike";
     }
 }
