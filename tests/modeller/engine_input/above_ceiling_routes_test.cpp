@@ -332,6 +332,18 @@ TEST_F(AboveCeilingRoutes, CombineLeavesOutAndNamesTheZonesWithSomethingElseAbov
          "their ceilings share this roof space. Left out as well: Zone 3 (Bathroom), Zone 4 (Bed 2)",
          raked},
     };
+    // Ticked by hand, the raked living room is refused for the same reason.
+    {
+        House h(folder_.path(), kSingleLevel, false);
+        ASSERT_TRUE(h.Edit<CeilingEditor>(1, kRaked));
+        ASSERT_TRUE(h.Edit<CeilingEditor>(2, [](CeilingEditor& e) {
+            ASSERT_EQ(e.ShareRows[0].Zone, 1);
+            e.ShareCheckClick(0, true);
+            EXPECT_FALSE(e.ShareRows[0].Checked);
+        }));
+        EXPECT_EQ(Texts(h.messages.informations()), std::vector<std::string>{cases[0].told});
+        EXPECT_EQ(FirstDifference(h.Card(), raked), "");
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         House h(folder_.path(), kSingleLevel, false);
@@ -590,6 +602,66 @@ TEST_F(AboveCeilingRoutes, TheRoofOfARoofSpaceIsTheRoofEveryZoneOfItShowsAndEver
         route.change(*h);
         EXPECT_EQ(RoofsRun(h->Card()).front(), deck);
         EXPECT_EQ(shownBy(*h, 2), deck);
+    }
+}
+
+// An editor's OK gives every zone of the roof space the roof and what stands above its ceiling, and
+// names each other zone whose ceiling that changes: what stands above it, or the slope of a ceiling
+// that is its roof.  The living room and the first bedroom share a roof space, unvented and flat.
+TEST_F(AboveCeilingRoutes, AnEditorsOKNamesTheOtherZonesOfTheRoofSpaceWhoseCeilingsItChanges) {
+    const auto tickBedroom = [](CeilingEditor& e) {
+        for (int row = 0; row < static_cast<int>(e.ShareRows.size()); ++row)
+            if (e.ShareRows[static_cast<std::size_t>(row)].Zone == 2) e.ShareCheckClick(row, true);
+    };
+    const struct {
+        const char* name;
+        std::function<bool(House&)> edit; // of the living room
+        std::vector<std::string> told;
+        std::vector<int> kinds; // what stands above the living room's and the bedroom's ceilings then
+    } cases[] = {
+        {"the roof editor, a ventilated roof space",
+         [](House& h) { return h.Edit<RoofEditor>(1, [](RoofEditor& e) { e.RoofVentRG.SetItemIndex(1); }); },
+         {"The other zones under this roof change with it:\n"
+          "Zone 2 (Bed 1): \"Unvented Cavity\" becomes \"Ventilated Cavity\""},
+         {1, 1}},
+        {"the ceiling editor, another apartment above",
+         [](House& h) { return h.Edit<CeilingEditor>(1, kApartmentAbove); },
+         {"The other zones of this roof space change with it:\n"
+          "Zone 2 (Bed 1): \"Unvented Cavity\" becomes \"Another Apartment\""},
+         {4, 4}},
+        {"the ceiling editor, raked under its roof",
+         [](House& h) { return h.Edit<CeilingEditor>(1, kRaked); },
+         {"The other zones of this roof space change with it:\n"
+          "Zone 2 (Bed 1): \"Unvented Cavity\" becomes \"Roof, no Cavity\", and its ceiling's slope goes "
+          "from 0 to 22 degrees"},
+         {3, 3}},
+        {"the roof editor, raked ceilings under a steeper roof",
+         [](House& h) {
+             if (!h.Edit<CeilingEditor>(1, kRaked)) return false;
+             h.messages.clear();
+             return h.Edit<RoofEditor>(1, [](RoofEditor& e) { e.PaintBoxTilt.AngleEdit.SetText("30"); });
+         },
+         {"The other zones under this roof change with it:\n"
+          "Zone 2 (Bed 1): its ceiling's slope goes from 22 to 30 degrees"},
+         {3, 3}},
+        {"the ceiling editor, its insulation only",
+         [](House& h) {
+             return h.Edit<CeilingEditor>(1, [](CeilingEditor& e) { e.insulationtable.MoveTo(3); });
+         },
+         {},
+         {0, 0}},
+    };
+    bool mirrored = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        House h(folder_.path(), kSingleLevel, !mirrored);
+        mirrored = true;
+        ASSERT_TRUE(h.Edit<CeilingEditor>(1, tickBedroom));
+        ASSERT_TRUE(h.messages.shown.empty());
+        ASSERT_TRUE(c.edit(h));
+        EXPECT_EQ(Texts(h.messages.informations()), c.told);
+        EXPECT_EQ((std::vector<int>{h.model->ZoneCeilings(1).RoofSpace, h.model->ZoneCeilings(2).RoofSpace}),
+                  c.kinds);
     }
 }
 
