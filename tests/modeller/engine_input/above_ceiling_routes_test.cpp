@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -215,6 +216,16 @@ void WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
 
 const auto kNeighbourRoof = [](RoofEditor& e) { e.RoofVentRG.SetItemIndex(kRoofNeighbourNoRoof); };
 const auto kApartmentAbove = [](CeilingEditor& e) { e.AboveRG.SetItemIndex(kAboveAnotherApartment); };
+// Ticks the share rows of `zones` in the ceiling editor, one at a time as the user ticks their boxes.
+std::function<void(CeilingEditor&)> Tick(std::vector<int> zones) {
+    return [zones](CeilingEditor& e) {
+        for (int row = 0; row < static_cast<int>(e.ShareRows.size()); ++row)
+            if (std::find(zones.begin(), zones.end(), e.ShareRows[static_cast<std::size_t>(row)].Zone) !=
+                zones.end())
+                e.ShareCheckClick(row, true);
+    };
+}
+
 // The living room's ceiling raked under its roof, which has no cavity.
 const auto kRaked = [](CeilingEditor& e) { e.AboveRG.SetItemIndex(kRoofNoCavity); };
 
@@ -307,10 +318,7 @@ TEST_F(AboveCeilingRoutes, CombineLeavesOutAndNamesTheZonesWithSomethingElseAbov
     const std::string raked = byHand.Card();
     ASSERT_EQ(RoofSpaces(raked), 3);
     // The oracle of Combine from a flat ceiling: the bedroom ticks the bathroom and the other bedroom.
-    ASSERT_TRUE(byHand.Edit<CeilingEditor>(2, [](CeilingEditor& e) {
-        for (int row = 0; row < static_cast<int>(e.ShareRows.size()); ++row)
-            if (e.ShareRows[static_cast<std::size_t>(row)].Zone >= 3) e.ShareCheckClick(row, true);
-    }));
+    ASSERT_TRUE(byHand.Edit<CeilingEditor>(2, Tick({3, 4})));
     const std::string flatsShared = byHand.Card();
     ASSERT_EQ(RoofSpaces(flatsShared), 1);
     EXPECT_TRUE(byHand.messages.shown.empty());
@@ -504,12 +512,7 @@ TEST_F(AboveCeilingRoutes, ADefaultsFileWhoseRoofAndCeilingDisagreeIsReadAsItsCe
 TEST_F(AboveCeilingRoutes, ARoofsGapCodeGoesWithItsInsulationOnEveryRoute) {
     constexpr int kSarking = 2; // "Reflective Sarking", GR 2
     const auto sarking = [](RoofEditor& e) { e.insulationtable.MoveTo(kSarking); };
-    const auto shareLivingAndBedroom = [](House& h) {
-        ASSERT_TRUE(h.Edit<CeilingEditor>(1, [](CeilingEditor& e) {
-            for (int row = 0; row < static_cast<int>(e.ShareRows.size()); ++row)
-                if (e.ShareRows[static_cast<std::size_t>(row)].Zone == 2) e.ShareCheckClick(row, true);
-        }));
-    };
+    const auto shareLivingAndBedroom = [](House& h) { ASSERT_TRUE(h.Edit<CeilingEditor>(1, Tick({2}))); };
     House plain(folder_.path(), kSingleLevel, true);
     shareLivingAndBedroom(plain);
     ASSERT_EQ(RoofSpaceEmittances(plain.Card()), std::vector<std::string>(3, "  0.82"));
@@ -563,10 +566,7 @@ TEST_F(AboveCeilingRoutes, TheRoofOfARoofSpaceIsTheRoofEveryZoneOfItShowsAndEver
     const auto house = [this, &deck, &mirrored] {
         auto h = std::make_unique<House>(folder_.path(), kSingleLevel, !mirrored);
         mirrored = true;
-        EXPECT_TRUE(h->Edit<CeilingEditor>(1, [](CeilingEditor& e) {
-            for (int row = 0; row < static_cast<int>(e.ShareRows.size()); ++row)
-                if (e.ShareRows[static_cast<std::size_t>(row)].Zone == 2) e.ShareCheckClick(row, true);
-        }));
+        EXPECT_TRUE(h->Edit<CeilingEditor>(1, Tick({2})));
         h->model->ZoneRoofs(1).Material = 3; // "Metal Deck Roof"
         EXPECT_EQ(RoofsRun(h->Card()).front(), deck);
         return h;
@@ -609,10 +609,6 @@ TEST_F(AboveCeilingRoutes, TheRoofOfARoofSpaceIsTheRoofEveryZoneOfItShowsAndEver
 // names each other zone whose ceiling that changes: what stands above it, or the slope of a ceiling
 // that is its roof.  The living room and the first bedroom share a roof space, unvented and flat.
 TEST_F(AboveCeilingRoutes, AnEditorsOKNamesTheOtherZonesOfTheRoofSpaceWhoseCeilingsItChanges) {
-    const auto tickBedroom = [](CeilingEditor& e) {
-        for (int row = 0; row < static_cast<int>(e.ShareRows.size()); ++row)
-            if (e.ShareRows[static_cast<std::size_t>(row)].Zone == 2) e.ShareCheckClick(row, true);
-    };
     const struct {
         const char* name;
         std::function<bool(House&)> edit; // of the living room
@@ -656,7 +652,7 @@ TEST_F(AboveCeilingRoutes, AnEditorsOKNamesTheOtherZonesOfTheRoofSpaceWhoseCeili
         SCOPED_TRACE(c.name);
         House h(folder_.path(), kSingleLevel, !mirrored);
         mirrored = true;
-        ASSERT_TRUE(h.Edit<CeilingEditor>(1, tickBedroom));
+        ASSERT_TRUE(h.Edit<CeilingEditor>(1, Tick({2})));
         ASSERT_TRUE(h.messages.shown.empty());
         ASSERT_TRUE(c.edit(h));
         EXPECT_EQ(Texts(h.messages.informations()), c.told);
