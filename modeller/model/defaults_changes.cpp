@@ -314,10 +314,12 @@ bool reachesCeilings(const DefaultKindSet& kinds) {
 }
 
 // The question before `change` is made to a copy of the house: the zones whose ceilings it changes,
-// with their kinds named as `names` names them.  Empty when it changes none.
+// with their kinds named as `names` names them.  Empty when it changes none.  The copy has the areas
+// the levels share as the plan stands now, as the judged change has them.
 std::string ceilingsQuestion(const HouseModel& model, const AboveCeilingNames& names,
                              const std::function<void(HouseModel&)>& change) {
     HouseModel after = model;
+    CalcAllCommonArea(after);
     change(after);
     return CeilingChangesText(kDefaultChangesCeilings,
                               CeilingChangeLines(after, CeilingsAsBuilt(model), names), kChangeThem);
