@@ -14,6 +14,7 @@
 #include "modeller/model/defaults_file.h"
 #include "modeller/model/house_file.h"
 #include "modeller/model/level_defaults.h"
+#include "modeller/model/model_error.h"
 #include "modeller/model/plan_selection.h"
 #include "modeller/model/presimulation_pass.h"
 
@@ -458,6 +459,20 @@ TEST_F(AboveCeilingRoutes, AHouseFileWhoseRoofAndCeilingDisagreeIsReadAsItsCeili
         EXPECT_EQ(FirstDifference(read.Card(), c.card), "");
         EXPECT_TRUE(ChangedLines(Lines(houseFileText(*read.model)), c.written).empty());
     }
+
+    // The roof's field is checked as any: a kind there is none of is refused, naming file and line.
+    std::vector<std::string> lines = cavity;
+    lines[changed[0]] = "7";
+    WriteLines(folder_ / "disagreeing.VOR", lines);
+    HouseModel unread;
+    try {
+        ReadHouseFile(unread, folder_ / "disagreeing.VOR");
+        ADD_FAILURE() << "a roof of kind 7 is read";
+    } catch (const ModelError& e) {
+        EXPECT_EQ(std::string(e.what()), (folder_ / "disagreeing.VOR").string() + ", line " +
+                                             std::to_string(changed[0] + 1) +
+                                             ": RoofSpace 7 is outside 0..4");
+    }
 }
 
 // The defaults file keeps both level defaults of what stands above a ceiling, written alike; a file
@@ -502,6 +517,21 @@ TEST_F(AboveCeilingRoutes, ADefaultsFileWhoseRoofAndCeilingDisagreeIsReadAsItsCe
         const std::vector<std::string> written = Lines(readFile(folder_ / "written.DEF"));
         EXPECT_EQ(written[changed[0]], written[changed[1]]) << "written alike";
     }
+
+    // The roof's default is checked as any: a kind there is none of is refused, and nothing is taken.
+    std::vector<std::string> lines = cavity;
+    lines[changed[1]] = "7";
+    WriteLines(folder_ / "disagreeing.DEF", lines);
+    const LevelDefaultArray before = h.model->LevelDefaults;
+    try {
+        ReadDefaultsFile(*h.model, folder_ / "disagreeing.DEF", {});
+        ADD_FAILURE() << "a default roof of kind 7 is read";
+    } catch (const ModelError& e) {
+        EXPECT_EQ(std::string(e.what()), (folder_ / "disagreeing.DEF").string() + ", line " +
+                                             std::to_string(changed[1] + 1) +
+                                             ": DefRoofSpace 7 is outside 0..4");
+    }
+    EXPECT_TRUE(h.model->LevelDefaults == before);
 }
 
 // A roof's gap code is its insulation's "GR": a roof given the reflective sarking (GR 2) runs its roof
