@@ -514,7 +514,6 @@ void coverRooms(HouseModel& m, const std::vector<int>& zones, int material, int 
         roof.Material = material;
         roof.Insulation = insulation;
         roof.RoofGapCode = gapCode;
-        roof.RoofSpace = ventilation;
         roof.RoofShape = 1;
         m.ZoneCeilings(z).RoofSpace = ventilation;
         m.ZoneCeilings(z).Insulation = ceilingInsulation;

@@ -200,22 +200,47 @@ void CeilingEditor::InitCB() {
     }
 }
 
+std::string CeilingEditor::SharingRefusal(int zone) const {
+    const int chosen = AboveRG.ItemIndex();
+    const int kind = model_.ZoneCeilings(zone).RoofSpace;
+    if (zone == selection_.CurrentZone || kind == chosen) return {};
+    return ZoneNameText(model_, zone) + " has \"" + AboveCeilingName(ceiling_text::kAboveItems, kind) +
+           "\" above its ceiling. Only zones with \"" + AboveCeilingName(ceiling_text::kAboveItems, chosen) +
+           "\" above their ceilings share this roof space";
+}
+
 void CeilingEditor::ShareCheckClick(int row, bool checked) {
     if (row < 0 || row >= static_cast<int>(ShareRows.size())) return;
-    ShareRows[static_cast<std::size_t>(row)].Checked = checked;
+    ShareRow& r = ShareRows[static_cast<std::size_t>(row)];
+    if (checked && !r.Checked) {
+        if (const std::string refusal = SharingRefusal(r.Zone); !refusal.empty()) {
+            messages_.warn(platform::Utf8(refusal));
+            return;
+        }
+    }
+    r.Checked = checked;
 }
 
 void CeilingEditor::CombineButtonClick() {
     bool othersListed = false;
     bool ticked = false;
+    std::string refused;               // why the first zone left out was left out
+    std::vector<std::string> alsoLeft; // the other zones left out
     for (ShareRow& row : ShareRows) {
-        if (row.CheckVisible) {
-            othersListed = true;
-            ticked = ticked || !row.Checked;
+        if (row.CheckVisible) othersListed = true;
+        if (row.Checked) continue;
+        if (const std::string refusal = SharingRefusal(row.Zone); !refusal.empty()) {
+            if (refused.empty())
+                refused = refusal;
+            else
+                alsoLeft.push_back(ZoneNameText(model_, row.Zone));
+            continue;
         }
+        ticked = ticked || row.CheckVisible;
         row.Checked = true;
     }
-    if (!ticked)
+    if (!refused.empty()) messages_.warn(platform::Utf8(LeftOutText(refused, alsoLeft)));
+    if (!ticked && refused.empty())
         messages_.warn(platform::Utf8(
             NothingToCombineText(model_, selection_.CurrentZone, othersListed, ceiling_text::kSpaceName)));
 }
@@ -259,11 +284,11 @@ void CeilingEditor::ChangeRoofValues(int z) {
     TRoofRec& to = model_.ZoneRoofs(z);
     to.Material = from.Material;
     to.Insulation = from.Insulation;
+    to.RoofGapCode = from.RoofGapCode; // the insulation's, which goes with it
     to.RoofColour = from.RoofColour;
     to.Absorptance = from.Absorptance;
     to.AddedR = from.AddedR;
     to.Slope = from.Slope;
-    to.RoofSpace = from.RoofSpace;
 }
 
 bool CeilingEditor::StoreValues() {
@@ -275,21 +300,23 @@ bool CeilingEditor::StoreValues() {
         d.DefCeilingAddedR = buffers_.EditAddedR;
         d.DefCeilingSlope = OwnSlope;
         d.DefCeilingRoofSpace = above;
-        d.DefRoofSpace = above;
         return true;
     }
     const int zone = selection_.CurrentZone;
+    const std::vector<CeilingAsBuilt> before = CeilingsAsBuilt(model_);
     TCeilingRec& c = model_.ZoneCeilings(zone);
     c.Material = materialstable.RecNo();
     c.Insulation = insulationtable.RecNo();
     c.AddedR = buffers_.EditAddedR;
     c.Slope = OwnSlope;
     c.RoofSpace = above;
-    model_.ZoneRoofs(zone).RoofSpace = above;
     ProcessCB();
     const SharedZoneList group = model_.ZoneCeilings(zone).SharedZones;
     for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
         if (group(slot) != 0) ChangeRoofValues(group(slot));
+    KeepOneKindPerRoofSpace(model_, before);
+    storedNotice_ = CeilingChangesText(ceiling_text::kGroupChanged,
+                                       CeilingChangeLines(model_, before, ceiling_text::kAboveItems, zone));
     return true;
 }
 

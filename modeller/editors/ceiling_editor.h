@@ -3,9 +3,11 @@
 // that share one roof space with it, and the R values for heat flowing up and down with the ceiling's
 // area and UA; or the current level's default ceiling in defaults mode.
 //
-// OK writes the ceiling, keeps the roof-space kind of the zone's roof equal to the ceiling's, rewrites
-// the roof-space lists of the zones of the level from the ticked share rows, and hands the zone's roof
-// to every zone of its roof space.
+// OK writes the ceiling and what stands above it (the zone's one value, which its roof editor shows
+// too), rewrites the roof-space lists of the zones of the level from the ticked share rows, and hands
+// the zone's roof and what stands above its ceiling to every zone of its roof space, naming the other
+// zones whose ceilings that changes.  A roof space holds one kind: a zone with something else above
+// its ceiling than the current zone's choice is not ticked into it, by Combine or by hand, and is named.
 //
 // The share rows list at most 50 zones, as many as a roof-space list holds.  On a level with more
 // zones the current zone and the zones already sharing its roof space are always listed, the others
@@ -13,6 +15,7 @@
 #pragma once
 
 #include "modeller/editors/sloped_editor.h"
+#include "modeller/model/above_ceiling.h"
 
 #include <array>
 #include <vector>
@@ -21,8 +24,7 @@ namespace pelmora {
 
 namespace ceiling_text {
 inline constexpr std::string_view kDesignCaption = "Ceiling";
-inline constexpr std::array<std::string_view, 5> kAboveItems = {
-    "Unvented Cavity", "Ventilated Cavity", "Highly Vented Cav", "Roof, no Cavity", "Another Apartment"};
+inline constexpr AboveCeilingNames kAboveItems = kAboveCeilingNames;
 inline constexpr std::string_view kAboveCaption = "Above the Ceiling";
 inline constexpr std::string_view kShareCaption = "Zones Sharing the same Roof Space";
 inline constexpr std::string_view kSlopeCaption = "Slope           Deg";
@@ -33,6 +35,8 @@ inline constexpr std::string_view kCombineHint = "Create a single roof space";
 inline constexpr std::string_view kSeparateCaption = "Separate";
 inline constexpr std::string_view kSeparateHint = "Separate into individual roof spaces";
 inline constexpr std::string_view kChangeAllHint = "Change external ceilings to current default";
+// Opens the lines naming the other zones whose ceilings OK changed with the roof space they share.
+inline constexpr std::string_view kGroupChanged = "The other zones of this roof space change with it:";
 // Beside the slope box where the roof is the ceiling ("Roof, no Cavity"), which shows the roof's slope.
 inline constexpr std::string_view kRoofSlopeNote = "The roof's slope: change it in the roof editor.";
 // The text of a zone type 0..5 in a share row; other types show none.
@@ -87,15 +91,20 @@ class CeilingEditor : public SlopedEditor {
     void AboveRGClick();
     void InstallCheckbox();
     void InitCB();
+    // Ticks or unticks a row; a zone with something else above its ceiling is not ticked, and the
+    // user is told why.
     void ShareCheckClick(int row, bool checked);
-    // Ticks every row; when there is none to tick it says why with a beep and a message.
+    // Ticks every row whose zone has what the current zone's ceiling has above it; the zones left out
+    // are named, and when there is none to tick it says why, each with a beep and a message.
     void CombineButtonClick();
     void SeparateButtonClick();
     // Rewrites the roof-space lists of the zones of the current zone's level from the share rows.
     void ProcessCB();
-    // Gives zone z the current zone's roof (all but its shape and gap code) and sets z's ceiling's
-    // roof-space kind to the one chosen.
+    // Gives zone z the current zone's roof (all but its shape) and what is chosen above the ceiling.
     void ChangeRoofValues(int z);
+    // Why `zone` cannot share the current zone's roof space: something else stands above its ceiling
+    // than the choice of "Above the Ceiling".  Empty when it can.
+    std::string SharingRefusal(int zone) const;
 
   protected:
     void SetValues() override;

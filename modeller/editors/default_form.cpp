@@ -307,11 +307,14 @@ void TDefaultForm::ChangeDefButtonClick() {
 }
 
 void TDefaultForm::ChangeAllToDefButtonClick() {
-    // A change after which an element could not stand is refused whole, and told.
-    const std::string refusal = ChangeLevelElementsToDefaults(model_, tickedKinds(), JudgeElements);
-    if (!refusal.empty()) {
-        services_.messages.warn(QString::fromStdString(refusal));
-        return;
+    // A change that would change the ceilings of zones is made only once the user has seen them named;
+    // one after which an element could not stand is refused whole, and told.  The plan is drawn as it
+    // stands whatever happened.
+    const std::string question = LevelDefaultsCeilingsQuestion(model_, tickedKinds());
+    if (question.empty() ||
+        services_.messages.confirm(platform::Utf8(question), false) == platform::Answer::Yes) {
+        const std::string refusal = ChangeLevelElementsToDefaults(model_, tickedKinds(), JudgeElements);
+        if (!refusal.empty()) services_.messages.warn(QString::fromStdString(refusal));
     }
     if (RedrawPlan) RedrawPlan();
 }

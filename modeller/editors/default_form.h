@@ -36,7 +36,8 @@ class TDefaultForm : public platform::Dialog {
                       *IntCeilingForm = nullptr, *FloorCoverForm = nullptr, *CeilingForm = nullptr,
                       *RoofForm = nullptr, *DoorForm = nullptr, *GlazingForm = nullptr,
                       *SkylightForm = nullptr;
-    // Redraws the current level of the plan after elements changed.
+    // Draws the plan again as it stands, after "Change all elements on this level" whether or not
+    // elements changed.
     std::function<void()> RedrawPlan;
     // Judges the house as the simulate command does before a run; set by the program.
     ElementJudge JudgeElements;

@@ -79,6 +79,11 @@ bool TDefaultWarningForm::requested(DefaultKind kind) const {
 
 bool TDefaultWarningForm::change(DefaultKind kind) {
     if (!requested(kind) || !shown_) return true;
+    // A change that would change the ceilings of zones is made only once the user has seen them named.
+    const std::string question = ElementsToDefaultCeilingsQuestion(model_, kind, *shown_, choice());
+    if (!question.empty() &&
+        services_.messages.confirm(platform::Utf8(question), false) != platform::Answer::Yes)
+        return false;
     const std::string refusal = ChangeElementsToDefault(model_, kind, *shown_, choice(), JudgeElements);
     if (refusal.empty()) return true;
     services_.messages.warn(QString::fromStdString(refusal));
@@ -125,15 +130,12 @@ void TDefaultWarningForm::OKSBClick() {
     // take (a thickness that is not a number) changes nothing and the dialog stays open.
     shown_ = editor_->ShownDefaultValues();
     if (!shown_) return;
-    // A refused change is told and the dialog stays open: nothing has changed, and Cancel or other
-    // choices remain.
-    if (!(ExtWalls() && IntWalls() && Roofs() && Ceilings() && ExtFloors() && IntCeilings() &&
-          IntFloorCover() && Skylights()))
-        return;
+    // A refused or declined change is told and the dialog stays open: nothing has changed, and Cancel
+    // or other choices remain.  The plan is drawn as it stands whatever happened.
+    const bool changed = ExtWalls() && IntWalls() && Roofs() && Ceilings() && ExtFloors() && IntCeilings() &&
+                         IntFloorCover() && Skylights() && Doors() && Windows();
     if (RedrawPlan) RedrawPlan();
-    if (!(Doors() && Windows())) return;
-    if (RedrawPlan) RedrawPlan();
-    accept();
+    if (changed) accept();
 }
 
 void TDefaultWarningForm::CancelSBClick() {

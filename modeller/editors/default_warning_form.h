@@ -27,7 +27,7 @@ class TDefaultWarningForm : public platform::Dialog {
 
     TDefaultWarningForm(HouseModel& model, platform::Services& services, QWidget* parent = nullptr);
 
-    // Redraws the current level of the plan after elements changed.
+    // Draws the plan again as it stands, after OK whether or not elements changed.
     std::function<void()> RedrawPlan;
     // Judges the house as the simulate command does before a run; set by the program.
     ElementJudge JudgeElements;
@@ -63,7 +63,8 @@ class TDefaultWarningForm : public platform::Dialog {
 
   private:
     // Changes the elements of `kind` when it is the kind requested; false when the change was refused
-    // (told) and nothing changed.
+    // (told), or declined where the question named the zones whose ceilings it changes, and nothing
+    // changed.
     bool change(DefaultKind kind);
     bool requested(DefaultKind kind) const;
 

@@ -49,9 +49,12 @@ std::string AbsorptanceLabel(std::int32_t colour) {
     return FixedText(ColourToAbsorptance(colour), 2);
 }
 
-std::string ZoneNameText(const HouseModel& model, int zone) {
-    const std::string& name = model.Zones(zone).Name;
-    return "Zone " + std::to_string(zone) + (name.empty() ? "" : " (" + name + ")");
+std::string LeftOutText(const std::string& firstReason, const std::vector<std::string>& othersNamed) {
+    std::string text = firstReason;
+    if (othersNamed.empty()) return text;
+    text += ". Left out as well: ";
+    for (std::size_t i = 0; i < othersNamed.size(); ++i) text += (i == 0 ? "" : ", ") + othersNamed[i];
+    return text;
 }
 
 std::string NothingToCombineText(const HouseModel& model, int zone, bool othersListed,
@@ -109,10 +112,12 @@ bool ElementEditor::JudgedStore(const std::function<bool()>& change) {
 }
 
 bool ElementEditor::OKSBClick() {
+    storedNotice_.clear();
     if (!JudgedStore([this] { return StoreValues(); })) {
         refresh();
         return false;
     }
+    if (!storedNotice_.empty()) messages_.information(platform::Utf8(storedNotice_));
     if (ReportsDeletion()) selection_.ElementDeleted = false;
     ClearStatusOnClose();
     return true;

@@ -117,8 +117,9 @@ std::string AbsorptanceLabel(std::int32_t colour);
 
 // ---- Zones sharing a floor or roof space ------------------------------------------------------------
 
-// A zone as the editors' messages name it: "Zone 3 (Kitchen)", or "Zone 3" when it has no name.
-std::string ZoneNameText(const HouseModel& model, int zone);
+// What Combine says of the zones it left out of a space: why the first was left out (`firstReason`),
+// then ". Left out as well: " and the others, named.
+std::string LeftOutText(const std::string& firstReason, const std::vector<std::string>& othersNamed);
 // Why Combine ticked no zone into the space that `zone` shares (`space`: "under floor space", "roof
 // space"): no other zone of its level is listed, or every zone listed shares the space already.
 std::string NothingToCombineText(const HouseModel& model, int zone, bool othersListed,
@@ -182,7 +183,8 @@ class ElementEditor {
     // Closes the palette and the tables, and releases the defaults dialog's button of this editor.
     void FormClose();
     // Writes the values into the level default or the element; false when a check failed, or the
-    // change would add a fault the simulate command finds, and the editor stays open.
+    // change would add a fault the simulate command finds, and the editor stays open.  A change kept
+    // that reached other zones than the one edited names them in an information box.
     bool OKSBClick();
     void CancelSBClick();
     void ResetButtonClick();
@@ -246,6 +248,10 @@ class ElementEditor {
     // goes into the palette's entry of the key first.
     void OpenPalette(std::string_view key, TableCursor& cursor, const PictureAnchor& at);
     void ClosePalette() { context_.palette.Close(); }
+
+    // Set by StoreValues when a change reaches beyond the element edited (other zones of a roof space):
+    // what changed there, told once OK has kept the change.
+    std::string storedNotice_;
 
     // Makes `change` to the elements, judged: when it adds a fault the simulate command finds, the
     // model is put back as it was, the editor beeps and names the faults added, and false is returned.

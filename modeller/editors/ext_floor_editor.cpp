@@ -405,11 +405,7 @@ void ExtFloorEditor::CombineButtonClick() {
         ++members;
     }
     if (left) warn(messages_, ext_floor_text::kGroupFull);
-    if (!alsoLeft.empty()) {
-        refused += ". Left out as well: ";
-        for (std::size_t i = 0; i < alsoLeft.size(); ++i) refused += (i == 0 ? "" : ", ") + alsoLeft[i];
-    }
-    if (!refused.empty()) warn(messages_, refused);
+    if (!refused.empty()) warn(messages_, LeftOutText(refused, alsoLeft));
     // Nothing ticked and nothing refused: the user is told why the rows stay as they are.
     if (members == before && !left && refused.empty())
         warn(messages_,

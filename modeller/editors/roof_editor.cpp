@@ -51,12 +51,13 @@ void RoofEditor::SetValues() {
         insulationtable.MoveTo(d.DefRoofInsulation);
         buffers_.EditAddedR = d.DefRoofAddedR;
         EditRoofShape = d.DefRoofShape;
-        RoofVentRG.SetItemIndex(d.DefRoofSpace);
+        RoofVentRG.SetItemIndex(d.DefCeilingRoofSpace);
         TakeColour(d.DefRoofColour);
         buffers_.EditSlope = d.DefRoofSlope;
     } else {
         const int zone = selection_.CurrentZone;
-        const TRoofRec& r = model_.ZoneRoofs(zone);
+        // Over a roof space the roof the card file runs, which every zone sharing the space shows.
+        const TRoofRec& r = model_.ZoneRoofs(RoofOfZone(model_, zone));
         FindZonesAndAreas();
         // The caption lists every zone of the roof space, one blank before each number but the first.
         ShowElementFrame("Roof for Zone " + GroupText.substr(GroupText.empty() ? 0 : 1) + "  " +
@@ -67,7 +68,7 @@ void RoofEditor::SetValues() {
         insulationtable.MoveTo(r.Insulation);
         buffers_.EditAddedR = r.AddedR;
         EditRoofShape = r.RoofShape;
-        RoofVentRG.SetItemIndex(r.RoofSpace);
+        RoofVentRG.SetItemIndex(model_.ZoneCeilings(zone).RoofSpace);
         TakeColour(r.RoofColour);
         buffers_.EditSlope = r.Slope;
     }
@@ -223,36 +224,37 @@ void RoofEditor::ChangeRoofValues(int z) {
     TRoofRec& roof = model_.ZoneRoofs(z);
     roof.Material = materialstable.RecNo();
     roof.Insulation = insulationtable.RecNo();
+    // The gap code is the insulation's: every roof given the insulation takes it.
+    roof.RoofGapCode = static_cast<std::int32_t>(insulationtable.Integer("GR"));
     roof.RoofColour = EditRoofColour;
     roof.Absorptance = ColourToAbsorptance(EditRoofColour);
     roof.AddedR = buffers_.EditAddedR;
     roof.Slope = buffers_.EditSlope;
-    roof.RoofSpace = RoofVentRG.ItemIndex();
     roof.RoofShape = EditRoofShape;
     model_.ZoneCeilings(z).RoofSpace = RoofVentRG.ItemIndex();
 }
 
 bool RoofEditor::StoreValues() {
-    const auto gapCode = static_cast<std::int32_t>(insulationtable.Integer("GR"));
     const int vent = RoofVentRG.ItemIndex();
     if (DefaultsMode()) {
         TLevelDefaultRec& d = model_.LevelDefaults(model_.CurrentLevel);
         d.DefRoofMaterial = materialstable.RecNo();
         d.DefRoofInsulation = insulationtable.RecNo();
-        d.DefRoofGapCode = gapCode;
+        d.DefRoofGapCode = static_cast<std::int32_t>(insulationtable.Integer("GR"));
         d.DefRoofColour = EditRoofColour;
         d.DefRoofAddedR = buffers_.EditAddedR;
         d.DefRoofSlope = buffers_.EditSlope;
-        d.DefRoofSpace = vent;
         d.DefRoofShape = EditRoofShape;
         d.DefCeilingRoofSpace = vent;
         return true;
     }
     const int zone = selection_.CurrentZone;
+    const std::vector<CeilingAsBuilt> before = CeilingsAsBuilt(model_);
     ChangeRoofValues(zone);
-    // The gap code follows the insulation of the zone being edited only.
-    model_.ZoneRoofs(zone).RoofGapCode = gapCode;
     for (int z : GroupZones()) ChangeRoofValues(z);
+    KeepOneKindPerRoofSpace(model_, before);
+    storedNotice_ = CeilingChangesText(roof_text::kGroupChanged,
+                                       CeilingChangeLines(model_, before, kRoofSpaceNames, zone));
     return true;
 }
 

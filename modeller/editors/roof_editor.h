@@ -8,6 +8,7 @@
 
 #include "modeller/editors/roof_shape_picture.h"
 #include "modeller/editors/sloped_editor.h"
+#include "modeller/model/above_ceiling.h"
 
 #include <array>
 #include <optional>
@@ -16,9 +17,7 @@ namespace pelmora {
 
 namespace roof_text {
 inline constexpr std::string_view kDesignCaption = "Roof";
-inline constexpr std::array<std::string_view, 5> kVentItems = {"Unvented Cavity", "Ventilated Cavity",
-                                                               "Highly ventilated Cavity",
-                                                               "Unvented, no Cavity", "Neighbour, no Roof"};
+inline constexpr AboveCeilingNames kVentItems = kRoofSpaceNames;
 inline constexpr std::string_view kVentCaption = "Roofspace Ventilation";
 inline constexpr std::array<std::string_view, 4> kShapeItems = {"Hip", "Hip and Gable", "Gable both ends",
                                                                 "Skillion"};
@@ -33,6 +32,8 @@ inline constexpr std::string_view kNeighbourRoof =
     "No roof of the house's own: a neighbour's dwelling is above";
 // Beside each value of the roof shown read-only there: its construction, colour, shape and slope.
 inline constexpr std::string_view kNotSimulatedNote = "Not simulated.";
+// Opens the lines naming the other zones whose ceilings OK changed with the roof they share.
+inline constexpr std::string_view kGroupChanged = "The other zones under this roof change with it:";
 } // namespace roof_text
 
 // The items of "Roofspace Ventilation" whose roof has no roof space under it, and the one with no
@@ -91,7 +92,7 @@ class RoofEditor : public SlopedEditor {
     void DarkPClick();
     void MedPClick();
     void LightPClick();
-    // Gives zone z the roof being edited (all but the gap code) and its ceiling the roof-space kind.
+    // Gives zone z the roof being edited, and what stands above its ceiling.
     void ChangeRoofValues(int z);
 
     bool ConstructionReadOnly() const override { return RoofReadOnly; }

@@ -414,7 +414,7 @@ void PositionRoof(Scratch& s, int zone) {
     Seek(s, s.tables.RoofForm.insulationtable, r.Insulation);
     s.buffers.ElementAddedR = r.AddedR;
     s.buffers.EditSlope = r.Slope;
-    s.WriterRoofSpace = r.RoofSpace;
+    s.WriterRoofSpace = s.model.ZoneCeilings(zone).RoofSpace; // what stands between roof and ceiling
 }
 
 void PositionIntCeiling(Scratch& s, int zone, int upperZone) {

@@ -422,7 +422,7 @@ void GroupRoofSpaces(ZoneWriterRun& run) {
         g.Slope = roof.Slope;
         g.Absorptance = roof.Absorptance;
         g.RoofGapCode = roof.RoofGapCode;
-        g.RoofSpace = model.ZoneCeilings(founder).RoofSpace; // the project writer copies it into the roof too
+        g.RoofSpace = model.ZoneCeilings(founder).RoofSpace;
         g.RoofShape = roof.RoofShape;
     }
 }

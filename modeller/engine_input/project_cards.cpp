@@ -245,8 +245,6 @@ void WriteRunControlCards(Scratch& s) {
 
 void PrepareProjectData(Scratch& s) {
     HouseModel& m = s.model;
-    for (int z = 1; z <= m.ZoneCount; ++z) m.ZoneRoofs(z).RoofSpace = m.ZoneCeilings(z).RoofSpace;
-
     // Wind speed at the building's height against the 10 m of the climate file, by shielding class.
     struct Shielding {
         double factor, a, b;

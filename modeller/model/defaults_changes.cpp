@@ -1,6 +1,7 @@
 #include "modeller/model/defaults_changes.h"
 
 #include "common/rounding.h"
+#include "modeller/model/above_ceiling.h"
 #include "modeller/model/building_physics.h"
 #include "modeller/model/common_floor_area.h"
 #include "modeller/model/level_defaults.h"
@@ -53,7 +54,7 @@ void copyKind(TLevelDefaultRec& to, const TLevelDefaultRec& from, DefaultKind ki
     case DefaultKind::Ceiling:
         to.DefCeilingMaterial = from.DefCeilingMaterial;
         to.DefCeilingInsulation = from.DefCeilingInsulation;
-        to.DefCeilingRoofSpace = from.DefCeilingRoofSpace;
+        to.DefCeilingRoofSpace = from.DefCeilingRoofSpace; // what stands above, which the roof shows
         to.DefCeilingAddedR = from.DefCeilingAddedR;
         to.DefCeilingSlope = from.DefCeilingSlope;
         break;
@@ -64,7 +65,7 @@ void copyKind(TLevelDefaultRec& to, const TLevelDefaultRec& from, DefaultKind ki
         to.DefRoofColour = from.DefRoofColour;
         to.DefRoofAddedR = from.DefRoofAddedR;
         to.DefRoofSlope = from.DefRoofSlope;
-        to.DefRoofSpace = from.DefRoofSpace;
+        to.DefCeilingRoofSpace = from.DefCeilingRoofSpace; // what stands between roof and ceiling
         to.DefRoofShape = from.DefRoofShape;
         break;
     case DefaultKind::Door:
@@ -188,7 +189,7 @@ void changeZone(HouseModel& model, int zone, const DefaultKindSet& kinds) {
         roof.Insulation = d.DefRoofInsulation;
         roof.RoofColour = d.DefRoofColour;
         roof.Absorptance = ColourToAbsorptance(roof.RoofColour);
-        roof.RoofSpace = d.DefRoofSpace;
+        model.ZoneCeilings(zone).RoofSpace = d.DefCeilingRoofSpace; // what stands between roof and ceiling
         roof.RoofShape = d.DefRoofShape;
         roof.Slope = d.DefRoofSlope;
         roof.AddedR = d.DefRoofAddedR;
@@ -295,12 +296,46 @@ void CopyDefaultsToAllLevels(HouseModel& model, const DefaultKindSet& kinds) {
     }
 }
 
+namespace {
+
+// Sets the elements of the ticked kinds on the current level to its defaults; a roof space that the
+// change leaves holding two kinds takes the new one throughout.
+void changeLevelElements(HouseModel& model, const DefaultKindSet& kinds) {
+    const std::vector<CeilingAsBuilt> before = CeilingsAsBuilt(model);
+    for (int zone = 1; zone <= model.ZoneCount; ++zone)
+        if (model.Zones(zone).Level == model.CurrentLevel) changeZone(model, zone, kinds);
+    KeepOneKindPerRoofSpace(model, before);
+}
+
+// Whether a change of elements of these kinds can change a ceiling: what stands above it, or the slope
+// of a ceiling that is its roof.
+bool reachesCeilings(const DefaultKindSet& kinds) {
+    return ticked(kinds, DefaultKind::Roof) || ticked(kinds, DefaultKind::Ceiling);
+}
+
+// The question before `change` is made to a copy of the house: the zones whose ceilings it changes,
+// with their kinds named as `names` names them.  Empty when it changes none.  The copy has the areas
+// the levels share as the plan stands now, as the judged change has them.
+std::string ceilingsQuestion(const HouseModel& model, const AboveCeilingNames& names,
+                             const std::function<void(HouseModel&)>& change) {
+    HouseModel after = model;
+    CalcAllCommonArea(after);
+    change(after);
+    return CeilingChangesText(kDefaultChangesCeilings,
+                              CeilingChangeLines(after, CeilingsAsBuilt(model), names), kChangeThem);
+}
+
+} // namespace
+
 std::string ChangeLevelElementsToDefaults(HouseModel& model, const DefaultKindSet& kinds,
                                           const ElementJudge& judge) {
-    return judgedChange(model, judge, [&] {
-        for (int zone = 1; zone <= model.ZoneCount; ++zone)
-            if (model.Zones(zone).Level == model.CurrentLevel) changeZone(model, zone, kinds);
-    });
+    return judgedChange(model, judge, [&] { changeLevelElements(model, kinds); });
+}
+
+std::string LevelDefaultsCeilingsQuestion(const HouseModel& model, const DefaultKindSet& kinds) {
+    if (!reachesCeilings(kinds)) return {};
+    return ceilingsQuestion(model, kAboveCeilingNames,
+                            [&kinds](HouseModel& after) { changeLevelElements(after, kinds); });
 }
 
 void CheckDefaults(const TNewZoneOptions& options, const LevelDefaultArray& defaults,
@@ -349,7 +384,6 @@ void CheckDefaults(const TNewZoneOptions& options, const LevelDefaultArray& defa
         c.colour("DefRoofColour", d.DefRoofColour);
         c.notNegative("DefRoofAddedR", d.DefRoofAddedR);
         c.range("DefRoofSlope", d.DefRoofSlope, 0.0, 90.0);
-        c.range("DefRoofSpace", d.DefRoofSpace, 0, 4);
         c.range("DefRoofShape", d.DefRoofShape, 0, 3);
         c.record("DefWinGlass", d.DefWinGlass, t::kWindowglass);
         c.record("DefWinFrame", d.DefWinFrame, t::kWindowframe);
@@ -413,8 +447,29 @@ bool near(double a, double b) {
     return std::abs(a - b) < 0.001;
 }
 
+// The roofs and what stands above the ceilings before a change: a roof space has one roof, the roof
+// of the zone that founds it as the card file runs it, and whether it has the default values is told
+// by that roof as it was, so that every zone sharing the space changes with it or none does.
+struct RoofsBefore {
+    explicit RoofsBefore(const HouseModel& model) {
+        for (int z = 1; z <= model.ZoneCount; ++z) {
+            roofs.push_back(model.ZoneRoofs(z));
+            kinds.push_back(model.ZoneCeilings(z).RoofSpace);
+            roofOf.push_back(RoofOfZone(model, z));
+        }
+    }
+    const TRoofRec& roof(int zone) const { return roofs[static_cast<std::size_t>(roofOf[index(zone)] - 1)]; }
+    std::int32_t kind(int zone) const { return kinds[static_cast<std::size_t>(roofOf[index(zone)] - 1)]; }
+
+  private:
+    static std::size_t index(int zone) { return static_cast<std::size_t>(zone - 1); }
+    std::vector<TRoofRec> roofs;
+    std::vector<std::int32_t> kinds;
+    std::vector<int> roofOf;
+};
+
 void changeZoneToDefault(HouseModel& model, int zone, DefaultKind kind, const ShownDefaults& shown,
-                         const DefaultChangeChoice& choice) {
+                         const DefaultChangeChoice& choice, const RoofsBefore& was) {
     const int L = model.CurrentLevel;
     const TLevelDefaultRec& d = model.LevelDefaults(L); // the stored defaults
     const TLevelDefaultRec& e = shown.values;           // what the editor shows
@@ -493,20 +548,22 @@ void changeZoneToDefault(HouseModel& model, int zone, DefaultKind kind, const Sh
     }
     case DefaultKind::Roof: {
         TRoofRec& roof = model.ZoneRoofs(zone);
+        const TRoofRec& tested = was.roof(zone); // the roof over the zone's roof space
         withMost.apply(
             [&] {
-                return roof.Material == d.DefRoofMaterial && roof.Insulation == d.DefRoofInsulation &&
-                       roof.RoofColour == d.DefRoofColour && roof.RoofSpace == d.DefRoofSpace &&
-                       roof.RoofShape == d.DefRoofShape && rMatches(roof.AddedR, d.DefRoofAddedR);
+                return tested.Material == d.DefRoofMaterial && tested.Insulation == d.DefRoofInsulation &&
+                       tested.RoofColour == d.DefRoofColour && was.kind(zone) == d.DefCeilingRoofSpace &&
+                       tested.RoofShape == d.DefRoofShape && rMatches(tested.AddedR, d.DefRoofAddedR);
             },
-            [&] { return roof.Slope == d.DefRoofSlope; },
+            [&] { return tested.Slope == d.DefRoofSlope; },
             [&] {
                 roof.Material = e.DefRoofMaterial;
                 roof.Insulation = e.DefRoofInsulation;
+                roof.RoofGapCode = e.DefRoofGapCode; // the insulation's, which goes with it
                 roof.RoofColour = e.DefRoofColour;
                 roof.Absorptance = ColourToAbsorptance(roof.RoofColour);
                 roof.AddedR = e.DefRoofAddedR;
-                roof.RoofSpace = e.DefRoofSpace;
+                model.ZoneCeilings(zone).RoofSpace = e.DefCeilingRoofSpace; // between roof and ceiling
                 roof.RoofShape = e.DefRoofShape;
             },
             [&] { roof.Slope = e.DefRoofSlope; });
@@ -688,16 +745,35 @@ void changeZoneToDefault(HouseModel& model, int zone, DefaultKind kind, const Sh
 
 } // namespace
 
+namespace {
+
+// Changes the elements of `kind` to the default shown; a roof space that the change leaves holding two
+// kinds takes the new one throughout.
+void changeElements(HouseModel& model, DefaultKind kind, const ShownDefaults& shown,
+                    const DefaultChangeChoice& choice) {
+    const std::vector<CeilingAsBuilt> before = CeilingsAsBuilt(model);
+    const RoofsBefore roofs(model);
+    for (int zone = 1; zone <= model.ZoneCount; ++zone) {
+        if (choice.levels == 1 && model.Zones(zone).Level != model.CurrentLevel) continue;
+        changeZoneToDefault(model, zone, kind, shown, choice, roofs);
+    }
+    KeepOneKindPerRoofSpace(model, before);
+}
+
+} // namespace
+
 std::string ChangeElementsToDefault(HouseModel& model, DefaultKind kind, const ShownDefaults& shown,
                                     const DefaultChangeChoice& choice, const ElementJudge& judge) {
+    return judgedChange(model, judge, [&] { changeElements(model, kind, shown, choice); });
+}
+
+std::string ElementsToDefaultCeilingsQuestion(const HouseModel& model, DefaultKind kind,
+                                              const ShownDefaults& shown, const DefaultChangeChoice& choice) {
     DefaultKindSet kinds{};
     kinds[static_cast<std::size_t>(kind) - 1] = true;
-    return judgedChange(model, judge, [&] {
-        for (int zone = 1; zone <= model.ZoneCount; ++zone) {
-            if (choice.levels == 1 && model.Zones(zone).Level != model.CurrentLevel) continue;
-            changeZoneToDefault(model, zone, kind, shown, choice);
-        }
-    });
+    if (!reachesCeilings(kinds)) return {};
+    return ceilingsQuestion(model, kind == DefaultKind::Roof ? kRoofSpaceNames : kAboveCeilingNames,
+                            [&](HouseModel& after) { changeElements(after, kind, shown, choice); });
 }
 
 int ApplyDefaultRequestOf(DefaultKind kind) {

@@ -42,12 +42,21 @@ inline bool ticked(const DefaultKindSet& kinds, DefaultKind kind) {
 void CopyDefaultsToAllLevels(HouseModel& model, const DefaultKindSet& kinds);
 
 // Sets the elements of the ticked kinds in every zone of the current level to the current level's
-// defaults.  Sizes and positions stay; a door keeps its size and a window its size and place.  A change
-// that adds a fault the judge finds, whatever other faults the house holds, is taken back whole: the
-// message (kChangeRefused and the faults added) is returned and no element has changed.  Without a
+// defaults.  Sizes and positions stay; a door keeps its size and a window its size and place.  A roof
+// space holds one kind: where the change gives some of its zones another one, all of them take it.  A
+// change that adds a fault the judge finds, whatever other faults the house holds, is taken back whole:
+// the message (kChangeRefused and the faults added) is returned and no element has changed.  Without a
 // judge nothing is judged.
 std::string ChangeLevelElementsToDefaults(HouseModel& model, const DefaultKindSet& kinds,
                                           const ElementJudge& judge = {});
+
+// The question asked before a change of elements to the defaults that changes a zone's ceiling: what
+// stands above it, or the slope it is simulated at.  It names each such zone (kDefaultChangesCeilings,
+// a line for each zone, kChangeThem); empty when the change leaves every ceiling as it is.
+inline constexpr std::string_view kDefaultChangesCeilings =
+    "This default changes the ceilings of these zones:";
+inline constexpr std::string_view kChangeThem = "Change them?";
+std::string LevelDefaultsCeilingsQuestion(const HouseModel& model, const DefaultKindSet& kinds);
 
 // The number of records of a material table by its name (table_name::k...); raises ModelError when
 // the table cannot be read.
@@ -83,13 +92,19 @@ struct ShownDefaults {
 
 // Changes the elements of `kind` to the default the open editor shows.  An element "has default
 // values" when its fields equal the stored level defaults of the current level as they are now (the
-// editor's own OK has not stored anything yet); with "Most properties" its sizes must match too.  An
-// external floor above level 1 is "Very Open".  A change that adds a fault the judge finds (a wall
-// lowered under its door, a ceiling made flat under a skylight larger than it), whatever other faults
-// the house holds, is taken back whole: the message is returned and no element has changed.  Without
-// a judge nothing is judged.
+// editor's own OK has not stored anything yet); with "Most properties" its sizes must match too.  The
+// zones sharing a roof space have one roof, the roof the card file runs: it has default values or
+// not for all of them, and they change together.  What stands above the ceilings is one kind in a roof
+// space: where the change gives some of its zones another one, all of them take it.  An external floor
+// above level 1 is "Very Open".  A change that adds a fault the judge finds (a wall lowered under its
+// door, a ceiling made flat under a skylight larger than it), whatever other faults the house holds,
+// is taken back whole: the message is returned and no element has changed.  Without a judge nothing
+// is judged.
 std::string ChangeElementsToDefault(HouseModel& model, DefaultKind kind, const ShownDefaults& shown,
                                     const DefaultChangeChoice& choice, const ElementJudge& judge = {});
+// The question to ask before that change, as LevelDefaultsCeilingsQuestion.
+std::string ElementsToDefaultCeilingsQuestion(const HouseModel& model, DefaultKind kind,
+                                              const ShownDefaults& shown, const DefaultChangeChoice& choice);
 
 // The entry of HouseModel::ApplyDefaultRequest that an editor of `kind` sets.
 int ApplyDefaultRequestOf(DefaultKind kind);

@@ -20,6 +20,9 @@ void readNewZoneOptions(ValueLineReader& in, TNewZoneOptions& options) {
 
 void readLevelDefaults(ValueLineReader& in, LevelDefaultArray& defaults) {
     for (int level = 1; level <= kMaxLevels; ++level) {
+        // What stands above a new zone's ceiling is stored twice, as DefCeilingRoofSpace and as
+        // DefRoofSpace, written alike; where a file's two differ the ceiling's holds, as in the zones'
+        // records.  The roof's is only checked.
         in.record(defaults(level), storedLevelDefaultFields());
         defaults(level).DefGroundSlabVentilation = -1; // the file's floor, not one a level moved with
         // A default skylight's code names the type and frame that a new skylight shows.

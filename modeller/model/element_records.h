@@ -136,11 +136,12 @@ struct TIntWallRec {
     bool operator==(const TIntWallRec&) const = default;
 };
 
-// The roof above a zone.
+// The roof above a zone.  What stands between the roof and the zone's ceiling (a roof space, no
+// cavity, or a neighbour's dwelling in place of a roof of the house's own) is the zone's one value
+// TCeilingRec::RoofSpace, which the roof editor shows too.
 struct TRoofRec {
     std::int32_t Material = 0;    // record of "Roofmaterial.DB"
     std::int32_t Insulation = 0;  // record of "RoofInsulation.DB"
-    std::int32_t RoofSpace = 0;   // 0..4
     std::int32_t RoofShape = 0;   // 0..3
     std::int32_t RoofGapCode = 0; // "GR" of the insulation row
     double AddedR = 0.0;          // m2K/W
@@ -150,8 +151,9 @@ struct TRoofRec {
     bool operator==(const TRoofRec&) const = default;
 };
 
-// What stands above a ceiling (RoofSpace of the ceiling and of its roof): a roof space, unvented (0),
-// ventilated (1) or highly ventilated (2); a roof without a cavity (3); another apartment (4).
+// What stands above a ceiling (TCeilingRec::RoofSpace, which the ceiling and roof editors both show):
+// a roof space, unvented (0), ventilated (1) or highly ventilated (2); a roof without a cavity (3);
+// another apartment (4), whose roof is a neighbour's.
 inline constexpr std::int32_t kRoofNoCavity = 3;
 inline constexpr std::int32_t kAnotherApartment = 4;
 
@@ -159,7 +161,7 @@ inline constexpr std::int32_t kAnotherApartment = 4;
 struct TCeilingRec {
     std::int32_t Material = 0;   // record of "Ceilingmaterial.DB"
     std::int32_t Insulation = 0; // record of "CeilingInsulation.DB"
-    std::int32_t RoofSpace = 0;  // 0..4
+    std::int32_t RoofSpace = 0;  // 0..4, what stands above the ceiling: the zone's one value
     double AddedR = 0.0;         // m2K/W
     double Slope = 0.0;          // degrees
     SharedZoneList SharedZones{};

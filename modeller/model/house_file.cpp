@@ -212,11 +212,16 @@ const std::array<StoredField<St>, 4> kStair{{
     {"StairId", &St::StairId},
 }};
 
+// The roof record stores what stands above the zone's ceiling between its insulation and its shape:
+// the zone's one value, which the ceiling record stores as well.
 using R = TRoofRec;
-const std::array<StoredField<R>, 9> kRoof{{
+const std::array<StoredField<R>, 2> kRoofHead{{
     {"Material", &R::Material},
     {"Insulation", &R::Insulation},
-    {"RoofSpace", &R::RoofSpace, 0, 0, 4},
+}};
+constexpr std::string_view kRoofSpaceName = "RoofSpace";
+constexpr std::int32_t kLastRoofSpace = 4;
+const std::array<StoredField<R>, 6> kRoofTail{{
     {"RoofShape", &R::RoofShape, 0, 0, 3},
     {"AddedR", &R::AddedR},
     {"Slope", &R::Slope},
@@ -229,7 +234,7 @@ using C = TCeilingRec;
 const std::array<StoredField<C>, 6> kCeiling{{
     {"Material", &C::Material},
     {"Insulation", &C::Insulation},
-    {"RoofSpace", &C::RoofSpace, 0, 0, 4},
+    {kRoofSpaceName, &C::RoofSpace, 0, 0, kLastRoofSpace},
     {"AddedR", &C::AddedR},
     {"Slope", &C::Slope},
     {"SharedZones", &C::SharedZones, 0, 0, kMaxZones},
@@ -291,7 +296,9 @@ void writeZone(ValueLineWriter& out, const HouseModel& m, int z) {
     for (int i = 1; i <= zone.SkylightCount; ++i) out.record(m.ZoneSkylights(z, i), fields(kSkylight));
     for (int i = 1; i <= zone.StairDownCount; ++i) out.record(m.StairsDown(z, i), fields(kStair));
     for (int i = 1; i <= zone.StairUpCount; ++i) out.record(m.StairsUp(z, i), fields(kStair));
-    out.record(m.ZoneRoofs(z), fields(kRoof));
+    out.record(m.ZoneRoofs(z), fields(kRoofHead));
+    out.integer(m.ZoneCeilings(z).RoofSpace); // the roof's field, written as the ceiling's
+    out.record(m.ZoneRoofs(z), fields(kRoofTail));
     out.record(m.ZoneCeilings(z), fields(kCeiling));
     out.record(m.ZoneExtFloors(z), fields(kExtFloor));
     out.record(m.ZoneIntCeilings(z), fields(kIntCeilingHead));
@@ -446,7 +453,12 @@ void readZone(ValueLineReader& in, HouseModel& m, int z) {
     }
     for (int i = 1; i <= zone.StairDownCount; ++i) in.record(m.StairsDown(z, i), fields(kStair));
     for (int i = 1; i <= zone.StairUpCount; ++i) in.record(m.StairsUp(z, i), fields(kStair));
-    in.record(m.ZoneRoofs(z), fields(kRoof));
+    // What stands above the ceiling is stored twice, in the roof record and in the ceiling record,
+    // written alike.  Where a file's two differ the ceiling's holds: it is the one every earlier run
+    // simulated, so that no stored house is rated otherwise than it was.  The roof's is only checked.
+    in.record(m.ZoneRoofs(z), fields(kRoofHead));
+    in.integer(kRoofSpaceName, 0, kLastRoofSpace);
+    in.record(m.ZoneRoofs(z), fields(kRoofTail));
     in.record(m.ZoneCeilings(z), fields(kCeiling));
     in.record(m.ZoneExtFloors(z), fields(kExtFloor));
     in.record(m.ZoneIntCeilings(z), fields(kIntCeilingHead));

@@ -94,4 +94,9 @@ std::string cutToLength(std::string_view text, std::size_t length) {
     return std::string(text.substr(0, std::min(text.size(), length)));
 }
 
+std::string ZoneNameText(const HouseModel& model, int zone) {
+    const std::string& name = model.Zones(zone).Name;
+    return "Zone " + std::to_string(zone) + (name.empty() ? "" : " (" + name + ")");
+}
+
 } // namespace pelmora

@@ -348,4 +348,7 @@ class HouseModel {
 // Text cut to the longest length a model field stores.
 std::string cutToLength(std::string_view text, std::size_t length);
 
+// A zone as messages name it: "Zone 3 (Kitchen)", or "Zone 3" when it has no name.
+std::string ZoneNameText(const HouseModel& model, int zone);
+
 } // namespace pelmora

@@ -44,7 +44,8 @@ const std::array<StoredField<L>, 73> kStoredLevelDefaults{{
     {"DefRoofColour", &L::DefRoofColour},
     {"DefRoofAddedR", &L::DefRoofAddedR},
     {"DefRoofSlope", &L::DefRoofSlope},
-    {"DefRoofSpace", &L::DefRoofSpace},
+    // The roof's copy of what stands above the ceiling: DefCeilingRoofSpace again.
+    {"DefRoofSpace", &L::DefCeilingRoofSpace, 0, 0, 4, true},
     {"DefRoofShape", &L::DefRoofShape},
     {"DefWinGlass", &L::DefWinGlass},
     {"DefWinFrame", &L::DefWinFrame},

@@ -13,7 +13,8 @@
 namespace pelmora {
 
 struct TLevelDefaultRec {
-    // The 73 values stored in the house file and the defaults file (order in kStoredLevelDefaults).
+    // The 73 values stored in the house file and the defaults file (order in kStoredLevelDefaults), one
+    // of them stored twice.
     std::int32_t DefExtMaterial = 0;
     std::int32_t DefExtInsulation = 0;
     std::int32_t DefExtColour = 0; // 0x00BBGGRR
@@ -39,16 +40,18 @@ struct TLevelDefaultRec {
     std::int32_t DefFloorCover = 0;
     std::int32_t DefCeilingMaterial = 0;
     std::int32_t DefCeilingInsulation = 0;
-    std::int32_t DefCeilingRoofSpace = 0; // 0..4
-    double DefCeilingAddedR = 0.0;        // m2K/W
-    double DefCeilingSlope = 0.0;         // degrees
+    // What stands above a new zone's ceiling (0..4, TCeilingRec::RoofSpace), which its roof shows as
+    // well: one default for both.  The files keep it twice, here and as DefRoofSpace after the roof's
+    // slope; the two are written alike, and where a file's two differ this one holds.
+    std::int32_t DefCeilingRoofSpace = 0;
+    double DefCeilingAddedR = 0.0; // m2K/W
+    double DefCeilingSlope = 0.0;  // degrees
     std::int32_t DefRoofMaterial = 0;
     std::int32_t DefRoofInsulation = 0;
     std::int32_t DefRoofGapCode = 0;
     std::int32_t DefRoofColour = 0; // 0x00BBGGRR
     double DefRoofAddedR = 0.0;     // m2K/W
     double DefRoofSlope = 0.0;      // degrees
-    std::int32_t DefRoofSpace = 0;  // 0..4
     std::int32_t DefRoofShape = 0;  // 0..3
     std::int32_t DefWinGlass = 0;
     std::int32_t DefWinFrame = 0;

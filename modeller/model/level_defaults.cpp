@@ -54,7 +54,6 @@ void SetDefaultDefaults(HouseModel& model, int level) {
     d.DefRoofColour = kFactoryGrey;
     d.DefRoofAddedR = 1.0;
     d.DefRoofSlope = 22.0;
-    d.DefRoofSpace = 0;
     d.DefRoofShape = 0;
     d.DefWinGlass = 1;
     d.DefWinFrame = 1;
@@ -273,14 +272,13 @@ void AllocateZoneProperties(HouseModel& model, int zone) {
     roof.RoofColour = d.DefRoofColour;
     roof.AddedR = d.DefRoofAddedR;
     roof.Slope = d.DefRoofSlope;
-    roof.RoofSpace = d.DefRoofSpace;
     roof.RoofShape = d.DefRoofShape;
     roof.Absorptance = ColourToAbsorptance(roof.RoofColour);
 
     TCeilingRec& ceiling = model.ZoneCeilings(zone);
     ceiling.Material = d.DefCeilingMaterial;
     ceiling.Insulation = d.DefCeilingInsulation;
-    ceiling.RoofSpace = d.DefCeilingRoofSpace;
+    ceiling.RoofSpace = d.DefCeilingRoofSpace; // what stands above it, which its roof shows too
     ceiling.AddedR = d.DefCeilingAddedR;
     ceiling.Slope = d.DefCeilingSlope;
     startSharedZones(ceiling.SharedZones, zone);

@@ -31,6 +31,10 @@ template <class Record> struct StoredField {
     // the zone arrays, a percentage, or a position on the plan.
     std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
     std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+    // A second stored copy of a value the list stores earlier (a file keeps two fields where the model
+    // holds one value): written from the same member, so the two are alike; read and checked as any
+    // line, then dropped, so that the earlier field is the one that holds.
+    bool repeated = false;
 };
 
 // The number of lines the fields take.

@@ -102,8 +102,10 @@ template <class Record> void ValueLineReader::record(Record& r, std::span<const 
     for (const auto& f : fields) {
         std::visit(
             [&](auto member) {
-                auto& value = r.*member;
-                using T = std::remove_cvref_t<decltype(value)>;
+                using T = std::remove_cvref_t<decltype(r.*member)>;
+                // A repeated field is read into a value of its own and dropped.
+                T dropped{};
+                T& value = f.repeated ? dropped : r.*member;
                 if constexpr (std::is_same_v<T, std::int32_t>)
                     value = integer(f.name, f.lowest, f.highest);
                 else if constexpr (std::is_same_v<T, double>)

@@ -148,8 +148,9 @@ ApplicationForms::ApplicationForms(Workspace& workspace, platform::Services& ser
     DefaultForm->CeilingForm = CeilingForm.get();
     DefaultForm->RoofForm = RoofForm.get();
     DefaultForm->SkylightForm = SkylightForm.get();
-    DefaultForm->RedrawPlan = [&main] { main.DrawAllOnCurrentLevel(); };
-    DefaultWarningForm->RedrawPlan = [&main] { main.DrawAllOnCurrentLevel(); };
+    // The plan is drawn inverting, so a level drawn once more would vanish: it is drawn afresh.
+    DefaultForm->RedrawPlan = [&main] { main.RestoreAll(); };
+    DefaultWarningForm->RedrawPlan = [&main] { main.RestoreAll(); };
     // A change of elements to the defaults is judged at once, by every check the simulate command makes.
     DefaultForm->JudgeElements = ElementFaultsOf;
     DefaultWarningForm->JudgeElements = ElementFaultsOf;

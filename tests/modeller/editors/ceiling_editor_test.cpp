@@ -142,8 +142,7 @@ TEST_F(CeilingEditorTest, DefaultsModeEditsTheLevelsCeilingAndShowsU) {
     EXPECT_EQ(d.DefCeilingInsulation, 2);
     EXPECT_EQ(d.DefCeilingAddedR, 4.0);
     EXPECT_EQ(d.DefCeilingSlope, 15.0);
-    EXPECT_EQ(d.DefCeilingRoofSpace, 1);
-    EXPECT_EQ(d.DefRoofSpace, 1);
+    EXPECT_EQ(d.DefCeilingRoofSpace, 1);        // what a new zone's ceiling and roof show above the ceiling
     EXPECT_EQ(model().ZoneCeilings(z), before); // no element is touched
 }
 
@@ -185,7 +184,6 @@ TEST_F(CeilingEditorTest, OKWritesTheCeilingAndTheRoofSpaceKindOfItsRoof) {
     EXPECT_EQ(c.AddedR, 3.5);
     EXPECT_EQ(c.Slope, 12.0);
     EXPECT_EQ(c.RoofSpace, 2);
-    EXPECT_EQ(model().ZoneRoofs(z).RoofSpace, 2);
     EXPECT_EQ(listOf(z), std::vector<int>{z});
     // A zone alone in its roof space changes no other zone.
     EXPECT_EQ(model().ZoneRoofs(other), otherRoof);
@@ -226,10 +224,9 @@ TEST_F(CeilingEditorTest, TickingAndUntickingAZoneJoinsAndSeparatesTheirRoofSpac
     EXPECT_EQ(listOf(a), (std::vector<int>{a, b}));
     EXPECT_EQ(listOf(b), (std::vector<int>{a, b}));
     EXPECT_EQ(listOf(c), std::vector<int>{c});
-    // Zone a takes b's roof but keeps its own shape and gap code.
+    // Zone a takes b's roof, the gap code of its insulation included, but keeps its own shape.
     TRoofRec expected = roofB;
     expected.RoofShape = 3;
-    expected.RoofGapCode = 1;
     EXPECT_EQ(model().ZoneRoofs(a), expected);
 
     CeilingEditor& f = open(b);
@@ -275,10 +272,7 @@ TEST_F(CeilingEditorTest, CombineAndSeparateTickEveryRowWithoutWritingAndAnother
     f.AboveRG.SetItemIndex(kAboveAnotherApartment);
     EXPECT_FALSE(f.SharePanelVisible);
     ASSERT_TRUE(f.OKSBClick());
-    for (int z : {a, b, c}) {
-        EXPECT_EQ(model().ZoneCeilings(z).RoofSpace, 4) << z;
-        EXPECT_EQ(model().ZoneRoofs(z).RoofSpace, 4) << z;
-    }
+    for (int z : {a, b, c}) EXPECT_EQ(model().ZoneCeilings(z).RoofSpace, 4) << z;
 }
 
 // Combine that finds no zone to tick says why: the zone is alone on its level, or every zone listed
@@ -414,7 +408,7 @@ TEST_F(CeilingEditorTest, ACeilingThatIsTheRoofShowsTheRoofsSlopeAndTakesNoOther
     model().ZoneRoofs(z).Slope = 30.0;
     TCeilingRec& ceiling = model().ZoneCeilings(z);
     ceiling.Slope = 22.5;
-    ceiling.RoofSpace = model().ZoneRoofs(z).RoofSpace = 3;
+    ceiling.RoofSpace = kRoofNoCavity;
     ceiling.Insulation = 6; // foil and bulk, R entered: a 40 mm gap of 0.9 and 0.05
     ceiling.AddedR = 0.0;
     CeilingEditor& e = open(z);

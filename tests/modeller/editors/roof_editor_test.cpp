@@ -224,7 +224,9 @@ TEST_F(RoofEditorTest, ADustyRoofingMakesEveryFirstGapAPlainOne) {
     EXPECT_EQ(e.RuiLabel, "Ru  " + FixedText(foilUp + 2.5, 2));
 }
 
-TEST_F(RoofEditorTest, OKGivesTheWholeRoofSpaceTheRoofButTheGapCodeOnlyToTheZone) {
+// The roof is one roof over the whole roof space: every zone of it takes the roof, the gap code of its
+// insulation included, and what stands above its ceiling.
+TEST_F(RoofEditorTest, OKGivesTheWholeRoofSpaceTheRoofWithItsInsulationsGapCode) {
     const int a = AddBoxZone(4.0, 8.0), b = AddBoxZone(6.0, 8.0, 4.0), c = AddBoxZone(5.0, 5.0, 20.0);
     ShareRoofSpace({a, b});
     const TRoofRec roofC = model().ZoneRoofs(c);
@@ -248,11 +250,8 @@ TEST_F(RoofEditorTest, OKGivesTheWholeRoofSpaceTheRoofButTheGapCodeOnlyToTheZone
     EXPECT_EQ(roof.Absorptance, ColourToAbsorptance(kDarkRoofColour));
     EXPECT_EQ(roof.AddedR, 3.0);
     EXPECT_EQ(roof.Slope, 25.0);
-    EXPECT_EQ(roof.RoofSpace, 1);
     EXPECT_EQ(roof.RoofShape, 3);
-    TRoofRec expected = roof;
-    expected.RoofGapCode = 1;
-    EXPECT_EQ(model().ZoneRoofs(a), expected);
+    EXPECT_EQ(model().ZoneRoofs(a), roof);
     EXPECT_EQ(model().ZoneCeilings(a).RoofSpace, 1);
     EXPECT_EQ(model().ZoneCeilings(b).RoofSpace, 1);
     EXPECT_EQ(model().ZoneRoofs(c), roofC);
@@ -336,9 +335,9 @@ TEST_F(RoofEditorTest, UnderANeighboursRoofItsConstructionColourAndShapeAreShown
     ASSERT_TRUE(e.OKSBClick());
     e.FormClose();
     TRoofRec expected = before;
-    expected.RoofSpace = kRoofNeighbourNoRoof;
     expected.RoofGapCode = model().ZoneRoofs(z).RoofGapCode;
     EXPECT_EQ(model().ZoneRoofs(z), expected);
+    EXPECT_EQ(model().ZoneCeilings(z).RoofSpace, kRoofNeighbourNoRoof);
 
     RoofEditor& f = open(z);
     EXPECT_TRUE(f.RoofReadOnly);
@@ -378,9 +377,8 @@ TEST_F(RoofEditorTest, DefaultsModeEditsTheLevelsRoof) {
     EXPECT_EQ(d.DefRoofGapCode, 2);
     EXPECT_EQ(d.DefRoofColour, kLightRoofColour);
     EXPECT_EQ(d.DefRoofSlope, 35.0);
-    EXPECT_EQ(d.DefRoofSpace, 2);
     EXPECT_EQ(d.DefRoofShape, 1);
-    EXPECT_EQ(d.DefCeilingRoofSpace, 2);
+    EXPECT_EQ(d.DefCeilingRoofSpace, 2); // what a new zone's roof and ceiling show above the ceiling
     EXPECT_EQ(model().ZoneRoofs(z), before);
 }
 
@@ -400,7 +398,7 @@ TEST_F(RoofEditorTest, TheDefaultsWarningSeesTheValuesShownBeforeOK) {
     EXPECT_EQ(shown->values.DefRoofInsulation, 3);
     EXPECT_EQ(shown->values.DefRoofAddedR, 2.0);
     EXPECT_EQ(shown->values.DefRoofColour, kDarkRoofColour);
-    EXPECT_EQ(shown->values.DefRoofSpace, 1);
+    EXPECT_EQ(shown->values.DefCeilingRoofSpace, 1);
     EXPECT_EQ(shown->values.DefRoofShape, 2);
     EXPECT_EQ(model().LevelDefaults(1), stored); // only OK stores them
 }

@@ -87,7 +87,7 @@ TEST_F(Sections, ASectionOfMoreThanTenLayersIsReported) {
     const int ceilingGaps = NextRecord("CeilingInsulation");
     Sql("INSERT INTO CeilingInsulation VALUES (8, 'Two Gaps', NULL, 1, 1, 1, 1, 0)");
     const int z = AddBoxZone(5.0, 5.0);
-    model_->ZoneRoofs(z) = TRoofRec{1, gappy, 3, 0, 1, 1.0, 20.0, 0.6, 0};
+    model_->ZoneRoofs(z) = TRoofRec{1, gappy, 0, 1, 1.0, 20.0, 0.6, 0};
     model_->ZoneCeilings(z).Material = 5;
     model_->ZoneCeilings(z).Insulation = ceilingGaps;
     model_->ZoneCeilings(z).RoofSpace = 3;

@@ -719,7 +719,6 @@ TEST_F(ContractHouses, EveryOpeningAndControlKind) {
     model_->ZoneSkylights(kitchen, c).ClereWallWidth = 2000.0;
     model_->ZoneSkylights(kitchen, c).ClereWallHeight = 1000.0;
     model_->ZoneCeilings(garage).RoofSpace = 3;
-    model_->ZoneRoofs(garage).RoofSpace = 3;
     model_->Walls(garage, 1).Beyond = 2;
     const int iw = model_->AddIntWall(bed).index;
     model_->ZoneIntWalls(bed, iw).IntWallLength = 3.0;
@@ -977,7 +976,6 @@ TEST_F(ContractHouses, EveryEditorShowsTheRThatIsSimulated) {
     auto roofOf = [&](int roofSpace, int material, int insulation, double addedR) {
         return [=, this] {
             TRoofRec& roof = model_->ZoneRoofs(bed);
-            roof.RoofSpace = roofSpace;
             roof.Material = material;
             roof.Insulation = insulation;
             roof.AddedR = addedR;
@@ -1018,7 +1016,6 @@ TEST_F(ContractHouses, EveryEditorShowsTheRThatIsSimulated) {
             ceiling.Insulation = insulation;
             ceiling.AddedR = addedR;
             ceiling.Slope = 22.5;
-            model_->ZoneRoofs(bed).RoofSpace = 0;
         };
     };
     auto ceilingLayers = [&] {

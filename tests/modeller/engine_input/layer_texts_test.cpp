@@ -233,7 +233,7 @@ TEST_F(LayerTexts, CeilingsRoofsAndTheirAirGapMaterials) {
     roof.Material = 1;
     roof.Insulation = 2;
     roof.Slope = 0.0;
-    roof.RoofSpace = 0;
+    model_->ZoneCeilings(zone_).RoofSpace = 0;
     PositionRoof(*scratch_, zone_);
     BuildRoof(*scratch_);
     EXPECT_EQ(scratch_->CurrentLayers, " 17  20803   0999   0");
@@ -272,7 +272,7 @@ TEST_F(LayerTexts, AnAirGapIsNamedWithTheSlopeItIsWorkedAt) {
     roof.Material = 3; // metal deck over sarking: a 20 mm gap of emittances 0.9 and 0.05
     roof.Insulation = 2;
     roof.Slope = 22.5;
-    roof.RoofSpace = 0;
+    model_->ZoneCeilings(zone_).RoofSpace = 0;
     PositionRoof(*scratch_, zone_);
     BuildRoof(*scratch_);
     ExpectTheOneGap(20, 0.05, 22.5, "20mm gap, slope 22.5, emit 0.9 and 0.05");
@@ -283,7 +283,6 @@ TEST_F(LayerTexts, AnAirGapIsNamedWithTheSlopeItIsWorkedAt) {
 // far less than a flat one.
 TEST_F(LayerTexts, ACeilingThatIsTheRoofHasItsGapsAtTheRoofsSlope) {
     FoilCeiling(3);
-    model_->ZoneRoofs(zone_).RoofSpace = 3;
     model_->ZoneRoofs(zone_).Slope = 45.0;
     PositionCeiling(*scratch_, zone_);
     BuildCeiling(*scratch_);

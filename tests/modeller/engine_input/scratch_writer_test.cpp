@@ -35,7 +35,7 @@ class SmallHouse : public WriterTest {
             m.Walls(zone_, w).ExtInsulation = 7;
             m.Walls(zone_, w).EavesDepth = 0.45;
         }
-        m.ZoneRoofs(zone_) = TRoofRec{1, 1, 0, 0, 1, 0.0, 22.5, 0.6, 0};
+        m.ZoneRoofs(zone_) = TRoofRec{1, 1, 0, 1, 0.0, 22.5, 0.6, 0};
         m.ZoneCeilings(zone_).Material = 1;
         m.ZoneCeilings(zone_).Insulation = 3;
         m.ZoneCeilings(zone_).RoofSpace = 0;

@@ -296,7 +296,7 @@ TEST(SimulationChecks, ASkylightStandsOnlyUnderItsZonesOwnRoofAndWithinTheCeilin
                 m.LevelCount = 2;
                 addRectangle(m, 2, 100, 100, 200, 100 + c.upperDepth);
             }
-            m.ZoneCeilings(1).RoofSpace = m.ZoneRoofs(1).RoofSpace = c.roofSpace;
+            m.ZoneCeilings(1).RoofSpace = c.roofSpace;
             m.ZoneRoofs(1).Slope = c.roofSlope;
             m.ZoneCeilings(1).Slope = c.ceilingSlope;
             m.Zones(1).SkylightCount = 1;

@@ -205,7 +205,6 @@ TEST_F(ZoneSurfaces, AFloorBetweenLevelsAndTheCeilingUnderItAreWrittenTogether) 
 TEST_F(ZoneSurfaces, ARoofWithoutRoofSpaceIsDescribedHorizontal) {
     const int z = addZone(0, 0, 5, 4);
     model_->ZoneCeilings(z).RoofSpace = 3;
-    model_->ZoneRoofs(z).RoofSpace = 3;
     model_->ZoneRoofs(z).Slope = 60.0; // the sloped area is twice the plan area
     model_->ZoneRoofs(z).Absorptance = 0.7;
     WriteZoneData(*run_);
@@ -220,7 +219,6 @@ TEST_F(ZoneSurfaces, ARoofWithoutRoofSpaceAndTheCeilingsAboveShareTheFloorAreaOn
     const int upper = addZone(0, 0, 2, 1.7, 2);
     model_->CommonFloorArea(lower, upper) = model_->CommonFloorArea(upper, lower) = 3.4;
     model_->ZoneCeilings(lower).RoofSpace = 3;
-    model_->ZoneRoofs(lower).RoofSpace = 3;
     model_->ZoneRoofs(lower).Slope = 0.0;
     WriteZoneData(*run_);
     ASSERT_EQ(cards(lower, 31).size(), 1u);
@@ -257,7 +255,7 @@ TEST_F(ZoneSurfaces, TheCeilingCardHoldsTheCeilingAsBuiltLessTheSkylightsThrough
     const int z = addZone(0, 0, 10, 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        model_->ZoneCeilings(z).RoofSpace = model_->ZoneRoofs(z).RoofSpace = c.roofSpace;
+        model_->ZoneCeilings(z).RoofSpace = c.roofSpace;
         model_->ZoneCeilings(z).Slope = c.ceilingSlope;
         model_->ZoneRoofs(z).Slope = c.roofSlope;
         model_->Zones(z).SkylightCount = 0;
@@ -348,7 +346,7 @@ TEST_F(ZoneSurfaces, ASkylightWhereNoRoofIsOverItsZoneIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int z = addLivingUnder(c.covered);
-        model_->ZoneCeilings(z).RoofSpace = model_->ZoneRoofs(z).RoofSpace = c.roofSpace;
+        model_->ZoneCeilings(z).RoofSpace = c.roofSpace;
         TSkylightRec& sky = model_->ZoneSkylights(z, model_->AddSkylight(z).index);
         sky = TSkylightRec{};
         sky.Width = sky.Height = 600.0;
@@ -390,7 +388,7 @@ TEST_F(ZoneSurfaces, ARoofThatItsSkylightsCoverIsRefusedRatherThanWrittenAsZero)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int z = addLivingUnder(c.covered);
-        model_->ZoneCeilings(z).RoofSpace = model_->ZoneRoofs(z).RoofSpace = 3;
+        model_->ZoneCeilings(z).RoofSpace = 3;
         model_->ZoneRoofs(z).Slope = 0.0;
         TSkylightRec& sky = model_->ZoneSkylights(z, model_->AddSkylight(z).index);
         sky = TSkylightRec{};

@@ -559,13 +559,14 @@ std::vector<FieldLink> AllFieldLinks() {
 
         Link(K::Roof, "DefRoofMaterial", &D::DefRoofMaterial, kAll, RoofOf, &TRoofRec::Material),
         Link(K::Roof, "DefRoofInsulation", &D::DefRoofInsulation, kAll, RoofOf, &TRoofRec::Insulation),
-        // The editor's change leaves the gap code, which follows the insulation row.
-        Link(K::Roof, "DefRoofGapCode", &D::DefRoofGapCode, kCopied | kLevelChange, RoofOf,
-             &TRoofRec::RoofGapCode),
+        // The gap code is the insulation row's: it goes wherever the insulation goes.
+        Link(K::Roof, "DefRoofGapCode", &D::DefRoofGapCode, kAll, RoofOf, &TRoofRec::RoofGapCode),
         Link(K::Roof, "DefRoofColour", &D::DefRoofColour, kAll, RoofOf, &TRoofRec::RoofColour),
         Link(K::Roof, "DefRoofAddedR", &D::DefRoofAddedR, kAll, RoofOf, &TRoofRec::AddedR),
         Link(K::Roof, "DefRoofSlope", &D::DefRoofSlope, kAll, RoofOf, &TRoofRec::Slope),
-        Link(K::Roof, "DefRoofSpace", &D::DefRoofSpace, kAll, RoofOf, &TRoofRec::RoofSpace),
+        // What stands between the roof and the ceiling: the ceiling's one value, set by either kind.
+        Link(K::Roof, "DefCeilingRoofSpace (roof)", &D::DefCeilingRoofSpace, kAll, CeilingOf,
+             &TCeilingRec::RoofSpace),
         Link(K::Roof, "DefRoofShape", &D::DefRoofShape, kAll, RoofOf, &TRoofRec::RoofShape),
 
         // A door keeps its size when the level's elements change.

@@ -159,8 +159,9 @@ std::unique_ptr<HouseModel> richHouse() {
         sky.Clerestory = z == 3;
         sky.ShaftLength = 400;
         sky.ShaftR = 0.5;
-        m->ZoneRoofs(z) = {1, 2, 1, 3, 1, 0.5, 22.5, 0.7, 0x00AABBCC};
+        m->ZoneRoofs(z) = {1, 2, 3, 1, 0.5, 22.5, 0.7, 0x00AABBCC};
         m->ZoneCeilings(z).Material = 1;
+        m->ZoneCeilings(z).RoofSpace = 1;
         m->ZoneCeilings(z).AddedR = 3.5;
         m->ZoneCeilings(z).SharedZones(1) = z;
         m->ZoneCeilings(z).SharedZones(3) = 2;

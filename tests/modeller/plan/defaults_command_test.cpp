@@ -2,8 +2,10 @@
 // the wall editor on the current level's defaults, and the results no longer count as current.
 #include "modeller/editors/default_form.h"
 #include "modeller/editors/default_warning_form.h"
+#include "modeller/editors/door_form.h"
 #include "modeller/editors/ext_wall_form.h"
 #include "modeller/model/defaults_changes.h"
+#include "modeller/plan/main_form.h"
 
 #include "plan_fixture.h"
 
@@ -196,6 +198,97 @@ TEST_F(DefaultsCommandTest, ADoorThatAWiderDefaultWouldPutOverAWindowKeepsItsWid
             "Window 1 of wall 1 of zone 1 (1.25 to 2.75 m along the wall) covers Door 1 (0.00 to 1.30 m) "
             "by 0.05 m. Move it, make it narrower, or delete it.");
     EXPECT_DOUBLE_EQ(door.Width, 0.82);
+}
+
+// The plan drawn inverting, a level drawn twice is gone: every "Change All", made or refused, leaves
+// the plan as Refresh draws it, never blank.  A zone with a 2100 mm door and a 1500 mm window in its
+// 5 m top wall; the doors' road changes the door's material first and is refused at the wider door
+// that would stand over the window, after the plan was drawn once.
+TEST_F(DefaultsCommandTest, ThePlanIsDrawnAsItStandsAfterEveryChangeAllMadeOrRefused) {
+    const int zone = plan_test::addRectangle(model(), 1, 40, 40, 200, 160, 0x00FF80);
+    for (int w = 0; w < 4; ++w) model().Walls(zone, w).ExtHeight = 2.4;
+    TWindowRec& window = model().WallWindows(zone, 0, 1) = TWindowRec{};
+    model().Walls(zone, 0).WindowCount = 1;
+    window.Position = 2.0;
+    window.Width = 1.5;
+    window.Height = 1.2;
+    window.HeadHeight = 2.1;
+    TDoorRec& door = model().WallDoors(zone, 0, 1) = TDoorRec{};
+    model().Walls(zone, 0).DoorCount = 1;
+    door.Position = 0.65;
+    door.Width = 0.82;
+    door.Height = 2.04;
+    door.Material = model().LevelDefaults(1).DefDoorMaterial;
+    main().resizeCanvas(QSize(400, 300), QPoint(0, 0));
+
+    const struct {
+        const char* name;
+        std::function<void(TDefaultForm&)> use; // what is done in the defaults dialog
+        bool refused;
+    } roads[] = {
+        {"the dialog's own road, walls ticked",
+         [](TDefaultForm& dialog) {
+             dialog.CheckBoxes[0]->setChecked(true);
+             dialog.ChangeAllToDefButton->click();
+         },
+         false},
+        {"the dialog's own road, refused for the walls under the door",
+         [this](TDefaultForm& dialog) {
+             model().LevelDefaults(1).DefExtHeight = 1500.0;
+             dialog.CheckBoxes[0]->setChecked(true);
+             dialog.ChangeAllToDefButton->click();
+             model().LevelDefaults(1).DefExtHeight = 2400.0;
+         },
+         true},
+        {"the door editor's road, refused for the door over the window",
+         [this](TDefaultForm& dialog) {
+             QTimer::singleShot(0, [this] {
+                 TDoorForm* editor = forms->DoorForm.get();
+                 editor->WEdit->setText("1300");
+                 QTimer::singleShot(0, [this] {
+                     TDefaultWarningForm* warning = forms->DefaultWarningForm.get();
+                     warning->PropertyRG->setItemIndex(1);
+                     warning->OKSB->click();
+                     warning->CancelSB->click();
+                 });
+                 editor->ChangeAllToDefaultSB->click();
+                 editor->CancelSB->click();
+             });
+             dialog.SBInsertDoor->click();
+         },
+         true},
+        {"the door editor's road, its material only",
+         [this](TDefaultForm& dialog) {
+             QTimer::singleShot(0, [this] {
+                 TDoorForm* editor = forms->DoorForm.get();
+                 QTimer::singleShot(0, [this] {
+                     TDefaultWarningForm* warning = forms->DefaultWarningForm.get();
+                     warning->PropertyRG->setItemIndex(0);
+                     warning->OKSB->click();
+                 });
+                 editor->ChangeAllToDefaultSB->click();
+                 editor->CancelSB->click();
+             });
+             dialog.SBInsertDoor->click();
+         },
+         false},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        main().RestoreAll();
+        scripted.messages.clear();
+        QTimer::singleShot(0, [&] {
+            TDefaultForm* dialog = forms->DefaultForm.get();
+            for (QCheckBox* box : dialog->CheckBoxes) box->setChecked(false);
+            road.use(*dialog);
+            dialog->OKSB->click();
+        });
+        main().SBdefaults->click();
+        EXPECT_EQ(scripted.messages.informations().size(), road.refused ? 1u : 0u);
+        const QImage shown = main().planCanvas().copy();
+        main().RestoreAll(); // Refresh
+        EXPECT_TRUE(shown == main().planCanvas()) << "the plan is shown as Refresh draws it";
+    }
 }
 
 } // namespace

@@ -332,7 +332,7 @@ const std::vector<Road>& defaultRoads() {
     };
     const auto roofOf25 = [](TLevelDefaultRec& d) {
         d.DefRoofSlope = 25.0;
-        d.DefRoofSpace = 0;
+        d.DefCeilingRoofSpace = 0;
         d.DefRoofShape = 0;
     };
     static const std::vector<Road> roads = {

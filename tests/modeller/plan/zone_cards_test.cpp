@@ -192,7 +192,7 @@ TEST_F(ZoneCardsTest, TheBuildingDetailsPrintTheAreasTheCardFileHolds) {
     };
     m.ZoneCeilings(kBed1).RoofSpace = kAnotherApartment;
     m.ZoneCeilings(kBed1).Slope = 20.0;
-    m.ZoneCeilings(kBed2).RoofSpace = m.ZoneRoofs(kBed2).RoofSpace = kRoofNoCavity;
+    m.ZoneCeilings(kBed2).RoofSpace = kRoofNoCavity;
     m.ZoneRoofs(kBed2).Slope = 22.0;
     addSkylight(kBed2, 600.0, false);
     addSkylight(kBed2, 900.0, false);

@@ -372,7 +372,7 @@ TEST_F(BuildingDetailsTest, TheCeilingRowIsTheCeilingAsBuiltLessTheSkylightsThro
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        model.ZoneCeilings(kUpstairs).RoofSpace = model.ZoneRoofs(kUpstairs).RoofSpace = c.roofSpace;
+        model.ZoneCeilings(kUpstairs).RoofSpace = c.roofSpace;
         model.ZoneCeilings(kUpstairs).Slope = c.ceilingSlope;
         model.Zones(kUpstairs).SkylightCount = 0;
         if (c.skylight > 0.0) {
@@ -475,7 +475,7 @@ TEST_F(BuildingDetailsTest, EverySlopeIsPrintedWithTheFractionTheCardKeeps) {
     model.ZoneSkylights(kBedroom, 1).Slope = 27.5;
     model.ZoneRoofs(kUpstairs).Slope = 22.125;
     model.ZoneCeilings(kUpstairs).Slope = 10.0;
-    model.ZoneCeilings(kUpstairs).RoofSpace = model.ZoneRoofs(kUpstairs).RoofSpace = 3;
+    model.ZoneCeilings(kUpstairs).RoofSpace = 3;
     const ReportDocument report = Full();
     const std::vector<std::string> bedroom = Block(report, "Zone 2      Bed 1      Sleeping Area on Level 1");
     EXPECT_THAT(bedroom, Contains(HasSubstr("Skylight   1     0.54    27.5      90")));

@@ -1,0 +1,96 @@
+#include "modeller/model/above_ceiling.h"
+
+#include "common/rounding.h"
+#include "modeller/model/simulated_surfaces.h"
+
+#include <algorithm>
+
+namespace pelmora {
+
+std::string AboveCeilingName(const AboveCeilingNames& names, int kind) {
+    if (kind < 0 || kind >= static_cast<int>(names.size())) return std::to_string(kind);
+    return std::string(names[static_cast<std::size_t>(kind)]);
+}
+
+std::vector<int> RoofSpaceGroup(const HouseModel& model, int zone) {
+    const int level = model.Zones(zone).Level;
+    std::vector<bool> in(static_cast<std::size_t>(model.ZoneCount) + 1, false);
+    std::vector<int> pending{zone};
+    in[static_cast<std::size_t>(zone)] = true;
+    const auto shares = [&model](int a, int b) {
+        return Lists(model.ZoneCeilings(a).SharedZones, b) || Lists(model.ZoneCeilings(b).SharedZones, a);
+    };
+    while (!pending.empty()) {
+        const int z = pending.back();
+        pending.pop_back();
+        for (int m = 1; m <= model.ZoneCount; ++m) {
+            if (in[static_cast<std::size_t>(m)] || model.Zones(m).Level != level || !shares(z, m)) continue;
+            in[static_cast<std::size_t>(m)] = true;
+            pending.push_back(m);
+        }
+    }
+    std::vector<int> group;
+    for (int m = 1; m <= model.ZoneCount; ++m)
+        if (in[static_cast<std::size_t>(m)]) group.push_back(m);
+    return group;
+}
+
+int RoofOfZone(const HouseModel& model, int zone) {
+    const int founder = RoofSpaceFounder(model, zone);
+    return founder != 0 ? founder : zone;
+}
+
+std::vector<CeilingAsBuilt> CeilingsAsBuilt(const HouseModel& model) {
+    std::vector<CeilingAsBuilt> ceilings;
+    for (int z = 1; z <= model.ZoneCount; ++z)
+        ceilings.push_back({model.ZoneCeilings(z).RoofSpace, CeilingSlope(model, z)});
+    return ceilings;
+}
+
+void KeepOneKindPerRoofSpace(HouseModel& model, const std::vector<CeilingAsBuilt>& before) {
+    const int zones = std::min(model.ZoneCount, static_cast<int>(before.size()));
+    for (int z = 1; z <= zones; ++z) {
+        const std::int32_t kind = model.ZoneCeilings(z).RoofSpace;
+        if (kind == before[static_cast<std::size_t>(z - 1)].kind) continue;
+        for (int m : RoofSpaceGroup(model, z)) model.ZoneCeilings(m).RoofSpace = kind;
+    }
+}
+
+std::vector<std::string> CeilingChangeLines(const HouseModel& model,
+                                            const std::vector<CeilingAsBuilt>& before,
+                                            const AboveCeilingNames& names, int except) {
+    std::vector<std::string> lines;
+    const std::vector<CeilingAsBuilt> after = CeilingsAsBuilt(model);
+    const std::size_t zones = std::min(after.size(), before.size());
+    for (std::size_t i = 0; i < zones; ++i) {
+        const int zone = static_cast<int>(i) + 1;
+        const CeilingAsBuilt& was = before[i];
+        const CeilingAsBuilt& is = after[i];
+        const bool kindChanged = is.kind != was.kind;
+        // Slopes are told as the editors show them, so a change too small to show is none.
+        const bool slopeChanged = common::angleText(is.slope) != common::angleText(was.slope);
+        if (zone == except || !(kindChanged || slopeChanged)) continue;
+        std::string line = ZoneNameText(model, zone) + ": ";
+        if (kindChanged) {
+            line += "\"" + AboveCeilingName(names, was.kind) + "\" becomes \"" +
+                    AboveCeilingName(names, is.kind) + "\"";
+            if (slopeChanged) line += ", and ";
+        }
+        if (slopeChanged)
+            line += "its ceiling's slope goes from " + common::angleText(was.slope) + " to " +
+                    common::angleText(is.slope) + " degrees";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string CeilingChangesText(std::string_view opening, const std::vector<std::string>& lines,
+                               std::string_view closing) {
+    if (lines.empty()) return {};
+    std::string text(opening);
+    for (const std::string& line : lines) text += "\n" + line;
+    if (!closing.empty()) text += "\n" + std::string(closing);
+    return text;
+}
+
+} // namespace pelmora

@@ -1,0 +1,68 @@
+// What stands above a zone's ceiling: a roof space (unvented, ventilated or highly ventilated), a roof
+// without a cavity that is the ceiling itself, or another apartment under a neighbour's roof.  It is one
+// value of the zone, TCeilingRec::RoofSpace, which the ceiling editor shows as "Above the Ceiling" and
+// the roof editor as "Roofspace Ventilation"; the card writer and the checks go by it.
+//
+// The zones of a level that share a roof space share what stands above their ceilings and one roof:
+// a route that changes either for a group (an editor's OK, Combine, "Change All") changes it for the
+// whole group or leaves the group as it was, and names every other zone whose ceiling changes.
+#pragma once
+
+#include "modeller/model/house_model.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelmora {
+
+// The names of what stands above a ceiling (RoofSpace 0..4) as the roof editor's "Roofspace
+// Ventilation" and the ceiling editor's "Above the Ceiling" offer them.
+using AboveCeilingNames = std::array<std::string_view, 5>;
+inline constexpr AboveCeilingNames kRoofSpaceNames = {"Unvented Cavity", "Ventilated Cavity",
+                                                      "Highly ventilated Cavity", "Unvented, no Cavity",
+                                                      "Neighbour, no Roof"};
+inline constexpr AboveCeilingNames kAboveCeilingNames = {
+    "Unvented Cavity", "Ventilated Cavity", "Highly Vented Cav", "Roof, no Cavity", "Another Apartment"};
+
+// The name of `kind` among `names`, or its number where it is none of them.
+std::string AboveCeilingName(const AboveCeilingNames& names, int kind);
+
+// The zones that share a roof space with `zone`, itself included, in zone order: the zones of its level
+// that its roof-space list names or whose lists name it, and theirs in turn.
+std::vector<int> RoofSpaceGroup(const HouseModel& model, int zone);
+
+// The zone whose roof record is the roof over `zone` as the card file runs it and the report prints it:
+// over a roof space the zone that founds the space, whichever zone of the space is asked about;
+// otherwise the zone itself.  It needs the shared areas of the levels as they stand.
+int RoofOfZone(const HouseModel& model, int zone);
+
+// What stands above a zone's ceiling and the slope (degrees) its ceiling is simulated at: its own, or
+// the roof's where the roof is the ceiling.
+struct CeilingAsBuilt {
+    std::int32_t kind = 0;
+    double slope = 0.0;
+    bool operator==(const CeilingAsBuilt&) const = default;
+};
+// Every zone's, zone z at entry z - 1.
+std::vector<CeilingAsBuilt> CeilingsAsBuilt(const HouseModel& model);
+
+// Gives every zone that shares a roof space with a zone whose kind differs from `before` that zone's
+// new kind, so that no roof space holds two kinds.
+void KeepOneKindPerRoofSpace(HouseModel& model, const std::vector<CeilingAsBuilt>& before);
+
+// One line for every zone but `except` whose ceiling differs from `before` in what stands above it or
+// in the slope it is simulated at, naming the kinds with `names`:
+//   Zone 1 (Living): "Roof, no Cavity" becomes "Unvented Cavity", and its ceiling's slope goes from 22
+//   to 0 degrees
+std::vector<std::string> CeilingChangeLines(const HouseModel& model,
+                                            const std::vector<CeilingAsBuilt>& before,
+                                            const AboveCeilingNames& names, int except = 0);
+
+// `opening`, each line, and `closing` where it is not empty, one a line; empty when there is no line.
+std::string CeilingChangesText(std::string_view opening, const std::vector<std::string>& lines,
+                               std::string_view closing = {});
+
+} // namespace pelmora

@@ -1,0 +1,694 @@
+// What stands above a ceiling (a roof space of a kind, a roof without a cavity, another apartment) is
+// one value of the zone, whichever of the roof and ceiling editors shows it and whichever route sets
+// it.  The single-level sample house, every zone under a roof space of its own, is given neighbours'
+// roofs by every "Change All" route and choice; its card file is then the card file of the same roofs
+// set one by one in the roof editor, with no roof space in it, and every roof editor shows what that
+// card runs, before the run and after it.
+#include "modeller/editors/ceiling_editor.h"
+#include "modeller/editors/default_warning_form.h"
+#include "modeller/editors/roof_editor.h"
+#include "modeller/editors/skylight_editor.h"
+#include "modeller/engine_input/house_card_file.h"
+#include "modeller/engine_input/simulation_run.h"
+#include "modeller/model/defaults_changes.h"
+#include "modeller/model/defaults_file.h"
+#include "modeller/model/house_file.h"
+#include "modeller/model/level_defaults.h"
+#include "modeller/model/model_error.h"
+#include "modeller/model/plan_selection.h"
+#include "modeller/model/presimulation_pass.h"
+
+#include "modeller/platform/file_dialogs.h"
+#include "modeller/platform/help_service.h"
+#include "modeller/platform/print_service.h"
+#include "modeller/platform/services.h"
+
+#include "simulation_fixture.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace pelmora;
+using namespace simulation_test;
+namespace fs = std::filesystem;
+
+const fs::path kSingleLevel = fs::path(PROGRAM_FOLDER) / "house" / "Sample single level_1.VOR";
+
+// A house read from a file into the test's program folder, with the card writer's tables and the
+// element editors over it, judged as the program judges every change.
+struct House {
+    House(const fs::path& root, const fs::path& file, bool mirror) {
+        if (mirror) {
+            model = houseIn(root, file);
+        } else {
+            model = std::make_unique<HouseModel>();
+            ReadHouseFile(*model, file);
+            model->RootDir = root.string();
+        }
+        cards = std::make_unique<CardFileWriter>(*model);
+        context = std::make_unique<EditorContext>(*model, cards->tables, cards->buffers, selection, messages);
+        context->judge = ElementFaultsOf;
+        context->main.InsertDoorDown = [] { return false; };
+        context->main.InsertWindowDown = [] { return false; };
+    }
+
+    // The card file the simulate command would write now, without the day and the program folder.
+    std::string Card() {
+        const std::optional<std::string> card = CardFileOfHouse(*model, cards->tables);
+        EXPECT_TRUE(card) << "the house can be simulated";
+        return card ? RatingInputsText(*card, model->RootDir) : std::string();
+    }
+
+    // Opens an editor of `Editor` on zone `zone` (0: the current level's default), lets `edit` change
+    // it and presses OK; true when OK took the change.
+    template <class Editor> bool Edit(int zone, const std::function<void(Editor&)>& edit) {
+        model->DefaultsMode = zone == 0;
+        model->CurrentLevel = 1;
+        selection.CurrentZone = zone;
+        Editor editor(*context);
+        editor.FormShow();
+        edit(editor);
+        const bool ok = editor.OKSBClick();
+        editor.FormClose();
+        model->DefaultsMode = false;
+        return ok;
+    }
+
+    // The default that the roof or ceiling editor of the current level shows after `edit`, as the
+    // defaults warning dialog takes it when the editor's "Change All" button is pressed.
+    template <class Editor> ShownDefaults Shown(const std::function<void(Editor&)>& edit) {
+        model->DefaultsMode = true;
+        model->CurrentLevel = 1;
+        Editor editor(*context);
+        editor.FormShow();
+        edit(editor);
+        const std::optional<ShownDefaults> shown = editor.ShownDefaultValues();
+        editor.FormClose();
+        model->DefaultsMode = false;
+        EXPECT_TRUE(shown);
+        return shown ? *shown : ShownDefaults{};
+    }
+
+    // What the roof editor of `zone` shows of the space above the ceiling, and its note.
+    std::pair<int, std::string> RoofShown(int zone) {
+        selection.CurrentZone = zone;
+        RoofEditor editor(*context);
+        editor.FormShow();
+        const std::pair<int, std::string> shown{editor.RoofVentRG.ItemIndex(), editor.RoofNote};
+        editor.FormClose();
+        return shown;
+    }
+
+    // The pre-simulation pass and the card file written into the program folder, as Simulate does.
+    void Run() {
+        SilentPlanView view;
+        platform::ScriptedMessageService asked;
+        MessageStairwellQuestion question(asked);
+        ASSERT_FALSE(ScratchCalcs(*model, view, question));
+        cards->writer()(*model);
+    }
+
+    std::unique_ptr<HouseModel> model;
+    std::unique_ptr<CardFileWriter> cards;
+    PlanSelection selection;
+    platform::ScriptedMessageService messages;
+    std::unique_ptr<EditorContext> context;
+};
+
+// The emittance each roof space of a card file gives its roof's underside (the last field of its card).
+std::vector<std::string> RoofSpaceEmittances(const std::string& card) {
+    std::vector<std::string> emittances;
+    std::istringstream lines(card);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(" 3", 0) == 0 && line.find("Roofspace") != std::string::npos)
+            emittances.push_back(line.substr(line.size() - 6));
+    return emittances;
+}
+
+// A text with every run of blanks made one blank, and none at its ends.
+std::string Words(const std::string& text) {
+    std::istringstream in(text);
+    std::string words;
+    for (std::string word; in >> word;) words += (words.empty() ? "" : " ") + word;
+    return words;
+}
+
+// The constructions of the roofs a card file runs over its roof spaces, by name (Words), in zone order.
+std::vector<std::string> RoofsRun(const std::string& card) {
+    std::vector<std::string> lines;
+    std::istringstream in(card);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+        if (lines[i] != "C Roofs") continue;
+        const std::string section = lines[i + 2].substr(5, 3);
+        for (const std::string& line : lines)
+            if (line.rfind(" 2N", 0) == 0 && std::stoi(line.substr(3, 4)) == std::stoi(section))
+                names.push_back(Words(line.substr(8)));
+    }
+    return names;
+}
+
+// The texts of message boxes, as they read.
+std::vector<std::string> Texts(const std::vector<QString>& boxes) {
+    std::vector<std::string> texts;
+    for (const QString& box : boxes) texts.push_back(box.toStdString());
+    return texts;
+}
+
+// The number of roof spaces a card file holds.
+int RoofSpaces(const std::string& card) {
+    std::istringstream lines(card);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("C Zone", 0) == 0 && line.ends_with(" Roof Space")) ++count;
+    return count;
+}
+
+// Where two card files first differ: the line number and both lines; empty when they are alike.
+std::string FirstDifference(const std::string& card, const std::string& expected) {
+    std::istringstream a(card), b(expected);
+    std::string x, y;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, x));
+        const bool moreB = static_cast<bool>(std::getline(b, y));
+        if (!moreA && !moreB) return {};
+        if (moreA != moreB || x != y)
+            return "line " + std::to_string(line) + ": \"" + (moreA ? x : "(end)") + "\" where \"" +
+                   (moreB ? y : "(end)") + "\" was expected";
+    }
+}
+
+// The lines of a text, without their CR LF.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The numbers of the lines in which two texts of equally many lines differ.
+std::vector<std::size_t> ChangedLines(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    EXPECT_EQ(a.size(), b.size());
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i]) changed.push_back(i);
+    return changed;
+}
+
+void WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    writeFile(file, text);
+}
+
+const auto kNeighbourRoof = [](RoofEditor& e) { e.RoofVentRG.SetItemIndex(kRoofNeighbourNoRoof); };
+const auto kApartmentAbove = [](CeilingEditor& e) { e.AboveRG.SetItemIndex(kAboveAnotherApartment); };
+// Ticks the share rows of `zones` in the ceiling editor, one at a time as the user ticks their boxes.
+std::function<void(CeilingEditor&)> Tick(std::vector<int> zones) {
+    return [zones](CeilingEditor& e) {
+        for (int row = 0; row < static_cast<int>(e.ShareRows.size()); ++row)
+            if (std::find(zones.begin(), zones.end(), e.ShareRows[static_cast<std::size_t>(row)].Zone) !=
+                zones.end())
+                e.ShareCheckClick(row, true);
+    };
+}
+
+// The living room's ceiling raked under its roof, which has no cavity.
+const auto kRaked = [](CeilingEditor& e) { e.AboveRG.SetItemIndex(kRoofNoCavity); };
+
+class AboveCeilingRoutes : public ::testing::Test {
+  protected:
+    ProgramFolder folder_;
+};
+
+TEST_F(AboveCeilingRoutes, EveryChangeAllRouteGivesTheCardOfTheRoofsSetOneByOne) {
+    // The oracle: the four roofs set to "Neighbour, no Roof" one at a time in the roof editor.
+    House byHand(folder_.path(), kSingleLevel, true);
+    const std::string before = byHand.Card();
+    ASSERT_EQ(RoofSpaces(before), 4) << "each zone of the sample lies under a roof space of its own";
+    for (int z = 1; z <= byHand.model->ZoneCount; ++z)
+        ASSERT_TRUE(byHand.Edit<RoofEditor>(z, kNeighbourRoof)) << z;
+    const std::string expected = byHand.Card();
+    ASSERT_EQ(RoofSpaces(expected), 0);
+
+    struct Route {
+        std::string name;
+        std::function<std::string(House&)> change; // the refusal told, if any
+    };
+    std::vector<Route> routes;
+    const char* elements[] = {"all of them", "those having default values"};
+    const char* levels[] = {"all levels", "this level"};
+    const char* properties[] = {"main properties", "most properties"};
+    for (int e = 0; e < 2; ++e)
+        for (int l = 0; l < 2; ++l)
+            for (int p = 0; p < 2; ++p) {
+                const DefaultChangeChoice choice{e, l, p};
+                const std::string how = std::string(elements[e]) + ", " + levels[l] + ", " + properties[p];
+                routes.push_back({"the roof editor's Change All, " + how, [choice](House& h) {
+                                      const ShownDefaults shown = h.Shown<RoofEditor>(kNeighbourRoof);
+                                      return ChangeElementsToDefault(*h.model, DefaultKind::Roof, shown,
+                                                                     choice, h.context->judge);
+                                  }});
+                routes.push_back({"the ceiling editor's Change All, " + how, [choice](House& h) {
+                                      const ShownDefaults shown = h.Shown<CeilingEditor>(kApartmentAbove);
+                                      return ChangeElementsToDefault(*h.model, DefaultKind::Ceiling, shown,
+                                                                     choice, h.context->judge);
+                                  }});
+            }
+    const auto levelRoute = [](DefaultKind kind) {
+        return [kind](House& h) {
+            const bool stored = kind == DefaultKind::Roof ? h.Edit<RoofEditor>(0, kNeighbourRoof)
+                                                          : h.Edit<CeilingEditor>(0, kApartmentAbove);
+            EXPECT_TRUE(stored);
+            DefaultKindSet kinds{};
+            kinds[static_cast<std::size_t>(kind) - 1] = true;
+            return ChangeLevelElementsToDefaults(*h.model, kinds, h.context->judge);
+        };
+    };
+    routes.push_back({"the defaults dialog, Roof ticked", levelRoute(DefaultKind::Roof)});
+    routes.push_back({"the defaults dialog, Ceiling ticked", levelRoute(DefaultKind::Ceiling)});
+
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        House h(folder_.path(), kSingleLevel, false);
+        EXPECT_EQ(route.change(h), "");
+        const std::string card = h.Card();
+        EXPECT_EQ(FirstDifference(card, expected), "");
+        EXPECT_EQ(RoofSpaces(card), 0);
+        for (int z = 1; z <= h.model->ZoneCount; ++z)
+            EXPECT_EQ(h.RoofShown(z), std::make_pair(kRoofNeighbourNoRoof, std::string("Not simulated.")))
+                << "the roof editor of zone " << z << " before the run";
+        // A skylight stands only under a roof: the skylight tool, which judges the roof the card runs,
+        // refuses one under what the roof editor calls a neighbour's roof.
+        h.selection.CurrentZone = 1;
+        h.selection.InsertSkylightMode = true;
+        SkylightEditor skylights(*h.context);
+        skylights.FormShow();
+        skylights.FormClose();
+        EXPECT_EQ(h.model->Zones(1).SkylightCount, 0);
+        EXPECT_EQ(Texts(h.messages.informations()),
+                  std::vector<std::string>{"Zone 1 has no roof over it: another apartment is above the zone. "
+                                           "A skylight stands only under a roof."});
+        h.Run();
+        for (int z = 1; z <= h.model->ZoneCount; ++z)
+            EXPECT_EQ(h.RoofShown(z).first, kRoofNeighbourNoRoof)
+                << "the roof editor of zone " << z << " after the run";
+    }
+}
+
+// Combine in one zone's ceiling editor groups the zones of the level under one roof space; a zone
+// with something else above its ceiling is left out and named, never given the current zone's kind:
+// the living room raked under a roof without a cavity stays raked, the flat ceilings stay flat.
+TEST_F(AboveCeilingRoutes, CombineLeavesOutAndNamesTheZonesWithSomethingElseAboveTheirCeilings) {
+    House byHand(folder_.path(), kSingleLevel, true);
+    ASSERT_TRUE(byHand.Edit<CeilingEditor>(1, kRaked));
+    const std::string raked = byHand.Card();
+    ASSERT_EQ(RoofSpaces(raked), 3);
+    // The oracle of Combine from a flat ceiling: the bedroom ticks the bathroom and the other bedroom.
+    ASSERT_TRUE(byHand.Edit<CeilingEditor>(2, Tick({3, 4})));
+    const std::string flatsShared = byHand.Card();
+    ASSERT_EQ(RoofSpaces(flatsShared), 1);
+    EXPECT_TRUE(byHand.messages.shown.empty());
+
+    const struct {
+        const char* name;
+        int zone;         // whose ceiling editor combines
+        std::string told; // why zones were left out
+        const std::string& card;
+    } cases[] = {
+        {"from the flat bedroom", 2,
+         "Zone 1 (Living) has \"Roof, no Cavity\" above its ceiling. Only zones with \"Unvented Cavity\" "
+         "above "
+         "their ceilings share this roof space",
+         flatsShared},
+        {"from the raked living room", 1,
+         "Zone 2 (Bed 1) has \"Unvented Cavity\" above its ceiling. Only zones with \"Roof, no Cavity\" "
+         "above "
+         "their ceilings share this roof space. Left out as well: Zone 3 (Bathroom), Zone 4 (Bed 2)",
+         raked},
+    };
+    // Ticked by hand, the raked living room is refused for the same reason.
+    {
+        House h(folder_.path(), kSingleLevel, false);
+        ASSERT_TRUE(h.Edit<CeilingEditor>(1, kRaked));
+        ASSERT_TRUE(h.Edit<CeilingEditor>(2, [](CeilingEditor& e) {
+            ASSERT_EQ(e.ShareRows[0].Zone, 1);
+            e.ShareCheckClick(0, true);
+            EXPECT_FALSE(e.ShareRows[0].Checked);
+        }));
+        EXPECT_EQ(Texts(h.messages.informations()), std::vector<std::string>{cases[0].told});
+        EXPECT_EQ(FirstDifference(h.Card(), raked), "");
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        House h(folder_.path(), kSingleLevel, false);
+        ASSERT_TRUE(h.Edit<CeilingEditor>(1, kRaked));
+        ASSERT_TRUE(h.Edit<CeilingEditor>(c.zone, [](CeilingEditor& e) { e.CombineButtonClick(); }));
+        EXPECT_EQ(Texts(h.messages.informations()), std::vector<std::string>{c.told});
+        EXPECT_EQ(h.model->ZoneCeilings(1).RoofSpace, kRoofNoCavity) << "the living room stays raked";
+        for (int z = 2; z <= 4; ++z) EXPECT_EQ(h.model->ZoneCeilings(z).RoofSpace, 0) << "zone " << z;
+        EXPECT_EQ(FirstDifference(h.Card(), c.card), "");
+    }
+}
+
+// "Change All" of ceilings with "Main properties only", as used to add insulation, would give the
+// raked living room the flat ceiling's "Unvented Cavity": before anything changes the user is asked,
+// the living room named and no other zone; No leaves the house as it was.
+TEST_F(AboveCeilingRoutes, ChangeAllOfCeilingsNamesTheZonesWhoseKindItChangesBeforeItChangesThem) {
+    House h(folder_.path(), kSingleLevel, true);
+    ASSERT_TRUE(h.Edit<CeilingEditor>(1, kRaked));
+    const std::string before = h.Card();
+    platform::ScriptedFileDialogService files;
+    platform::ScriptedHelpService help;
+    platform::PdfPrintService printing{"/dev/null"};
+    platform::Services services{h.messages, files, help, printing};
+    TDefaultWarningForm warning(*h.model, services);
+    warning.JudgeElements = ElementFaultsOf;
+
+    for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
+        SCOPED_TRACE(answer == platform::Answer::No ? "No" : "Yes");
+        h.messages.clear();
+        h.messages.answerNext(answer);
+        h.model->DefaultsMode = true;
+        h.model->CurrentLevel = 1;
+        CeilingEditor editor(*h.context);
+        editor.FormShow();
+        editor.insulationtable.MoveTo(3);
+        editor.AboveRG.SetItemIndex(0);
+        bool stayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            warning.OKSBClick();
+            stayedOpen = warning.isVisible();
+            if (stayedOpen) warning.CancelSBClick();
+        });
+        editor.ShowDefaultWarning = [&] { warning.ShowFor(editor); };
+        editor.ChangeAllToDefaultSBClick();
+        editor.FormClose();
+        h.model->DefaultsMode = false;
+        EXPECT_EQ(
+            Texts(h.messages.confirmations()),
+            std::vector<std::string>{"This default changes the ceilings of these zones:\n"
+                                     "Zone 1 (Living): \"Roof, no Cavity\" becomes \"Unvented Cavity\", and "
+                                     "its ceiling's slope goes from 22 to 0 degrees\n"
+                                     "Change them?"});
+        if (answer == platform::Answer::No) {
+            EXPECT_TRUE(stayedOpen) << "the choices stay open";
+            EXPECT_EQ(FirstDifference(h.Card(), before), "");
+        } else {
+            EXPECT_EQ(h.model->ZoneCeilings(1).RoofSpace, 0);
+            for (int z = 1; z <= 4; ++z) EXPECT_EQ(h.model->ZoneCeilings(z).Insulation, 3) << z;
+        }
+    }
+}
+
+// The house file keeps both of its fields for what stands above a ceiling, the roof's and the
+// ceiling's, written alike.  A file whose two disagree is read as the ceiling's says, which is what
+// every earlier run simulated: the roof editor then shows it, the card runs it, and the file is
+// written back with both fields alike.
+TEST_F(AboveCeilingRoutes, AHouseFileWhoseRoofAndCeilingDisagreeIsReadAsItsCeilingSays) {
+    House h(folder_.path(), kSingleLevel, true);
+    const std::vector<std::string> cavity = Lines(houseFileText(*h.model));
+    const std::string cavityCard = h.Card();
+    ASSERT_TRUE(h.Edit<RoofEditor>(2, kNeighbourRoof));
+    const std::vector<std::string> neighbour = Lines(houseFileText(*h.model));
+    const std::string neighbourCard = h.Card();
+    // The roof record of a zone comes before its ceiling record.
+    const std::vector<std::size_t> changed = ChangedLines(cavity, neighbour);
+    ASSERT_EQ(changed.size(), 2u) << "the roof's field and the ceiling's";
+    EXPECT_EQ(neighbour[changed[0]], "4");
+    EXPECT_EQ(neighbour[changed[1]], "4");
+
+    // Saved and opened again, the house is the one saved.
+    writeFile(folder_ / "neighbour.VOR", houseFileText(*h.model));
+    House reopened(folder_.path(), folder_ / "neighbour.VOR", false);
+    EXPECT_EQ(reopened.RoofShown(2).first, kRoofNeighbourNoRoof);
+    EXPECT_EQ(FirstDifference(reopened.Card(), neighbourCard), "");
+
+    const struct {
+        const char* name;
+        std::size_t line; // the field set to "Neighbour, no Roof" in the cavity's file
+        int shown;
+        const std::vector<std::string>& written;
+        const std::string& card;
+    } cases[] = {
+        {"the roof says a neighbour's, the ceiling a cavity", changed[0], 0, cavity, cavityCard},
+        {"the roof says a cavity, the ceiling a neighbour's", changed[1], kRoofNeighbourNoRoof, neighbour,
+         neighbourCard},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = cavity;
+        lines[c.line] = "4";
+        WriteLines(folder_ / "disagreeing.VOR", lines);
+        House read(folder_.path(), folder_ / "disagreeing.VOR", false);
+        EXPECT_EQ(read.RoofShown(2).first, c.shown);
+        EXPECT_EQ(FirstDifference(read.Card(), c.card), "");
+        EXPECT_TRUE(ChangedLines(Lines(houseFileText(*read.model)), c.written).empty());
+    }
+
+    // The roof's field is checked as any: a kind there is none of is refused, naming file and line.
+    std::vector<std::string> lines = cavity;
+    lines[changed[0]] = "7";
+    WriteLines(folder_ / "disagreeing.VOR", lines);
+    HouseModel unread;
+    try {
+        ReadHouseFile(unread, folder_ / "disagreeing.VOR");
+        ADD_FAILURE() << "a roof of kind 7 is read";
+    } catch (const ModelError& e) {
+        EXPECT_EQ(std::string(e.what()), (folder_ / "disagreeing.VOR").string() + ", line " +
+                                             std::to_string(changed[0] + 1) +
+                                             ": RoofSpace 7 is outside 0..4");
+    }
+}
+
+// The defaults file keeps both level defaults of what stands above a ceiling, written alike; a file
+// whose two disagree is read as the ceiling's default says: the roof editor shows it and a new zone
+// takes it.
+TEST_F(AboveCeilingRoutes, ADefaultsFileWhoseRoofAndCeilingDisagreeIsReadAsItsCeilingSays) {
+    House h(folder_.path(), kSingleLevel, true);
+    WriteDefaultsFile(*h.model, folder_ / "cavity.DEF");
+    ASSERT_TRUE(h.Edit<RoofEditor>(0, kNeighbourRoof));
+    WriteDefaultsFile(*h.model, folder_ / "neighbour.DEF");
+    const std::vector<std::string> cavity = Lines(readFile(folder_ / "cavity.DEF"));
+    const std::vector<std::string> neighbour = Lines(readFile(folder_ / "neighbour.DEF"));
+    // Level 1's ceiling default comes before its roof default.
+    const std::vector<std::size_t> changed = ChangedLines(cavity, neighbour);
+    ASSERT_EQ(changed.size(), 2u) << "the ceiling's default and the roof's";
+
+    const struct {
+        const char* name;
+        std::size_t line; // the default set to "Neighbour, no Roof" in the cavity's file
+        int shown;
+    } cases[] = {
+        {"the ceiling's default says a cavity, the roof's a neighbour's", changed[1], 0},
+        {"the ceiling's default says a neighbour's, the roof's a cavity", changed[0], kRoofNeighbourNoRoof},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = cavity;
+        lines[c.line] = "4";
+        WriteLines(folder_ / "disagreeing.DEF", lines);
+        ReadDefaultsFile(*h.model, folder_ / "disagreeing.DEF", {});
+        h.model->DefaultsMode = true;
+        h.model->CurrentLevel = 1;
+        RoofEditor editor(*h.context);
+        editor.FormShow();
+        EXPECT_EQ(editor.RoofVentRG.ItemIndex(), c.shown) << "the default roof";
+        editor.FormClose();
+        h.model->DefaultsMode = false;
+        AllocateZoneProperties(*h.model, 1);
+        h.selection.CurrentZone = 1;
+        EXPECT_EQ(h.RoofShown(1).first, c.shown) << "a new zone's roof";
+        WriteDefaultsFile(*h.model, folder_ / "written.DEF");
+        const std::vector<std::string> written = Lines(readFile(folder_ / "written.DEF"));
+        EXPECT_EQ(written[changed[0]], written[changed[1]]) << "written alike";
+    }
+
+    // The roof's default is checked as any: a kind there is none of is refused, and nothing is taken.
+    std::vector<std::string> lines = cavity;
+    lines[changed[1]] = "7";
+    WriteLines(folder_ / "disagreeing.DEF", lines);
+    const LevelDefaultArray before = h.model->LevelDefaults;
+    try {
+        ReadDefaultsFile(*h.model, folder_ / "disagreeing.DEF", {});
+        ADD_FAILURE() << "a default roof of kind 7 is read";
+    } catch (const ModelError& e) {
+        EXPECT_EQ(std::string(e.what()), (folder_ / "disagreeing.DEF").string() + ", line " +
+                                             std::to_string(changed[1] + 1) +
+                                             ": DefRoofSpace 7 is outside 0..4");
+    }
+    EXPECT_TRUE(h.model->LevelDefaults == before);
+}
+
+// A roof's gap code is its insulation's "GR": a roof given the reflective sarking (GR 2) runs its roof
+// space with the reflective section's emittance of 0.05 whichever route gave it, where a plain lining
+// gives 0.82.  The living room and the first bedroom share a roof space, whose roof is the living
+// room's as the card file runs it; the sarking is given in the bedroom's roof editor, or to every roof
+// by "Change All".
+TEST_F(AboveCeilingRoutes, ARoofsGapCodeGoesWithItsInsulationOnEveryRoute) {
+    constexpr int kSarking = 2; // "Reflective Sarking", GR 2
+    const auto sarking = [](RoofEditor& e) { e.insulationtable.MoveTo(kSarking); };
+    const auto shareLivingAndBedroom = [](House& h) { ASSERT_TRUE(h.Edit<CeilingEditor>(1, Tick({2}))); };
+    House plain(folder_.path(), kSingleLevel, true);
+    shareLivingAndBedroom(plain);
+    ASSERT_EQ(RoofSpaceEmittances(plain.Card()), std::vector<std::string>(3, "  0.82"));
+
+    const struct {
+        const char* name;
+        std::function<void(House&)> give;
+    } routes[] = {
+        {"the bedroom's roof editor", [&](House& h) { ASSERT_TRUE(h.Edit<RoofEditor>(2, sarking)); }},
+        {"the roof editor's Change All, all of them",
+         [&](House& h) {
+             EXPECT_EQ(ChangeElementsToDefault(*h.model, DefaultKind::Roof, h.Shown<RoofEditor>(sarking),
+                                               {0, 0, 0}, h.context->judge),
+                       "");
+         }},
+        {"the roof editor's Change All, those having default values",
+         [&](House& h) {
+             EXPECT_EQ(ChangeElementsToDefault(*h.model, DefaultKind::Roof, h.Shown<RoofEditor>(sarking),
+                                               {1, 1, 0}, h.context->judge),
+                       "");
+         }},
+        {"the defaults dialog, Roof ticked",
+         [&](House& h) {
+             ASSERT_TRUE(h.Edit<RoofEditor>(0, sarking));
+             DefaultKindSet kinds{};
+             kinds[static_cast<std::size_t>(DefaultKind::Roof) - 1] = true;
+             EXPECT_EQ(ChangeLevelElementsToDefaults(*h.model, kinds, h.context->judge), "");
+         }},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.name);
+        House h(folder_.path(), kSingleLevel, false);
+        shareLivingAndBedroom(h);
+        route.give(h);
+        const std::vector<std::string> emittances = RoofSpaceEmittances(h.Card());
+        ASSERT_EQ(emittances.size(), 3u);
+        EXPECT_EQ(emittances[0], "  0.05") << "the roof space of the living room and the bedroom";
+        for (int z = 1; z <= 2; ++z) EXPECT_EQ(h.model->ZoneRoofs(z).Insulation, kSarking) << z;
+    }
+}
+
+// The zones sharing a roof space have one roof, the one the card file runs: the roof of the zone that
+// founds the space.  The living room (zone 1) and the first bedroom share one, and the living room's
+// roof is a metal deck where the bedroom's record still holds tiles (a house saved so).  The bedroom's
+// roof editor shows the metal deck; its OK, the values untouched, leaves the metal deck run; and a
+// "Change All" of the roofs having default values, which the bedroom's record has and the roof run
+// has not, changes neither.
+TEST_F(AboveCeilingRoutes, TheRoofOfARoofSpaceIsTheRoofEveryZoneOfItShowsAndEveryRouteChanges) {
+    const std::string deck = "Roof Metal Deck Roof No Insulation";
+    bool mirrored = false;
+    const auto house = [this, &deck, &mirrored] {
+        auto h = std::make_unique<House>(folder_.path(), kSingleLevel, !mirrored);
+        mirrored = true;
+        EXPECT_TRUE(h->Edit<CeilingEditor>(1, Tick({2})));
+        h->model->ZoneRoofs(1).Material = 3; // "Metal Deck Roof"
+        EXPECT_EQ(RoofsRun(h->Card()).front(), deck);
+        return h;
+    };
+    const auto shownBy = [](House& h, int zone) {
+        h.selection.CurrentZone = zone;
+        RoofEditor editor(*h.context);
+        editor.FormShow();
+        const std::string shown = Words("Roof " + editor.materialstable.Text("Material Description") + " " +
+                                        editor.insulationtable.Text("Insulation Description"));
+        editor.FormClose();
+        return shown;
+    };
+    const struct {
+        const char* name;
+        std::function<void(House&)> change;
+    } routes[] = {
+        {"the bedroom's roof editor shown", [](House&) {}},
+        {"OK in the bedroom's roof editor",
+         [](House& h) { ASSERT_TRUE(h.Edit<RoofEditor>(2, [](RoofEditor&) {})); }},
+        {"Change All of the roofs having default values",
+         [](House& h) {
+             const ShownDefaults sarking =
+                 h.Shown<RoofEditor>([](RoofEditor& e) { e.insulationtable.MoveTo(2); });
+             EXPECT_EQ(
+                 ChangeElementsToDefault(*h.model, DefaultKind::Roof, sarking, {1, 0, 0}, h.context->judge),
+                 "");
+         }},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.name);
+        const auto h = house();
+        route.change(*h);
+        EXPECT_EQ(RoofsRun(h->Card()).front(), deck);
+        EXPECT_EQ(shownBy(*h, 2), deck);
+    }
+}
+
+// An editor's OK gives every zone of the roof space the roof and what stands above its ceiling, and
+// names each other zone whose ceiling that changes: what stands above it, or the slope of a ceiling
+// that is its roof.  The living room and the first bedroom share a roof space, unvented and flat.
+TEST_F(AboveCeilingRoutes, AnEditorsOKNamesTheOtherZonesOfTheRoofSpaceWhoseCeilingsItChanges) {
+    const struct {
+        const char* name;
+        std::function<bool(House&)> edit; // of the living room
+        std::vector<std::string> told;
+        std::vector<int> kinds; // what stands above the living room's and the bedroom's ceilings then
+    } cases[] = {
+        {"the roof editor, a ventilated roof space",
+         [](House& h) { return h.Edit<RoofEditor>(1, [](RoofEditor& e) { e.RoofVentRG.SetItemIndex(1); }); },
+         {"The other zones under this roof change with it:\n"
+          "Zone 2 (Bed 1): \"Unvented Cavity\" becomes \"Ventilated Cavity\""},
+         {1, 1}},
+        {"the ceiling editor, another apartment above",
+         [](House& h) { return h.Edit<CeilingEditor>(1, kApartmentAbove); },
+         {"The other zones of this roof space change with it:\n"
+          "Zone 2 (Bed 1): \"Unvented Cavity\" becomes \"Another Apartment\""},
+         {4, 4}},
+        {"the ceiling editor, raked under its roof",
+         [](House& h) { return h.Edit<CeilingEditor>(1, kRaked); },
+         {"The other zones of this roof space change with it:\n"
+          "Zone 2 (Bed 1): \"Unvented Cavity\" becomes \"Roof, no Cavity\", and its ceiling's slope goes "
+          "from 0 to 22 degrees"},
+         {3, 3}},
+        {"the roof editor, raked ceilings under a steeper roof",
+         [](House& h) {
+             if (!h.Edit<CeilingEditor>(1, kRaked)) return false;
+             h.messages.clear();
+             return h.Edit<RoofEditor>(1, [](RoofEditor& e) { e.PaintBoxTilt.AngleEdit.SetText("30"); });
+         },
+         {"The other zones under this roof change with it:\n"
+          "Zone 2 (Bed 1): its ceiling's slope goes from 22 to 30 degrees"},
+         {3, 3}},
+        {"the ceiling editor, its insulation only",
+         [](House& h) {
+             return h.Edit<CeilingEditor>(1, [](CeilingEditor& e) { e.insulationtable.MoveTo(3); });
+         },
+         {},
+         {0, 0}},
+    };
+    bool mirrored = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        House h(folder_.path(), kSingleLevel, !mirrored);
+        mirrored = true;
+        ASSERT_TRUE(h.Edit<CeilingEditor>(1, Tick({2})));
+        ASSERT_TRUE(h.messages.shown.empty());
+        ASSERT_TRUE(c.edit(h));
+        EXPECT_EQ(Texts(h.messages.informations()), c.told);
+        EXPECT_EQ((std::vector<int>{h.model->ZoneCeilings(1).RoofSpace, h.model->ZoneCeilings(2).RoofSpace}),
+                  c.kinds);
+    }
+}
+
+} // namespace
