@@ -8,7 +8,6 @@
 #include "modeller/editors/default_warning_form.h"
 #include "modeller/editors/roof_editor.h"
 #include "modeller/editors/skylight_editor.h"
-#include "modeller/engine_input/house_card_file.h"
 #include "modeller/engine_input/simulation_run.h"
 #include "modeller/model/defaults_changes.h"
 #include "modeller/model/defaults_file.h"
@@ -16,16 +15,8 @@
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/model_error.h"
 #include "modeller/model/plan_selection.h"
-#include "modeller/model/presimulation_pass.h"
 
-#include "modeller/platform/file_dialogs.h"
-#include "modeller/platform/help_service.h"
-#include "modeller/platform/print_service.h"
-#include "modeller/platform/services.h"
-
-#include "simulation_fixture.h"
-
-#include <QTimer>
+#include "house_routes_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,90 +31,20 @@ namespace {
 
 using namespace pelmora;
 using namespace simulation_test;
+using namespace house_routes;
 namespace fs = std::filesystem;
 
-const fs::path kSingleLevel = fs::path(PROGRAM_FOLDER) / "house" / "Sample single level_1.VOR";
+const fs::path kSingleLevel = SingleLevelSample();
 
-// A house read from a file into the test's program folder, with the card writer's tables and the
-// element editors over it, judged as the program judges every change.
-struct House {
-    House(const fs::path& root, const fs::path& file, bool mirror) {
-        if (mirror) {
-            model = houseIn(root, file);
-        } else {
-            model = std::make_unique<HouseModel>();
-            ReadHouseFile(*model, file);
-            model->RootDir = root.string();
-        }
-        cards = std::make_unique<CardFileWriter>(*model);
-        context = std::make_unique<EditorContext>(*model, cards->tables, cards->buffers, selection, messages);
-        context->judge = ElementFaultsOf;
-        context->main.InsertDoorDown = [] { return false; };
-        context->main.InsertWindowDown = [] { return false; };
-    }
-
-    // The card file the simulate command would write now, without the day and the program folder.
-    std::string Card() {
-        const std::optional<std::string> card = CardFileOfHouse(*model, cards->tables);
-        EXPECT_TRUE(card) << "the house can be simulated";
-        return card ? RatingInputsText(*card, model->RootDir) : std::string();
-    }
-
-    // Opens an editor of `Editor` on zone `zone` (0: the current level's default), lets `edit` change
-    // it and presses OK; true when OK took the change.
-    template <class Editor> bool Edit(int zone, const std::function<void(Editor&)>& edit) {
-        model->DefaultsMode = zone == 0;
-        model->CurrentLevel = 1;
-        selection.CurrentZone = zone;
-        Editor editor(*context);
-        editor.FormShow();
-        edit(editor);
-        const bool ok = editor.OKSBClick();
-        editor.FormClose();
-        model->DefaultsMode = false;
-        return ok;
-    }
-
-    // The default that the roof or ceiling editor of the current level shows after `edit`, as the
-    // defaults warning dialog takes it when the editor's "Change All" button is pressed.
-    template <class Editor> ShownDefaults Shown(const std::function<void(Editor&)>& edit) {
-        model->DefaultsMode = true;
-        model->CurrentLevel = 1;
-        Editor editor(*context);
-        editor.FormShow();
-        edit(editor);
-        const std::optional<ShownDefaults> shown = editor.ShownDefaultValues();
-        editor.FormClose();
-        model->DefaultsMode = false;
-        EXPECT_TRUE(shown);
-        return shown ? *shown : ShownDefaults{};
-    }
-
-    // What the roof editor of `zone` shows of the space above the ceiling, and its note.
-    std::pair<int, std::string> RoofShown(int zone) {
-        selection.CurrentZone = zone;
-        RoofEditor editor(*context);
-        editor.FormShow();
-        const std::pair<int, std::string> shown{editor.RoofVentRG.ItemIndex(), editor.RoofNote};
-        editor.FormClose();
-        return shown;
-    }
-
-    // The pre-simulation pass and the card file written into the program folder, as Simulate does.
-    void Run() {
-        SilentPlanView view;
-        platform::ScriptedMessageService asked;
-        MessageStairwellQuestion question(asked);
-        ASSERT_FALSE(ScratchCalcs(*model, view, question));
-        cards->writer()(*model);
-    }
-
-    std::unique_ptr<HouseModel> model;
-    std::unique_ptr<CardFileWriter> cards;
-    PlanSelection selection;
-    platform::ScriptedMessageService messages;
-    std::unique_ptr<EditorContext> context;
-};
+// What the roof editor of `zone` shows of the space above the ceiling, and its note.
+std::pair<int, std::string> RoofShown(House& h, int zone) {
+    h.selection.CurrentZone = zone;
+    RoofEditor editor(*h.context);
+    editor.FormShow();
+    const std::pair<int, std::string> shown{editor.RoofVentRG.ItemIndex(), editor.RoofNote};
+    editor.FormClose();
+    return shown;
+}
 
 // The emittance each roof space of a card file gives its roof's underside (the last field of its card).
 std::vector<std::string> RoofSpaceEmittances(const std::string& card) {
@@ -133,14 +54,6 @@ std::vector<std::string> RoofSpaceEmittances(const std::string& card) {
         if (line.rfind(" 3", 0) == 0 && line.find("Roofspace") != std::string::npos)
             emittances.push_back(line.substr(line.size() - 6));
     return emittances;
-}
-
-// A text with every run of blanks made one blank, and none at its ends.
-std::string Words(const std::string& text) {
-    std::istringstream in(text);
-    std::string words;
-    for (std::string word; in >> word;) words += (words.empty() ? "" : " ") + word;
-    return words;
 }
 
 // The constructions of the roofs a card file runs over its roof spaces, by name (Words), in zone order.
@@ -159,13 +72,6 @@ std::vector<std::string> RoofsRun(const std::string& card) {
     return names;
 }
 
-// The texts of message boxes, as they read.
-std::vector<std::string> Texts(const std::vector<QString>& boxes) {
-    std::vector<std::string> texts;
-    for (const QString& box : boxes) texts.push_back(box.toStdString());
-    return texts;
-}
-
 // The number of roof spaces a card file holds.
 int RoofSpaces(const std::string& card) {
     std::istringstream lines(card);
@@ -173,46 +79,6 @@ int RoofSpaces(const std::string& card) {
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("C Zone", 0) == 0 && line.ends_with(" Roof Space")) ++count;
     return count;
-}
-
-// Where two card files first differ: the line number and both lines; empty when they are alike.
-std::string FirstDifference(const std::string& card, const std::string& expected) {
-    std::istringstream a(card), b(expected);
-    std::string x, y;
-    for (int line = 1;; ++line) {
-        const bool moreA = static_cast<bool>(std::getline(a, x));
-        const bool moreB = static_cast<bool>(std::getline(b, y));
-        if (!moreA && !moreB) return {};
-        if (moreA != moreB || x != y)
-            return "line " + std::to_string(line) + ": \"" + (moreA ? x : "(end)") + "\" where \"" +
-                   (moreB ? y : "(end)") + "\" was expected";
-    }
-}
-
-// The lines of a text, without their CR LF.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// The numbers of the lines in which two texts of equally many lines differ.
-std::vector<std::size_t> ChangedLines(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    EXPECT_EQ(a.size(), b.size());
-    std::vector<std::size_t> changed;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (a[i] != b[i]) changed.push_back(i);
-    return changed;
-}
-
-void WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    writeFile(file, text);
 }
 
 const auto kNeighbourRoof = [](RoofEditor& e) { e.RoofVentRG.SetItemIndex(kRoofNeighbourNoRoof); };
@@ -290,7 +156,7 @@ TEST_F(AboveCeilingRoutes, EveryChangeAllRouteGivesTheCardOfTheRoofsSetOneByOne)
         EXPECT_EQ(FirstDifference(card, expected), "");
         EXPECT_EQ(RoofSpaces(card), 0);
         for (int z = 1; z <= h.model->ZoneCount; ++z)
-            EXPECT_EQ(h.RoofShown(z), std::make_pair(kRoofNeighbourNoRoof, std::string("Not simulated.")))
+            EXPECT_EQ(RoofShown(h, z), std::make_pair(kRoofNeighbourNoRoof, std::string("Not simulated.")))
                 << "the roof editor of zone " << z << " before the run";
         // A skylight stands only under a roof: the skylight tool, which judges the roof the card runs,
         // refuses one under what the roof editor calls a neighbour's roof.
@@ -305,7 +171,7 @@ TEST_F(AboveCeilingRoutes, EveryChangeAllRouteGivesTheCardOfTheRoofsSetOneByOne)
                                            "A skylight stands only under a roof."});
         h.Run();
         for (int z = 1; z <= h.model->ZoneCount; ++z)
-            EXPECT_EQ(h.RoofShown(z).first, kRoofNeighbourNoRoof)
+            EXPECT_EQ(RoofShown(h, z).first, kRoofNeighbourNoRoof)
                 << "the roof editor of zone " << z << " after the run";
     }
 }
@@ -372,33 +238,16 @@ TEST_F(AboveCeilingRoutes, ChangeAllOfCeilingsNamesTheZonesWhoseKindItChangesBef
     House h(folder_.path(), kSingleLevel, true);
     ASSERT_TRUE(h.Edit<CeilingEditor>(1, kRaked));
     const std::string before = h.Card();
-    platform::ScriptedFileDialogService files;
-    platform::ScriptedHelpService help;
-    platform::PdfPrintService printing{"/dev/null"};
-    platform::Services services{h.messages, files, help, printing};
-    TDefaultWarningForm warning(*h.model, services);
-    warning.JudgeElements = ElementFaultsOf;
+    ChangeAllDialog dialog(h);
 
     for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
         SCOPED_TRACE(answer == platform::Answer::No ? "No" : "Yes");
         h.messages.clear();
         h.messages.answerNext(answer);
-        h.model->DefaultsMode = true;
-        h.model->CurrentLevel = 1;
-        CeilingEditor editor(*h.context);
-        editor.FormShow();
-        editor.insulationtable.MoveTo(3);
-        editor.AboveRG.SetItemIndex(0);
-        bool stayedOpen = false;
-        QTimer::singleShot(0, [&] {
-            warning.OKSBClick();
-            stayedOpen = warning.isVisible();
-            if (stayedOpen) warning.CancelSBClick();
+        const bool stayedOpen = dialog.ChangeAll<CeilingEditor>([](CeilingEditor& editor) {
+            editor.insulationtable.MoveTo(3);
+            editor.AboveRG.SetItemIndex(0);
         });
-        editor.ShowDefaultWarning = [&] { warning.ShowFor(editor); };
-        editor.ChangeAllToDefaultSBClick();
-        editor.FormClose();
-        h.model->DefaultsMode = false;
         EXPECT_EQ(
             Texts(h.messages.confirmations()),
             std::vector<std::string>{"This default changes the ceilings of these zones:\n"
@@ -435,7 +284,7 @@ TEST_F(AboveCeilingRoutes, AHouseFileWhoseRoofAndCeilingDisagreeIsReadAsItsCeili
     // Saved and opened again, the house is the one saved.
     writeFile(folder_ / "neighbour.VOR", houseFileText(*h.model));
     House reopened(folder_.path(), folder_ / "neighbour.VOR", false);
-    EXPECT_EQ(reopened.RoofShown(2).first, kRoofNeighbourNoRoof);
+    EXPECT_EQ(RoofShown(reopened, 2).first, kRoofNeighbourNoRoof);
     EXPECT_EQ(FirstDifference(reopened.Card(), neighbourCard), "");
 
     const struct {
@@ -455,7 +304,7 @@ TEST_F(AboveCeilingRoutes, AHouseFileWhoseRoofAndCeilingDisagreeIsReadAsItsCeili
         lines[c.line] = "4";
         WriteLines(folder_ / "disagreeing.VOR", lines);
         House read(folder_.path(), folder_ / "disagreeing.VOR", false);
-        EXPECT_EQ(read.RoofShown(2).first, c.shown);
+        EXPECT_EQ(RoofShown(read, 2).first, c.shown);
         EXPECT_EQ(FirstDifference(read.Card(), c.card), "");
         EXPECT_TRUE(ChangedLines(Lines(houseFileText(*read.model)), c.written).empty());
     }
@@ -512,7 +361,7 @@ TEST_F(AboveCeilingRoutes, ADefaultsFileWhoseRoofAndCeilingDisagreeIsReadAsItsCe
         h.model->DefaultsMode = false;
         AllocateZoneProperties(*h.model, 1);
         h.selection.CurrentZone = 1;
-        EXPECT_EQ(h.RoofShown(1).first, c.shown) << "a new zone's roof";
+        EXPECT_EQ(RoofShown(h, 1).first, c.shown) << "a new zone's roof";
         WriteDefaultsFile(*h.model, folder_ / "written.DEF");
         const std::vector<std::string> written = Lines(readFile(folder_ / "written.DEF"));
         EXPECT_EQ(written[changed[0]], written[changed[1]]) << "written alike";
