@@ -315,8 +315,8 @@ bool CeilingEditor::StoreValues() {
     for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
         if (group(slot) != 0) ChangeRoofValues(group(slot));
     KeepOneKindPerRoofSpace(model_, before);
-    storedNotice_ = CeilingChangesText(ceiling_text::kGroupChanged,
-                                       CeilingChangeLines(model_, before, ceiling_text::kAboveItems, zone));
+    storedNotice_ = ChangedZonesText(ceiling_text::kGroupChanged,
+                                     CeilingChangeLines(model_, before, ceiling_text::kAboveItems, zone));
     return true;
 }
 

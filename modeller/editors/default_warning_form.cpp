@@ -79,8 +79,9 @@ bool TDefaultWarningForm::requested(DefaultKind kind) const {
 
 bool TDefaultWarningForm::change(DefaultKind kind) {
     if (!requested(kind) || !shown_) return true;
-    // A change that would change the ceilings of zones is made only once the user has seen them named.
-    const std::string question = ElementsToDefaultCeilingsQuestion(model_, kind, *shown_, choice());
+    // A change that would change the ceilings of zones, or the floors of zones that change only with
+    // their under-floor space, is made only once the user has seen them named.
+    const std::string question = ElementsToDefaultQuestion(model_, kind, *shown_, choice());
     if (!question.empty() &&
         services_.messages.confirm(platform::Utf8(question), false) != platform::Answer::Yes)
         return false;

@@ -63,8 +63,8 @@ class TDefaultWarningForm : public platform::Dialog {
 
   private:
     // Changes the elements of `kind` when it is the kind requested; false when the change was refused
-    // (told), or declined where the question named the zones whose ceilings it changes, and nothing
-    // changed.
+    // (told), or declined where the question named the zones whose ceilings it changes or whose floors
+    // change only with their under-floor space, and nothing changed.
     bool change(DefaultKind kind);
     bool requested(DefaultKind kind) const;
 

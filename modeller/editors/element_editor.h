@@ -249,8 +249,8 @@ class ElementEditor {
     void OpenPalette(std::string_view key, TableCursor& cursor, const PictureAnchor& at);
     void ClosePalette() { context_.palette.Close(); }
 
-    // Set by StoreValues when a change reaches beyond the element edited (other zones of a roof space):
-    // what changed there, told once OK has kept the change.
+    // Set by StoreValues when a change reaches beyond the element edited (other zones of a roof space or
+    // of an under-floor space): what changed there, told once OK has kept the change.
     std::string storedNotice_;
 
     // Makes `change` to the elements, judged: when it adds a fault the simulate command finds, the

@@ -6,6 +6,7 @@
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/occupancy_gains.h"
 #include "modeller/model/simulated_surfaces.h"
+#include "modeller/model/under_floor.h"
 #include "modeller/platform/message_service.h"
 
 #include <QString>
@@ -24,10 +25,6 @@ constexpr long long kSlabFloorNumber = 1;
 
 void warn(platform::MessageService& messages, std::string_view text) {
     messages.warn(platform::Utf8(text));
-}
-
-bool isSuspendedFloorRecord(int record) {
-    return record >= 2 && record <= 4;
 }
 
 // The selected item, or `stored` when none is selected (a stored value outside the group).
@@ -52,7 +49,19 @@ bool lists(const SharedZoneList& list, int zone) {
 enum class Under { Ground, Space, Nothing };
 Under underFloor(int record) {
     if (record == kSlabOnGroundFloor) return Under::Ground;
-    return isSuspendedFloorRecord(record) ? Under::Space : Under::Nothing;
+    return IsSuspendedFloorRecord(record) ? Under::Space : Under::Nothing;
+}
+
+// The text of `field` in row `record` of the cursor's table, read around the table's data-change
+// handler; `missing` and the number where the table holds no such row.
+std::string rowText(const TableCursor& cursor, int record, const char* field, std::string_view missing) {
+    MaterialTable& table = cursor.Table();
+    if (record < 1 || record > table.RecordCount()) return std::string(missing) + std::to_string(record);
+    const int shown = table.RecNo();
+    table.SetRecNo(record);
+    std::string text = table.FieldAsString(field);
+    table.SetRecNo(shown);
+    return text;
 }
 
 } // namespace
@@ -150,13 +159,17 @@ void ExtFloorEditor::SetValues() {
         buffers_.EditFloorArea = ExposedFloorArea(zone);
         // A zone standing above level 1 shows the floor it is simulated with, never a slab on ground.
         const TExtFloorRec floor = FloorAsSimulated(model_, zone);
+        // Over an under-floor space, the space's values as the card file runs them, which every zone
+        // over it shows: its founding zone's.
+        const UnderFloorValues space =
+            UnderFloorValuesOf(FloorAsSimulated(model_, UnderFloorOfZone(model_, zone)));
         materialstable.MoveTo(floor.Material);
-        insulationtable.MoveTo(floor.Insulation);
+        insulationtable.MoveTo(space.Insulation);
         FloorCoverTable.MoveTo(floor.FloorCovering);
-        ExtFloorVent.SetItemIndex(floor.FloorVentilation);
-        VentAreaRG.SetItemIndex(floor.FloorVentArea);
-        ReflectRG.SetItemIndex(floor.FloorReflective);
-        buffers_.EditUnderFloorHeight = floor.UnderFloorHeight;
+        ExtFloorVent.SetItemIndex(space.FloorVentilation);
+        VentAreaRG.SetItemIndex(space.FloorVentArea);
+        ReflectRG.SetItemIndex(space.FloorReflective);
+        buffers_.EditUnderFloorHeight = space.UnderFloorHeight;
         buffers_.EditFloorAddedR = floor.AddedR;
         // Only a floor on the ground stands on a floor space that other zones may share.
         SharePanelVisible = UnderFloorSpaceOffered;
@@ -264,7 +277,7 @@ void ExtFloorEditor::HEditChange() {
     ClosePalette();
     // No height is taken only where OK takes it: under a very open floor, or one that is not suspended.
     if (ReadNumber(HEdit.Text()) == 0.0) {
-        if (ExtFloorVent.ItemIndex() != kVeryOpenFloor && isSuspendedFloorRecord(materialstable.RecNo())) {
+        if (ExtFloorVent.ItemIndex() != kVeryOpenFloor && IsSuspendedFloorRecord(materialstable.RecNo())) {
             RefuseTyping(HEdit, ext_floor_text::kHeightZero, messages_);
             return;
         }
@@ -327,13 +340,11 @@ std::vector<int> ExtFloorEditor::TickedMembers() const {
 }
 
 std::string ExtFloorEditor::floorDescription(int record) const {
-    MaterialTable& table = materialstable.Table();
-    if (record < 1 || record > table.RecordCount()) return "floor record " + std::to_string(record);
-    const int shown = table.RecNo();
-    table.SetRecNo(record);
-    std::string description = table.FieldAsString("Material Description");
-    table.SetRecNo(shown);
-    return description;
+    return rowText(materialstable, record, "Material Description", "floor record ");
+}
+
+std::string ExtFloorEditor::insulationDescription(int record) const {
+    return rowText(insulationtable, record, "Insulation Description", "insulation record ");
 }
 
 std::string ExtFloorEditor::shareRowText(int zone) const {
@@ -454,7 +465,7 @@ void ExtFloorEditor::ChangeFloorValues(int zone) {
 
 bool ExtFloorEditor::StoreValues() {
     if (buffers_.EditUnderFloorHeight <= 0.0 && ExtFloorVent.ItemIndex() != kVeryOpenFloor &&
-        isSuspendedFloorRecord(materialstable.RecNo())) {
+        IsSuspendedFloorRecord(materialstable.RecNo())) {
         warn(messages_, ext_floor_text::kHeightZero);
         return false;
     }
@@ -486,6 +497,7 @@ bool ExtFloorEditor::StoreValues() {
         }
     }
     const int current = selection_.CurrentZone;
+    const UnderFloorsBefore before(model_);
     TExtFloorRec& floor = model_.ZoneExtFloors(current);
     floor.Material = materialstable.RecNo();
     floor.Insulation = insulationtable.RecNo();
@@ -500,6 +512,11 @@ bool ExtFloorEditor::StoreValues() {
     const SharedZoneList group = model_.ZoneExtFloors(current).SharedZones;
     for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
         if (group(slot) != 0) ChangeFloorValues(group(slot));
+    storedNotice_ =
+        ChangedZonesText(ext_floor_text::kGroupChanged,
+                         FloorChangeLines(
+                             model_, before, [current](int zone) { return zone != current; },
+                             [this](std::int32_t record) { return insulationDescription(record); }));
     return true;
 }
 

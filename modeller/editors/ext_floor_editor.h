@@ -8,6 +8,10 @@
 // included, 0 for an empty entry).  The share rows list the zones of the level; a group never holds
 // more zones than its list: a 51st member is refused with a beep and a message, and OK keeps a group
 // that would not fit from being written at all.
+//
+// The values of an under-floor space are the space's (under_floor.h): a zone over one shows them as the
+// card file runs them, its founding zone's, and OK gives them to every zone of the group, naming each
+// other zone whose floor that changes.  Each zone keeps its own construction and covering.
 #pragma once
 
 #include "modeller/editors/element_editor.h"
@@ -20,7 +24,7 @@ namespace pelmora {
 namespace ext_floor_text {
 inline constexpr std::string_view kDesignCaption = "External Floor";
 inline constexpr std::string_view kChangeAllHint = "Change external floors to current default";
-inline constexpr std::array<std::string_view, 2> kReflectItems = {"Non Reflective", "Reflective"};
+inline constexpr std::array<std::string_view, 2> kReflectItems = kFloorReflectiveNames;
 inline constexpr std::string_view kHeightZero = "Under Floor Height can not be zero";
 inline constexpr std::string_view kSlabAboveGround =
     "A floor above level 1 stands over a zone or over outside air, not on the ground: it cannot be a "
@@ -32,6 +36,9 @@ inline constexpr std::string_view kOnlySlabsShare =
     "Only zones on a slab on ground share the ground under it";
 // The space the share rows group, as Combine's messages name it.
 inline constexpr std::string_view kSpaceName = "under floor space";
+// Opens the lines naming the other zones whose floors OK changed with the space they share.
+inline constexpr std::string_view kGroupChanged =
+    "The other zones over this under floor space change with it:";
 inline constexpr std::string_view kCombineHint = "Create a single floor space";
 inline constexpr std::string_view kSeparateHint = "Separate into individual under floor spaces";
 // The zone type texts of the share rows, for types 0..5 (types 6 and 7 show none).
@@ -168,6 +175,8 @@ class ExtFloorEditor : public ElementEditor {
     void ChangeFloorValues(int zone);
     // The "Material Description" of a row of the floor table, read around the data-change handler.
     std::string floorDescription(int record) const;
+    // The "Insulation Description" of a row of the insulation table, read the same way.
+    std::string insulationDescription(int record) const;
     // The label of a share row: the zone's type and the floor it stands on ("Living/Kitchen,
     // Suspended Timber Floor"), for the zone being edited the floor picked in the dialog.
     std::string shareRowText(int zone) const;

@@ -253,8 +253,8 @@ bool RoofEditor::StoreValues() {
     ChangeRoofValues(zone);
     for (int z : GroupZones()) ChangeRoofValues(z);
     KeepOneKindPerRoofSpace(model_, before);
-    storedNotice_ = CeilingChangesText(roof_text::kGroupChanged,
-                                       CeilingChangeLines(model_, before, kRoofSpaceNames, zone));
+    storedNotice_ =
+        ChangedZonesText(roof_text::kGroupChanged, CeilingChangeLines(model_, before, kRoofSpaceNames, zone));
     return true;
 }
 

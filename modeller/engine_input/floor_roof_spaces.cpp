@@ -31,12 +31,6 @@ std::string SpacesFull(std::string_view limit, const std::string& element, std::
            "\", or press \"Combine\".";
 }
 
-bool ListedInFloorGroup(const HouseModel& model, int zone) {
-    for (int g = 1; g <= model.FloorSpaceGroupCount; ++g)
-        if (Lists(model.FloorSpaceGroups(g).Zones, zone)) return true;
-    return false;
-}
-
 bool FloorIsAboveNeighbour(const HouseModel& model, MaterialTables& tables, int zone) {
     MaterialTable& table = tables.ExtFloorForm.materialstable;
     SeekElementRecord(table, FloorAsSimulated(model, zone).Material, "the floor of " + ZoneText(model, zone));
@@ -354,32 +348,28 @@ void GroupFloorSpaces(ZoneWriterRun& run) {
     HouseModel& model = run.model;
     model.FloorSpaceGroupCount = 0;
     for (int g = 1; g <= kMaxSpaceGroups; ++g) model.FloorSpaceGroups(g) = TFloorSpaceGroupRec{};
-    for (int z = 1; z <= model.ZoneCount; ++z) {
-        if (ListedInFloorGroup(model, z) || !FloorFacesFloorSpace(run, z)) continue;
+    for (const SharedZoneList& zones :
+         FloorSpaceZones(model, [&run](int m) { return FloorFacesFloorSpace(run, m); })) {
+        const int z = zones(1);
         const AddResult added = model.AddFloorSpaceGroup();
         if (!added)
             throw ScratchError(SpacesFull(added.refusal, "floor of " + ZoneText(model, z), "External Floor",
                                           "Zones Sharing the Same Floor Space"));
-        const TExtFloorRec& floor = model.ZoneExtFloors(z);
         TFloorSpaceGroupRec& g = model.FloorSpaceGroups(added.index);
-        // Only suspended floors share the air under them, and only slabs the ground under them.
-        const bool slab = FloorAsSimulated(model, z).Material == kSlabOnGroundFloor;
-        const auto sharesSpace = [&](int m) {
-            return FloorFacesFloorSpace(run, m) &&
-                   (FloorAsSimulated(model, m).Material == kSlabOnGroundFloor) == slab;
-        };
-        g.Zones = SpaceMembers(model, z, floor.SharedZones, sharesSpace,
-                               [&](int m) { return ListedInFloorGroup(model, m); });
+        g.Zones = zones;
         for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
             if (const int m = g.Zones(slot); m != 0)
                 g.Area += model.Zones(m).FloorArea - FloorAreaBelow(model, m);
+        // What the space runs is its founding zone's: the ground code of its insulation, the ventilation,
+        // the vents and the height of the space under it.
+        const TExtFloorRec& floor = model.ZoneExtFloors(z);
         MaterialTable& insulation = run.tables.ExtFloorForm.insulationtable;
         SeekElementRecord(insulation, floor.Insulation, "the floor of " + ZoneText(model, z));
         g.GroundCode = static_cast<std::int32_t>(insulation.FieldAsInteger("GU"));
         g.FloorVentilation = floor.FloorVentilation;
         g.FloorVentArea = floor.FloorVentArea;
         g.UnderFloorHeight = floor.UnderFloorHeight;
-        g.Kind = slab ? kSlabKind : kSuspendedKind;
+        g.Kind = FloorAsSimulated(model, z).Material == kSlabOnGroundFloor ? kSlabKind : kSuspendedKind;
     }
 }
 

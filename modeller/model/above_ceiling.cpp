@@ -84,13 +84,4 @@ std::vector<std::string> CeilingChangeLines(const HouseModel& model,
     return lines;
 }
 
-std::string CeilingChangesText(std::string_view opening, const std::vector<std::string>& lines,
-                               std::string_view closing) {
-    if (lines.empty()) return {};
-    std::string text(opening);
-    for (const std::string& line : lines) text += "\n" + line;
-    if (!closing.empty()) text += "\n" + std::string(closing);
-    return text;
-}
-
 } // namespace pelmora

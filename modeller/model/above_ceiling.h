@@ -61,8 +61,4 @@ std::vector<std::string> CeilingChangeLines(const HouseModel& model,
                                             const std::vector<CeilingAsBuilt>& before,
                                             const AboveCeilingNames& names, int except = 0);
 
-// `opening`, each line, and `closing` where it is not empty, one a line; empty when there is no line.
-std::string CeilingChangesText(std::string_view opening, const std::vector<std::string>& lines,
-                               std::string_view closing = {});
-
 } // namespace pelmora

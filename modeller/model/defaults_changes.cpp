@@ -7,7 +7,9 @@
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/material_catalogue.h"
 #include "modeller/model/model_error.h"
+#include "modeller/model/under_floor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -321,8 +323,8 @@ std::string ceilingsQuestion(const HouseModel& model, const AboveCeilingNames& n
     HouseModel after = model;
     CalcAllCommonArea(after);
     change(after);
-    return CeilingChangesText(kDefaultChangesCeilings,
-                              CeilingChangeLines(after, CeilingsAsBuilt(model), names), kChangeThem);
+    return ChangedZonesText(kDefaultChangesCeilings, CeilingChangeLines(after, CeilingsAsBuilt(model), names),
+                            kChangeThem);
 }
 
 } // namespace
@@ -447,11 +449,12 @@ bool near(double a, double b) {
     return std::abs(a - b) < 0.001;
 }
 
-// The roofs and what stands above the ceilings before a change: a roof space has one roof, the roof
-// of the zone that founds it as the card file runs it, and whether it has the default values is told
-// by that roof as it was, so that every zone sharing the space changes with it or none does.
-struct RoofsBefore {
-    explicit RoofsBefore(const HouseModel& model) {
+// The roofs, what stands above the ceilings and the floors before a change.  A roof space has one
+// roof, the roof of the zone that founds it as the card file runs it, and whether it has the default
+// values is told by that roof as it was, so that every zone sharing the space changes with it or none
+// does.  So with the values of an under-floor space, told by its founding zone's floor as it was.
+struct SpacesBefore {
+    explicit SpacesBefore(const HouseModel& model) : floors(model) {
         for (int z = 1; z <= model.ZoneCount; ++z) {
             roofs.push_back(model.ZoneRoofs(z));
             kinds.push_back(model.ZoneCeilings(z).RoofSpace);
@@ -460,6 +463,7 @@ struct RoofsBefore {
     }
     const TRoofRec& roof(int zone) const { return roofs[static_cast<std::size_t>(roofOf[index(zone)] - 1)]; }
     std::int32_t kind(int zone) const { return kinds[static_cast<std::size_t>(roofOf[index(zone)] - 1)]; }
+    UnderFloorsBefore floors;
 
   private:
     static std::size_t index(int zone) { return static_cast<std::size_t>(zone - 1); }
@@ -469,7 +473,7 @@ struct RoofsBefore {
 };
 
 void changeZoneToDefault(HouseModel& model, int zone, DefaultKind kind, const ShownDefaults& shown,
-                         const DefaultChangeChoice& choice, const RoofsBefore& was) {
+                         const DefaultChangeChoice& choice, const SpacesBefore& was) {
     const int L = model.CurrentLevel;
     const TLevelDefaultRec& d = model.LevelDefaults(L); // the stored defaults
     const TLevelDefaultRec& e = shown.values;           // what the editor shows
@@ -596,16 +600,18 @@ void changeZoneToDefault(HouseModel& model, int zone, DefaultKind kind, const Sh
     }
     case DefaultKind::ExtFloor: {
         TExtFloorRec& floor = model.ZoneExtFloors(zone);
+        // The floor's own values are tested on it, its under-floor space's on the floor of the zone that
+        // founds the space, as the card file ran it.
+        const TExtFloorRec& space = was.floors.SpaceFloor(zone);
         withMost.apply(
             [&] {
-                return floor.Material == d.DefFloorMaterial && floor.Insulation == d.DefFloorInsulation &&
-                       floor.FloorCovering == d.DefFloorCovering &&
-                       floor.FloorVentilation == d.DefFloorVentilation &&
-                       floor.FloorVentArea == d.DefFloorVentArea &&
-                       floor.FloorReflective == d.DefFloorReflective &&
-                       rMatches(floor.AddedR, d.DefFloorAddedR);
+                return floor.Material == d.DefFloorMaterial && floor.FloorCovering == d.DefFloorCovering &&
+                       rMatches(floor.AddedR, d.DefFloorAddedR) && space.Insulation == d.DefFloorInsulation &&
+                       space.FloorVentilation == d.DefFloorVentilation &&
+                       space.FloorVentArea == d.DefFloorVentArea &&
+                       space.FloorReflective == d.DefFloorReflective;
             },
-            [&] { return floor.UnderFloorHeight == d.DefUnderFloorHeight; },
+            [&] { return space.UnderFloorHeight == d.DefUnderFloorHeight; },
             [&] {
                 floor.Material = e.DefFloorMaterial;
                 floor.Insulation = e.DefFloorInsulation;
@@ -748,16 +754,20 @@ void changeZoneToDefault(HouseModel& model, int zone, DefaultKind kind, const Sh
 namespace {
 
 // Changes the elements of `kind` to the default shown; a roof space that the change leaves holding two
-// kinds takes the new one throughout.
-void changeElements(HouseModel& model, DefaultKind kind, const ShownDefaults& shown,
-                    const DefaultChangeChoice& choice) {
+// kinds takes the new one throughout, and an under-floor space whose values the change set for some of
+// its zones takes them throughout.  The zones whose floors changed only with their under-floor space,
+// in zone order.
+std::vector<int> changeElements(HouseModel& model, DefaultKind kind, const ShownDefaults& shown,
+                                const DefaultChangeChoice& choice) {
     const std::vector<CeilingAsBuilt> before = CeilingsAsBuilt(model);
-    const RoofsBefore roofs(model);
+    const SpacesBefore spaces(model);
     for (int zone = 1; zone <= model.ZoneCount; ++zone) {
         if (choice.levels == 1 && model.Zones(zone).Level != model.CurrentLevel) continue;
-        changeZoneToDefault(model, zone, kind, shown, choice, roofs);
+        changeZoneToDefault(model, zone, kind, shown, choice, spaces);
     }
     KeepOneKindPerRoofSpace(model, before);
+    if (kind != DefaultKind::ExtFloor) return {};
+    return KeepOneUnderFloorSpace(model, spaces.floors);
 }
 
 } // namespace
@@ -767,8 +777,19 @@ std::string ChangeElementsToDefault(HouseModel& model, DefaultKind kind, const S
     return judgedChange(model, judge, [&] { changeElements(model, kind, shown, choice); });
 }
 
-std::string ElementsToDefaultCeilingsQuestion(const HouseModel& model, DefaultKind kind,
-                                              const ShownDefaults& shown, const DefaultChangeChoice& choice) {
+std::string ElementsToDefaultQuestion(const HouseModel& model, DefaultKind kind, const ShownDefaults& shown,
+                                      const DefaultChangeChoice& choice) {
+    if (kind == DefaultKind::ExtFloor) {
+        // The zones whose floors do not take the default themselves but change with their space.
+        HouseModel after = model;
+        const std::vector<int> withSpace = changeElements(after, kind, shown, choice);
+        const auto changedWithSpace = [&withSpace](int zone) {
+            return std::find(withSpace.begin(), withSpace.end(), zone) != withSpace.end();
+        };
+        return ChangedZonesText(kDefaultChangesFloorSpaces,
+                                FloorChangeLines(after, UnderFloorsBefore(model), changedWithSpace),
+                                kChangeThem);
+    }
     DefaultKindSet kinds{};
     kinds[static_cast<std::size_t>(kind) - 1] = true;
     if (!reachesCeilings(kinds)) return {};

@@ -95,16 +95,24 @@ struct ShownDefaults {
 // editor's own OK has not stored anything yet); with "Most properties" its sizes must match too.  The
 // zones sharing a roof space have one roof, the roof the card file runs: it has default values or
 // not for all of them, and they change together.  What stands above the ceilings is one kind in a roof
-// space: where the change gives some of its zones another one, all of them take it.  An external floor
-// above level 1 is "Very Open".  A change that adds a fault the judge finds (a wall lowered under its
-// door, a ceiling made flat under a skylight larger than it), whatever other faults the house holds,
-// is taken back whole: the message is returned and no element has changed.  Without a judge nothing
-// is judged.
+// space: where the change gives some of its zones another one, all of them take it.  The zones over one
+// under-floor space have its values as the card file runs them, their founding zone's: a floor has
+// default values when its own values (construction, covering, added R) and its space's do, and where
+// some floors of a space take the default, every floor of the space takes its under-floor values and
+// keeps its own.  An external floor above level 1 is "Very Open".  A change that adds a fault the judge finds
+// (a wall lowered under its door, a ceiling made flat under a skylight larger than it), whatever other faults
+// the house holds, is taken back whole: the message is returned and no element has changed.  Without a judge
+// nothing is judged.
 std::string ChangeElementsToDefault(HouseModel& model, DefaultKind kind, const ShownDefaults& shown,
                                     const DefaultChangeChoice& choice, const ElementJudge& judge = {});
-// The question to ask before that change, as LevelDefaultsCeilingsQuestion.
-std::string ElementsToDefaultCeilingsQuestion(const HouseModel& model, DefaultKind kind,
-                                              const ShownDefaults& shown, const DefaultChangeChoice& choice);
+// The question to ask before that change: for roofs and ceilings as LevelDefaultsCeilingsQuestion; for
+// external floors, where zones whose floors do not have default values change with an under-floor space
+// that does, it names each of them and what changes (kDefaultChangesFloorSpaces, a line for each zone,
+// kChangeThem).  Empty when there is nothing to ask.
+inline constexpr std::string_view kDefaultChangesFloorSpaces =
+    "These zones share an under floor space with floors this default changes, and change with them:";
+std::string ElementsToDefaultQuestion(const HouseModel& model, DefaultKind kind, const ShownDefaults& shown,
+                                      const DefaultChangeChoice& choice);
 
 // The entry of HouseModel::ApplyDefaultRequest that an editor of `kind` sets.
 int ApplyDefaultRequestOf(DefaultKind kind);

@@ -186,6 +186,12 @@ struct TExtFloorRec {
 // only); the suspended concrete slab with outside air below is what a floor above it has.
 inline constexpr std::int32_t kSlabOnGroundFloor = 1;      // record of "ExtFloormaterial.DB"
 inline constexpr std::int32_t kSuspendedConcreteFloor = 4; // record of "ExtFloormaterial.DB"
+// The suspended floors, records 2 to 4 of "ExtFloormaterial.DB" (those whose "UF" is true): the floors
+// with an under-floor space of air under them, which an open or enclosed ventilation makes a space of
+// its own that zones beside each other may share.
+inline constexpr bool IsSuspendedFloorRecord(std::int32_t record) {
+    return record >= 2 && record <= kSuspendedConcreteFloor;
+}
 
 // The air under a suspended floor (FloorVentilation), with the names the floor editor offers and the
 // reports print: outside air (no under-floor space), an open or an enclosed under-floor space.
@@ -193,6 +199,8 @@ inline constexpr std::int32_t kVeryOpenFloor = 0;
 inline constexpr std::int32_t kOpenFloor = 1;
 inline constexpr std::int32_t kEnclosedFloor = 2;
 inline constexpr std::array<std::string_view, 3> kFloorVentilationNames = {"Very Open", "Open", "Enclosed"};
+// The upper face of an under-floor space (FloorReflective), as the floor editor offers it.
+inline constexpr std::array<std::string_view, 2> kFloorReflectiveNames = {"Non Reflective", "Reflective"};
 // The vents of an enclosed under-floor space for FloorVentArea 0..4, mm2 per metre of its perimeter.
 inline constexpr std::array<int, 5> kFloorVentAreas = {1000, 2000, 3000, 4000, 6000};
 

@@ -10,6 +10,7 @@
 #include "modeller/model/plan_operations.h"
 #include "modeller/model/presimulation_pass.h"
 #include "modeller/model/product_codes.h"
+#include "modeller/model/under_floor.h"
 #include "modeller/model/value_lines.h"
 
 #include <algorithm>
@@ -558,6 +559,10 @@ void readInto(ValueLineReader& in, HouseModel& m) {
     // A slab on ground above level 1 (a floor drawn with a default that offered one) is read as the
     // suspended slab that is simulated there.
     SuspendSlabsAboveGround(m);
+    // The values of an under-floor space are one value of the space, and every route keeps its zones
+    // alike.  A file whose zones over one space disagree is read as its founding zone says: the space
+    // every earlier run simulated was that zone's, and each zone over it now holds it too.
+    HoldFoundersUnderFloorValues(m);
 
     m.LastStairId = lastStairId(m);
     setClimateZone(in, m);

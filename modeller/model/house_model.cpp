@@ -99,4 +99,13 @@ std::string ZoneNameText(const HouseModel& model, int zone) {
     return "Zone " + std::to_string(zone) + (name.empty() ? "" : " (" + name + ")");
 }
 
+std::string ChangedZonesText(std::string_view opening, const std::vector<std::string>& lines,
+                             std::string_view closing) {
+    if (lines.empty()) return {};
+    std::string text(opening);
+    for (const std::string& line : lines) text += "\n" + line;
+    if (!closing.empty()) text += "\n" + std::string(closing);
+    return text;
+}
+
 } // namespace pelmora

@@ -351,4 +351,9 @@ std::string cutToLength(std::string_view text, std::size_t length);
 // A zone as messages name it: "Zone 3 (Kitchen)", or "Zone 3" when it has no name.
 std::string ZoneNameText(const HouseModel& model, int zone);
 
+// What a change did to other zones than the one edited: `opening`, each line (one for each zone), and
+// `closing` where it is not empty, one a line; empty when there is no line.
+std::string ChangedZonesText(std::string_view opening, const std::vector<std::string>& lines,
+                             std::string_view closing = {});
+
 } // namespace pelmora

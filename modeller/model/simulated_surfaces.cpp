@@ -1,5 +1,6 @@
 #include "modeller/model/simulated_surfaces.h"
 
+#include "modeller/model/level_defaults.h"
 #include "modeller/model/plan_geometry.h"
 
 #include <algorithm>
@@ -188,6 +189,24 @@ SharedZoneList SpaceMembers(const HouseModel& model, int founder, const SharedZo
         members(++count) = m;
     }
     return members;
+}
+
+std::vector<SharedZoneList> FloorSpaceZones(const HouseModel& model, const std::function<bool(int)>& faces) {
+    std::vector<SharedZoneList> spaces;
+    const auto listed = [&spaces](int zone) {
+        return std::any_of(spaces.begin(), spaces.end(),
+                           [zone](const SharedZoneList& s) { return Lists(s, zone); });
+    };
+    const auto slab = [&model](int zone) {
+        return FloorAsSimulated(model, zone).Material == kSlabOnGroundFloor;
+    };
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        if (listed(z) || !faces(z)) continue;
+        const bool onSlab = slab(z);
+        const auto sharesSpace = [&](int m) { return faces(m) && slab(m) == onSlab; };
+        spaces.push_back(SpaceMembers(model, z, model.ZoneExtFloors(z).SharedZones, sharesSpace, listed));
+    }
+    return spaces;
 }
 
 std::vector<SharedZoneList> RoofSpaceZones(const HouseModel& model) {

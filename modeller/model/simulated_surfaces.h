@@ -133,6 +133,13 @@ bool CeilingSteeperThanRoof(double ceilingSlope, double roofSlope);
 SharedZoneList SpaceMembers(const HouseModel& model, int founder, const SharedZoneList& shared,
                             const std::function<bool(int)>& faces, const std::function<bool(int)>& listed);
 
+// The floor spaces of the house as the engine is given them, each as its zones with the founding zone
+// first: in zone order, a zone whose floor faces a floor space (`faces`) and that no earlier space holds
+// founds one, with the zones its floor lists as sharing it whose floors face one of the same kind: a
+// slab on ground shares the ground under it only with slabs, a suspended floor the air under it only
+// with suspended floors.  What the engine runs for the space is its founding zone's.
+std::vector<SharedZoneList> FloorSpaceZones(const HouseModel& model, const std::function<bool(int)>& faces);
+
 // The roof spaces of the house as the engine is given them, each as its zones with the founding zone
 // first: in zone order, a zone whose ceiling faces a roof space and that no earlier space holds founds
 // one, with the zones its ceiling lists as sharing it.  The roof over a space is its founding zone's.

@@ -179,7 +179,11 @@ class ContractHouses : public ZoneWriterTest {
                 if (editor.SharedZoneRows[k].Zone == other) editor.CheckBoxClick(k, true);
         EXPECT_TRUE(editor.OKSBClick());
         editor.FormClose();
-        EXPECT_TRUE(messages.shown.empty());
+        // Nothing refused: at most the other zones of the space named, as OK names them.
+        EXPECT_EQ(messages.beeps, 0);
+        for (const auto& box : messages.shown)
+            EXPECT_TRUE(box.text.startsWith("The other zones over this under floor space change with it:"))
+                << box.text.toStdString();
         // The editor closes its tables; the writer's tests keep them open.
         OpenMaterialTables(*tables_);
     }
