@@ -116,25 +116,20 @@ TEST_F(AboveCeilingRoutes, EveryChangeAllRouteGivesTheCardOfTheRoofsSetOneByOne)
         std::function<std::string(House&)> change; // the refusal told, if any
     };
     std::vector<Route> routes;
-    const char* elements[] = {"all of them", "those having default values"};
-    const char* levels[] = {"all levels", "this level"};
-    const char* properties[] = {"main properties", "most properties"};
-    for (int e = 0; e < 2; ++e)
-        for (int l = 0; l < 2; ++l)
-            for (int p = 0; p < 2; ++p) {
-                const DefaultChangeChoice choice{e, l, p};
-                const std::string how = std::string(elements[e]) + ", " + levels[l] + ", " + properties[p];
-                routes.push_back({"the roof editor's Change All, " + how, [choice](House& h) {
-                                      const ShownDefaults shown = h.Shown<RoofEditor>(kNeighbourRoof);
-                                      return ChangeElementsToDefault(*h.model, DefaultKind::Roof, shown,
-                                                                     choice, h.context->judge);
-                                  }});
-                routes.push_back({"the ceiling editor's Change All, " + how, [choice](House& h) {
-                                      const ShownDefaults shown = h.Shown<CeilingEditor>(kApartmentAbove);
-                                      return ChangeElementsToDefault(*h.model, DefaultKind::Ceiling, shown,
-                                                                     choice, h.context->judge);
-                                  }});
-            }
+    for (const NamedChoice& named : EveryChangeAllChoice()) {
+        const DefaultChangeChoice choice = named.choice;
+        const std::string& how = named.name;
+        routes.push_back({"the roof editor's Change All, " + how, [choice](House& h) {
+                              const ShownDefaults shown = h.Shown<RoofEditor>(kNeighbourRoof);
+                              return ChangeElementsToDefault(*h.model, DefaultKind::Roof, shown, choice,
+                                                             h.context->judge);
+                          }});
+        routes.push_back({"the ceiling editor's Change All, " + how, [choice](House& h) {
+                              const ShownDefaults shown = h.Shown<CeilingEditor>(kApartmentAbove);
+                              return ChangeElementsToDefault(*h.model, DefaultKind::Ceiling, shown, choice,
+                                                             h.context->judge);
+                          }});
+    }
     const auto levelRoute = [](DefaultKind kind) {
         return [kind](House& h) {
             const bool stored = kind == DefaultKind::Roof ? h.Edit<RoofEditor>(0, kNeighbourRoof)

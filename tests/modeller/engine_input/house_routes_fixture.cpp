@@ -51,6 +51,19 @@ ChangeAllDialog::ChangeAllDialog(House& house) : house(house) {
     warning.JudgeElements = ElementFaultsOf;
 }
 
+std::vector<NamedChoice> EveryChangeAllChoice() {
+    const char* elements[] = {"all of them", "those having default values"};
+    const char* levels[] = {"all levels", "this level"};
+    const char* properties[] = {"main properties", "most properties"};
+    std::vector<NamedChoice> choices;
+    for (int e = 0; e < 2; ++e)
+        for (int l = 0; l < 2; ++l)
+            for (int p = 0; p < 2; ++p)
+                choices.push_back(
+                    {std::string(elements[e]) + ", " + levels[l] + ", " + properties[p], {e, l, p}});
+    return choices;
+}
+
 std::string Words(const std::string& text) {
     std::istringstream in(text);
     std::string words;

@@ -116,6 +116,14 @@ struct ChangeAllDialog {
     pelmora::TDefaultWarningForm warning{*house.model, services};
 };
 
+// Every choice of the dialog "Change Element to Current Default", each with its words: "all of them,
+// all levels, main properties", ...
+struct NamedChoice {
+    std::string name;
+    pelmora::DefaultChangeChoice choice;
+};
+std::vector<NamedChoice> EveryChangeAllChoice();
+
 // A text with every run of blanks made one blank, and none at its ends.
 std::string Words(const std::string& text);
 // The texts of message boxes, as they read.

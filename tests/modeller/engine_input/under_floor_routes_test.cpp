@@ -150,15 +150,9 @@ TEST_F(UnderFloorRoutes, EveryRouteGivesTheWholeSpaceTheCardOfTheValuesSetInTheF
         bool most;                                 // the height goes with them
     };
     std::vector<Route> routes;
-    const char* elements[] = {"all of them", "those having default values"};
-    const char* levels[] = {"all levels", "this level"};
-    const char* properties[] = {"main properties", "most properties"};
-    for (int e = 0; e < 2; ++e)
-        for (int l = 0; l < 2; ++l)
-            for (int p = 0; p < 2; ++p)
-                routes.push_back({std::string("the floor editor's Change All, ") + elements[e] + ", " +
-                                      levels[l] + ", " + properties[p],
-                                  enclosedByChangeAll({e, l, p}), e == 0, p == 1});
+    for (const NamedChoice& named : EveryChangeAllChoice())
+        routes.push_back({"the floor editor's Change All, " + named.name, enclosedByChangeAll(named.choice),
+                          named.choice.elements == 0, named.choice.properties == 1});
     routes.push_back({"the defaults dialog, External Floor ticked",
                       [](House& h) {
                           EXPECT_TRUE(h.Edit<ExtFloorEditor>(0, Give(kEnclosed600)));
