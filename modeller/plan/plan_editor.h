@@ -8,6 +8,7 @@
 
 #include "common/arrays.h"
 #include "modeller/model/element_fit.h"
+#include "modeller/model/element_judge.h"
 #include "modeller/model/house_model.h"
 #include "modeller/model/plan_selection.h"
 #include "modeller/model/plan_view.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -82,6 +84,11 @@ std::string OverlappingText(const MisplacedOpening& misplaced);
 std::string NodeInsideOpening(int zone, int wall, WallOpening opening, WallSpan span);
 inline constexpr std::string_view kNodeInsideOpening = "Node not placed: inside a window or door";
 inline constexpr std::string_view kNodeKeepsOpeningsApart = "The node cannot be deleted: without it, ";
+// An edit of the plan that would add a fault the simulate command finds is undone: the status bar says
+// so, and a box adds ": " and each fault it would add.
+inline constexpr std::string_view kNodeNotAdded = "The node has not been added";
+inline constexpr std::string_view kNodeNotDeleted = "The node has not been deleted";
+inline constexpr std::string_view kZoneNotAdded = "The zone has not been added";
 } // namespace plan_editor_text
 
 // The plan as the editor sees it: beside what the model's plan computations ask of it, the edit mode,
@@ -123,6 +130,11 @@ class PlanEditor {
 
     // The dialogs that clicks open; with none, a click that would open a dialog opens nothing.
     PlanDialogs* Dialogs = nullptr;
+    // Every fault the simulate command would find in a house.  Each edit of the plan (a drag of nodes,
+    // a zone, a window or a door, a nudge, a node added or deleted, a zone drawn) is judged by it when
+    // it ends, against the house before it, and undone, told, when it adds a fault.  With none, edits
+    // are not judged.
+    ElementJudge Judge;
 
     // ---- Tool buttons --------------------------------------------------------------------------
     bool IsDown(PlanTool tool) const { return down_[index(tool)]; }
@@ -308,6 +320,18 @@ class PlanEditor {
     // Sets OtherZone and OtherWall for a door on wall w of zone z at point c.
     void doorPartner(int z, int w, TPlanPoint c);
 
+    // Keeps the house as it stands before an edit of the plan, to judge the edit by.
+    void beginEdit();
+    // Judges the edit in hand: when `changed` and the house now holds a fault that it did not hold
+    // before the edit, the house is put back as it was (a zone whose outline the edit closed goes with
+    // it), the status bar shows `undone` and a box names the faults; true then, and the edit has ended.
+    // Otherwise the house kept before it stays kept while the edit goes on.
+    bool undoneByJudge(std::string_view undone, bool changed);
+    // Ends the edit in hand: the house kept before it is let go.
+    void endEdit();
+    // Judges the edit in hand as undoneByJudge does, and ends it either way.
+    bool finishEdit(std::string_view undone, bool changed);
+
     bool deleteSelectedOpening();
     bool deleteSelectedNodes();
     bool deleteSelectedEavesNodes();
@@ -322,6 +346,9 @@ class PlanEditor {
     bool bandShown_ = false;
     TPlanPoint bandFrom_, bandTo_;
     int bandWidth_ = 0;
+    // The house before the edit in hand, while one is.
+    std::unique_ptr<HouseModel> editStart_;
+    int closedZone_ = 0; // the zone whose outline the edit in hand closed
 };
 
 } // namespace pelmora
