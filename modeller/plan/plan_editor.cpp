@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace pelmora {
 
@@ -181,7 +182,13 @@ bool PlanEditor::undoneByJudge(std::string_view undone, bool changed) {
     if (!editStart_ || !changed) return false;
     const ElementFaults added = FaultsAddedBy(*editStart_, model_, Judge);
     if (added.empty()) return false;
+    std::vector<double> areas; // m2, of the zones as the edit left them
+    for (int z = 1; z <= model_.ZoneCount; ++z) areas.push_back(model_.Zones(z).FloorArea);
     model_ = *editStart_;
+    // The area shown of a zone the edit reshaped is its own again.
+    for (int z = 1; z <= model_.ZoneCount && z <= static_cast<int>(areas.size()); ++z)
+        if (model_.Zones(z).FloorArea != areas[static_cast<std::size_t>(z - 1)])
+            view_.ShowZoneArea(ZoneAreaText(model_, z));
     const int drawnZone = closedZone_;
     endEdit();
     if (drawnZone != 0 && drawnZone <= model_.ZoneCount) DiscardZone(model_, view_, drawnZone);

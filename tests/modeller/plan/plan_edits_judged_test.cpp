@@ -337,6 +337,8 @@ TEST_F(JudgedDragTest, ADragThatGoesOnPastAnOverlapIsJudgedAgainstTheHouseBefore
             release({480, 340});
         EXPECT_EQ(model.ZoneNodes(z, 2), (TPlanPoint{500, 340}));
         EXPECT_DOUBLE_EQ(model.Zones(z).FloorArea, 60.0);
+        EXPECT_EQ(view.zoneArea, "Zone 1  Zone 1  Area 60.00 m\u00b2")
+            << "the area shown is the zone's again";
         EXPECT_FALSE(editor.NodeTied);
         EXPECT_EQ(boxes(),
                   std::vector<std::string>{
