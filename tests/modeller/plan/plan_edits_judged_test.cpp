@@ -11,17 +11,14 @@
 
 #include "plan_editor_fixture.h"
 #include "plan_fixture.h"
-#include "tests/support/climate_year.h"
 
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,17 +42,8 @@ class PlanEditsJudgedTest : public plan_test::MainWindowTest {
         MainWindowTest::SetUp();
         startWithNewHouse();
         main().Engine = &engine;
-        main().CardWriter = [this](HouseModel& house) {
-            ++cardFiles;
-            std::ofstream(std::filesystem::path(house.RootDir) / "SCRATCH") << " 9\r\n";
-        };
-        model().ClimateFileName = "climat05.TXT";
-        model().ClimateZone = 5;
-        std::ofstream climate(std::filesystem::path(model().RootDir) / "Data/Climate/climat05.TXT",
-                              std::ios::binary);
-        for (const std::string& record : test_support::climateYearRecords()) climate << record << "\r\n";
-        model().Latitude = -37.8;
-        model().Longitude = 145.0;
+        main().CardWriter = plan_test::countingCardWriter(cardFiles);
+        plan_test::giveSiteForARun(model());
     }
     PlanEditor& editor() { return main().planEditor(); }
     // A zone of x by y px from (x0, y0), its walls 2.4 m high, heated.
