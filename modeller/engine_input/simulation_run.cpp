@@ -619,7 +619,10 @@ bool SimulationCommands::prepareCardFile(bool judged) {
     if (judged) {
         // The house is judged as the pass has left it, which the card file would give the engine.
         Faults = CheckForErrors(s_.model);
-        if (!Faults.empty()) return !reportFaults({ElementFaultsBox(Faults)});
+        if (!Faults.empty()) {
+            reportFaults({ElementFaultsBox(Faults)});
+            return false;
+        }
     }
     s_.WriteScratchFile(s_.model);
     s_.viewer.LoadTextIntoViewer(scratchFile());

@@ -66,6 +66,16 @@ TEST(SimulationChecks, ProjectFaultsEachShowTheirBoxInOrderWithOneBeep) {
              m.Longitude = -0.1;
          },
          {noZones, noClimate, site}},
+        {"no climate file, with every fault of the elements after it in one box",
+         [](HouseModel& m) {
+             m.ClimateFileName.clear();
+             m.Walls(1, 0).WindowCount = 1;
+             m.WallWindows(1, 0, 1).Position = 2.5;
+             m.WallWindows(1, 0, 1).HeadHeight = 2.5;
+             m.Zones(1).SkylightCount = 1;
+         },
+         {noClimate,
+          "Window 1 wall 1 of zone 1 is higher than wall.\n\nSkylight 1 of zone 1 has zero area."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
