@@ -48,6 +48,7 @@ std::string inFolder(const std::string& root, const std::string& relative) {
     return root + "/" + relative;
 }
 
+// Each check adds every fault it finds, in its own order.
 using Found = std::vector<ModelFault>;
 
 // Where window or door k of wall w stands in its zone: counted from 1 along the zone's whole outline
@@ -614,9 +615,9 @@ bool SimulationCommands::reportFaults(const std::vector<std::string>& messages) 
     return true;
 }
 
-bool SimulationCommands::prepareCardFile(bool judged) {
+bool SimulationCommands::prepareCardFile(bool judgeElements) {
     if (ScratchCalcs(s_.model, s_.view, s_.question)) return false;
-    if (judged) {
+    if (judgeElements) {
         // The house is judged as the pass has left it, which the card file would give the engine.
         Faults = CheckForErrors(s_.model);
         if (!Faults.empty()) {

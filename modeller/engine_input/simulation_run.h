@@ -283,11 +283,11 @@ class SimulationCommands {
     bool LastRunCompleted = false;
 
   private:
-    // Beeps once and shows each box; false when there was any.
+    // Beeps once and shows each box; true when there was any.
     bool reportFaults(const std::vector<std::string>& messages);
-    // The pass and, unless it was cancelled or `judged` finds a fault in the house it leaves, the card
-    // file; false when no card file was written.
-    bool prepareCardFile(bool judged);
+    // The pass and the card file.  With `judgeElements` the house the pass leaves is judged first, and
+    // a fault found stops it.  False when no card file was written.
+    bool prepareCardFile(bool judgeElements);
     std::filesystem::path programFolder() const { return s_.model.RootDir; }
     std::filesystem::path scratchFile() const;
 
