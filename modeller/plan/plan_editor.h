@@ -145,21 +145,23 @@ class PlanEditor {
     void MoveFreeClick();
     void Move090Click();
     void ReleaseSBClick();
-    // "Delete Node, Door, Window, Wall" and "Delete Zone"; a zone goes only when the user says Yes.
+    // "Delete Node, Door, Window, Wall" and "Delete Zone"; a zone goes only when the user says Yes, and
+    // the walls of its level that its corners split join again.
     void SBDeleteClick();
     void SBDelZoneClick();
 
     // ---- The plan's mouse events (plan positions in pixels) --------------------------------------
     void MouseDown(TPlanPoint p, MouseButton button, ShiftState shift);
     void MouseMove(TPlanPoint p);
-    // The button's release: a drag ends, the plan's walls are recomputed when something moved, and
-    // the overlap and fitting checks run.  Drags end in and out of edit mode alike.
+    // The button's release: a drag ends, the plan's walls are recomputed when something moved, the
+    // overlap check runs, the edit is judged (and undone when it adds a fault) and the fitting checks
+    // run.  Drags end in and out of edit mode alike.
     void MouseUp(TPlanPoint p);
     // Draws what is being drawn and not yet in the model (the points and edges of an open outline,
     // the first end of an internal wall, the rubber band), as a repaint of the plan must.
     void DrawWork();
 
-    // ---- Nudges: the selection moves one snap step and onto the snap grid ---------------------------
+    // ---- Nudges: the selection moves one snap step and onto the snap grid, judged as a drag is -------
     void SBLClick();
     void SBRClick();
     void SBUClick();
@@ -168,11 +170,13 @@ class PlanEditor {
     // ---- Services ------------------------------------------------------------------------------
     // Snaps a plan coordinate to the snap grid, halves to the even step.
     int Snap(int v) const;
-    // Adds a node where p lies on a wall of the current level, and on the level's eaves outline.
+    // Adds a node where p lies on a wall of the current level, and on the level's eaves outline; a node
+    // that would add a fault is not added, told.
     void NewNode(TPlanPoint p);
     // Removes point `index` of the current level's eaves outline.
     void DestroyEavesNode(int index);
-    // Inserts a window or a door where p lies on a wall of the current level and opens its editor.
+    // Inserts a window or a door where p lies on a wall of the current level and opens its editor; a
+    // wall whose openings leave no room for it says so in a box.
     void NewWindow(TPlanPoint p);
     void NewDoor(TPlanPoint p);
     // Fills HitZones with the zones of the current level with a wall through p, or else the zone
