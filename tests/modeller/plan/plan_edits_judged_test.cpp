@@ -46,7 +46,7 @@ class PlanEditsJudgedTest : public plan_test::MainWindowTest {
         plan_test::giveSiteForARun(model());
     }
     PlanEditor& editor() { return main().planEditor(); }
-    // A zone of x by y px from (x0, y0), its walls 2.4 m high, heated.
+    // A zone of w by h px from (x0, y0), its walls 2.4 m high, heated.
     int zone(int x0, int y0, int w, int h) {
         const int z = plan_test::addRectangle(model(), 1, x0, y0, w, h, 0x00FF80);
         model().Zones(z).Heated = true;
