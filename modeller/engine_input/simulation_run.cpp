@@ -534,7 +534,10 @@ std::vector<std::string> ClimateYearMessages(const HouseModel& model) {
     const std::filesystem::path file = climateFilePath(model);
     std::size_t records = 0;
     try {
-        records = common::readTextLines(file).size();
+        const std::vector<std::string> lines = common::readTextLines(file);
+        // Blank lines after the last hour end the file, as the engine reads it.
+        records = lines.size();
+        while (records > 0 && common::isBlankText(lines[records - 1])) --records;
     } catch (const std::exception&) {
         return {std::string(kClimateFile) + file.string() + std::string(kClimateFileMissing)};
     }

@@ -627,6 +627,15 @@ TEST(SimulationChecks, AClimateFileThatIsNotAYearOf8760RecordsStopsTheRun) {
                     " cannot be read."});
     expectNothingRan(missing);
 
+    // Blank lines after the last hour end the file, as the engine reads it: the year is taken.
+    std::vector<std::string> yearAndBlankLines = test_support::climateYearRecords();
+    yearAndBlankLines.insert(yearAndBlankLines.end(), {"", "   "});
+    const Checked blankLinesAfter([&](HouseModel& m) {
+        writeClimateFile(std::filesystem::path(m.RootDir) / "Data/Climate/climat21.TXT", yearAndBlankLines);
+    });
+    EXPECT_EQ(blankLinesAfter.road.writer.calls, 1);
+    EXPECT_EQ(blankLinesAfter.engine.folders.size(), 1u);
+
     ProgramFolder folder;
     CountingEngine engine;
     Road road(passingHouse(folder.path()), engine);
