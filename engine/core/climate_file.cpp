@@ -44,12 +44,25 @@ ClimateRead ClimateFile::refuse(ClimateFault fault, int value, int month) {
     return ClimateRead::IllegalData;
 }
 
+bool ClimateFile::onlyBlankLinesFollow() {
+    const std::streampos here = in_.tellg();
+    std::string rest;
+    bool blank = true;
+    while (blank && std::getline(in_, rest)) blank = common::isBlankText(rest);
+    in_.clear();
+    in_.seekg(here);
+    return blank;
+}
+
 ClimateRead ClimateFile::next(ClimateRecord& record) {
     fault_ = ClimateFault::None;
     if (!nextLine()) return ClimateRead::EndOfFile;
     common::ClimateRecordFields fields;
     faultColumn_ = common::readClimateRecord(line_, fields);
     if (faultColumn_ != 0) {
+        // Blank lines after the last hour end the file, as they end every other file the programs
+        // read; a blank line with records after it is a record without a reading.
+        if (common::isBlankText(line_) && onlyBlankLinesFollow()) return ClimateRead::EndOfFile;
         const bool missing = common::climateReadingMissing(line_, faultColumn_);
         return refuse(missing ? ClimateFault::NoReading : ClimateFault::IllegalField, 0);
     }

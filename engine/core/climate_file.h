@@ -69,6 +69,9 @@ class ClimateFile {
 
   private:
     bool nextLine();
+    // True when nothing but blank lines stands between the line read last and the end of the file;
+    // the next read starts where it did.
+    bool onlyBlankLinesFollow();
     ClimateRead refuse(ClimateFault fault, int value, int month = 0);
     std::ifstream in_;
     std::filesystem::path path_;

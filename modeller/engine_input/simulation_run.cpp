@@ -48,80 +48,89 @@ std::string inFolder(const std::string& root, const std::string& relative) {
     return root + "/" + relative;
 }
 
-// Each check hands every fault it finds to `found`, one record for each, and goes on while `found`
-// answers true.  A check returns false when it was stopped.
-using FaultFound = std::function<bool(const ModelFaults&)>;
+// Each check adds every fault it finds, in its own order.
+using Found = std::vector<ModelFault>;
 
-bool checkExtFloors(const HouseModel& model, const FaultFound& found) {
+// Where window or door k of wall w stands in its zone: counted from 1 along the zone's whole outline
+// from wall 0, windows and doors apart.
+int placeInZone(const HouseModel& model, int zone, int wall, WallOpening::Kind kind, int k) {
+    int place = k;
+    for (int v = 0; v < wall; ++v)
+        place += kind == WallOpening::Kind::Window ? model.Walls(zone, v).WindowCount
+                                                   : model.Walls(zone, v).DoorCount;
+    return place;
+}
+
+ModelFault openingFault(const HouseModel& model, FaultKind kind, int zone, int wall, WallOpening opening) {
+    ModelFault fault;
+    fault.Kind = kind;
+    fault.Zone = zone;
+    fault.Wall = wall;
+    fault.Element = opening.number;
+    fault.PlaceKind = opening.kind;
+    fault.Place = placeInZone(model, zone, wall, opening.kind, opening.number);
+    return fault;
+}
+
+void checkExtFloors(const HouseModel& model, Found& found) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
         const TExtFloorRec& floor = model.ZoneExtFloors(z);
-        if (floor.FloorVentilation != kVeryOpenFloor && floor.UnderFloorHeight == 0.0 &&
-            isSuspendedFloorMaterial(floor.Material)) {
-            ModelFaults faults;
-            faults.ExtFloorHeightOK = false;
-            faults.FaultZone = number(z);
-            if (!found(faults)) return false;
-        }
+        if (floor.FloorVentilation == kVeryOpenFloor || floor.UnderFloorHeight != 0.0 ||
+            !isSuspendedFloorMaterial(floor.Material))
+            continue;
+        ModelFault fault;
+        fault.Kind = FaultKind::FloorHeight;
+        fault.Zone = z;
+        found.push_back(fault);
     }
-    return true;
 }
 
-void setOpeningFault(ModelFaults& faults, int zone, int wall, int element) {
-    faults.FaultZone = number(zone);
-    faults.FaultWall = number(wall + 1);
-    faults.FaultElement = number(element);
-}
-
-bool checkWindows(const HouseModel& model, const FaultFound& found) {
+void checkWindows(const HouseModel& model, Found& found) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
         for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
             const TWallRec& wall = model.Walls(z, w);
             if (wall.AdjZone != 0) continue;
             for (int k = 1; k <= wall.WindowCount; ++k) {
-                if (WholeMillimetres(model.WallWindows(z, w, k).HeadHeight) <=
-                    WholeMillimetres(wall.ExtHeight))
-                    continue;
-                ModelFaults faults;
-                faults.WindowHeightOK = false;
-                setOpeningFault(faults, z, w, k);
-                if (!found(faults)) return false;
+                const double over = WholeMillimetres(model.WallWindows(z, w, k).HeadHeight) -
+                                    WholeMillimetres(wall.ExtHeight); // mm
+                if (over <= 0.0) continue;
+                ModelFault fault =
+                    openingFault(model, FaultKind::WindowHeight, z, w, {WallOpening::Kind::Window, k});
+                fault.Excess = over;
+                found.push_back(fault);
             }
         }
     }
-    return true;
 }
 
-// Doors of external walls (against the external height) or of partition walls (the partition height).
-bool checkDoors(const HouseModel& model, const FaultFound& found, bool partitions) {
-    for (int z = 1; z <= model.ZoneCount; ++z) {
-        for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
-            const TWallRec& wall = model.Walls(z, w);
-            if ((wall.AdjZone != 0) != partitions) continue;
-            const double height = partitions ? wall.PartHeight : wall.ExtHeight; // m
-            for (int k = 1; k <= wall.DoorCount; ++k) {
-                if (WholeMillimetres(model.WallDoors(z, w, k).Height) <= WholeMillimetres(height)) continue;
-                ModelFaults faults;
-                faults.DoorHeightOK = false;
-                setOpeningFault(faults, z, w, k);
-                if (!found(faults)) return false;
+// Doors of external walls, against the external height, then those of partition walls, against the
+// partition height.
+void checkDoors(const HouseModel& model, Found& found) {
+    for (const bool partitions : {false, true}) {
+        for (int z = 1; z <= model.ZoneCount; ++z) {
+            for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
+                const TWallRec& wall = model.Walls(z, w);
+                if ((wall.AdjZone != 0) != partitions) continue;
+                const double height = partitions ? wall.PartHeight : wall.ExtHeight; // m
+                for (int k = 1; k <= wall.DoorCount; ++k) {
+                    const double over =
+                        WholeMillimetres(model.WallDoors(z, w, k).Height) - WholeMillimetres(height); // mm
+                    if (over <= 0.0) continue;
+                    ModelFault fault =
+                        openingFault(model, FaultKind::DoorHeight, z, w, {WallOpening::Kind::Door, k});
+                    fault.Partition = partitions;
+                    fault.Excess = over;
+                    found.push_back(fault);
+                }
             }
         }
     }
-    return true;
-}
-
-bool checkExternalDoors(const HouseModel& model, const FaultFound& found) {
-    return checkDoors(model, found, false);
-}
-
-bool checkPartitionDoors(const HouseModel& model, const FaultFound& found) {
-    return checkDoors(model, found, true);
 }
 
 // A wall whose doors and windows cover more than the wall (its external or partition height by its
-// length, measured on the plan as the pass will measure it), or side by side are longer than it: it
-// cannot be built or simulated as drawn.
-bool checkWallOpenings(const HouseModel& model, const FaultFound& found) {
+// length, measured on the plan as the pass measures it), or side by side are longer than it: it cannot
+// be built or simulated as drawn.
+void checkWallOpenings(const HouseModel& model, Found& found) {
     constexpr double kTolerance = 1e-9; // m2
     for (int z = 1; z <= model.ZoneCount; ++z) {
         for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
@@ -138,24 +147,28 @@ bool checkWallOpenings(const HouseModel& model, const FaultFound& found) {
                     openings += model.WallWindows(z, w, i).ElementArea;
             const double width = OpeningsWidthMillimetres(model, z, w); // mm
             const double lengthMm = WholeMillimetres(length);
-            if (openings <= area + kTolerance && width <= lengthMm) continue;
-            ModelFaults faults;
-            (openings > area + kTolerance ? faults.OpeningsFitWall : faults.OpeningsFitLength) = false;
-            faults.FaultZone = number(z);
-            faults.FaultWall = number(w + 1);
-            faults.OpeningsArea = openings;
-            faults.WallArea = area;
-            faults.OpeningsWidth = width;
-            faults.WallLength = lengthMm;
-            if (!found(faults)) return false;
+            const bool tooLarge = openings > area + kTolerance;
+            if (!tooLarge && width <= lengthMm) continue;
+            // The wall is known by its first opening.
+            const WallOpening first = !partition && wall.WindowCount > 0
+                                          ? WallOpening{WallOpening::Kind::Window, 1}
+                                          : WallOpening{WallOpening::Kind::Door, 1};
+            ModelFault fault = openingFault(
+                model, tooLarge ? FaultKind::OpeningsArea : FaultKind::OpeningsLength, z, w, first);
+            fault.Element = 0;
+            fault.Excess = tooLarge ? openings - area : width - lengthMm;
+            fault.OpeningsArea = openings;
+            fault.WallArea = area;
+            fault.OpeningsWidth = width;
+            fault.WallLength = lengthMm;
+            found.push_back(fault);
         }
     }
-    return true;
 }
 
 // A window or door that reaches past an end of its wall or covers another where it stands.  Two
 // openings that only cover each other are one fault, named once, by the first of them.
-bool checkOpeningPlaces(const HouseModel& model, const FaultFound& found) {
+void checkOpeningPlaces(const HouseModel& model, Found& found) {
     const std::vector<MisplacedOpening> every = MisplacedOpenings(model, 0);
     const auto namedAlready = [&every](const MisplacedOpening& m) {
         if (m.fault.kind != PlacementFault::Kind::Over) return false;
@@ -172,30 +185,31 @@ bool checkOpeningPlaces(const HouseModel& model, const FaultFound& found) {
     };
     for (const MisplacedOpening& misplaced : every) {
         if (namedAlready(misplaced)) continue;
-        ModelFaults faults;
-        faults.OpeningsStandApart = false;
-        setOpeningFault(faults, misplaced.zone, misplaced.wall, misplaced.opening.number);
-        faults.OpeningPlace = MisplacedOpeningText(misplaced);
-        faults.OpeningName = OpeningName(misplaced.opening);
-        if (!found(faults)) return false;
+        ModelFault fault =
+            openingFault(model, FaultKind::OpeningPlace, misplaced.zone, misplaced.wall, misplaced.opening);
+        fault.Misplaced = misplaced;
+        const WallNeighbour& other = misplaced.fault.other;
+        if (misplaced.fault.overMm > 0.0)
+            fault.OtherPlace =
+                placeInZone(model, other.zone, other.wall, other.opening.kind, other.opening.number);
+        fault.Excess = misplaced.fault.byMm + misplaced.fault.overMm;
+        found.push_back(fault);
     }
-    return true;
 }
 
 // A skylight of no area (a clerestory window is judged by its wall).
-bool checkSkylightAreas(const HouseModel& model, const FaultFound& found) {
+void checkSkylightAreas(const HouseModel& model, Found& found) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
         for (int k = 1; k <= model.Zones(z).SkylightCount; ++k) {
             const TSkylightRec& skylight = model.ZoneSkylights(z, k);
             if (skylight.Clerestory || skylight.Width * skylight.Height != 0.0) continue;
-            ModelFaults faults;
-            faults.SkylightAreaOK = false;
-            faults.FaultZone = number(z);
-            faults.FaultElement = number(k);
-            if (!found(faults)) return false;
+            ModelFault fault;
+            fault.Kind = FaultKind::SkylightArea;
+            fault.Zone = z;
+            fault.Element = k;
+            found.push_back(fault);
         }
     }
-    return true;
 }
 
 // The skylight of zone z at which skylights covering more than `fits` allows begin: skylights 1..k
@@ -211,57 +225,64 @@ template <class Fits> int skylightNoLongerFitting(const HouseModel& model, int z
     return k;
 }
 
-// A skylight or clerestory window stands only where a roof is over its zone, and the zone's skylights
-// fit in the ceiling under that roof.
-bool checkSkylightsHaveRoof(const HouseModel& model, const FaultFound& found) {
+// A skylight or clerestory window stands only where a roof is over its zone: each that does not is a
+// fault of its own.
+void checkSkylightsHaveRoof(const HouseModel& model, Found& found) {
     for (int z = 1; z <= model.ZoneCount; ++z) {
-        if (model.Zones(z).SkylightCount == 0) continue;
-        ModelFaults faults;
-        faults.FaultZone = number(z);
-        if (!RoofIsOverZone(model, z)) {
-            faults.SkylightsHaveRoof = false;
-            faults.FaultElement = number(1);
-            faults.NoRoofReason = NoRoofReason(model, z);
-            if (!found(faults)) return false;
-            continue;
+        if (model.Zones(z).SkylightCount == 0 || RoofIsOverZone(model, z)) continue;
+        for (int k = 1; k <= model.Zones(z).SkylightCount; ++k) {
+            ModelFault fault;
+            fault.Kind = FaultKind::NoRoof;
+            fault.Zone = z;
+            fault.Element = k;
+            fault.NoRoofReason = NoRoofReason(model, z);
+            found.push_back(fault);
         }
+    }
+}
+
+// The skylights of a zone under its own roof fit in the ceiling under that roof.
+void checkSkylightsFitCeiling(const HouseModel& model, Found& found) {
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        if (model.Zones(z).SkylightCount == 0 || !RoofIsOverZone(model, z)) continue;
         const double skylights = CeilingSkylightsArea(model, z); // m2
         if (SkylightsFitCeiling(model, z, skylights)) continue;
         // The skylight at which they no longer fit is named: the one to make smaller, or delete.
-        const int k = skylightNoLongerFitting(
+        ModelFault fault;
+        fault.Kind = FaultKind::SkylightsCeiling;
+        fault.Zone = z;
+        fault.Element = skylightNoLongerFitting(
             model, z, 0.0, [&](double covered) { return SkylightsFitCeiling(model, z, covered); });
-        faults.SkylightsFitCeiling = false;
-        faults.CeilingIsRoof = model.ZoneCeilings(z).RoofSpace == kRoofNoCavity;
-        faults.FaultElement = number(k);
-        faults.SkylightsArea = skylights;
-        faults.CeilingArea = CeilingUnderRoof(model, z);
-        if (!found(faults)) return false;
+        fault.CeilingIsRoof = model.ZoneCeilings(z).RoofSpace == kRoofNoCavity;
+        fault.SkylightsArea = skylights;
+        fault.CeilingArea = CeilingUnderRoof(model, z);
+        fault.Excess = skylights - fault.CeilingArea;
+        found.push_back(fault);
     }
-    return true;
 }
 
 // A ceiling under a roof space is raked no more steeply than the roof the engine puts over the space.
-bool checkCeilingsUnderRoofs(const HouseModel& model, const FaultFound& found) {
+void checkCeilingsUnderRoofs(const HouseModel& model, Found& found) {
     for (const SharedZoneList& space : RoofSpaceZones(model)) {
         const double roof = model.ZoneRoofs(space(1)).Slope; // degrees
         for (int slot = 1; slot <= kSharedZoneSlots; ++slot) {
             const int z = space(slot);
             if (z == 0 || !CeilingSteeperThanRoof(model.ZoneCeilings(z).Slope, roof)) continue;
-            ModelFaults faults;
-            faults.CeilingsUnderRoof = false;
-            faults.FaultZone = number(z);
-            faults.CeilingSlope = model.ZoneCeilings(z).Slope;
-            faults.RoofSlope = roof;
-            if (!found(faults)) return false;
+            ModelFault fault;
+            fault.Kind = FaultKind::CeilingSlope;
+            fault.Zone = z;
+            fault.CeilingSlope = model.ZoneCeilings(z).Slope;
+            fault.RoofSlope = roof;
+            fault.Excess = fault.CeilingSlope - roof;
+            found.push_back(fault);
         }
     }
-    return true;
 }
 
 // The skylights under a roof space leave the roof over it at least the least roof, by the rule by
 // which the card writer writes that roof.  Where a zone's skylights do not even fit its ceiling, that
 // fault names them already.
-bool checkRoofSpaceRoofs(const HouseModel& model, const FaultFound& found) {
+void checkRoofSpaceRoofs(const HouseModel& model, Found& found) {
     const auto fitsCeiling = [&model](int z) {
         return z == 0 || SkylightsFitCeiling(model, z, CeilingSkylightsArea(model, z));
     };
@@ -289,58 +310,126 @@ bool checkRoofSpaceRoofs(const HouseModel& model, const FaultFound& found) {
             covered += own;
         }
         if (zone == 0) continue; // a roof too small with no skylight at all is the writer's to refuse
-        ModelFaults faults;
-        faults.RoofSpaceKeepsRoof = false;
-        faults.FaultZone = number(zone);
-        faults.FaultElement = number(k);
-        faults.SpaceFounder = number(space(1));
-        faults.SkylightsArea = over.roof.Skylights;
-        faults.CeilingArea = over.roof.WholeRoof;
-        if (!found(faults)) return false;
+        ModelFault fault;
+        fault.Kind = FaultKind::RoofSpaceRoof;
+        fault.Zone = zone;
+        fault.Element = k;
+        fault.SpaceFounder = space(1);
+        fault.SkylightsArea = over.roof.Skylights;
+        fault.CeilingArea = over.roof.WholeRoof;
+        fault.Excess = fault.SkylightsArea - fault.CeilingArea;
+        found.push_back(fault);
     }
-    return true;
 }
 
-// The element checks before the pre-simulation pass, in their order.
-constexpr bool (*kElementChecks[])(const HouseModel&, const FaultFound&) = {
-    checkExtFloors,    checkWindows,       checkExternalDoors, checkPartitionDoors,
-    checkWallOpenings, checkOpeningPlaces, checkSkylightAreas,
-};
-// The checks of the skylights and ceilings where they stand, on the house as the pass leaves it.
-constexpr bool (*kStandingChecks[])(const HouseModel&, const FaultFound&) = {
+// The checks, in the order of the kinds they find.
+constexpr void (*kElementChecks[])(const HouseModel&, Found&) = {
+    checkExtFloors,
+    checkWindows,
+    checkDoors,
+    checkWallOpenings,
+    checkOpeningPlaces,
+    checkSkylightAreas,
     checkSkylightsHaveRoof,
+    checkSkylightsFitCeiling,
     checkCeilingsUnderRoofs,
     checkRoofSpaceRoofs,
 };
 
-// The first fault the checks find, or a record with none.
-template <class Checks> ModelFaults firstFault(const HouseModel& model, const Checks& checks) {
-    ModelFaults first;
-    const FaultFound stop = [&first](const ModelFaults& faults) {
-        first = faults;
-        return false;
-    };
-    for (const auto check : checks)
-        if (!check(model, stop)) break;
-    return first;
+// What a fault is, from one judgement to the next, and what it says.
+struct FaultDescription {
+    std::string identity; // its kind, its zone and element, and its cause where the kind has two
+    std::string alias;    // the same with the window or door counted along the zone's outline
+    std::string message;
+};
+
+std::string openingPlace(WallOpening::Kind kind, int place) {
+    return (kind == WallOpening::Kind::Window ? "window #" : "door #") + number(place);
 }
 
-// What identifies a fault from one judgement to the next: its kind and where it is.  A skylight too
-// large for its ceiling or roof is the zone's fault, whichever skylight the figures name.
-std::string faultIdentity(const ModelFaults& f) {
-    const std::string at = "zone " + f.FaultZone;
-    if (!f.ExtFloorHeightOK) return "floor height, " + at;
-    if (!f.WindowHeightOK)
-        return "window height, " + at + " wall " + f.FaultWall + " window " + f.FaultElement;
-    if (!f.DoorHeightOK) return "door height, " + at + " wall " + f.FaultWall + " door " + f.FaultElement;
-    if (!f.OpeningsFitWall) return "openings' area, " + at + " wall " + f.FaultWall;
-    if (!f.OpeningsFitLength) return "openings' length, " + at + " wall " + f.FaultWall;
-    if (!f.OpeningsStandApart) return "opening's place, " + at + " wall " + f.FaultWall + " " + f.OpeningName;
-    if (!f.SkylightAreaOK) return "skylight area, " + at + " skylight " + f.FaultElement;
-    if (!f.SkylightsHaveRoof) return "no roof, " + at;
-    if (!f.SkylightsFitCeiling) return "skylights' ceiling, " + at;
-    if (!f.CeilingsUnderRoof) return "ceiling slope, " + at;
-    if (!f.RoofSpaceKeepsRoof) return "roof space's roof, founded by zone " + f.SpaceFounder;
+// The one description of every kind of fault.
+FaultDescription describe(const ModelFault& f) {
+    using namespace simulation_text;
+    const std::string zone = number(f.Zone);
+    const std::string at = "zone " + zone;
+    const std::string wall = number(f.Wall + 1);
+    const std::string element = number(f.Element);
+    const std::string place = at + " " + openingPlace(f.PlaceKind, f.Place);
+    const std::string onWall = at + " wall " + wall;
+    const auto higherThanWall = [&](std::string_view kind) {
+        return std::string(kind) + element + std::string(kWall) + wall + std::string(kOfZone) + zone +
+               std::string(kHigherThanWall);
+    };
+    const auto skylight = [&](std::string_view says) {
+        return std::string(kSkylight) + element + std::string(kOfZone) + zone + std::string(says);
+    };
+    switch (f.Kind) {
+    case FaultKind::None:
+        break;
+    case FaultKind::FloorHeight:
+        return {"floor height, " + at, "", std::string(kExternalFloorHeight) + zone + std::string(kIsZero)};
+    case FaultKind::WindowHeight:
+        return {"window height, " + onWall + " window " + element, "window height, " + place,
+                higherThanWall(kWindow)};
+    case FaultKind::DoorHeight: {
+        const std::string against = f.Partition ? ", partition" : ", external";
+        return {"door height, " + onWall + " door " + element + against, "door height, " + place + against,
+                higherThanWall(kDoor)};
+    }
+    case FaultKind::OpeningsArea:
+        return {"openings' area, " + onWall, "openings' area, " + place + "'s wall",
+                std::string(kWallOf) + wall + std::string(kOfZone) + zone + std::string(kOpeningsCover) +
+                    areaText(f.OpeningsArea) + std::string(kMoreThanWall) + areaText(f.WallArea) +
+                    std::string(kMakeOpeningsSmaller)};
+    case FaultKind::OpeningsLength:
+        return {"openings' length, " + onWall, "openings' length, " + place + "'s wall",
+                std::string(kWallOf) + wall + std::string(kOfZone) + zone + std::string(kOpeningsSideBySide) +
+                    areaText(f.OpeningsWidth / 1000.0) + std::string(kLongerThanWall) +
+                    areaText(f.WallLength / 1000.0) + std::string(kMakeOpeningsNarrower)};
+    case FaultKind::OpeningPlace: {
+        // An opening past an end of its wall, over another, or both: each is a cause of its own.
+        const PlacementFault& why = f.Misplaced.fault;
+        const WallNeighbour& other = why.other;
+        std::string cause = why.kind == PlacementFault::Kind::BeforeStart ? ", before its wall's start"
+                            : why.kind == PlacementFault::Kind::PastEnd   ? ", past its wall's end"
+                                                                          : "";
+        std::string causeAlias = cause;
+        if (why.overMm > 0.0) {
+            cause += ", over " + OpeningName(other.opening) + " of zone " + number(other.zone) + " wall " +
+                     number(other.wall + 1);
+            causeAlias +=
+                ", over zone " + number(other.zone) + " " + openingPlace(other.opening.kind, f.OtherPlace);
+        }
+        return {"opening's place, " + onWall + " " + OpeningName({f.PlaceKind, f.Element}) + cause,
+                "opening's place, " + place + causeAlias,
+                MisplacedOpeningText(f.Misplaced) + std::string(kMoveOpening)};
+    }
+    case FaultKind::SkylightArea:
+        return {"skylight area, " + at + " skylight " + element, "", skylight(kZeroArea)};
+    case FaultKind::NoRoof:
+        return {"no roof, " + at + " skylight " + element + ", " + f.NoRoofReason, "",
+                skylight(kHasNoRoof) + f.NoRoofReason + std::string(kDeleteSkylight)};
+    case FaultKind::SkylightsCeiling:
+        // The ceiling that is the roof and the ceiling under a roof space are two causes.
+        if (f.CeilingIsRoof)
+            return {"skylights' ceiling, " + at + ", the roof", "",
+                    skylight(kLeavesNoRoof) + zone + std::string(kCover) + areaText(f.SkylightsArea) +
+                        std::string(kOfItsRoof) + areaText(f.CeilingArea) +
+                        std::string(kMakeSkylightSmaller)};
+        return {"skylights' ceiling, " + at + ", the ceiling", "",
+                skylight(kLargerThanCeiling) + zone + std::string(kCover) + areaText(f.SkylightsArea) +
+                    std::string(kMoreThanCeiling) + areaText(f.CeilingArea) +
+                    std::string(kMakeSkylightSmaller)};
+    case FaultKind::CeilingSlope:
+        return {"ceiling slope, " + at, "",
+                std::string(kCeilingOfZone) + zone + std::string(kSteeperThanRoof) +
+                    common::angleText(f.CeilingSlope) + std::string(kMoreThanRoofs) +
+                    common::angleText(f.RoofSlope) + std::string(kMakeCeilingFlatter)};
+    case FaultKind::RoofSpaceRoof:
+        return {"roof space's roof, founded by zone " + number(f.SpaceFounder), "",
+                skylight(kLeavesRoofSpaceNoRoof) + areaText(f.SkylightsArea) + std::string(kOfItsRoof) +
+                    areaText(f.CeilingArea) + std::string(kMakeSkylightSmaller)};
+    }
     return {};
 }
 
@@ -368,31 +457,33 @@ std::filesystem::path climateFilePath(const HouseModel& model) {
 
 } // namespace
 
-ModelFaults CheckForErrors(const HouseModel& model) {
-    return firstFault(model, kElementChecks);
-}
-
-ModelFaults CheckSkylightsStand(const HouseModel& model) {
-    return firstFault(model, kStandingChecks);
-}
-
-std::vector<ModelFaults> EveryElementFault(const HouseModel& model) {
-    std::vector<ModelFaults> every;
-    const FaultFound keep = [&every](const ModelFaults& faults) {
-        every.push_back(faults);
-        return true;
-    };
-    for (const auto check : kElementChecks) check(model, keep);
-    for (const auto check : kStandingChecks) check(model, keep);
-    return every;
+std::vector<ModelFault> CheckForErrors(const HouseModel& model) {
+    std::vector<ModelFault> found;
+    for (const auto check : kElementChecks) check(model, found);
+    return found;
 }
 
 ElementFaults ElementFaultsOf(const HouseModel& model) {
     ElementFaults faults;
-    for (const ModelFaults& f : EveryElementFault(model))
-        for (std::string& message : ElementFaultMessages(f))
-            faults.push_back({faultIdentity(f), std::move(message)});
+    for (const ModelFault& f : CheckForErrors(model)) {
+        FaultDescription d = describe(f);
+        faults.push_back({std::move(d.identity), std::move(d.message), std::move(d.alias), f.Excess});
+    }
     return faults;
+}
+
+ElementFaults FaultsSimulateFinds(const HouseModel& model) {
+    return ElementFaultsOf(*PassedHouse(model));
+}
+
+std::string FaultMessage(const ModelFault& fault) {
+    return describe(fault).message;
+}
+
+std::string ElementFaultsBox(const std::vector<ModelFault>& faults) {
+    std::string box;
+    for (const ModelFault& f : faults) box += (box.empty() ? "" : "\n\n") + FaultMessage(f);
+    return box;
 }
 
 std::vector<std::string> ProjectFaultMessages(const HouseModel& model) {
@@ -402,51 +493,6 @@ std::vector<std::string> ProjectFaultMessages(const HouseModel& model) {
     if (coordinateFails(model.Latitude) || coordinateFails(model.Longitude))
         messages.emplace_back(simulation_text::kLatitudeOrLongitude);
     return messages;
-}
-
-std::vector<std::string> ElementFaultMessages(const ModelFaults& f) {
-    using namespace simulation_text;
-    const auto opening = [&f](std::string_view kind) {
-        return std::string(kind) + f.FaultElement + std::string(kWall) + f.FaultWall + std::string(kOfZone) +
-               f.FaultZone + std::string(kHigherThanWall);
-    };
-    if (!f.ExtFloorHeightOK) return {std::string(kExternalFloorHeight) + f.FaultZone + std::string(kIsZero)};
-    if (!f.WindowHeightOK) return {opening(kWindow)};
-    if (!f.DoorHeightOK) return {opening(kDoor)};
-    if (!f.OpeningsFitWall)
-        return {std::string(kWallOf) + f.FaultWall + std::string(kOfZone) + f.FaultZone +
-                std::string(kOpeningsCover) + areaText(f.OpeningsArea) + std::string(kMoreThanWall) +
-                areaText(f.WallArea) + std::string(kMakeOpeningsSmaller)};
-    if (!f.OpeningsFitLength)
-        return {std::string(kWallOf) + f.FaultWall + std::string(kOfZone) + f.FaultZone +
-                std::string(kOpeningsSideBySide) + areaText(f.OpeningsWidth / 1000.0) +
-                std::string(kLongerThanWall) + areaText(f.WallLength / 1000.0) +
-                std::string(kMakeOpeningsNarrower)};
-    if (!f.OpeningsStandApart) return {f.OpeningPlace + std::string(kMoveOpening)};
-    if (!f.SkylightAreaOK)
-        return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
-                std::string(kZeroArea)};
-    if (!f.SkylightsHaveRoof)
-        return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
-                std::string(kHasNoRoof) + f.NoRoofReason + std::string(kDeleteSkylight)};
-    if (!f.SkylightsFitCeiling && f.CeilingIsRoof)
-        return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
-                std::string(kLeavesNoRoof) + f.FaultZone + std::string(kCover) + areaText(f.SkylightsArea) +
-                std::string(kOfItsRoof) + areaText(f.CeilingArea) + std::string(kMakeSkylightSmaller)};
-    if (!f.SkylightsFitCeiling)
-        return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
-                std::string(kLargerThanCeiling) + f.FaultZone + std::string(kCover) +
-                areaText(f.SkylightsArea) + std::string(kMoreThanCeiling) + areaText(f.CeilingArea) +
-                std::string(kMakeSkylightSmaller)};
-    if (!f.CeilingsUnderRoof)
-        return {std::string(kCeilingOfZone) + f.FaultZone + std::string(kSteeperThanRoof) +
-                common::angleText(f.CeilingSlope) + std::string(kMoreThanRoofs) +
-                common::angleText(f.RoofSlope) + std::string(kMakeCeilingFlatter)};
-    if (!f.RoofSpaceKeepsRoof)
-        return {std::string(kSkylight) + f.FaultElement + std::string(kOfZone) + f.FaultZone +
-                std::string(kLeavesRoofSpaceNoRoof) + areaText(f.SkylightsArea) + std::string(kOfItsRoof) +
-                areaText(f.CeilingArea) + std::string(kMakeSkylightSmaller)};
-    return {};
 }
 
 std::vector<EngineFilePath> EngineFilePaths(const HouseModel& model) {
@@ -488,7 +534,10 @@ std::vector<std::string> ClimateYearMessages(const HouseModel& model) {
     const std::filesystem::path file = climateFilePath(model);
     std::size_t records = 0;
     try {
-        records = common::readTextLines(file).size();
+        const std::vector<std::string> lines = common::readTextLines(file);
+        // Blank lines after the last hour end the file, as the engine reads it.
+        records = lines.size();
+        while (records > 0 && common::isBlankText(lines[records - 1])) --records;
     } catch (const std::exception&) {
         return {std::string(kClimateFile) + file.string() + std::string(kClimateFileMissing)};
     }
@@ -569,11 +618,15 @@ bool SimulationCommands::reportFaults(const std::vector<std::string>& messages) 
     return true;
 }
 
-bool SimulationCommands::prepareCardFile(bool judgeSkylights) {
+bool SimulationCommands::prepareCardFile(bool judgeElements) {
     if (ScratchCalcs(s_.model, s_.view, s_.question)) return false;
-    if (judgeSkylights) {
-        Faults = CheckSkylightsStand(s_.model);
-        if (reportFaults(ElementFaultMessages(Faults))) return false;
+    if (judgeElements) {
+        // The house is judged as the pass has left it, which the card file would give the engine.
+        Faults = CheckForErrors(s_.model);
+        if (!Faults.empty()) {
+            reportFaults({ElementFaultsBox(Faults)});
+            return false;
+        }
     }
     s_.WriteScratchFile(s_.model);
     s_.viewer.LoadTextIntoViewer(scratchFile());
@@ -584,12 +637,20 @@ void SimulationCommands::SimulateSBClick() {
     s_.model.ResultsCurrent = false;
     EngineRan = false;
     LastRunCompleted = false;
-    Faults = CheckForErrors(s_.model);
+    Faults.clear();
+    // The project, the paths the card file names and the climate year: a box for each fault, after one
+    // beep.  Any fault of the elements is listed with them, found in the house as the pass would leave
+    // it, so that one Simulate names every fault; the pass itself runs only for a run.
     std::vector<std::string> messages = ProjectFaultMessages(s_.model);
-    for (std::string& text : ElementFaultMessages(Faults)) messages.push_back(std::move(text));
-    if (reportFaults(messages)) return;
-    if (reportFaults(PathLengthMessages(s_.model))) return;
-    if (reportFaults(ClimateYearMessages(s_.model))) return;
+    for (std::string& text : PathLengthMessages(s_.model)) messages.push_back(std::move(text));
+    if (!s_.model.ClimateFileName.empty())
+        for (std::string& text : ClimateYearMessages(s_.model)) messages.push_back(std::move(text));
+    if (!messages.empty()) {
+        if (s_.model.ZoneCount > 0) Faults = CheckForErrors(*PassedHouse(s_.model));
+        if (!Faults.empty()) messages.push_back(ElementFaultsBox(Faults));
+        reportFaults(messages);
+        return;
+    }
     if (!prepareCardFile(true)) return;
 
     DeleteEnergyFile(programFolder());

@@ -6,6 +6,7 @@
 // whole road without widgets.
 #pragma once
 
+#include "modeller/model/element_fit.h"
 #include "modeller/model/element_judge.h"
 #include "modeller/model/house_model.h"
 #include "modeller/model/plan_view.h"
@@ -105,29 +106,44 @@ constexpr double kMinimumCoordinate = 0.1; // degrees
 // The engine's console lines that a failed run shows.
 constexpr std::size_t kFailedRunLines = 12;
 
-// One element fault of the house, as TMainForm.CheckForErrors and the checks of the skylights and
-// ceilings where they stand record it: the first they find, or each of every fault.
-struct ModelFaults {
-    bool ExtFloorHeightOK = true;
-    bool WindowHeightOK = true;
-    bool DoorHeightOK = true;
-    bool SkylightAreaOK = true;
-    bool SkylightsHaveRoof = true;   // a zone with skylights or clerestory windows has a roof over it
-    bool SkylightsFitCeiling = true; // a zone's skylights fit in the ceiling under its own roof
-    bool CeilingIsRoof = false;      // that ceiling is the roof ("Roof, no Cavity")
-    std::string NoRoofReason;        // why no roof is over the zone named
-    bool OpeningsFitWall = true;     // a wall's doors and windows cover no more than the wall
-    bool OpeningsFitLength = true;   // and side by side are no longer than the wall
-    bool OpeningsStandApart = true;  // each within its wall's ends and over no other
-    bool CeilingsUnderRoof = true;   // a ceiling under a roof space is no steeper than the roof over it
-    bool RoofSpaceKeepsRoof = true;  // the skylights under a roof space leave the roof over it a roof
-    std::string OpeningPlace;        // where the one named stands and what it reaches or covers
-    std::string OpeningName;         // "Window 2", "Door 1": the opening named by its place
-    std::string FaultZone;           // zone number
-    std::string FaultWall;           // wall index + 1
-    std::string FaultElement;        // window, door or skylight number
-    std::string SpaceFounder;        // the zone whose roof is over the roof space named
-    double SkylightsArea = 0.0;      // m2, of the zone's skylights (or the roof space's)
+// The kinds of element fault that the checks before a run find, in the order they are checked.  A kind
+// is found by its check (simulation_run.cpp) and described by one switch there, which gives its
+// message, what identifies it and how far it lies past its rule: adding a kind adds its check and its
+// case, nothing else.
+enum class FaultKind {
+    None,
+    FloorHeight,      // a suspended floor with no under-floor height
+    WindowHeight,     // a window's head above its wall
+    DoorHeight,       // a door above its wall's external or partition height
+    OpeningsArea,     // a wall's doors and windows cover more than the wall
+    OpeningsLength,   // side by side they are longer than the wall
+    OpeningPlace,     // a window or door reaches past an end of its wall or covers another
+    SkylightArea,     // a skylight of no area
+    NoRoof,           // a skylight or clerestory window where no roof is over its zone
+    SkylightsCeiling, // a zone's skylights cover more than the ceiling under its own roof
+    CeilingSlope,     // a ceiling under a roof space is steeper than the roof over it
+    RoofSpaceRoof,    // the skylights under a roof space leave it no roof
+};
+
+// One element fault of the house: its kind, where it is, and the figures its message gives.
+struct ModelFault {
+    FaultKind Kind = FaultKind::None;
+    int Zone = 0;
+    int Wall = -1;   // index, of a wall at fault or of the wall that holds the opening at fault
+    int Element = 0; // the window, door or skylight named, counted from 1 on its wall or in its zone
+    // The window or door named, counted from 1 along the zone's whole outline from its first wall: a
+    // wall split in two or two walls joined into one keep this count where they change the number.
+    // A wall at fault is known by its first opening.
+    int Place = 0;
+    WallOpening::Kind PlaceKind = WallOpening::Kind::None;
+    bool Partition = false;     // a door judged against the partition height
+    MisplacedOpening Misplaced; // where the opening named stands, and why it does not stand there
+    int OtherPlace = 0;         // the Place of the opening it covers, in that opening's zone
+    std::string NoRoofReason;   // why no roof is over the zone
+    bool CeilingIsRoof = false; // the ceiling named is the roof ("Roof, no Cavity")
+    int SpaceFounder = 0;       // the zone whose roof is over the roof space named
+    double Excess = 0.0;        // how far past its rule the fault lies, in the unit of its kind
+    double SkylightsArea = 0.0; // m2, of the zone's skylights (or the roof space's)
     double CeilingArea = 0.0;   // m2, of the ceiling under the zone's own roof (or the roof space's roof)
     double CeilingSlope = 0.0;  // degrees, of the ceiling named
     double RoofSlope = 0.0;     // degrees, of the roof over it
@@ -135,30 +151,25 @@ struct ModelFaults {
     double WallArea = 0.0;      // m2, of the wall
     double OpeningsWidth = 0.0; // mm, of the wall's doors and windows side by side
     double WallLength = 0.0;    // mm, of the wall
-    bool allOK() const {
-        return ExtFloorHeightOK && WindowHeightOK && DoorHeightOK && OpeningsFitWall && OpeningsFitLength &&
-               OpeningsStandApart && SkylightAreaOK && SkylightsHaveRoof && SkylightsFitCeiling &&
-               CeilingsUnderRoof && RoofSpaceKeepsRoof;
-    }
 };
 
-// The element checks, in their order; the first fault found ends the check.
-ModelFaults CheckForErrors(const HouseModel& model);
-// The skylights, clerestory windows and ceilings judged where they stand, on the house as the
-// pre-simulation pass leaves it (its floor areas and the areas the levels share): a zone that holds a
-// skylight has a roof over it and its skylights fit in the ceiling under that roof; a ceiling under a
-// roof space is no steeper than the roof over it; the skylights under a roof space leave its roof a
-// roof, by the card writer's own rule.  The first fault found ends it.
-ModelFaults CheckSkylightsStand(const HouseModel& model);
-// Every element fault of the house, not only the first: those CheckForErrors finds, then those
-// CheckSkylightsStand finds, each in the order of its check.
-std::vector<ModelFaults> EveryElementFault(const HouseModel& model);
-// The same faults as a change is judged by them: each with what identifies it and its message.
+// Every element fault of the house as it stands, kind after kind in the order of FaultKind, each kind
+// zone by zone, wall by wall and element by element.  The simulate command runs them on the house as
+// the pre-simulation pass leaves it.
+std::vector<ModelFault> CheckForErrors(const HouseModel& model);
+// The same faults as a change is judged by them: each with its message, what identifies it and how far
+// it lies past its rule.
 ElementFaults ElementFaultsOf(const HouseModel& model);
+// Every fault the simulate command would find in the house: those of a copy brought through the
+// pre-simulation pass without a screen and without a question (a stairwell that two zones cannot share
+// is kept).  Every change of elements and of the plan is judged by it.
+ElementFaults FaultsSimulateFinds(const HouseModel& model);
+// The message of one fault.
+std::string FaultMessage(const ModelFault& fault);
+// The box that lists every fault found, one after another; empty when there is none.
+std::string ElementFaultsBox(const std::vector<ModelFault>& faults);
 // The boxes of the project conditions (zones, climate file, latitude and longitude), in order.
 std::vector<std::string> ProjectFaultMessages(const HouseModel& model);
-// The box of the element fault found, if any.
-std::vector<std::string> ElementFaultMessages(const ModelFaults& faults);
 
 // A path that the card file names, as the card writer builds it.
 struct EngineFilePath {
@@ -267,16 +278,16 @@ class SimulationCommands {
     int RunEngine();
 
     bool EngineRan = false;
-    ModelFaults Faults;   // of the last CheckForErrors
-    EngineResult LastRun; // of the last RunEngine
+    std::vector<ModelFault> Faults; // of the last CheckForErrors
+    EngineResult LastRun;           // of the last RunEngine
     bool LastRunCompleted = false;
 
   private:
-    // Beeps once and shows each box; false when there was any.
+    // Beeps once and shows each box; true when there was any.
     bool reportFaults(const std::vector<std::string>& messages);
-    // The pass and the card file; false when the pass was cancelled or, with `judgeSkylights`, the
-    // skylights as the pass leaves them were refused.
-    bool prepareCardFile(bool judgeSkylights);
+    // The pass and the card file.  With `judgeElements` the house the pass leaves is judged first, and
+    // a fault found stops it.  False when no card file was written.
+    bool prepareCardFile(bool judgeElements);
     std::filesystem::path programFolder() const { return s_.model.RootDir; }
     std::filesystem::path scratchFile() const;
 

@@ -62,15 +62,19 @@ class ClimateReader {
     // The next record; false at the end of the file.
     bool next(common::ClimateRecordFields& record) {
         std::string line;
+        int firstBlankLine = 0;
         for (;;) {
             if (!std::getline(in_, line)) return false;
             ++lineNumber_;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) break;
-            // An empty line may only close the file.
-            ++emptyLines_;
+            common::dropLineEnd(line);
+            if (!common::isBlankText(line)) break;
+            // Blank lines may only close the file.
+            if (firstBlankLine == 0) firstBlankLine = lineNumber_;
         }
-        if (emptyLines_ > 0) fail("an empty line stands among the records");
+        if (firstBlankLine != 0) {
+            lineNumber_ = firstBlankLine;
+            fail("a blank line stands among the records");
+        }
         if (const int column = common::readClimateRecord(line, record); column != 0) {
             // A record cut short, or without its dry bulb or moisture, holds no reading to average.
             if (common::climateReadingMissing(line, column))
@@ -103,7 +107,6 @@ class ClimateReader {
     std::filesystem::path file_;
     std::ifstream in_;
     int lineNumber_ = 0;
-    int emptyLines_ = 0;
     // The days are read as 24 records each: the records must run hour by hour from hour 0 of a day.
     common::ClimateCalendar calendar_{false};
 };

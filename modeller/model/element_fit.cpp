@@ -423,39 +423,45 @@ std::string NoPlaceOnWall(std::string_view element, int wall, double widthMm, do
            millimetres(freeMm) + " mm.";
 }
 
-std::vector<MisplacedOpening> MisplacedOpenings(const HouseModel& model, int level) {
+std::vector<MisplacedOpening> MisplacedOpeningsOfWall(const HouseModel& model, int z, int w) {
     using Kind = WallOpening::Kind;
+    std::vector<MisplacedOpening> misplaced;
+    const TWallRec& wall = model.Walls(z, w);
+    if (wall.WindowCount == 0 && wall.DoorCount == 0) return misplaced;
+    const double length = WallPlanLengthMillimetres(model, z, w); // mm
+    const std::vector<WallNeighbour> all = OpeningsBeside(model, z, w, {});
+    const auto judge = [&](WallOpening which, WallSpan span) {
+        std::vector<WallNeighbour> others;
+        for (const WallNeighbour& o : all)
+            if (!(o.zone == z && o.opening.kind == which.kind && o.opening.number == which.number) &&
+                !isTwin(o, z, which, span))
+                others.push_back(o);
+        if (const PlacementFault fault = JudgePlacement(span, length, others))
+            misplaced.push_back({z, w, which, span, length, fault});
+    };
+    if (wall.AdjZone == 0)
+        for (int k = 1; k <= wall.WindowCount; ++k) {
+            const TWindowRec& window = model.WallWindows(z, w, k);
+            judge({Kind::Window, k}, SpanOf(window.Position, window.Width));
+        }
+    for (int k = 1; k <= wall.DoorCount; ++k) {
+        const TDoorRec& door = model.WallDoors(z, w, k);
+        judge({Kind::Door, k}, SpanOf(door.Position, door.Width));
+    }
+    // An opening beyond the wall's end is named before the one it covers there.
+    std::stable_partition(misplaced.begin(), misplaced.end(), [](const MisplacedOpening& m) {
+        return m.fault.kind != PlacementFault::Kind::Over;
+    });
+    return misplaced;
+}
+
+std::vector<MisplacedOpening> MisplacedOpenings(const HouseModel& model, int level) {
     std::vector<MisplacedOpening> misplaced;
     for (int z = 1; z <= model.ZoneCount; ++z) {
         if (level != 0 && model.Zones(z).Level != level) continue;
         for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
-            const TWallRec& wall = model.Walls(z, w);
-            if (wall.WindowCount == 0 && wall.DoorCount == 0) continue;
-            const double length = WallPlanLengthMillimetres(model, z, w); // mm
-            const std::vector<WallNeighbour> all = OpeningsBeside(model, z, w, {});
-            const auto judge = [&](WallOpening which, WallSpan span) {
-                std::vector<WallNeighbour> others;
-                for (const WallNeighbour& o : all)
-                    if (!(o.zone == z && o.opening.kind == which.kind && o.opening.number == which.number) &&
-                        !isTwin(o, z, which, span))
-                        others.push_back(o);
-                if (const PlacementFault fault = JudgePlacement(span, length, others))
-                    misplaced.push_back({z, w, which, span, length, fault});
-            };
-            const std::size_t first = misplaced.size();
-            if (wall.AdjZone == 0)
-                for (int k = 1; k <= wall.WindowCount; ++k) {
-                    const TWindowRec& window = model.WallWindows(z, w, k);
-                    judge({Kind::Window, k}, SpanOf(window.Position, window.Width));
-                }
-            for (int k = 1; k <= wall.DoorCount; ++k) {
-                const TDoorRec& door = model.WallDoors(z, w, k);
-                judge({Kind::Door, k}, SpanOf(door.Position, door.Width));
-            }
-            // An opening beyond the wall's end is named before the one it covers there.
-            std::stable_partition(
-                misplaced.begin() + static_cast<std::ptrdiff_t>(first), misplaced.end(),
-                [](const MisplacedOpening& m) { return m.fault.kind != PlacementFault::Kind::Over; });
+            const std::vector<MisplacedOpening> onWall = MisplacedOpeningsOfWall(model, z, w);
+            misplaced.insert(misplaced.end(), onWall.begin(), onWall.end());
         }
     }
     return misplaced;

@@ -149,6 +149,8 @@ struct MisplacedOpening {
 // cover another, each time the windows before the doors.  The windows of a wall between two zones are
 // left out: the pass removes them.
 std::vector<MisplacedOpening> MisplacedOpenings(const HouseModel& model, int level);
+// Those of wall `wall` of `zone` alone, as MisplacedOpenings gives them.
+std::vector<MisplacedOpening> MisplacedOpeningsOfWall(const HouseModel& model, int zone, int wall);
 // Pulls each opening of the level (every level for 0) that reaches past an end of its wall, and that
 // `pick` picks (every one without it), back within the wall, its edge at that end, as a wall that
 // shortens under it leaves it; one longer than its wall stays as it is.  Returns the openings of the

@@ -4,15 +4,33 @@
 
 namespace pelmora {
 
+namespace {
+
+// Figures of one fault before and after a change that differ by less than this lie as far past the
+// rule: rounding, not the change.
+constexpr double kSameExcess = 1e-6;
+
+bool sameFault(const ElementFault& before, const ElementFault& after) {
+    return before.identity == after.identity || (!after.alias.empty() && before.alias == after.alias);
+}
+
+} // namespace
+
 ElementFaults AddedFaults(const ElementFaults& before, const ElementFaults& after) {
     ElementFaults added;
     for (const ElementFault& fault : after) {
         const bool held = std::any_of(before.begin(), before.end(), [&fault](const ElementFault& f) {
-            return f.identity == fault.identity;
+            return sameFault(f, fault) && fault.excess <= f.excess + kSameExcess;
         });
         if (!held) added.push_back(fault);
     }
     return added;
+}
+
+ElementFaults FaultsAddedBy(const HouseModel& before, const HouseModel& after, const ElementJudge& judge) {
+    ElementFaults now = judge(after);
+    if (now.empty()) return now;
+    return AddedFaults(judge(before), now);
 }
 
 std::string RefusalOf(std::string_view opening, const ElementFaults& added) {
@@ -30,7 +48,7 @@ JudgedResult JudgedChange(HouseModel& model, const ElementJudge& judge, std::str
         model = before;
         return {};
     }
-    const ElementFaults added = AddedFaults(judge(before), judge(model));
+    const ElementFaults added = FaultsAddedBy(before, model, judge);
     if (added.empty()) return {true, {}};
     model = before;
     return {false, RefusalOf(opening, added)};

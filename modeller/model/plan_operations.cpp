@@ -131,7 +131,10 @@ std::optional<MisplacedOpening> NodeRemovalMisplaces(const HouseModel& model, in
     }
     // A door in a wall shared with a neighbour stands in the neighbour's wall too.
     const std::vector<WallNeighbour> neighbours = NeighbourDoorsAlong(model, zone, joined.start, joined.end);
-    const std::vector<MisplacedOpening> now = MisplacedOpenings(model, z.Level);
+    // The openings of the two walls that do not stand where they are now.
+    std::vector<MisplacedOpening> now = MisplacedOpeningsOfWall(model, zone, before);
+    const std::vector<MisplacedOpening> onRemoved = MisplacedOpeningsOfWall(model, zone, node);
+    now.insert(now.end(), onRemoved.begin(), onRemoved.end());
     for (std::size_t i = 0; i < openings.size(); ++i) {
         const WallNeighbour& o = openings[i];
         const MisplacedOpening standing{o.zone, o.wall, o.opening, {}, 0.0, {}};

@@ -275,6 +275,27 @@ bool ScratchCalcs(HouseModel& model, PlanView& view, StairwellQuestion& question
     return runCancelled;
 }
 
+namespace {
+
+// The pass's questions and reports where nobody sees them: stairwells stay, and nothing is told.
+class UnaskedPass : public StairwellQuestion {
+  public:
+    bool ConfirmStairwellDeletion(const std::string&) override { return false; }
+    void ReportDeletedWindows(const std::string&) override {}
+};
+
+} // namespace
+
+std::unique_ptr<HouseModel> PassedHouse(const HouseModel& model) {
+    auto passed = std::make_unique<HouseModel>(model);
+    // A house without zones has nothing the pass could work out.
+    if (passed->ZoneCount == 0) return passed;
+    SilentPlanView view;
+    UnaskedPass question;
+    [[maybe_unused]] const bool kept = ScratchCalcs(*passed, view, question);
+    return passed;
+}
+
 void DeleteUnwantedIntWall(HouseModel& model, PlanView& view) {
     view.DrawAllOnCurrentLevel();
     for (int z = 1; z <= model.ZoneCount; ++z) {

@@ -10,6 +10,7 @@
 #include "modeller/model/plan_view.h"
 #include "modeller/model/wall_values.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,11 @@ std::vector<RemovedWindow> SplitWallsAndDeleteSharedWindows(HouseModel& model, P
 // Returns RunCancelled: true when the user declined to delete stairwells; the pass
 // has then run to its end all the same and its changes stay.
 [[nodiscard]] bool ScratchCalcs(HouseModel& model, PlanView& view, StairwellQuestion& question);
+
+// A copy of the house brought through the whole pass without a screen and without asking: a stairwell
+// that two zones cannot share is kept, and nothing is told.  What the checks before a run judge, for a
+// caller that must leave the house itself as it is.
+std::unique_ptr<HouseModel> PassedHouse(const HouseModel& model);
 
 // Removes every internal wall with an end neither on nor inside its own zone, with a beep and
 // "Deleting Internal wall n of Zone z" in the status bar for each.

@@ -105,16 +105,25 @@ void wallValues(HouseModel& model, const LevelZoneFinder& zones, int i, int w) {
     for (int k = 1; k <= wall.DoorCount; ++k) model.WallDoors(i, w, k).Azimuth = wall.Azimuth;
 }
 
-// True when node b, between walls w and b, can go: wall b has no openings and both walls are equal in
-// every property that the wall pass does not derive from the plan.
-bool redundantNode(const TWallRec& w, const TWallRec& b) {
-    return b.WindowCount == 0 && b.DoorCount == 0 && w.AdjZone == b.AdjZone &&
-           w.PlanAzimuth == b.PlanAzimuth && w.ExtMaterial == b.ExtMaterial &&
-           w.ExtInsulation == b.ExtInsulation && w.PartMaterial == b.PartMaterial &&
-           w.PartInsulation == b.PartInsulation && w.Beyond == b.Beyond && w.ExtInsulated == b.ExtInsulated &&
-           w.ExtAddedR == b.ExtAddedR && w.PartAddedR == b.PartAddedR && w.ExtHeight == b.ExtHeight &&
-           w.ExtThickness == b.ExtThickness && w.PartHeight == b.PartHeight &&
-           w.PartThickness == b.PartThickness && w.Colour == b.Colour;
+// True when node b of the zone, between wall w before it and wall b after it, can go: both walls are
+// equal in every property that the wall pass does not derive from the plan, and the openings of the
+// second move onto the first, where every opening that stood before stands still.  A node that another
+// zone's corner once put in a wall thus goes once nothing holds it there, whatever openings the wall
+// has on either side of it.
+bool redundantNode(const HouseModel& model, int zone, int w, int b) {
+    const TWallRec& first = model.Walls(zone, w);
+    const TWallRec& second = model.Walls(zone, b);
+    const bool alike = first.AdjZone == second.AdjZone && first.PlanAzimuth == second.PlanAzimuth &&
+                       first.ExtMaterial == second.ExtMaterial &&
+                       first.ExtInsulation == second.ExtInsulation &&
+                       first.PartMaterial == second.PartMaterial &&
+                       first.PartInsulation == second.PartInsulation && first.Beyond == second.Beyond &&
+                       first.ExtInsulated == second.ExtInsulated && first.ExtAddedR == second.ExtAddedR &&
+                       first.PartAddedR == second.PartAddedR && first.ExtHeight == second.ExtHeight &&
+                       first.ExtThickness == second.ExtThickness && first.PartHeight == second.PartHeight &&
+                       first.PartThickness == second.PartThickness && first.Colour == second.Colour;
+    if (!alike || !NodeOpeningsFit(model, zone, b)) return false;
+    return (second.WindowCount == 0 && second.DoorCount == 0) || !NodeRemovalMisplaces(model, zone, b);
 }
 
 // A wall's probes lie a pixel from its midpoint, so within a pixel of the box of its ends.
@@ -214,7 +223,7 @@ std::optional<RedundantNode> firstRedundantNode(const HouseModel& model, const L
         if (model.Zones(z).NodeCount <= kFewestNodes) continue;
         for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
             const int b = model.NextWall(z, w);
-            if (redundantNode(model.Walls(z, w), model.Walls(z, b))) return RedundantNode{place, z, b};
+            if (redundantNode(model, z, w, b)) return RedundantNode{place, z, b};
         }
     }
     return std::nullopt;
@@ -329,7 +338,7 @@ bool ReduceNodes(HouseModel& model, PlanView& view, int level) {
         if (!onLevel(model, z, level) || model.Zones(z).NodeCount <= kFewestNodes) continue;
         for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
             const int b = model.NextWall(z, w);
-            if (!redundantNode(model.Walls(z, w), model.Walls(z, b))) continue;
+            if (!redundantNode(model, z, w, b)) continue;
             view.DrawAllOnCurrentLevel();
             view.NodeDestroyed(z, b);
             DestroyNode(model, z, b);

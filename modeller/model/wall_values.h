@@ -34,8 +34,9 @@ void InsertNode(HouseModel& model, int zone, int w, TPlanPoint p);
 void FindAdjZonesOrientationsLength(HouseModel& model, int level);
 
 // Removes at most one node of the level between two walls that are identical in every property, the
-// second without windows or doors.  Returns true when nothing was removed (the reduction is done).
-// An outline keeps at least three nodes.
+// openings of the second moving onto the first where every one that stood before still stands.
+// Returns true when nothing was removed (the reduction is done).  An outline keeps at least three
+// nodes.
 bool ReduceNodes(HouseModel& model, PlanView& view, int level);
 
 // A window removed from a wall, as it was: window `Window` of wall `Wall` (0-based) of `Zone`.

@@ -33,8 +33,10 @@ ApplicationForms::ApplicationForms(Workspace& workspace, platform::Services& ser
     Editors->main.InsertWindowDown = [&main] { return main.SBInsertWindow->isDown(); };
     Editors->main.InsertDoorDown = [&main] { return main.SBInsertDoor->isDown(); };
     Editors->main.ClearStatus = [&main] { main.StatusBar1->setPanelText(0, QString()); };
-    // An editor's change of an element is judged at once, by every check the simulate command makes.
-    Editors->judge = ElementFaultsOf;
+    // An editor's change of an element, and an edit of the plan, is judged at once by every check the
+    // simulate command makes, on the house as its pass would leave it.
+    Editors->judge = FaultsSimulateFinds;
+    main.planEditor().Judge = FaultsSimulateFinds;
 
     // The creation order.
     NewZoneForm = create<TNewZoneForm>(main, model, Editors->palette, services, currentZone, &main);
@@ -152,8 +154,8 @@ ApplicationForms::ApplicationForms(Workspace& workspace, platform::Services& ser
     DefaultForm->RedrawPlan = [&main] { main.RestoreAll(); };
     DefaultWarningForm->RedrawPlan = [&main] { main.RestoreAll(); };
     // A change of elements to the defaults is judged at once, by every check the simulate command makes.
-    DefaultForm->JudgeElements = ElementFaultsOf;
-    DefaultWarningForm->JudgeElements = ElementFaultsOf;
+    DefaultForm->JudgeElements = FaultsSimulateFinds;
+    DefaultWarningForm->JudgeElements = FaultsSimulateFinds;
     // An editor opened from the defaults dialog changes existing elements through the warning dialog.
     for (ElementEditorForm* editor :
          {static_cast<ElementEditorForm*>(ExtWallForm.get()),

@@ -123,20 +123,27 @@ void PlanEditor::MouseUp(TPlanPoint p) {
     // Outside edit mode nodes cannot be picked, but a window, a door or an internal-wall end can:
     // its drag ends here like any other, with the checks that fit it.
     const bool edit = view_.InEditMode();
-    if (!edit && !WindowDragging && !DoorDragging && !IntWallEndDragging) return;
+    if (!edit && !WindowDragging && !DoorDragging && !IntWallEndDragging) {
+        endEdit();
+        return;
+    }
     const TPlanPoint s = snapped(p);
     const bool moved = s.X != AnchorPoint.X || s.Y != AnchorPoint.Y;
     // Nodes that leave a window or door over another or past its wall are put back first.
     if (edit && NodeDragging && NodeTied && moved && undoMoveThatMisplacesOpenings(DragStartNodes)) {
         NodeTied = false;
+        endEdit();
         return;
     }
+    std::vector<RemovedWindow> removed;
     if ((ZoneJustClosed || NodeTied || WindowDragging || DoorDragging || IntWallEndDragging) && moved &&
-        !selection_.DetailedReportOpen) {
-        // A wall that became a partition keeps no window; the user is told which went.
-        const std::vector<RemovedWindow> removed = SplitWallsAndDeleteSharedWindows(model_, view_);
+        !selection_.DetailedReportOpen)
+        removed = SplitWallsAndDeleteSharedWindows(model_, view_);
+    // A wall that became a partition keeps no window; the user is told which went, once the edit
+    // stands.
+    const auto tellRemoved = [&] {
         if (!removed.empty()) view_.Inform(DeletedWindowsText(model_, removed));
-    }
+    };
     ZoneJustClosed = false;
     if (IntWallEndDragging) {
         LookForWallOrZone(p);
@@ -151,15 +158,29 @@ void PlanEditor::MouseUp(TPlanPoint p) {
     WindowDragging = false;
     DoorDragging = false;
     IntWallEndDragging = false;
-    if (IsDown(PlanTool::InsertInternalWall)) return;
+    // The edit is judged as it leaves the house, before any opening is fitted to a wall it changed: a
+    // wall split inside an opening is refused, not mended by moving the opening.
+    const std::string_view undone =
+        closedZone_ != 0 ? plan_editor_text::kZoneNotAdded : plan_editor_text::kMoveUndone;
+    const bool changed = moved || closedZone_ != 0;
+    if (IsDown(PlanTool::InsertInternalWall)) {
+        if (!finishEdit(undone, changed)) tellRemoved();
+        return;
+    }
     if (edit && OverLapArea()) {
+        // The nodes stay on the pointer: the edit goes on until they stand clear.
+        tellRemoved();
         view_.Beep();
         view_.ShowStatus(std::string(plan_editor_text::kOverlappingZones));
         NodeTied = true;
         return;
     }
+    if (undoneByJudge(undone, changed)) return;
+    tellRemoved();
     RepositionWinDoor();
     RepositionIntWallNode();
+    // An opening too wide for its wall keeps the nodes on the pointer: the edit goes on.
+    if (!NodeTied) endEdit();
 }
 
 // ---- Checks ------------------------------------------------------------------------------------
@@ -312,6 +333,7 @@ void PlanEditor::nudge(int stepX, int stepY) {
         if (stepY != 0) point.Y = nudged(point.Y, stepY);
     };
     const common::Array2<TPlanPoint> before = model_.ZoneNodes;
+    beginEdit();
     // The eaves node picked last, while it is still selected: a later pick of a window or of a whole
     // zone ends before it forgets that eaves node.
     const bool eaves = PickedEavesNode != kNothingPicked && PickedEavesNode < kMaxEavesPoints &&
@@ -321,6 +343,7 @@ void PlanEditor::nudge(int stepX, int stepY) {
         move(model_.Eaves(level).Points(PickedEavesNode));
         model_.EavesNodes(level, PickedEavesNode) = model_.Eaves(level).Points(PickedEavesNode);
     }
+    bool anyMoved = eaves;
     for (int z = 1; z <= model_.ZoneCount; ++z) {
         TZoneRec& zone = model_.Zones(z);
         if (zone.Level != level) continue;
@@ -333,6 +356,7 @@ void PlanEditor::nudge(int stepX, int stepY) {
         }
         // The floor area follows the outline, as it does in a drag.
         if (moved) zone.FloorArea = Area(model_, z);
+        anyMoved = anyMoved || moved;
     }
     view_.RestoreAll();
     // Nodes that leave a window or door over another or past its wall are put back, with the eaves.
@@ -341,8 +365,11 @@ void PlanEditor::nudge(int stepX, int stepY) {
             model_.Eaves(level).Points(PickedEavesNode) = model_.EavesNodes(level, PickedEavesNode) =
                 eavesBefore;
         view_.RestoreAll();
+        endEdit();
         return;
     }
+    // A nudge is an edit of its own, judged at once.
+    if (finishEdit(plan_editor_text::kMoveUndone, anyMoved)) return;
     CheckOverlap();
 }
 

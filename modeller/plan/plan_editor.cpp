@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace pelmora {
 
@@ -170,6 +171,45 @@ double PlanEditor::pixelsPerMetre() const {
 
 void PlanEditor::clearResults() {
     model_.ResultsCurrent = false;
+}
+
+void PlanEditor::beginEdit() {
+    endEdit();
+    if (Judge) editStart_ = std::make_unique<HouseModel>(model_);
+}
+
+bool PlanEditor::undoneByJudge(std::string_view undone, bool changed) {
+    if (!editStart_ || !changed) return false;
+    const ElementFaults added = FaultsAddedBy(*editStart_, model_, Judge);
+    if (added.empty()) return false;
+    std::vector<double> areas; // m2, of the zones as the edit left them
+    for (int z = 1; z <= model_.ZoneCount; ++z) areas.push_back(model_.Zones(z).FloorArea);
+    model_ = *editStart_;
+    // The area shown of a zone the edit reshaped is its own again.
+    for (int z = 1; z <= model_.ZoneCount && z <= static_cast<int>(areas.size()); ++z)
+        if (model_.Zones(z).FloorArea != areas[static_cast<std::size_t>(z - 1)])
+            view_.ShowZoneArea(ZoneAreaText(model_, z));
+    const int drawnZone = closedZone_;
+    endEdit();
+    if (drawnZone != 0 && drawnZone <= model_.ZoneCount) DiscardZone(model_, view_, drawnZone);
+    NodeTied = false;
+    view_.DeselectAll();
+    view_.Beep();
+    view_.ShowStatus(str(undone));
+    view_.RestoreAll();
+    view_.Inform(RefusalOf(str(undone) + ": ", added));
+    return true;
+}
+
+void PlanEditor::endEdit() {
+    editStart_.reset();
+    closedZone_ = 0;
+}
+
+bool PlanEditor::finishEdit(std::string_view undone, bool changed) {
+    const bool undoneNow = undoneByJudge(undone, changed);
+    endEdit();
+    return undoneNow;
 }
 
 void PlanEditor::setDown(PlanTool tool, bool down) {
@@ -345,10 +385,14 @@ void PlanEditor::Move090Click() {
 }
 
 void PlanEditor::ReleaseSBClick() {
+    // Nodes released where they stand end their drag there, judged as a drag is.
+    const bool tied = NodeTied;
     NodeTied = false;
+    finishEdit(plan_editor_text::kMoveUndone, tied);
 }
 
 void PlanEditor::dropOutline() {
+    endEdit();
     NewZoneArmed = false;
     OutlineLastNode = -1;
     bandShown_ = false;
@@ -425,8 +469,12 @@ void PlanEditor::MouseDown(TPlanPoint p, MouseButton button, ShiftState shift) {
         skylightClick(p);
     else if (IsDown(PlanTool::StairWell))
         stairwellClick(p);
-    else
+    else {
+        // A pick may begin a drag: the house is kept as it stands, to judge the drag by when it ends.
+        // Nodes still on the pointer after an overlap go on with the drag begun before.
+        if (!NodeTied || !editStart_) beginEdit();
         pick(p, button, shift);
+    }
 }
 
 bool PlanEditor::closesOutline(TPlanPoint first, int lastNode) const {
@@ -489,6 +537,8 @@ void PlanEditor::zoneOutlineClick(TPlanPoint p) {
             view_.ShowStatus(str(plan_editor_text::kClosingEdgeCrosses));
             return;
         }
+        beginEdit();
+        closedZone_ = z;
         closeZoneOutline();
         return;
     }
@@ -701,6 +751,7 @@ void PlanEditor::NewNode(TPlanPoint p) {
         view_.Inform(inside);
         return;
     }
+    beginEdit();
     // Each zone of the level with a wall under p gets q as a node, so a zone that shares the wall
     // gets it too; the command ends where a zone has that node already or has no room for one.
     bool added = false;
@@ -725,7 +776,7 @@ void PlanEditor::NewNode(TPlanPoint p) {
         }
     }
     if (!ended && model_.EavesDefined(level) && addEavesNode(p, q)) added = true;
-    if (!added) return;
+    if (finishEdit(plan_editor_text::kNodeNotAdded, added) || !added) return;
     AddNodeArmed = false;
     setDown(PlanTool::PlusNode, false);
     view_.ToolsChanged();
@@ -805,7 +856,9 @@ void PlanEditor::SBDeleteClick() {
         clearResults();
         return;
     }
+    beginEdit();
     const bool nodes = deleteSelectedNodes();
+    if (finishEdit(plan_editor_text::kNodeNotDeleted, nodes)) return;
     const bool eavesNodes = deleteSelectedEavesNodes();
     if (!nodes && !eavesNodes) return;
     view_.RestoreAll();
@@ -928,9 +981,13 @@ void PlanEditor::SBDelZoneClick() {
         view_.DeselectAll();
         view_.Beep();
         view_.ShowStatus(str(plan_editor_text::kZoneDeleted));
+        const int level = model_.Zones(z).Level;
         DiscardZone(model_, view_, z);
+        // The walls that the zone's corners split join again, their openings where they stood.
+        CalculateWallValues(model_, view_, level);
         view_.RestoreAll();
     }
+    endEdit();
     clearResults();
 }
 
@@ -948,7 +1005,7 @@ void PlanEditor::NewWindow(TPlanPoint p) {
             // A wall whose doors and windows leave no room for the narrowest window takes none.
             if (const double room = WidestFreeStretch(model_, z, w, {}); room < kLeastWindowWidth) {
                 view_.Beep();
-                view_.ShowStatus(NoRoomOnWall("window", z, w, room));
+                view_.Inform(NoRoomOnWall("window", z, w, room));
                 continue;
             }
             const AddResult added = model_.AddWindow(z, w);
@@ -1038,7 +1095,7 @@ void PlanEditor::NewDoor(TPlanPoint p) {
     // A wall whose doors and windows leave no room for the narrowest door takes none.
     if (const double room = WidestFreeStretch(model_, z, w, {}); room < kLeastDoorWidth) {
         view_.Beep();
-        view_.ShowStatus(NoRoomOnWall("door", z, w, room));
+        view_.Inform(NoRoomOnWall("door", z, w, room));
         setDown(PlanTool::InsertDoor, false);
         view_.ToolsChanged();
         return;

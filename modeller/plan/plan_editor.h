@@ -8,6 +8,7 @@
 
 #include "common/arrays.h"
 #include "modeller/model/element_fit.h"
+#include "modeller/model/element_judge.h"
 #include "modeller/model/house_model.h"
 #include "modeller/model/plan_selection.h"
 #include "modeller/model/plan_view.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -82,6 +84,11 @@ std::string OverlappingText(const MisplacedOpening& misplaced);
 std::string NodeInsideOpening(int zone, int wall, WallOpening opening, WallSpan span);
 inline constexpr std::string_view kNodeInsideOpening = "Node not placed: inside a window or door";
 inline constexpr std::string_view kNodeKeepsOpeningsApart = "The node cannot be deleted: without it, ";
+// An edit of the plan that would add a fault the simulate command finds is undone: the status bar says
+// so, and a box adds ": " and each fault it would add.
+inline constexpr std::string_view kNodeNotAdded = "The node has not been added";
+inline constexpr std::string_view kNodeNotDeleted = "The node has not been deleted";
+inline constexpr std::string_view kZoneNotAdded = "The zone has not been added";
 } // namespace plan_editor_text
 
 // The plan as the editor sees it: beside what the model's plan computations ask of it, the edit mode,
@@ -123,6 +130,11 @@ class PlanEditor {
 
     // The dialogs that clicks open; with none, a click that would open a dialog opens nothing.
     PlanDialogs* Dialogs = nullptr;
+    // Every fault the simulate command would find in a house.  Each edit of the plan (a drag of nodes,
+    // a zone, a window or a door, a nudge, a node added or deleted, a zone drawn) is judged by it when
+    // it ends, against the house before it, and undone, told, when it adds a fault.  With none, edits
+    // are not judged.
+    ElementJudge Judge;
 
     // ---- Tool buttons --------------------------------------------------------------------------
     bool IsDown(PlanTool tool) const { return down_[index(tool)]; }
@@ -133,21 +145,23 @@ class PlanEditor {
     void MoveFreeClick();
     void Move090Click();
     void ReleaseSBClick();
-    // "Delete Node, Door, Window, Wall" and "Delete Zone"; a zone goes only when the user says Yes.
+    // "Delete Node, Door, Window, Wall" and "Delete Zone"; a zone goes only when the user says Yes, and
+    // the walls of its level that its corners split join again.
     void SBDeleteClick();
     void SBDelZoneClick();
 
     // ---- The plan's mouse events (plan positions in pixels) --------------------------------------
     void MouseDown(TPlanPoint p, MouseButton button, ShiftState shift);
     void MouseMove(TPlanPoint p);
-    // The button's release: a drag ends, the plan's walls are recomputed when something moved, and
-    // the overlap and fitting checks run.  Drags end in and out of edit mode alike.
+    // The button's release: a drag ends, the plan's walls are recomputed when something moved, the
+    // overlap check runs, the edit is judged (and undone when it adds a fault) and the fitting checks
+    // run.  Drags end in and out of edit mode alike.
     void MouseUp(TPlanPoint p);
     // Draws what is being drawn and not yet in the model (the points and edges of an open outline,
     // the first end of an internal wall, the rubber band), as a repaint of the plan must.
     void DrawWork();
 
-    // ---- Nudges: the selection moves one snap step and onto the snap grid ---------------------------
+    // ---- Nudges: the selection moves one snap step and onto the snap grid, judged as a drag is -------
     void SBLClick();
     void SBRClick();
     void SBUClick();
@@ -156,11 +170,13 @@ class PlanEditor {
     // ---- Services ------------------------------------------------------------------------------
     // Snaps a plan coordinate to the snap grid, halves to the even step.
     int Snap(int v) const;
-    // Adds a node where p lies on a wall of the current level, and on the level's eaves outline.
+    // Adds a node where p lies on a wall of the current level, and on the level's eaves outline; a node
+    // that would add a fault is not added, told.
     void NewNode(TPlanPoint p);
     // Removes point `index` of the current level's eaves outline.
     void DestroyEavesNode(int index);
-    // Inserts a window or a door where p lies on a wall of the current level and opens its editor.
+    // Inserts a window or a door where p lies on a wall of the current level and opens its editor; a
+    // wall whose openings leave no room for it says so in a box.
     void NewWindow(TPlanPoint p);
     void NewDoor(TPlanPoint p);
     // Fills HitZones with the zones of the current level with a wall through p, or else the zone
@@ -308,6 +324,18 @@ class PlanEditor {
     // Sets OtherZone and OtherWall for a door on wall w of zone z at point c.
     void doorPartner(int z, int w, TPlanPoint c);
 
+    // Keeps the house as it stands before an edit of the plan, to judge the edit by.
+    void beginEdit();
+    // Judges the edit in hand: when `changed` and the house now holds a fault that it did not hold
+    // before the edit, the house is put back as it was (a zone whose outline the edit closed goes with
+    // it), the status bar shows `undone` and a box names the faults; true then, and the edit has ended.
+    // Otherwise the house kept before it stays kept while the edit goes on.
+    bool undoneByJudge(std::string_view undone, bool changed);
+    // Ends the edit in hand: the house kept before it is let go.
+    void endEdit();
+    // Judges the edit in hand as undoneByJudge does, and ends it either way.
+    bool finishEdit(std::string_view undone, bool changed);
+
     bool deleteSelectedOpening();
     bool deleteSelectedNodes();
     bool deleteSelectedEavesNodes();
@@ -322,6 +350,9 @@ class PlanEditor {
     bool bandShown_ = false;
     TPlanPoint bandFrom_, bandTo_;
     int bandWidth_ = 0;
+    // The house before the edit in hand, while one is.
+    std::unique_ptr<HouseModel> editStart_;
+    int closedZone_ = 0; // the zone whose outline the edit in hand closed
 };
 
 } // namespace pelmora

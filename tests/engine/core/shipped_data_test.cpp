@@ -548,6 +548,11 @@ TEST_F(ClimateFileTest, YearIsExactlyTheRecordsOfTheFile) {
          "ends after record 8760: a year of 366 days has 8784 records"},
         {"366 days without 29 February", join(year, {year.begin(), year.begin() + 24}), 8784,
          "record 8761: more records than a year of 365 days (8760 records)"},
+        // Blank lines after the last hour end the file, as in every other reader of the programs.
+        {"a year and blank lines after it", join(year, {"", "  ", ""}), 8760, ""},
+        {"a year with a blank line in it",
+         join(join({year.begin(), year.begin() + 100}, {""}), {year.begin() + 100, year.end()}), 100,
+         "record 101: a blank line"},
     };
     for (const Case& c : cases) {
         writeText("c.txt", c.lines);
@@ -712,6 +717,17 @@ TEST_F(ClimatePrepass, ClimateFileThatIsNotAWholeYearIsIllegalInput) {
     }
 }
 
+// Blank lines after the last hour end the climate file as they end every other file: the year runs.
+TEST_F(ClimatePrepass, BlankLinesAfterTheYearEndTheFile) {
+    std::vector<std::string> lines =
+        climateYear([](int m, int d, int h) { return climateLine(m, d, h, 15.0); });
+    lines.insert(lines.end(), {"", std::string(44, ' '), ""});
+    writeStandardData();
+    writeText("climat01.TXT", lines);
+    writeScratch(cards());
+    EXPECT_EQ(run(), 0) << console();
+}
+
 // A record whose measured values no weather brings, or a year whose records do not run hour by hour
 // from 1 January, was simulated and rated: now card 1/2 is illegal input naming the file, the record
 // and the field or the dates.
@@ -742,8 +758,6 @@ TEST_F(ClimatePrepass, ClimateRecordsOutsideWeatherOrTheCalendarAreIllegalInput)
         if (line.substr(4, 2) == " 7") line.resize(10);
     std::vector<std::string> oneShort = year;
     oneShort[19].pop_back();
-    std::vector<std::string> blankLineAfter = year;
-    blankLineAfter.push_back("");
     // Every dry bulb a dash: read as 0 °C, it gave 45 times the heating.
     std::vector<std::string> dashedDryBulb = year;
     for (std::string& line : dashedDryBulb) line.replace(10, 4, "   -");
@@ -827,7 +841,6 @@ TEST_F(ClimatePrepass, ClimateRecordsOutsideWeatherOrTheCalendarAreIllegalInput)
          "digit: no reading"},
         {"a line of blanks among the records", with(100, 1, std::string(44, ' ')),
          "record 101: a blank line"},
-        {"a blank line after the year", blankLineAfter, "record 8761: a blank line"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

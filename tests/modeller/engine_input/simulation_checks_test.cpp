@@ -1,12 +1,14 @@
 // The checks before a run: the project conditions, the element faults in their order, the lengths of
 // the paths the card file names; a failing check beeps once, shows its boxes and runs nothing.
 #include "modeller/engine_input/simulation_run.h"
+#include "modeller/model/common_floor_area.h"
 
 #include "simulation_fixture.h"
 #include "tests/support/climate_year.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,6 +66,16 @@ TEST(SimulationChecks, ProjectFaultsEachShowTheirBoxInOrderWithOneBeep) {
              m.Longitude = -0.1;
          },
          {noZones, noClimate, site}},
+        {"no climate file, with every fault of the elements after it in one box",
+         [](HouseModel& m) {
+             m.ClimateFileName.clear();
+             m.Walls(1, 0).WindowCount = 1;
+             m.WallWindows(1, 0, 1).Position = 2.5;
+             m.WallWindows(1, 0, 1).HeadHeight = 2.5;
+             m.Zones(1).SkylightCount = 1;
+         },
+         {noClimate,
+          "Window 1 wall 1 of zone 1 is higher than wall.\n\nSkylight 1 of zone 1 has zero area."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +126,7 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
          "Door 1 wall 3 of zone 1 is higher than wall."},
         {"door of a partition wall above the partition height",
          [](HouseModel& m) {
-             m.Walls(1, 1).AdjZone = 2;
+             addRectangle(m, 1, 200, 100, 300, 180); // beside zone 1's second wall
              m.Walls(1, 1).PartHeight = 2.0;
              m.Walls(1, 1).DoorCount = 1;
              m.WallDoors(1, 1, 1).Height = 2.04;
@@ -154,7 +166,7 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
         {"doors covering more than a partition wall of zone 1",
          [](HouseModel& m) {
              // 4 m x 2 m = 8 m2 of partition.
-             m.Walls(1, 1).AdjZone = 2;
+             addRectangle(m, 1, 200, 100, 300, 180);
              m.Walls(1, 1).PartHeight = 2.0;
              m.Walls(1, 1).DoorCount = 2;
              m.WallDoors(1, 1, 1).Height = m.WallDoors(1, 1, 2).Height = 2.0;
@@ -162,21 +174,24 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
          },
          "Wall 2 of zone 1: its doors and windows cover 8.40 m², more than the wall's 8.00 m². Make them "
          "smaller, or delete one."},
-        {"a door and a window side by side longer than the first external wall of zone 1",
+        {"a door and a window side by side longer than the first external wall of zone 1, so over each other",
          [](HouseModel& m) {
              // A door 5000 mm x 1800 mm beside a window 2400 mm x 1200 mm: 11.88 m2 of the wall's 12 m2,
              // but 7.4 m of its 5 m.
              m.Walls(1, 0).WindowCount = 1;
              m.WallWindows(1, 0, 1).HeadHeight = 2.1;
              m.WallWindows(1, 0, 1).Width = 2.4;
+             m.WallWindows(1, 0, 1).Position = 3.8;
              m.WallWindows(1, 0, 1).ElementArea = 2.4 * 1.2;
              m.Walls(1, 0).DoorCount = 1;
              m.WallDoors(1, 0, 1).Height = 1.8;
              m.WallDoors(1, 0, 1).Width = 5.0;
+             m.WallDoors(1, 0, 1).Position = 2.5;
              m.WallDoors(1, 0, 1).ElementArea = 5.0 * 1.8;
          },
          "Wall 1 of zone 1: its doors and windows side by side are 7.40 m long, more than the wall's 5.00 m. "
-         "Make them narrower, or delete one."},
+         "Make them narrower, or delete one.\n\nWindow 1 of wall 1 of zone 1 (2.60 to 5.00 m along the wall) "
+         "covers Door 1 (0.00 to 5.00 m) by 2.40 m. Move it, make it narrower, or delete it."},
         // The 5 m first wall of zone 1 (100, 100) to (200, 100), 20 px a metre.
         {"a window 2.5 m wide reaching past the wall's end beside one of 1.5 m, though their lengths fit",
          [](HouseModel& m) {
@@ -215,7 +230,7 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
          },
          "Door 1 of wall 2 of zone 1 (2.29 to 3.11 m along the wall) covers Door 1 of wall 4 of zone 2 (2.59 "
          "to 3.41 m) by 0.52 m. Move it, make it narrower, or delete it."},
-        {"bad floor in zone 2 checked before a too-high window in zone 1",
+        {"a bad floor in zone 2 and a too-high window in zone 1: both, the floor first",
          [](HouseModel& m) {
              m.Walls(1, 0).WindowCount = 1;
              m.WallWindows(1, 0, 1).HeadHeight = 3.0;
@@ -223,7 +238,7 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
              m.ZoneExtFloors(2).Material = 2;
              m.ZoneExtFloors(2).FloorVentilation = 2;
          },
-         "External floor height of zone 2 is zero."},
+         "External floor height of zone 2 is zero.\n\nWindow 1 wall 1 of zone 1 is higher than wall."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,8 +333,82 @@ TEST(SimulationChecks, ASkylightStandsOnlyUnderItsZonesOwnRoofAndWithinTheCeilin
     }
 }
 
+// A window of zone 1 that a corner of zone 2 lands in: zone 1's first wall runs 5 m from (100, 100) to
+// (200, 100) at 20 px a metre, and zone 2, north of it, puts its corner (150, 100) 2.5 m along it.  The
+// pass splits the wall there.  With zone 2 over the wall's second half, a window from 1.50 to 3.00 m
+// stays on the outside first part of 2.50 m and reaches 0.50 m past its end; with zone 2 over the first
+// half, a window from 2.00 to 3.50 m moves onto the outside second part, which begins at 2.50 m, and
+// reaches 0.50 m before its start.  The house is judged as the pass leaves it: refused before any card
+// file is written, and refused alike every time.
+TEST(SimulationChecks, AWallThePassSplitsInsideAWindowIsRefusedBeforeTheCardFileEveryTime) {
+    const struct {
+        double position; // m, of the window's centre along the unsplit wall
+        int x0;          // px, zone 2's west wall; it is 5 m wide
+        std::string box;
+    } cases[] = {
+        {2.25, 150,
+         "Window 1 of wall 1 of zone 1 (1.50 to 3.00 m along the wall) reaches 0.50 m past the wall's "
+         "end at 2.50 m. Move it, make it narrower, or delete it."},
+        {2.75, 50,
+         "Window 1 of wall 2 of zone 1 (-0.50 to 1.00 m along the wall) reaches 0.50 m before the "
+         "wall's start. Move it, make it narrower, or delete it."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        ProgramFolder folder;
+        CountingEngine engine;
+        Road road(passingHouse(folder.path()), engine);
+        HouseModel& m = *road.model;
+        m.Walls(1, 0).WindowCount = 1;
+        TWindowRec& window = m.WallWindows(1, 0, 1);
+        window.Position = c.position;
+        window.Width = 1.5;
+        window.Height = 1.2;
+        window.ElementArea = 1.8;
+        window.HeadHeight = 2.1;
+        addRectangle(m, 1, c.x0, 60, c.x0 + 100, 100);
+        road.commands.SimulateSBClick();
+        EXPECT_EQ(road.boxes(), Boxes{c.box});
+        road.commands.SimulateSBClick();
+        EXPECT_EQ(road.boxes(), (Boxes{c.box, c.box})) << "the same house gets the same answer";
+        EXPECT_EQ(road.messages.beeps, 2);
+        EXPECT_EQ(road.writer.calls, 0);
+        EXPECT_TRUE(engine.folders.empty());
+        EXPECT_FALSE(std::filesystem::exists(folder / "SCRATCH"));
+    }
+}
+
+// Every fault of the house is listed by one Simulate, in the order of the checks, in one box: here a
+// window of zone 1 whose head is above its wall, and the skylights of two zones of 5 m x 4 m (20 m2 of
+// flat ceiling each) that cover 24 m2 and 22 m2.
+TEST(SimulationChecks, OneSimulateListsEveryFaultOfEveryKindAndZone) {
+    const Checked checked([](HouseModel& m) {
+        m.Walls(1, 0).WindowCount = 1;
+        m.WallWindows(1, 0, 1).Position = 2.5;
+        m.WallWindows(1, 0, 1).Width = 1.0;
+        m.WallWindows(1, 0, 1).HeadHeight = 2.5;
+        addRectangle(m, 1, 200, 100, 300, 180);
+        for (const auto& [z, height] : {std::pair{1, 4800.0}, std::pair{2, 4400.0}}) {
+            m.Zones(z).SkylightCount = 1;
+            m.ZoneSkylights(z, 1).Width = 5000.0;
+            m.ZoneSkylights(z, 1).Height = height;
+        }
+    });
+    const std::string makeSmaller = " Make the skylight smaller, or delete it, in the skylight editor.";
+    EXPECT_EQ(checked.road.boxes(),
+              Boxes{"Window 1 wall 1 of zone 1 is higher than wall.\n\n"
+                    "Skylight 1 of zone 1 is larger than the zone's ceiling: the skylights of zone 1 cover "
+                    "24.00 m², more than its ceiling of 20.00 m²." +
+                    makeSmaller +
+                    "\n\nSkylight 1 of zone 2 is larger than the zone's ceiling: the skylights of zone 2 "
+                    "cover 22.00 m², more than its ceiling of 20.00 m²." +
+                    makeSmaller});
+    EXPECT_EQ(checked.road.messages.beeps, 1);
+    expectNothingRan(checked);
+}
+
 // The checks find every fault of the house, not only the first, in the order the simulate command
-// checks them; the simulate command itself still names the first.
+// checks them, kind after kind.
 TEST(SimulationChecks, EveryFaultOfTheHouseIsFoundNotOnlyTheFirst) {
     ProgramFolder folder;
     auto model = passingHouse(folder.path());
@@ -327,26 +416,115 @@ TEST(SimulationChecks, EveryFaultOfTheHouseIsFoundNotOnlyTheFirst) {
     m.Walls(1, 0).WindowCount = 2;
     m.WallWindows(1, 0, 1).HeadHeight = 2.5;
     m.WallWindows(1, 0, 2).HeadHeight = 2.6;
+    m.WallWindows(1, 0, 2).Position = 3.0;
     addRectangle(m, 1, 200, 100, 300, 180);
     m.ZoneExtFloors(2).Material = 3;
     m.ZoneExtFloors(2).FloorVentilation = 1;
     addRectangle(m, 1, 300, 100, 400, 180);
     m.ZoneCeilings(3).RoofSpace = kAnotherApartment;
-    m.Zones(3).SkylightCount = 1;
+    m.Zones(3).SkylightCount = 2;
     m.ZoneSkylights(3, 1).Width = m.ZoneSkylights(3, 1).Height = 600.0;
+    m.ZoneSkylights(3, 2).Width = m.ZoneSkylights(3, 2).Height = 600.0;
     std::vector<std::string> every;
-    for (const ModelFaults& f : EveryElementFault(m)) every.push_back(ElementFaultMessages(f).at(0));
+    for (const ModelFault& f : CheckForErrors(m)) every.push_back(FaultMessage(f));
+    const std::string noRoof = " has no roof over it: another apartment is above the zone. Delete it in the "
+                               "skylight editor.";
     EXPECT_EQ(every, (Boxes{"External floor height of zone 2 is zero.",
                             "Window 1 wall 1 of zone 1 is higher than wall.",
-                            "Window 2 wall 1 of zone 1 is higher than wall.",
-                            "Skylight 1 of zone 3 has no roof over it: another apartment is above the zone. "
-                            "Delete it in the skylight editor."}));
-    // As a change is judged: each fault with what and where it is, the two windows apart.
+                            "Window 2 wall 1 of zone 1 is higher than wall.", "Skylight 1 of zone 3" + noRoof,
+                            "Skylight 2 of zone 3" + noRoof}));
+    // As a change is judged: each fault with what and where it is, the two windows and the two
+    // skylights apart.
     const ElementFaults judged = ElementFaultsOf(m);
     ASSERT_EQ(judged.size(), every.size());
     for (std::size_t i = 0; i < every.size(); ++i) EXPECT_EQ(judged[i].message, every[i]);
     EXPECT_NE(judged[1].identity, judged[2].identity);
-    EXPECT_EQ(ElementFaultMessages(CheckForErrors(m)), Boxes{every.front()});
+    EXPECT_NE(judged[3].identity, judged[4].identity);
+}
+
+// A change is refused where it adds a fault the house did not hold, judged by what the fault names: its
+// zone and element, and its cause where a fault has two; a fault the house held already that the change
+// makes larger is one it adds.  Zone 1 of 5 m x 4 m, worked by hand: with a zone of 5 m x 2 m over it on
+// level 2 its roof is over 10 m2 of ceiling, 11.55 m2 raked at 30 degrees; on its own, 20 m2 flat.
+TEST(SimulationChecks, AChangeIsJudgedByTheFaultsItAddsNotOnlyByTheirKindAndZone) {
+    const auto skylight = [](HouseModel& m, int k, double width, double height) {
+        m.Zones(1).SkylightCount = std::max(m.Zones(1).SkylightCount, k);
+        m.ZoneSkylights(1, k).Width = width;
+        m.ZoneSkylights(1, k).Height = height;
+    };
+    const auto window = [](HouseModel& m, int k, double position, double width) {
+        m.Walls(1, 0).WindowCount = std::max(m.Walls(1, 0).WindowCount, k);
+        TWindowRec& w = m.WallWindows(1, 0, k);
+        w.Position = position;
+        w.Width = width;
+        w.Height = 1.0;
+        w.ElementArea = width;
+        w.HeadHeight = 2.1;
+    };
+    const std::string makeSmaller = " Make the skylight smaller, or delete it, in the skylight editor.";
+    const struct {
+        const char* what;
+        std::function<void(HouseModel&)> house, change;
+        std::string added; // the faults the change adds, one a line; none when it is taken
+    } cases[] = {
+        {"a raked ceiling made flat under a skylight the level above already left too large",
+         [&](HouseModel& m) {
+             m.LevelCount = 2;
+             addRectangle(m, 2, 100, 100, 200, 140);
+             m.ZoneRoofs(1).Slope = m.ZoneCeilings(1).Slope = 30.0;
+             skylight(m, 1, 3000.0, 4000.0); // 12 m2
+         },
+         [](HouseModel& m) { m.ZoneCeilings(1).Slope = 0.0; },
+         "Skylight 1 of zone 1 is larger than the zone's ceiling: the skylights of zone 1 cover 12.00 m², "
+         "more "
+         "than its ceiling of 10.00 m²." +
+             makeSmaller},
+        {"a second skylight in a zone whose skylights already do not fit",
+         [&](HouseModel& m) { skylight(m, 1, 5000.0, 4200.0); },
+         [&](HouseModel& m) { skylight(m, 2, 600.0, 600.0); },
+         "Skylight 1 of zone 1 is larger than the zone's ceiling: the skylights of zone 1 cover 21.36 m², "
+         "more "
+         "than its ceiling of 20.00 m²." +
+             makeSmaller},
+        {"a second skylight in a zone with no roof over it",
+         [&](HouseModel& m) {
+             m.ZoneCeilings(1).RoofSpace = kAnotherApartment;
+             skylight(m, 1, 600.0, 600.0);
+         },
+         [&](HouseModel& m) { skylight(m, 2, 600.0, 600.0); },
+         "Skylight 2 of zone 1 has no roof over it: another apartment is above the zone. Delete it in the "
+         "skylight editor."},
+        {"a window past its wall's end that another is moved under",
+         [&](HouseModel& m) {
+             window(m, 1, 4.5, 2.0); // 3.50 to 5.50 m of the 5 m wall
+             window(m, 2, 2.5, 1.0);
+         },
+         [&](HouseModel& m) { window(m, 2, 3.2, 1.0); },
+         "Window 1 of wall 1 of zone 1 (3.50 to 5.50 m along the wall) reaches 0.50 m past the wall's end at "
+         "5.00 m and covers Window 2 (2.70 to 3.70 m) by 0.20 m. Move it, make it narrower, or delete it."},
+        {"a skylight that does not fit made smaller, though not yet small enough",
+         [&](HouseModel& m) { skylight(m, 1, 5000.0, 4200.0); },
+         [&](HouseModel& m) { skylight(m, 1, 5000.0, 4100.0); }, ""},
+        {"a window past its wall's end moved to reach less far past it",
+         [&](HouseModel& m) { window(m, 1, 4.5, 2.0); }, [&](HouseModel& m) { window(m, 1, 4.4, 2.0); }, ""},
+        {"a change elsewhere in a house that holds a fault",
+         [&](HouseModel& m) {
+             m.ZoneCeilings(1).RoofSpace = kAnotherApartment;
+             skylight(m, 1, 600.0, 600.0);
+         },
+         [&](HouseModel& m) { window(m, 1, 2.5, 1.0); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        auto before = passingHouse(folder.path());
+        c.house(*before);
+        auto after = std::make_unique<HouseModel>(*before);
+        c.change(*after);
+        for (HouseModel* m : {before.get(), after.get()}) CalcAllCommonArea(*m);
+        ASSERT_FALSE(ElementFaultsOf(*before).empty()) << "the house holds a fault before the change";
+        EXPECT_EQ(RefusalOf("", AddedFaults(ElementFaultsOf(*before), ElementFaultsOf(*after))), c.added);
+    }
 }
 
 TEST(SimulationChecks, ElementsWithinTheRulesPass) {
@@ -382,10 +560,9 @@ TEST(SimulationChecks, ElementsWithinTheRulesPass) {
     m.WallDoors(1, 2, 1).Width = 5.0;
     m.WallDoors(1, 2, 1).Position = 2.5;
     m.WallDoors(1, 2, 1).ElementArea = 12.0;
-    const ModelFaults faults = CheckForErrors(m);
-    EXPECT_TRUE(faults.allOK());
-    EXPECT_TRUE(ElementFaultMessages(faults).empty());
-    EXPECT_TRUE(CheckSkylightsStand(m).allOK());
+    CalcAllCommonArea(m);
+    const std::vector<ModelFault> faults = CheckForErrors(m);
+    EXPECT_TRUE(faults.empty()) << FaultMessage(faults.front());
 }
 
 TEST(SimulationChecks, ShowingTheInputFileSkipsTheElementChecks) {
@@ -449,6 +626,15 @@ TEST(SimulationChecks, AClimateFileThatIsNotAYearOf8760RecordsStopsTheRun) {
               Boxes{"The climate file " + (missing.folder / "Data/Climate/climat22.TXT").string() +
                     " cannot be read."});
     expectNothingRan(missing);
+
+    // Blank lines after the last hour end the file, as the engine reads it: the year is taken.
+    std::vector<std::string> yearAndBlankLines = test_support::climateYearRecords();
+    yearAndBlankLines.insert(yearAndBlankLines.end(), {"", "   "});
+    const Checked blankLinesAfter([&](HouseModel& m) {
+        writeClimateFile(std::filesystem::path(m.RootDir) / "Data/Climate/climat21.TXT", yearAndBlankLines);
+    });
+    EXPECT_EQ(blankLinesAfter.road.writer.calls, 1);
+    EXPECT_EQ(blankLinesAfter.engine.folders.size(), 1u);
 
     ProgramFolder folder;
     CountingEngine engine;

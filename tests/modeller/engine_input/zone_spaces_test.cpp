@@ -293,9 +293,8 @@ TEST_F(ZoneSpaces, TheChecksRefuseEveryRoofSpaceTheWriterRefuses) {
         sky.Height = c.height;
         sky.Slope = c.roofSlope;
         sky.Furnishing = 1;
-        const ModelFaults faults = CheckSkylightsStand(*model_);
-        const std::vector<std::string> told = ElementFaultMessages(faults);
-        EXPECT_EQ(faults.allOK(), c.passesChecks) << (told.empty() ? "" : told.front());
+        const std::vector<ModelFault> faults = CheckForErrors(*model_);
+        EXPECT_EQ(faults.empty(), c.passesChecks) << (faults.empty() ? "" : FaultMessage(faults.front()));
         bool written = true;
         try {
             writeAll();
@@ -305,7 +304,7 @@ TEST_F(ZoneSpaces, TheChecksRefuseEveryRoofSpaceTheWriterRefuses) {
                 << e.what();
         }
         EXPECT_EQ(written, c.written);
-        EXPECT_TRUE(written || !faults.allOK()) << "the checks let through a house the writer refuses";
+        EXPECT_TRUE(written || !faults.empty()) << "the checks let through a house the writer refuses";
     }
 }
 

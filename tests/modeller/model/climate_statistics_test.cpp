@@ -149,7 +149,7 @@ TEST(ClimateStatistics, ADamagedFileIsAnErrorNamingFileAndLine) {
         {day + climateLine(2, 30, 0, 100, 80, 0, 0) + "\r\n", "day 30 is out of range for month 2"},
         {day + climateLine(2, 1, 24, 100, 80, 0, 0) + "\r\n", "hour 24"},
         {day + climateLine(1, 2, 0, 100, 80, 0, 0) + "\r\n", "ends inside a day"},
-        {day + "\r\n" + day, "empty line"},
+        {day + "\r\n" + day, "line 25: a blank line stands among the records"},
         {dayWith(2, climateLine(1, 1, 2, 100, 80, 0, 0).substr(0, 10)),
          "line 3: the record ends after column 10; its fields run to column 44"},
         {dayWith(3, climateLine(1, 1, 3, 100, 80, 0, 0).replace(10, 4, "    ")),
@@ -163,7 +163,7 @@ TEST(ClimateStatistics, ADamagedFileIsAnErrorNamingFileAndLine) {
          "line 7: the wind speed (columns 22-24) is blank: no reading"},
         {dayWith(3, climateLine(1, 1, 3, 100, 80, 0, 0).replace(10, 4, "   -")),
          "line 4: the dry bulb (columns 11-14) holds no digit: no reading"},
-        {dayWith(5, std::string(44, ' ')), "line 6: a blank line"},
+        {dayWith(5, std::string(44, ' ')), "line 6: a blank line stands among the records"},
         {"", "is empty: it holds no record"},
         {dayWith(4, climateLine(1, 1, 4, 9999, 80, 0, 0)),
          "line 5: dry bulb (columns 11-14) 999.9 outside -70 to 60 °C"},
@@ -186,9 +186,11 @@ TEST(ClimateStatistics, ADamagedFileIsAnErrorNamingFileAndLine) {
         EXPECT_NE(error.find("bad.TXT"), std::string::npos) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
-    // Empty lines after the last record close the file.
-    const TClimateStatistics s = ComputeClimateStatistics(folder.write("ok.TXT", day + "\r\n\r\n"), -30.0);
-    EXPECT_EQ(s.Days(1), 1.0);
+    // Blank lines after the last record close the file, whatever their line ends or blanks.
+    for (const std::string after : {"\r\n\r\n", "   \r\n\t\r\n", "\r\r\n"}) {
+        const TClimateStatistics s = ComputeClimateStatistics(folder.write("ok.TXT", day + after), -30.0);
+        EXPECT_EQ(s.Days(1), 1.0);
+    }
 }
 
 TEST(ClimateSummary, TableByteForByte) {

@@ -180,12 +180,51 @@ TEST(CalculateWallValues, CollinearEdgesWithEqualPropertiesMergeIntoOneWall) {
     EXPECT_EQ(view.destroyedNodes, (std::vector<std::pair<int, int>>{{1, 1}}));
 }
 
-TEST(CalculateWallValues, CollinearEdgesStaySplitWithAWindowOnTheSecondOrAnotherConstruction) {
-    auto withWindow = topDrawnTwice();
-    addWindow(*withWindow, 1, 1, 1.0, {70, 0});
+// The top drawn as two edges of 2.5 m: joined into one wall, the second edge's openings stand on it
+// 2.5 m further along, where they stood, so that a node nothing holds there goes whatever openings the
+// edges have.
+TEST(CalculateWallValues, CollinearEdgesJoinWithTheOpeningsOfBothWhereTheyStood) {
+    const struct {
+        const char* what;
+        bool windowOnFirst, doorOnSecond;
+        std::vector<double> windows; // m along the joined wall
+        std::vector<double> doors;
+    } cases[] = {
+        {"a window on the second edge", false, false, {3.5}, {}},
+        {"a window on each edge", true, false, {1.0, 3.5}, {}},
+        {"a window on the first edge and a door on the second", true, true, {1.0}, {3.5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto model = topDrawnTwice();
+        if (c.windowOnFirst) addWindow(*model, 1, 0, 1.0, {20, 0});
+        if (c.doorOnSecond)
+            geometry_test::addDoor(*model, 1, 1, 1.0, {70, 0});
+        else
+            addWindow(*model, 1, 1, 1.0, {70, 0});
+        RecordingView view;
+        CalculateWallValues(*model, view, 1);
+        ASSERT_EQ(model->Zones(1).NodeCount, 4);
+        EXPECT_EQ(model->ZoneNodes(1, 1), (TPlanPoint{100, 0}));
+        std::vector<double> windows, doors;
+        for (int k = 1; k <= model->Walls(1, 0).WindowCount; ++k)
+            windows.push_back(model->WallWindows(1, 0, k).Position);
+        for (int k = 1; k <= model->Walls(1, 0).DoorCount; ++k)
+            doors.push_back(model->WallDoors(1, 0, k).Position);
+        EXPECT_EQ(windows, c.windows);
+        EXPECT_EQ(doors, c.doors);
+    }
+}
+
+// Edges of another construction stay apart, and so do two whose windows together are more than a
+// wall holds.
+TEST(CalculateWallValues, CollinearEdgesStaySplitWithAnotherConstructionOrMoreWindowsThanAWallHolds) {
     auto otherMaterial = topDrawnTwice();
     otherMaterial->Walls(1, 1).ExtAddedR = 0.5;
-    for (HouseModel* model : {withWindow.get(), otherMaterial.get()}) {
+    auto manyWindows = topDrawnTwice();
+    for (int k = 0; k < kMaxWindowsPerWall; ++k) addWindow(*manyWindows, 1, 0, 0.1 + 0.2 * k, {2 + 4 * k, 0});
+    addWindow(*manyWindows, 1, 1, 1.0, {70, 0});
+    for (HouseModel* model : {otherMaterial.get(), manyWindows.get()}) {
         RecordingView view;
         CalculateWallValues(*model, view, 1);
         EXPECT_EQ(model->Zones(1).NodeCount, 5);

@@ -29,8 +29,10 @@ namespace {
 using namespace pelmora;
 
 const std::string kMakeSmaller = " Make the skylight smaller, or delete it, in the skylight editor.";
+// Each of zone 1's two skylights is named.
 const std::string kNoRoof = "Skylight 1 of zone 1 has no roof over it: another apartment is above the zone. "
-                            "Delete it in the skylight editor.";
+                            "Delete it in the skylight editor.\nSkylight 2 of zone 1 has no roof over it: "
+                            "another apartment is above the zone. Delete it in the skylight editor.";
 const std::string kFlatCeiling =
     "Skylight 1 of zone 1 is larger than the zone's ceiling: the skylights of zone "
     "1 cover 37.56 m², more than its ceiling of 36.00 m²." +

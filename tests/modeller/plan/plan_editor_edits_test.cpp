@@ -408,13 +408,15 @@ TEST_F(OpeningToolTest, AWallWithNoRoomLeftBesideItsOpeningsTakesNoMore) {
     editor.Press(PlanTool::InsertWindow);
     click({121, 42});
     EXPECT_EQ(model.Walls(one, 0).WindowCount, 0);
-    EXPECT_EQ(view.status, "Wall 1 of Zone 1 has 50 mm free beside its doors and windows, too little for a "
-                           "window: make them narrower, or delete one.");
     editor.Press(PlanTool::InsertDoor);
     click({121, 42});
     EXPECT_EQ(model.Walls(one, 0).DoorCount, 1);
-    EXPECT_EQ(view.status, "Wall 1 of Zone 1 has 50 mm free beside its doors and windows, too little for a "
-                           "door: make them narrower, or delete one.");
+    // Told in a box, whole.
+    const auto told = [](const char* element) {
+        return QString("Wall 1 of Zone 1 has 50 mm free beside its doors and windows, too little for a ") +
+               element + ": make them narrower, or delete one.";
+    };
+    EXPECT_EQ(view.messages.informations(), (std::vector<QString>{told("window"), told("door")}));
     EXPECT_EQ(view.beeps, 2);
     EXPECT_TRUE(dialogs.opened.empty());
 

@@ -1,5 +1,6 @@
 #include "plan_editor_fixture.h"
 
+#include "modeller/engine_input/simulation_run.h"
 #include "modeller/model/level_defaults.h"
 #include "plan_fixture.h"
 
@@ -56,6 +57,8 @@ PlanEditorTest::PlanEditorTest() {
     scale.SnapStep = 10;
     view.editor = &editor;
     editor.Dialogs = &dialogs;
+    // Edits are judged as the program judges them.
+    editor.Judge = FaultsSimulateFinds;
     dialogs.newZone.Name = "Living 1";
     dialogs.newZone.Colour = 0x0000FF;
     dialogs.newZone.Heated = dialogs.newZone.Cooled = true;

@@ -98,7 +98,7 @@ class ScriptedPlanDialogs : public pelmora::PlanDialogs {
 };
 
 // A model at magnification 2 (40 px a metre) with the factory defaults on level 1 and a 250 mm snap
-// (10 px), the editor in edit mode with the scripted dialogs.
+// (10 px), the editor in edit mode with the scripted dialogs, judging its edits as the program does.
 class PlanEditorTest : public ::testing::Test {
   protected:
     PlanEditorTest();

@@ -1,11 +1,13 @@
 #include "plan_fixture.h"
 
+#include "tests/support/climate_year.h"
 #include "tests/support/program_folder_mirror.h"
 
 #include <sqlite3.h>
 
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 namespace plan_test {
 
@@ -37,6 +39,23 @@ int addZone(pelmora::HouseModel& model, int level, std::initializer_list<std::pa
 
 int addRectangle(pelmora::HouseModel& model, int level, int x, int y, int w, int h, std::int32_t colour) {
     return addZone(model, level, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, colour);
+}
+
+std::function<void(pelmora::HouseModel&)> countingCardWriter(int& calls) {
+    return [&calls](pelmora::HouseModel& house) {
+        ++calls;
+        std::ofstream(std::filesystem::path(house.RootDir) / "SCRATCH") << " 9\r\n";
+    };
+}
+
+void giveSiteForARun(pelmora::HouseModel& model) {
+    model.ClimateFileName = "climat05.TXT";
+    model.ClimateZone = 5;
+    std::ofstream climate(std::filesystem::path(model.RootDir) / "Data/Climate" / model.ClimateFileName,
+                          std::ios::binary);
+    for (const std::string& record : test_support::climateYearRecords()) climate << record << "\r\n";
+    model.Latitude = -37.8;
+    model.Longitude = 145.0;
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -28,6 +29,13 @@ int addZone(pelmora::HouseModel& model, int level, std::initializer_list<std::pa
 
 // A rectangle from (x, y), w by h pixels, clockwise on the screen.
 int addRectangle(pelmora::HouseModel& model, int level, int x, int y, int w, int h, std::int32_t colour);
+
+// Gives the house a site that a run takes: climate 5, with a climate file of a year of 8760 records
+// written into the house's program folder, and a latitude and longitude well away from zero.
+void giveSiteForARun(pelmora::HouseModel& model);
+// A card writer that writes a card file of one line in the house's program folder and counts its
+// calls in `calls`, in place of the card writer of the main window.
+std::function<void(pelmora::HouseModel&)> countingCardWriter(int& calls);
 
 // A program folder laid out as the build lays it out, with an empty material database (wall tables
 // with two records each), empty product libraries, star bands and area correction of climate 5, in

@@ -305,9 +305,9 @@ TEST_F(ZoneCardsTest, ASkylightUnderTheSamplesUpperLevelIsRefused) {
     SilentPlanView view;
     YesToStairwells yes;
     ASSERT_FALSE(ScratchCalcs(m, view, yes));
-    EXPECT_EQ(ElementFaultMessages(CheckSkylightsStand(m)),
-              std::vector<std::string>{"Skylight 1 of zone 1 has no roof over it: the level above covers the "
-                                       "zone. Delete it in the skylight editor."});
+    EXPECT_EQ(ElementFaultsBox(CheckForErrors(m)),
+              "Skylight 1 of zone 1 has no roof over it: the level above "
+              "covers the zone. Delete it in the skylight editor.");
     try {
         cards();
         ADD_FAILURE() << "the card file was written";
@@ -316,7 +316,7 @@ TEST_F(ZoneCardsTest, ASkylightUnderTheSamplesUpperLevelIsRefused) {
     }
     m.Zones(kLiving).SkylightCount = 0;
     addSkylight(kBed2);
-    EXPECT_TRUE(CheckSkylightsStand(m).allOK());
+    EXPECT_EQ(ElementFaultsBox(CheckForErrors(m)), "");
     const std::vector<std::string> lines = cards();
     const auto skylight = card(lines, kBed2, 11);
     ASSERT_TRUE(skylight);
