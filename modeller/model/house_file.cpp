@@ -2,6 +2,7 @@
 
 #include "common/control_characters.h"
 #include "common/site_position.h"
+#include "modeller/model/building_physics.h"
 #include "modeller/model/defaults_file.h"
 #include "modeller/model/file_names.h"
 #include "modeller/model/level_default_record.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -525,6 +527,19 @@ void setClimateZone(ValueLineReader& in, HouseModel& m) {
     m.ClimateZone = (name[6] - '0') * 10 + (name[7] - '0');
 }
 
+// Gives every wall of each zone outline and every roof the solar absorptance of its colour, keeping a
+// stored one that is that absorptance as written (to the file's digits).
+void AbsorptancesOfColours(HouseModel& m) {
+    const auto keep = [](double& absorptance, std::int32_t colour) {
+        const double ofColour = ColourToAbsorptance(colour);
+        if (std::abs(absorptance - ofColour) > 1e-9) absorptance = ofColour;
+    };
+    for (int z = 1; z <= m.ZoneCount; ++z) {
+        for (int w = 0; w < m.Zones(z).NodeCount; ++w) keep(m.Walls(z, w).Absorptance, m.Walls(z, w).Colour);
+        keep(m.ZoneRoofs(z).Absorptance, m.ZoneRoofs(z).RoofColour);
+    }
+}
+
 void readInto(ValueLineReader& in, HouseModel& m) {
     in.record(m, fields(kHeader));
     checkFileNames(in, m);
@@ -563,6 +578,9 @@ void readInto(ValueLineReader& in, HouseModel& m) {
     // alike.  A file whose zones over one space disagree is read as its founding zone says: the space
     // every earlier run simulated was that zone's, and each zone over it now holds it too.
     HoldFoundersUnderFloorValues(m);
+    // The sun a wall or a roof takes in is the absorptance of its colour, the colour its editor shows.
+    // A file whose two disagree (edited by hand) is read as its colour says.
+    AbsorptancesOfColours(m);
 
     m.LastStairId = lastStairId(m);
     setClimateZone(in, m);

@@ -1,4 +1,5 @@
 #include "common/control_characters.h"
+#include "modeller/model/building_physics.h"
 #include "modeller/model/defaults_file.h"
 #include "modeller/model/house_file.h"
 #include "modeller/model/level_defaults.h"
@@ -119,7 +120,8 @@ std::unique_ptr<HouseModel> richHouse() {
             wall.ExtAddedR = -0.5; // written with "-" in the sign position
             wall.Length = 5.0;
             wall.ExtHeight = 2.4;
-            wall.Absorptance = 0.6;
+            wall.Colour = 0x00808080;
+            wall.Absorptance = pelmora::ColourToAbsorptance(wall.Colour);
             wall.Azimuth = 90.0 * w;
         }
         m->Walls(z, 1).AdjZone = z == 1 ? 2 : 0;
@@ -159,7 +161,7 @@ std::unique_ptr<HouseModel> richHouse() {
         sky.Clerestory = z == 3;
         sky.ShaftLength = 400;
         sky.ShaftR = 0.5;
-        m->ZoneRoofs(z) = {1, 2, 3, 1, 0.5, 22.5, 0.7, 0x00AABBCC};
+        m->ZoneRoofs(z) = {1, 2, 3, 1, 0.5, 22.5, pelmora::ColourToAbsorptance(0x00AABBCC), 0x00AABBCC};
         m->ZoneCeilings(z).Material = 1;
         m->ZoneCeilings(z).RoofSpace = 1;
         m->ZoneCeilings(z).AddedR = 3.5;
@@ -473,6 +475,7 @@ TEST(HouseFile, ZonesAndEavesAtFullCapacityKeepTheirExtraGroup) {
     m->ZoneCount = 1;
     m->Zones(1).Level = 1;
     m->Zones(1).NodeCount = pelmora::kMaxNodes;
+    pelmora::AllocateZoneProperties(*m, 1);
     for (int w = 0; w < pelmora::kMaxNodes; ++w) m->Walls(1, w).Start = {w, 2 * w};
     m->Walls(1, 50).WindowCount = 1;
     m->Eaves(1).Count = pelmora::kMaxEavesPoints;
