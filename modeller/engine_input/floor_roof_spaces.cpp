@@ -411,7 +411,11 @@ void GroupRoofSpaces(ZoneWriterRun& run) {
         const TRoofRec& roof = model.ZoneRoofs(founder);
         g.Slope = roof.Slope;
         g.Absorptance = roof.Absorptance;
-        g.RoofGapCode = roof.RoofGapCode;
+        // The face of the roof lining the space sees is its insulation's ("GR"), as the roof editor
+        // shows it, whatever code the roof record keeps beside it.
+        MaterialTable& insulation = run.tables.RoofForm.insulationtable;
+        SeekElementRecord(insulation, roof.Insulation, "the roof of " + ZoneText(model, founder));
+        g.RoofGapCode = static_cast<std::int32_t>(insulation.FieldAsInteger("GR"));
         g.RoofSpace = model.ZoneCeilings(founder).RoofSpace;
         g.RoofShape = roof.RoofShape;
     }

@@ -143,7 +143,7 @@ struct TRoofRec {
     std::int32_t Material = 0;    // record of "Roofmaterial.DB"
     std::int32_t Insulation = 0;  // record of "RoofInsulation.DB"
     std::int32_t RoofShape = 0;   // 0..3
-    std::int32_t RoofGapCode = 0; // "GR" of the insulation row
+    std::int32_t RoofGapCode = 0; // "GR" of the insulation row; a run reads the row
     double AddedR = 0.0;          // m2K/W
     double Slope = 0.0;           // degrees
     double Absorptance = 0.0;     // solar absorptance of RoofColour

@@ -309,27 +309,34 @@ TEST_F(ZoneSpaces, TheChecksRefuseEveryRoofSpaceTheWriterRefuses) {
 }
 
 // The roof space's radiation link between roof and ceiling is the section of the lining its zone card
-// gives: the dark one (127) with emittance 0.82, the reflective one (128) with 0.05, whatever gap code
-// the roof holds, a stored record's 0 and codes past the editor's among them.  Zone 2 lies under the
-// slab; the roof space takes zones 3 (air), 4 (underside of roof) and 5 (top of ceiling).
-TEST_F(ZoneSpaces, TheRoofSpacesRadiationSectionFollowsTheLiningsEmittance) {
+// gives: the dark one (127) with emittance 0.82, the reflective one (128) with 0.05.  The lining is the
+// one the roof's insulation gives it, as the roof editor shows it, whatever gap code the roof record
+// keeps beside it (a file edited by hand, a stored record's 0, codes past the editor's).  Zone 2 lies
+// under the slab; the roof space takes zones 3 (air), 4 (underside of roof) and 5 (top of ceiling).
+TEST_F(ZoneSpaces, TheRoofSpacesRadiationSectionFollowsTheLiningOfTheRoofsInsulation) {
     const int zone = addZone(0, 0, 5, 5);
-    for (const int code : {0, 1, 2, 3, 4, 7}) {
-        lines_->clear();
-        model_->ZoneRoofs(zone).RoofGapCode = code;
-        writeAll();
-        ASSERT_EQ(model_->RoofSpaceGroupCount, 1) << code;
-        const auto space = cards(3, 0);
-        ASSERT_EQ(space.size(), 1u) << code;
-        const std::string emittance = zoneField(space[0], 9);
-        const int section = emittance == "  0.82" ? 127 : 128;
-        EXPECT_TRUE(emittance == "  0.82" || emittance == "  0.05") << code << ": " << emittance;
-        EXPECT_EQ(emittance == "  0.82", code == 1) << code;
-        for (const int node : {4, 5}) {
-            EXPECT_EQ(cards(node, section).size(), 1u) << "gap code " << code << ", zone " << node;
-            EXPECT_TRUE(cards(node, 255 - section).empty()) << "gap code " << code << ", zone " << node;
+    const struct {
+        int insulation; // record of "RoofInsulation.DB"
+        bool dark;
+    } linings[] = {{1, true}, {2, false}, {6, false}, {7, true}}; // none, sarking, foil-faced, bulk
+    for (const auto& lining : linings)
+        for (const int code : {0, 1, 2, 7}) {
+            SCOPED_TRACE("insulation " + std::to_string(lining.insulation) + ", gap code " +
+                         std::to_string(code));
+            lines_->clear();
+            model_->ZoneRoofs(zone).Insulation = lining.insulation;
+            model_->ZoneRoofs(zone).RoofGapCode = code;
+            writeAll();
+            ASSERT_EQ(model_->RoofSpaceGroupCount, 1);
+            const auto space = cards(3, 0);
+            ASSERT_EQ(space.size(), 1u);
+            EXPECT_EQ(zoneField(space[0], 9), lining.dark ? "  0.82" : "  0.05");
+            const int section = lining.dark ? 127 : 128;
+            for (const int node : {4, 5}) {
+                EXPECT_EQ(cards(node, section).size(), 1u) << "zone " << node;
+                EXPECT_TRUE(cards(node, 255 - section).empty()) << "zone " << node;
+            }
         }
-    }
 }
 
 TEST_F(ZoneSpaces, ACeilingWithLittleExposedAreaStillNamesARoofSpaceThatExists) {
