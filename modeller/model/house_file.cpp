@@ -527,16 +527,27 @@ void setClimateZone(ValueLineReader& in, HouseModel& m) {
     m.ClimateZone = (name[6] - '0') * 10 + (name[7] - '0');
 }
 
-// Gives every wall of each zone outline and every roof the solar absorptance of its colour, keeping a
-// stored one that is that absorptance as written (to the file's digits).
-void AbsorptancesOfColours(HouseModel& m) {
-    const auto keep = [](double& absorptance, std::int32_t colour) {
-        const double ofColour = ColourToAbsorptance(colour);
-        if (std::abs(absorptance - ofColour) > 1e-9) absorptance = ofColour;
-    };
+// The values a house file keeps beside the ones they follow from are worked out again from them, as
+// every route sets them: each wall and roof the solar absorptance of its colour, each window and door
+// the area of its width and height.  A file edited by hand whose two disagree is read as the one its
+// editor shows says, and a house runs alike before it is saved and after it is opened again (the file
+// keeps 15 digits, and an area such as 2.10 x 0.75 m kept so would round the other way on the card).
+void TakeDerivedValues(HouseModel& m) {
+    const auto follow = [](double& stored, double derived) { stored = derived; };
     for (int z = 1; z <= m.ZoneCount; ++z) {
-        for (int w = 0; w < m.Zones(z).NodeCount; ++w) keep(m.Walls(z, w).Absorptance, m.Walls(z, w).Colour);
-        keep(m.ZoneRoofs(z).Absorptance, m.ZoneRoofs(z).RoofColour);
+        for (int w = 0; w < m.Zones(z).NodeCount; ++w) {
+            TWallRec& wall = m.Walls(z, w);
+            follow(wall.Absorptance, ColourToAbsorptance(wall.Colour));
+            for (int i = 1; i <= wall.WindowCount; ++i) {
+                TWindowRec& window = m.WallWindows(z, w, i);
+                follow(window.ElementArea, window.Width * window.Height);
+            }
+            for (int i = 1; i <= wall.DoorCount; ++i) {
+                TDoorRec& door = m.WallDoors(z, w, i);
+                follow(door.ElementArea, door.Width * door.Height);
+            }
+        }
+        follow(m.ZoneRoofs(z).Absorptance, ColourToAbsorptance(m.ZoneRoofs(z).RoofColour));
     }
 }
 
@@ -578,9 +589,8 @@ void readInto(ValueLineReader& in, HouseModel& m) {
     // alike.  A file whose zones over one space disagree is read as its founding zone says: the space
     // every earlier run simulated was that zone's, and each zone over it now holds it too.
     HoldFoundersUnderFloorValues(m);
-    // The sun a wall or a roof takes in is the absorptance of its colour, the colour its editor shows.
-    // A file whose two disagree (edited by hand) is read as its colour says.
-    AbsorptancesOfColours(m);
+    // A wall's or roof's absorptance is that of its colour, an opening's area that of its size.
+    TakeDerivedValues(m);
 
     m.LastStairId = lastStairId(m);
     setClimateZone(in, m);
