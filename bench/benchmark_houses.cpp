@@ -654,6 +654,15 @@ void writeWingTwoStorey(const fs::path& folder, int) {
     });
 }
 
+void writeRaisedLivingTwoStorey(const fs::path& folder, int) {
+    writeTwoStoreyUnderBuilding(folder, [](HouseModel& m) {
+        // Living (zone 1) on a suspended timber floor over an enclosed under-floor space of its own,
+        // 0.6 m high; the Kitchen (zone 2) stays on the slab.
+        constexpr int kLiving = 1, kTimberFloor = 2; // zone; record of ExtFloormaterial.DB
+        suspendFloors(m, {kLiving}, kTimberFloor, kEnclosedFloor);
+    });
+}
+
 std::unique_ptr<HouseModel> readHouseFile(const fs::path& folder, MaterialTables& tables,
                                           const std::string& houseFile) {
     auto model = std::make_unique<HouseModel>();
@@ -747,6 +756,7 @@ const std::vector<BenchmarkHouse>& benchmarkHouses() {
          true},
         {"two-storey-shaded", 20, writeShadedTwoStorey, 0, true},
         {"two-storey-wing", 20, writeWingTwoStorey, 0, true},
+        {"two-storey-raised", 20, writeRaisedLivingTwoStorey, 0, true},
         {"row1", kSampleClimate, writeRowHouse, 1, true},
         {"row10", kSampleClimate, writeRowHouse, 10, true},
         {"row30", kSampleClimate, writeRowHouse, 30, false},

@@ -9,7 +9,8 @@
 //   - the modeller's two sample house files, through the same pass and writer, and the two-storey one
 //     again with a taller ground floor and a building to its north, and once more with its kitchen
 //     pulled out beyond the upper storey as a single-storey wing with a tall outer wall, under the
-//     same building;
+//     same building, and once more with its Living on a raised floor beside the Kitchen on the slab,
+//     under the same building;
 //   - three houses that carry every kind of space the writer writes (enclosed and open under-floor
 //     spaces, roof spaces lined with foil and without, skylights, raked ceilings, an upper floor over
 //     outside air), drawn and written the same way.
@@ -95,6 +96,12 @@ void writeShadedTwoStorey(const std::filesystem::path& folder, int);
 // other wall at the sample's 2.4 m, and the building of writeShadedTwoStorey 4 m north of the house,
 // written into `folder` (made by prepareFolder for climate 20) through the pass and the card writer.
 void writeWingTwoStorey(const std::filesystem::path& folder, int);
+
+// The modeller's two-storey sample house with its Living on a suspended timber floor 0.6 m above the
+// ground, over an enclosed under-floor space of its own, its Kitchen on the slab, and the building of
+// writeShadedTwoStorey 4 m north of the house, written into `folder` (made by prepareFolder for climate
+// 20) through the pass and the card writer.
+void writeRaisedLivingTwoStorey(const std::filesystem::path& folder, int);
 
 // Reads the program folder's house file `houseFile` (a name in its house folder) and writes it into
 // `folder` (made by prepareFolder for the house's climate) through the pass and the card writer.

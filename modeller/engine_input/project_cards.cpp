@@ -616,7 +616,8 @@ void MapObstructions(Scratch& s) {
     ResetObstructions(s);
     const double pxPerMetre = PixelsPerMetre(m);
     const ObstructionFrame frame(m);
-    // An obstruction's height is measured from the ground floor; a wall sees it from its own floor.
+    // An obstruction's height is measured from the house's ground floor, the lowest floor of its
+    // ground level; a wall sees it from its own floor.
     const ZoneFloorHeights floors = FloorHeightsOf(s);
     ForEachExternalWall(m, [&](int z, int w) {
         TWallRec& wall = m.Walls(z, w);

@@ -36,7 +36,8 @@ void ResetObstructions(Scratch& scratch);
 // Gives every external wall, and each window on it, the obstructions of the plan side it faces, each
 // measured from the house as the obstructions dialog shows it: D from the house's outermost wall on
 // that side, L1 and L2 along the side from the house's left (top and bottom sides) or top (right and
-// left sides) end.  Its height is measured from the ground floor: a wall or window sees it from its
+// left sides) end.  Its height is measured from the house's ground floor, the lowest floor of the
+// ground level's zones, so that it has one top for the whole house: a wall or window sees it from its
 // zone's floor (FloorHeightsOf), so the material tables must be open.  Raises ScratchError for an
 // obstruction in use that stands at no distance or less.
 void MapObstructions(Scratch& scratch);

@@ -165,7 +165,13 @@ ZoneFloorHeights::ZoneFloorHeights(const HouseModel& model, const GroundFloorRai
         levelBelow = base;
     }
     building_ = model.ZoneCount == 0 ? model.LevelDefaults(1).DefExtHeight / 1000.0 : 0.0;
-    for (int z = 1; z <= model.ZoneCount; ++z) building_ = std::max(building_, at(z).Top());
+    bool grounded = false;
+    for (int z = 1; z <= model.ZoneCount; ++z) {
+        building_ = std::max(building_, at(z).Top());
+        if (LevelOf(model, z) != 1) continue;
+        groundFloor_ = grounded ? std::min(groundFloor_, at(z).Raise) : at(z).Raise;
+        grounded = true;
+    }
 }
 
 } // namespace pelmora

@@ -18,8 +18,9 @@
 // on the level below: the highest floor of that level plus its default external wall height.
 //
 // A zone of the ground level stands on the ground, raised by its own under-floor space where its floor
-// has one; the zones above carry that raise up with them.  Obstruction heights are measured from the
-// ground floor, the floor of the ground-level zone a zone stands on.
+// has one; the zones above carry that raise up with them.  The house has one ground floor, the lowest
+// floor of the ground level's zones: an obstruction's height is measured from it, so that every wall
+// and window of the house sees one top of it, whichever ground-level zone it stands on.
 #pragma once
 
 #include "modeller/model/house_model.h"
@@ -55,9 +56,9 @@ class ZoneFloorHeights {
     // `raise` gives the raise of each ground-level zone's floor; none: every one stands on the ground.
     explicit ZoneFloorHeights(const HouseModel& model, const GroundFloorRaise& raise = {});
 
-    // The height of the zone's floor above the floor of the ground-level zone it stands on (m); 0 for a
-    // zone of the ground level.
-    double AboveGroundFloor(int zone) const { return at(zone).Floor; }
+    // The height of the zone's floor above the house's ground floor, the lowest floor of the ground
+    // level's zones (m); 0 for a zone of the ground level that stands as low as any.
+    double AboveGroundFloor(int zone) const { return AboveGround(zone) - groundFloor_; }
     // The height of the zone's floor above the ground (m).
     double AboveGround(int zone) const { return at(zone).Raise + at(zone).Floor; }
     // The height the zone's walls reach above its floor (m): ZoneCeilingHeight.
@@ -68,8 +69,8 @@ class ZoneFloorHeights {
 
   private:
     struct Standing {
-        double Floor = 0.0;   // m above the ground floor it stands on
-        double Raise = 0.0;   // m, that ground floor above the ground
+        double Floor = 0.0;   // m above the floor of the ground-level zone it stands on
+        double Raise = 0.0;   // m, that zone's floor above the ground
         double Ceiling = 0.0; // m above its floor
         double AboveGround() const { return Raise + Floor; }
         double Top() const { return Raise + Floor + Ceiling; }
@@ -78,6 +79,7 @@ class ZoneFloorHeights {
 
     std::vector<Standing> zones_; // [zone], entry 0 unused
     double building_ = 0.0;       // m
+    double groundFloor_ = 0.0;    // m above the ground; 0 for a house without ground-level zones
 };
 
 } // namespace pelmora

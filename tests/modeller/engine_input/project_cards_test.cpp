@@ -277,6 +277,108 @@ TEST_F(WriterTest, AnUpperWallSeesAnObstructionFromItsOwnFloor) {
     }
 }
 
+// A building 7 m high 4 m north of the house has one top, 7 m above the house's ground floor, the
+// lowest floor of its ground level, whichever ground-level room a wall or window stands on.  Living
+// (8 m by 6 m) and the Kitchen east of it (6 m by 6 m) share one north wall line, each with a north
+// window; in the houses of two levels Bed 1 stands over Living and Bed 2 over the Kitchen, their floors
+// 2.4 + 0.3 m above the room below.  Figures by hand: 7 m less each room's floor above the lowest one.
+TEST_F(WriterTest, AnObstructionHasOneTopForEveryWindowOfTheHouse) {
+    constexpr int kSuspendedTimber = 2; // a suspended floor over an under-floor space
+    const struct {
+        const char* what;
+        double living, kitchen;   // m, the under-floor space each stands on; 0: the slab
+        bool bedrooms;            // a second level of Bed 1 over Living and Bed 2 over the Kitchen
+        double top;               // m, the building's top above the ground
+        std::vector<double> sees; // m, the building above each room's floor: Living, Kitchen, Bed 1, 2
+        std::vector<std::string> screenHeights;
+    } cases[] = {
+        {"Living on a 0.6 m suspended floor, the Kitchen on the slab",
+         0.6,
+         0.0,
+         false,
+         7.0,
+         {7.0 - 0.6, 7.0},
+         {"  6.40", "  7.00"}},
+        {"the same house with its bedrooms",
+         0.6,
+         0.0,
+         true,
+         7.0,
+         {7.0 - 0.6, 7.0, 7.0 - 0.6 - 2.7, 7.0 - 2.7},
+         {"  6.40", "  7.00", "  3.70", "  4.30"}},
+        {"the Kitchen raised 1.2 m, Living on the slab",
+         0.0,
+         1.2,
+         true,
+         7.0,
+         {7.0, 7.0 - 1.2, 7.0 - 2.7, 7.0 - 1.2 - 2.7},
+         {"  7.00", "  5.80", "  4.30", "  3.10"}},
+        {"both on 0.6 m suspended floors, alike", 0.6, 0.6, false, 7.6, {7.0, 7.0}, {"  7.00", "  7.00"}},
+        {"both on 0.6 m suspended floors, with bedrooms",
+         0.6,
+         0.6,
+         true,
+         7.6,
+         {7.0, 7.0, 7.0 - 2.7, 7.0 - 2.7},
+         {"  7.00", "  7.00", "  4.30", "  4.30"}},
+        {"both on the slab",
+         0.0,
+         0.0,
+         true,
+         7.0,
+         {7.0, 7.0, 4.3, 4.3},
+         {"  7.00", "  7.00", "  4.30", "  4.30"}},
+    };
+    HouseModel& m = *model_;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.ZoneCount = 0;
+        m.LevelCount = c.bedrooms ? 2 : 1;
+        TObstructionRec& ob = m.SiteObstructions(1)(1);
+        ob.D = 4.0;
+        ob.L1 = -5.0;
+        ob.L2 = 20.0;
+        ob.H = 7.0;
+        std::vector<int> rooms;
+        for (int level = 1; level <= m.LevelCount; ++level) {
+            const int west = AddBoxZone(8.0, 6.0, 10.0, 10.0, level);
+            const int east = AddBoxZone(6.0, 6.0, 18.0, 10.0, level);
+            rooms.insert(rooms.end(), {west, east});
+            m.Walls(west, 1).AdjZone = east;
+            m.Walls(east, 3).AdjZone = west;
+            AddWindow(west, 0, 4.0);
+            AddWindow(east, 0, 3.0);
+        }
+        if (c.bedrooms) {
+            m.CommonFloorArea(1, 3) = m.CommonFloorArea(3, 1) = 48.0;
+            m.CommonFloorArea(2, 4) = m.CommonFloorArea(4, 2) = 36.0;
+        }
+        const double raised[] = {c.living, c.kitchen}; // m
+        for (int z = 1; z <= 2; ++z) {
+            if (raised[z - 1] == 0.0) continue;
+            m.ZoneExtFloors(z).Material = kSuspendedTimber;
+            m.ZoneExtFloors(z).UnderFloorHeight = raised[z - 1] * 1000.0;
+        }
+        OpenTables();
+        BuildScreens(*scratch_);
+        // Each room's floor above the ground as its heights card writes it.
+        const ZoneFloorHeights floors = FloorHeightsOf(*scratch_);
+        ASSERT_EQ(rooms.size(), c.sees.size());
+        for (std::size_t i = 0; i < rooms.size(); ++i) {
+            const int z = rooms[i];
+            EXPECT_NEAR(m.Walls(z, 0).WallObstructions(1).RelativeHeight, c.sees[i], 1e-9) << "zone " << z;
+            EXPECT_NEAR(floors.AboveGround(z) + m.WallWindows(z, 0, 1).WindowObstructions(1).RelativeHeight,
+                        c.top, 1e-9)
+                << "zone " << z << ": the top its window sees";
+            EXPECT_NEAR(m.WallWindows(z, 0, 1).WindowObstructions(1).RelativeHeight, c.sees[i], 1e-9)
+                << "zone " << z;
+            EXPECT_EQ(ScreenText(m.WallWindows(z, 0, 1).WindowObstructions(1), "the window").substr(0, 6),
+                      c.screenHeights[i])
+                << "zone " << z;
+        }
+    }
+}
+
 // An obstruction at no distance from the house, or a negative one, would stand inside or behind the
 // walls facing it: the run is refused with the obstruction named, not run without it.
 TEST_F(WriterTest, AnObstructionAtTheHouseOrBehindItsWallsIsRefused) {

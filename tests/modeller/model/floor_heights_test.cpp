@@ -93,12 +93,15 @@ TEST(FloorHeights, AFloorStandsOnTheWallsBeneathItLevelByLevel) {
     EXPECT_NEAR(heights.AboveGroundFloor(top), 3.1 + 0.3 + 2.4 + 0.3, 1e-12);
 
     // The ground rooms raised on their under-floor spaces, 0.45 m and 0.6 m: the upper room stands on
-    // the east room, the higher top, and carries its raise; its floor above the ground floor is the
-    // same.
+    // the east room, the higher top, and carries its raise.  The house's ground floor is the lowest of
+    // the ground level's, the east room's: the other ground rooms stand 0.15 m above it.
     heights = ZoneFloorHeights(*m, [&](int zone) { return zone == east ? 0.45 : 0.6; });
     EXPECT_NEAR(heights.AboveGround(west), 0.6, 1e-12);
     EXPECT_NEAR(heights.AboveGround(upper), 0.45 + 3.1 + 0.3, 1e-12);
     EXPECT_NEAR(heights.AboveGroundFloor(upper), 3.1 + 0.3, 1e-12);
+    EXPECT_NEAR(heights.AboveGroundFloor(east), 0.0, 1e-12);
+    EXPECT_NEAR(heights.AboveGroundFloor(west), 0.6 - 0.45, 1e-12);
+    EXPECT_NEAR(heights.AboveGroundFloor(wing), 0.6 - 0.45, 1e-12);
     EXPECT_NEAR(heights.BuildingHeight(), 0.45 + 3.1 + 0.3 + 2.4 + 0.3 + 2.5, 1e-12);
 
     // A room on level 3 over nothing stands level with the top room; on its own on level 3 it stands
