@@ -7,9 +7,9 @@
 
 namespace pelmora {
 
-std::string AboveCeilingName(const AboveCeilingNames& names, int kind) {
-    if (kind < 0 || kind >= static_cast<int>(names.size())) return std::to_string(kind);
-    return std::string(names[static_cast<std::size_t>(kind)]);
+std::string AboveCeilingName(int kind) {
+    if (kind < 0 || kind >= static_cast<int>(kAboveCeilingNames.size())) return std::to_string(kind);
+    return std::string(kAboveCeilingNames[static_cast<std::size_t>(kind)]);
 }
 
 std::vector<int> RoofSpaceGroup(const HouseModel& model, int zone) {
@@ -57,8 +57,7 @@ void KeepOneKindPerRoofSpace(HouseModel& model, const std::vector<CeilingAsBuilt
 }
 
 std::vector<std::string> CeilingChangeLines(const HouseModel& model,
-                                            const std::vector<CeilingAsBuilt>& before,
-                                            const AboveCeilingNames& names, int except) {
+                                            const std::vector<CeilingAsBuilt>& before, int except) {
     std::vector<std::string> lines;
     const std::vector<CeilingAsBuilt> after = CeilingsAsBuilt(model);
     const std::size_t zones = std::min(after.size(), before.size());
@@ -72,8 +71,7 @@ std::vector<std::string> CeilingChangeLines(const HouseModel& model,
         if (zone == except || !(kindChanged || slopeChanged)) continue;
         std::string line = ZoneNameText(model, zone) + ": ";
         if (kindChanged) {
-            line += "\"" + AboveCeilingName(names, was.kind) + "\" becomes \"" +
-                    AboveCeilingName(names, is.kind) + "\"";
+            line += "\"" + AboveCeilingName(was.kind) + "\" becomes \"" + AboveCeilingName(is.kind) + "\"";
             if (slopeChanged) line += ", and ";
         }
         if (slopeChanged)

@@ -102,7 +102,7 @@ class AboveCeilingRoutes : public ::testing::Test {
 };
 
 TEST_F(AboveCeilingRoutes, EveryChangeAllRouteGivesTheCardOfTheRoofsSetOneByOne) {
-    // The oracle: the four roofs set to "Neighbour, no Roof" one at a time in the roof editor.
+    // The oracle: the four roofs set to "Another Apartment" one at a time in the roof editor.
     House byHand(folder_.path(), kSingleLevel, true);
     const std::string before = byHand.Card();
     ASSERT_EQ(RoofSpaces(before), 4) << "each zone of the sample lies under a roof space of its own";
@@ -259,6 +259,29 @@ TEST_F(AboveCeilingRoutes, ChangeAllOfCeilingsNamesTheZonesWhoseKindItChangesBef
     }
 }
 
+// What stands above a ceiling is one value of the zone, so both editors' "Change All" ask about the same
+// change in the same words, whichever of them the user gives it in: every kind but the sample's own,
+// each zone's line alike; another apartment above is called so by both.
+TEST_F(AboveCeilingRoutes, BothChangeAllQuestionsNameEachKindAlike) {
+    House h(folder_.path(), kSingleLevel, true);
+    const DefaultChangeChoice all{0, 0, 0};
+    for (int kind = 1; kind <= kAboveAnotherApartment; ++kind) {
+        SCOPED_TRACE(kind);
+        const std::string byRoof = ElementsToDefaultQuestion(
+            *h.model, DefaultKind::Roof,
+            h.Shown<RoofEditor>([kind](RoofEditor& e) { e.RoofVentRG.SetItemIndex(kind); }), all);
+        const std::string byCeiling = ElementsToDefaultQuestion(
+            *h.model, DefaultKind::Ceiling,
+            h.Shown<CeilingEditor>([kind](CeilingEditor& e) { e.AboveRG.SetItemIndex(kind); }), all);
+        EXPECT_NE(byRoof, "");
+        EXPECT_EQ(byRoof, byCeiling);
+        if (kind == kAboveAnotherApartment)
+            EXPECT_NE(byRoof.find("Zone 1 (Living): \"Unvented Cavity\" becomes \"Another Apartment\"\n"),
+                      std::string::npos)
+                << byRoof;
+    }
+}
+
 // The house file keeps both of its fields for what stands above a ceiling, the roof's and the
 // ceiling's, written alike.  A file whose two disagree is read as the ceiling's says, which is what
 // every earlier run simulated: the roof editor then shows it, the card runs it, and the file is
@@ -284,7 +307,7 @@ TEST_F(AboveCeilingRoutes, AHouseFileWhoseRoofAndCeilingDisagreeIsReadAsItsCeili
 
     const struct {
         const char* name;
-        std::size_t line; // the field set to "Neighbour, no Roof" in the cavity's file
+        std::size_t line; // the field set to "Another Apartment" in the cavity's file
         int shown;
         const std::vector<std::string>& written;
         const std::string& card;
@@ -335,7 +358,7 @@ TEST_F(AboveCeilingRoutes, ADefaultsFileWhoseRoofAndCeilingDisagreeIsReadAsItsCe
 
     const struct {
         const char* name;
-        std::size_t line; // the default set to "Neighbour, no Roof" in the cavity's file
+        std::size_t line; // the default set to "Another Apartment" in the cavity's file
         int shown;
     } cases[] = {
         {"the ceiling's default says a cavity, the roof's a neighbour's", changed[1], 0},
