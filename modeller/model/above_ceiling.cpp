@@ -69,6 +69,10 @@ std::vector<std::string> CeilingChangeLines(const HouseModel& model,
         // Slopes are told as the editors show them, so a change too small to show is none.
         const bool slopeChanged = common::angleText(is.slope) != common::angleText(was.slope);
         if (zone == except || !(kindChanged || slopeChanged)) continue;
+        // A ceiling the level above covers wholly runs as the floor between the levels: what stands
+        // above it and its slope are not simulated, so changing them changes nothing the user need
+        // be asked about.
+        if (ExposedCeilingPlan(model, zone) == 0.0) continue;
         std::string line = ZoneNameText(model, zone) + ": ";
         if (kindChanged) {
             line += "\"" + AboveCeilingName(was.kind) + "\" becomes \"" + AboveCeilingName(is.kind) + "\"";

@@ -54,7 +54,8 @@ std::vector<CeilingAsBuilt> CeilingsAsBuilt(const HouseModel& model);
 void KeepOneKindPerRoofSpace(HouseModel& model, const std::vector<CeilingAsBuilt>& before);
 
 // One line for every zone but `except` whose ceiling differs from `before` in what stands above it or
-// in the slope it is simulated at:
+// in the slope it is simulated at, where the card runs that ceiling: a ceiling that the level above
+// covers wholly (with the shared areas `model` holds) is left out.
 //   Zone 1 (Living): "Roof, no Cavity" becomes "Unvented Cavity", and its ceiling's slope goes from 22
 //   to 0 degrees
 std::vector<std::string> CeilingChangeLines(const HouseModel& model,

@@ -96,6 +96,22 @@ std::function<void(CeilingEditor&)> Tick(std::vector<int> zones) {
 // The living room's ceiling raked under its roof, which has no cavity.
 const auto kRaked = [](CeilingEditor& e) { e.AboveRG.SetItemIndex(kRoofNoCavity); };
 
+// Where card `after` differs from card `before` other than by definitions of materials and
+// constructions (" 2" lines) added to it: the first line of either that is not a shared line in order,
+// or empty where the zones, their surfaces and everything else the engine runs are as they were.
+std::string BesidesDefinitions(const std::string& before, const std::string& after) {
+    const std::vector<std::string> was = Lines(before), is = Lines(after);
+    std::size_t i = 0;
+    for (const std::string& line : is) {
+        if (i < was.size() && line == was[i]) {
+            ++i;
+        } else if (!line.starts_with(" 2")) {
+            return "added: \"" + line + "\"";
+        }
+    }
+    return i == was.size() ? std::string() : "lost: \"" + was[i] + "\"";
+}
+
 class AboveCeilingRoutes : public ::testing::Test {
   protected:
     ProgramFolder folder_;
@@ -279,6 +295,55 @@ TEST_F(AboveCeilingRoutes, BothChangeAllQuestionsNameEachKindAlike) {
             EXPECT_NE(byRoof.find("Zone 1 (Living): \"Unvented Cavity\" becomes \"Another Apartment\"\n"),
                       std::string::npos)
                 << byRoof;
+    }
+}
+
+// A ceiling that the level above covers wholly runs as the floor between the levels: what the house
+// holds above it, and its slope, are not simulated.  In the two-storey sample the living room and the
+// kitchen lie wholly under the bedrooms; "Change All" of ceilings or roofs still changes them as it
+// changes every zone chosen, but its question names only the bedrooms, whose ceilings the card runs,
+// and asks nothing where only covered ceilings change, which leave the card as it was.
+TEST_F(AboveCeilingRoutes, ChangeAllAsksOnlyAboutCeilingsTheCardRuns) {
+    const fs::path twoStorey = fs::path(PROGRAM_FOLDER) / "house" / "Sample two storey_1.VOR";
+    const auto raked = [](House& h) { return h.Shown<CeilingEditor>(kRaked); };
+    const auto apartment = [](House& h) { return h.Shown<RoofEditor>(kNeighbourRoof); };
+    const std::string rakedLine = "\"Unvented Cavity\" becomes \"Roof, no Cavity\", and its ceiling's slope "
+                                  "goes from 0 to 22 degrees\n";
+    const std::string apartmentLine = "\"Unvented Cavity\" becomes \"Another Apartment\"\n";
+    const struct {
+        const char* name;
+        DefaultKind kind;
+        std::function<ShownDefaults(House&)> shown;
+        int levels; // 0 all levels, 1 this level (level 1)
+        std::string asked;
+        std::int32_t given; // what stands above the ceilings of the levels chosen then
+    } cases[] = {
+        {"ceilings raked under their roofs, all levels", DefaultKind::Ceiling, raked, 0,
+         "This default changes the ceilings of these zones:\nZone 3 (Bed 1): " + rakedLine +
+             "Zone 4 (Bed 2): " + rakedLine + "Change them?",
+         kRoofNoCavity},
+        {"ceilings raked under their roofs, the ground level", DefaultKind::Ceiling, raked, 1, "",
+         kRoofNoCavity},
+        {"another apartment above, all levels", DefaultKind::Roof, apartment, 0,
+         "This default changes the ceilings of these zones:\nZone 3 (Bed 1): " + apartmentLine +
+             "Zone 4 (Bed 2): " + apartmentLine + "Change them?",
+         kAnotherApartment},
+        {"another apartment above, the ground level", DefaultKind::Roof, apartment, 1, "", kAnotherApartment},
+    };
+    bool mirrored = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        House h(folder_.path(), twoStorey, !mirrored);
+        mirrored = true;
+        const std::string before = h.Card();
+        const DefaultChangeChoice choice{0, c.levels, 0};
+        const ShownDefaults shown = c.shown(h);
+        EXPECT_EQ(ElementsToDefaultQuestion(*h.model, c.kind, shown, choice), c.asked);
+        EXPECT_EQ(ChangeElementsToDefault(*h.model, c.kind, shown, choice, h.context->judge), "");
+        for (int z = 1; z <= h.model->ZoneCount; ++z)
+            if (c.levels == 0 || h.model->Zones(z).Level == 1)
+                EXPECT_EQ(h.model->ZoneCeilings(z).RoofSpace, c.given) << "zone " << z;
+        if (c.asked.empty()) EXPECT_EQ(BesidesDefinitions(before, h.Card()), "");
     }
 }
 
