@@ -57,6 +57,8 @@ MessageBox::MessageBox(QWidget* parent, const QString& title, const QString& tex
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    constexpr int kGapBeforeScrollBar = 8; // px
+    text_->setContentsMargins(0, 0, kGapBeforeScrollBar, 0);
     textArea_ = new QScrollArea(this);
     textArea_->setWidget(text_);
     textArea_->setWidgetResizable(true);

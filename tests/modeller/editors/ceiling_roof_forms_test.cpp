@@ -136,7 +136,7 @@ TEST_F(CeilingRoofFormsTest, TheRoofAndCeilingDialogsNameEachKindAboveTheCeiling
     for (const platform::RadioGroup* group : {roof.RoofVentRG, ceiling.AboveRG}) {
         QStringList shown;
         for (int i = 0; i < group->count(); ++i) shown << group->item(i)->text();
-        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(shown.join(" | ").toStdString(), expected.join(" | ").toStdString());
     }
     roof.reject();
     ceiling.reject();
