@@ -204,8 +204,8 @@ std::string CeilingEditor::SharingRefusal(int zone) const {
     const int chosen = AboveRG.ItemIndex();
     const int kind = model_.ZoneCeilings(zone).RoofSpace;
     if (zone == selection_.CurrentZone || kind == chosen) return {};
-    return ZoneNameText(model_, zone) + " has \"" + AboveCeilingName(ceiling_text::kAboveItems, kind) +
-           "\" above its ceiling. Only zones with \"" + AboveCeilingName(ceiling_text::kAboveItems, chosen) +
+    return ZoneNameText(model_, zone) + " has \"" + AboveCeilingName(kind) +
+           "\" above its ceiling. Only zones with \"" + AboveCeilingName(chosen) +
            "\" above their ceilings share this roof space";
 }
 
@@ -315,8 +315,7 @@ bool CeilingEditor::StoreValues() {
     for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
         if (group(slot) != 0) ChangeRoofValues(group(slot));
     KeepOneKindPerRoofSpace(model_, before);
-    storedNotice_ = ChangedZonesText(ceiling_text::kGroupChanged,
-                                     CeilingChangeLines(model_, before, ceiling_text::kAboveItems, zone));
+    storedNotice_ = ChangedZonesText(ceiling_text::kGroupChanged, CeilingChangeLines(model_, before, zone));
     return true;
 }
 

@@ -253,8 +253,7 @@ bool RoofEditor::StoreValues() {
     ChangeRoofValues(zone);
     for (int z : GroupZones()) ChangeRoofValues(z);
     KeepOneKindPerRoofSpace(model_, before);
-    storedNotice_ =
-        ChangedZonesText(roof_text::kGroupChanged, CeilingChangeLines(model_, before, kRoofSpaceNames, zone));
+    storedNotice_ = ChangedZonesText(roof_text::kGroupChanged, CeilingChangeLines(model_, before, zone));
     return true;
 }
 

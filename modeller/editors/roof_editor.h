@@ -17,7 +17,7 @@ namespace pelmora {
 
 namespace roof_text {
 inline constexpr std::string_view kDesignCaption = "Roof";
-inline constexpr AboveCeilingNames kVentItems = kRoofSpaceNames;
+inline constexpr AboveCeilingNames kVentItems = kAboveCeilingNames;
 inline constexpr std::string_view kVentCaption = "Roofspace Ventilation";
 inline constexpr std::array<std::string_view, 4> kShapeItems = {"Hip", "Hip and Gable", "Gable both ends",
                                                                 "Skillion"};
@@ -27,9 +27,9 @@ inline constexpr std::string_view kSlopeCaption = "Slope           Deg";
 inline constexpr std::string_view kChangeAllHint = "Change all roofs to current default";
 // Shown in place of the roof's area and volume when the level above covers every zone of the group.
 inline constexpr std::string_view kNoRoof = "No roof: the level above covers the zone";
-// Shown where the roof above is a neighbour's: nothing of it is simulated, its slope included.
-inline constexpr std::string_view kNeighbourRoof =
-    "No roof of the house's own: a neighbour's dwelling is above";
+// Shown where another apartment is above, under a neighbour's roof: nothing of it is simulated, its slope
+// included.
+inline constexpr std::string_view kNeighbourRoof = "No roof of the house's own: another apartment is above";
 // Beside each value of the roof shown read-only there: its construction, colour, shape and slope.
 inline constexpr std::string_view kNotSimulatedNote = "Not simulated.";
 // Opens the lines naming the other zones whose ceilings OK changed with the roof they share.

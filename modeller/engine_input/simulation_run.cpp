@@ -37,6 +37,18 @@ std::string areaText(double area) {
     return text;
 }
 
+// A height or size as the editors show it: whole millimetres.
+std::string millimetresText(double mm) {
+    return common::fixedText(mm, 0, 0);
+}
+
+// The name the external floor editor gives a floor's ventilation.
+std::string ventilationName(int ventilation) {
+    if (ventilation < 0 || ventilation >= static_cast<int>(kFloorVentilationNames.size()))
+        return std::to_string(ventilation);
+    return std::string(kFloorVentilationNames[static_cast<std::size_t>(ventilation)]);
+}
+
 // The climate file, the glazing libraries and the hourly temperature file, as the card file names them.
 constexpr std::string_view kClimateFolder = "Data/Climate/";
 constexpr std::string_view kWindowLibrary = "data/windowdata/VORTwindows.VWG";
@@ -81,6 +93,7 @@ void checkExtFloors(const HouseModel& model, Found& found) {
         ModelFault fault;
         fault.Kind = FaultKind::FloorHeight;
         fault.Zone = z;
+        fault.FloorVentilation = floor.FloorVentilation;
         found.push_back(fault);
     }
 }
@@ -91,12 +104,14 @@ void checkWindows(const HouseModel& model, Found& found) {
             const TWallRec& wall = model.Walls(z, w);
             if (wall.AdjZone != 0) continue;
             for (int k = 1; k <= wall.WindowCount; ++k) {
-                const double over = WholeMillimetres(model.WallWindows(z, w, k).HeadHeight) -
-                                    WholeMillimetres(wall.ExtHeight); // mm
-                if (over <= 0.0) continue;
+                const double head = WholeMillimetres(model.WallWindows(z, w, k).HeadHeight); // mm
+                const double height = WholeMillimetres(wall.ExtHeight);                      // mm
+                if (head <= height) continue;
                 ModelFault fault =
                     openingFault(model, FaultKind::WindowHeight, z, w, {WallOpening::Kind::Window, k});
-                fault.Excess = over;
+                fault.Excess = head - height;
+                fault.OpeningHeight = head;
+                fault.WallHeight = height;
                 found.push_back(fault);
             }
         }
@@ -111,15 +126,16 @@ void checkDoors(const HouseModel& model, Found& found) {
             for (int w = 0; w < model.Zones(z).NodeCount; ++w) {
                 const TWallRec& wall = model.Walls(z, w);
                 if ((wall.AdjZone != 0) != partitions) continue;
-                const double height = partitions ? wall.PartHeight : wall.ExtHeight; // m
+                const double height = WholeMillimetres(partitions ? wall.PartHeight : wall.ExtHeight); // mm
                 for (int k = 1; k <= wall.DoorCount; ++k) {
-                    const double over =
-                        WholeMillimetres(model.WallDoors(z, w, k).Height) - WholeMillimetres(height); // mm
-                    if (over <= 0.0) continue;
+                    const double door = WholeMillimetres(model.WallDoors(z, w, k).Height); // mm
+                    if (door <= height) continue;
                     ModelFault fault =
                         openingFault(model, FaultKind::DoorHeight, z, w, {WallOpening::Kind::Door, k});
                     fault.Partition = partitions;
-                    fault.Excess = over;
+                    fault.Excess = door - height;
+                    fault.OpeningHeight = door;
+                    fault.WallHeight = height;
                     found.push_back(fault);
                 }
             }
@@ -207,6 +223,8 @@ void checkSkylightAreas(const HouseModel& model, Found& found) {
             fault.Kind = FaultKind::SkylightArea;
             fault.Zone = z;
             fault.Element = k;
+            fault.SkylightWidth = skylight.Width;
+            fault.SkylightHeight = skylight.Height;
             found.push_back(fault);
         }
     }
@@ -356,9 +374,12 @@ FaultDescription describe(const ModelFault& f) {
     const std::string element = number(f.Element);
     const std::string place = at + " " + openingPlace(f.PlaceKind, f.Place);
     const std::string onWall = at + " wall " + wall;
-    const auto higherThanWall = [&](std::string_view kind) {
-        return std::string(kind) + element + std::string(kWall) + wall + std::string(kOfZone) + zone +
-               std::string(kHigherThanWall);
+    // A window's head or a door above its wall: both heights, and the editors that change them.
+    const auto higherThanWall = [&](std::string_view its, std::string_view remedy) {
+        return OpeningName({f.PlaceKind, f.Element}) + std::string(kOfWall) + wall + std::string(kOfZone) +
+               zone + std::string(kHigherThanItsWall) + std::string(its) + millimetresText(f.OpeningHeight) +
+               std::string(f.Partition ? kMoreThanWallsPartitionHeight : kMoreThanWallsHeight) +
+               millimetresText(f.WallHeight) + std::string(remedy);
     };
     const auto skylight = [&](std::string_view says) {
         return std::string(kSkylight) + element + std::string(kOfZone) + zone + std::string(says);
@@ -367,14 +388,17 @@ FaultDescription describe(const ModelFault& f) {
     case FaultKind::None:
         break;
     case FaultKind::FloorHeight:
-        return {"floor height, " + at, "", std::string(kExternalFloorHeight) + zone + std::string(kIsZero)};
+        return {"floor height, " + at, "",
+                std::string(kExternalFloorOf) + zone + std::string(kStandsOver) +
+                    ventilationName(f.FloorVentilation) + std::string(kUnderFloorSpace) + "0" +
+                    std::string(kGiveSpaceHeight)};
     case FaultKind::WindowHeight:
         return {"window height, " + onWall + " window " + element, "window height, " + place,
-                higherThanWall(kWindow)};
+                higherThanWall(kItsHeadHeight, kMakeWindowLower)};
     case FaultKind::DoorHeight: {
         const std::string against = f.Partition ? ", partition" : ", external";
         return {"door height, " + onWall + " door " + element + against, "door height, " + place + against,
-                higherThanWall(kDoor)};
+                higherThanWall(kItsHeight, f.Partition ? kMakeDoorLowerThanPartition : kMakeDoorLower)};
     }
     case FaultKind::OpeningsArea:
         return {"openings' area, " + onWall, "openings' area, " + place + "'s wall",
@@ -405,7 +429,9 @@ FaultDescription describe(const ModelFault& f) {
                 MisplacedOpeningText(f.Misplaced) + std::string(kMoveOpening)};
     }
     case FaultKind::SkylightArea:
-        return {"skylight area, " + at + " skylight " + element, "", skylight(kZeroArea)};
+        return {"skylight area, " + at + " skylight " + element, "",
+                skylight(kZeroAreaItIs) + millimetresText(f.SkylightWidth) + std::string(kMmWideAnd) +
+                    millimetresText(f.SkylightHeight) + std::string(kGiveSkylightSize)};
     case FaultKind::NoRoof:
         return {"no roof, " + at + " skylight " + element + ", " + f.NoRoofReason, "",
                 skylight(kHasNoRoof) + f.NoRoofReason + std::string(kDeleteSkylight)};

@@ -30,13 +30,32 @@ namespace simulation_text {
 inline constexpr std::string_view kNoZones = "No Zones have been modelled.";
 inline constexpr std::string_view kNoClimateFile = "No climate file has been selected.";
 inline constexpr std::string_view kLatitudeOrLongitude = "Latitude or Longitude is incorrect.";
-inline constexpr std::string_view kExternalFloorHeight = "External floor height of zone ";
-inline constexpr std::string_view kIsZero = " is zero.";
-inline constexpr std::string_view kWindow = "Window ";
-inline constexpr std::string_view kDoor = "Door ";
-inline constexpr std::string_view kWall = " wall ";
+// "The external floor of zone 2 stands over an "Enclosed" under floor space 0 mm high. Give the space a
+// height in the external floor editor, or make its ventilation "Very Open"."
+inline constexpr std::string_view kExternalFloorOf = "The external floor of zone ";
+inline constexpr std::string_view kStandsOver = " stands over an \"";
+inline constexpr std::string_view kUnderFloorSpace = "\" under floor space ";
+inline constexpr std::string_view kGiveSpaceHeight =
+    " mm high. Give the space a height in the external floor editor, or make its ventilation \"Very "
+    "Open\".";
 inline constexpr std::string_view kOfZone = " of zone ";
-inline constexpr std::string_view kHigherThanWall = " is higher than wall.";
+// "Window 1 of wall 3 of zone 2 is higher than its wall: its head height of 2400 mm is more than the
+// wall's height of 2100 mm. Make the window lower in the window editor, or the wall higher in the
+// external wall editor."  A door says "its height", and a door of a partition "the wall's partition
+// height" and "the internal wall editor".
+inline constexpr std::string_view kOfWall = " of wall ";
+inline constexpr std::string_view kHigherThanItsWall = " is higher than its wall: ";
+inline constexpr std::string_view kItsHeadHeight = "its head height of ";
+inline constexpr std::string_view kItsHeight = "its height of ";
+inline constexpr std::string_view kMoreThanWallsHeight = " mm is more than the wall's height of ";
+inline constexpr std::string_view kMoreThanWallsPartitionHeight =
+    " mm is more than the wall's partition height of ";
+inline constexpr std::string_view kMakeWindowLower =
+    " mm. Make the window lower in the window editor, or the wall higher in the external wall editor.";
+inline constexpr std::string_view kMakeDoorLower =
+    " mm. Make the door lower in the door editor, or the wall higher in the external wall editor.";
+inline constexpr std::string_view kMakeDoorLowerThanPartition =
+    " mm. Make the door lower in the door editor, or the wall higher in the internal wall editor.";
 inline constexpr std::string_view kWallOf = "Wall ";
 inline constexpr std::string_view kOpeningsCover = ": its doors and windows cover ";
 inline constexpr std::string_view kMoreThanWall = " m², more than the wall's ";
@@ -47,7 +66,12 @@ inline constexpr std::string_view kMakeOpeningsNarrower = " m. Make them narrowe
 // After where a window or door stands and what it reaches or covers.
 inline constexpr std::string_view kMoveOpening = ". Move it, make it narrower, or delete it.";
 inline constexpr std::string_view kSkylight = "Skylight ";
-inline constexpr std::string_view kZeroArea = " has zero area.";
+// "Skylight 1 of zone 2 has zero area: it is 0 mm wide and 900 mm high. Give it a width and a height
+// in the skylight editor, or delete it."
+inline constexpr std::string_view kZeroAreaItIs = " has zero area: it is ";
+inline constexpr std::string_view kMmWideAnd = " mm wide and ";
+inline constexpr std::string_view kGiveSkylightSize =
+    " mm high. Give it a width and a height in the skylight editor, or delete it.";
 inline constexpr std::string_view kLargerThanCeiling =
     " is larger than the zone's ceiling: the skylights of zone ";
 inline constexpr std::string_view kCover = " cover ";
@@ -147,10 +171,14 @@ struct ModelFault {
     double CeilingArea = 0.0;   // m2, of the ceiling under the zone's own roof (or the roof space's roof)
     double CeilingSlope = 0.0;  // degrees, of the ceiling named
     double RoofSlope = 0.0;     // degrees, of the roof over it
-    double OpeningsArea = 0.0;  // m2, of the wall's doors and windows
-    double WallArea = 0.0;      // m2, of the wall
-    double OpeningsWidth = 0.0; // mm, of the wall's doors and windows side by side
-    double WallLength = 0.0;    // mm, of the wall
+    double OpeningHeight = 0.0; // mm, of the window's head or of the door named
+    double WallHeight = 0.0;    // mm, of the wall's external or partition height
+    int FloorVentilation = 0;   // of the external floor named
+    double SkylightWidth = 0.0, SkylightHeight = 0.0; // mm, of the skylight named
+    double OpeningsArea = 0.0;                        // m2, of the wall's doors and windows
+    double WallArea = 0.0;                            // m2, of the wall
+    double OpeningsWidth = 0.0;                       // mm, of the wall's doors and windows side by side
+    double WallLength = 0.0;                          // mm, of the wall
 };
 
 // Every element fault of the house as it stands, kind after kind in the order of FaultKind, each kind

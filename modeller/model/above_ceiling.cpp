@@ -7,9 +7,9 @@
 
 namespace pelmora {
 
-std::string AboveCeilingName(const AboveCeilingNames& names, int kind) {
-    if (kind < 0 || kind >= static_cast<int>(names.size())) return std::to_string(kind);
-    return std::string(names[static_cast<std::size_t>(kind)]);
+std::string AboveCeilingName(int kind) {
+    if (kind < 0 || kind >= static_cast<int>(kAboveCeilingNames.size())) return std::to_string(kind);
+    return std::string(kAboveCeilingNames[static_cast<std::size_t>(kind)]);
 }
 
 std::vector<int> RoofSpaceGroup(const HouseModel& model, int zone) {
@@ -57,8 +57,7 @@ void KeepOneKindPerRoofSpace(HouseModel& model, const std::vector<CeilingAsBuilt
 }
 
 std::vector<std::string> CeilingChangeLines(const HouseModel& model,
-                                            const std::vector<CeilingAsBuilt>& before,
-                                            const AboveCeilingNames& names, int except) {
+                                            const std::vector<CeilingAsBuilt>& before, int except) {
     std::vector<std::string> lines;
     const std::vector<CeilingAsBuilt> after = CeilingsAsBuilt(model);
     const std::size_t zones = std::min(after.size(), before.size());
@@ -70,10 +69,13 @@ std::vector<std::string> CeilingChangeLines(const HouseModel& model,
         // Slopes are told as the editors show them, so a change too small to show is none.
         const bool slopeChanged = common::angleText(is.slope) != common::angleText(was.slope);
         if (zone == except || !(kindChanged || slopeChanged)) continue;
+        // A ceiling the level above covers wholly runs as the floor between the levels: what stands
+        // above it and its slope are not simulated, so changing them changes nothing the user need
+        // be asked about.
+        if (ExposedCeilingPlan(model, zone) == 0.0) continue;
         std::string line = ZoneNameText(model, zone) + ": ";
         if (kindChanged) {
-            line += "\"" + AboveCeilingName(names, was.kind) + "\" becomes \"" +
-                    AboveCeilingName(names, is.kind) + "\"";
+            line += "\"" + AboveCeilingName(was.kind) + "\" becomes \"" + AboveCeilingName(is.kind) + "\"";
             if (slopeChanged) line += ", and ";
         }
         if (slopeChanged)

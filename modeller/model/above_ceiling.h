@@ -1,7 +1,8 @@
 // What stands above a zone's ceiling: a roof space (unvented, ventilated or highly ventilated), a roof
 // without a cavity that is the ceiling itself, or another apartment under a neighbour's roof.  It is one
 // value of the zone, TCeilingRec::RoofSpace, which the ceiling editor shows as "Above the Ceiling" and
-// the roof editor as "Roofspace Ventilation"; the card writer and the checks go by it.
+// the roof editor as "Roofspace Ventilation", each kind by one name; the card writer and the checks go
+// by it.
 //
 // The zones of a level that share a roof space share what stands above their ceilings and one roof:
 // a route that changes either for a group (an editor's OK, Combine, "Change All") changes it for the
@@ -18,17 +19,16 @@
 
 namespace pelmora {
 
-// The names of what stands above a ceiling (RoofSpace 0..4) as the roof editor's "Roofspace
-// Ventilation" and the ceiling editor's "Above the Ceiling" offer them.
+// The names of what stands above a ceiling (RoofSpace 0..4): the roof editor's "Roofspace Ventilation"
+// and the ceiling editor's "Above the Ceiling" offer them alike, and every message names a kind so, as
+// one value is one thing whichever editor shows it.
 using AboveCeilingNames = std::array<std::string_view, 5>;
-inline constexpr AboveCeilingNames kRoofSpaceNames = {"Unvented Cavity", "Ventilated Cavity",
-                                                      "Highly ventilated Cavity", "Unvented, no Cavity",
-                                                      "Neighbour, no Roof"};
-inline constexpr AboveCeilingNames kAboveCeilingNames = {
-    "Unvented Cavity", "Ventilated Cavity", "Highly Vented Cav", "Roof, no Cavity", "Another Apartment"};
+inline constexpr AboveCeilingNames kAboveCeilingNames = {"Unvented Cavity", "Ventilated Cavity",
+                                                         "Highly ventilated Cavity", "Roof, no Cavity",
+                                                         "Another Apartment"};
 
-// The name of `kind` among `names`, or its number where it is none of them.
-std::string AboveCeilingName(const AboveCeilingNames& names, int kind);
+// The name of `kind`, or its number where it is none of them.
+std::string AboveCeilingName(int kind);
 
 // The zones that share a roof space with `zone`, itself included, in zone order: the zones of its level
 // that its roof-space list names or whose lists name it, and theirs in turn.
@@ -54,11 +54,11 @@ std::vector<CeilingAsBuilt> CeilingsAsBuilt(const HouseModel& model);
 void KeepOneKindPerRoofSpace(HouseModel& model, const std::vector<CeilingAsBuilt>& before);
 
 // One line for every zone but `except` whose ceiling differs from `before` in what stands above it or
-// in the slope it is simulated at, naming the kinds with `names`:
+// in the slope it is simulated at, where the card runs that ceiling: a ceiling that the level above
+// covers wholly (with the shared areas `model` holds) is left out.
 //   Zone 1 (Living): "Roof, no Cavity" becomes "Unvented Cavity", and its ceiling's slope goes from 22
 //   to 0 degrees
 std::vector<std::string> CeilingChangeLines(const HouseModel& model,
-                                            const std::vector<CeilingAsBuilt>& before,
-                                            const AboveCeilingNames& names, int except = 0);
+                                            const std::vector<CeilingAsBuilt>& before, int except = 0);
 
 } // namespace pelmora

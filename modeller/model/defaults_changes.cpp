@@ -315,15 +315,14 @@ bool reachesCeilings(const DefaultKindSet& kinds) {
     return ticked(kinds, DefaultKind::Roof) || ticked(kinds, DefaultKind::Ceiling);
 }
 
-// The question before `change` is made to a copy of the house: the zones whose ceilings it changes,
-// with their kinds named as `names` names them.  Empty when it changes none.  The copy has the areas
+// The question before `change` is made to a copy of the house: the zones whose ceilings it changes.
+// Empty when it changes none.  The copy has the areas
 // the levels share as the plan stands now, as the judged change has them.
-std::string ceilingsQuestion(const HouseModel& model, const AboveCeilingNames& names,
-                             const std::function<void(HouseModel&)>& change) {
+std::string ceilingsQuestion(const HouseModel& model, const std::function<void(HouseModel&)>& change) {
     HouseModel after = model;
     CalcAllCommonArea(after);
     change(after);
-    return ChangedZonesText(kDefaultChangesCeilings, CeilingChangeLines(after, CeilingsAsBuilt(model), names),
+    return ChangedZonesText(kDefaultChangesCeilings, CeilingChangeLines(after, CeilingsAsBuilt(model)),
                             kChangeThem);
 }
 
@@ -336,8 +335,7 @@ std::string ChangeLevelElementsToDefaults(HouseModel& model, const DefaultKindSe
 
 std::string LevelDefaultsCeilingsQuestion(const HouseModel& model, const DefaultKindSet& kinds) {
     if (!reachesCeilings(kinds)) return {};
-    return ceilingsQuestion(model, kAboveCeilingNames,
-                            [&kinds](HouseModel& after) { changeLevelElements(after, kinds); });
+    return ceilingsQuestion(model, [&kinds](HouseModel& after) { changeLevelElements(after, kinds); });
 }
 
 void CheckDefaults(const TNewZoneOptions& options, const LevelDefaultArray& defaults,
@@ -793,8 +791,7 @@ std::string ElementsToDefaultQuestion(const HouseModel& model, DefaultKind kind,
     DefaultKindSet kinds{};
     kinds[static_cast<std::size_t>(kind) - 1] = true;
     if (!reachesCeilings(kinds)) return {};
-    return ceilingsQuestion(model, kind == DefaultKind::Roof ? kRoofSpaceNames : kAboveCeilingNames,
-                            [&](HouseModel& after) { changeElements(after, kind, shown, choice); });
+    return ceilingsQuestion(model, [&](HouseModel& after) { changeElements(after, kind, shown, choice); });
 }
 
 int ApplyDefaultRequestOf(DefaultKind kind) {

@@ -1,7 +1,8 @@
 #include "modeller/platform/message_service.h"
 
+#include "modeller/platform/message_box.h"
+
 #include <QApplication>
-#include <QMessageBox>
 #include <QProgressDialog>
 
 #include <stdexcept>
@@ -16,23 +17,30 @@ void QtMessageService::beep() {
     QApplication::beep();
 }
 
+// Every box is a MessageBox, whose text scrolls where it is too long for the screen.
 void QtMessageService::information(const QString& text) {
-    QMessageBox::information(parent_, kBoxTitle, text, QMessageBox::Ok);
+    MessageBox(parent_, kBoxTitle, text, MessageBox::Icon::Information, QDialogButtonBox::Ok,
+               QDialogButtonBox::Ok, QDialogButtonBox::Ok)
+        .ask();
 }
 
 Answer QtMessageService::confirm(const QString& text, bool withCancel) {
-    auto buttons = QMessageBox::Yes | QMessageBox::No;
-    if (withCancel) buttons |= QMessageBox::Cancel;
-    const auto pressed = QMessageBox::question(parent_, kBoxTitle, text, buttons,
-                                               withCancel ? QMessageBox::Cancel : QMessageBox::No);
-    if (pressed == QMessageBox::Yes) return Answer::Yes;
-    if (pressed == QMessageBox::No) return Answer::No;
+    QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Yes | QDialogButtonBox::No;
+    if (withCancel) buttons |= QDialogButtonBox::Cancel;
     // Closing the box with Escape or its close button counts as Cancel, or as No without Cancel.
-    return withCancel ? Answer::Cancel : Answer::No;
+    const QDialogButtonBox::StandardButton escape =
+        withCancel ? QDialogButtonBox::Cancel : QDialogButtonBox::No;
+    const auto pressed =
+        MessageBox(parent_, kBoxTitle, text, MessageBox::Icon::Question, buttons, escape, escape).ask();
+    if (pressed == QDialogButtonBox::Yes) return Answer::Yes;
+    if (pressed == QDialogButtonBox::No) return Answer::No;
+    return Answer::Cancel;
 }
 
 void QtMessageService::error(const QString& text) {
-    QMessageBox::critical(parent_, kBoxTitle, text, QMessageBox::Ok);
+    MessageBox(parent_, kBoxTitle, text, MessageBox::Icon::Critical, QDialogButtonBox::Ok,
+               QDialogButtonBox::Ok, QDialogButtonBox::Ok)
+        .ask();
 }
 
 void QtMessageService::progress(const QString& text, int done, int total) {

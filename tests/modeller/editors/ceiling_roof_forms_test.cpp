@@ -124,6 +124,24 @@ TEST_F(CeilingRoofFormsTest, TheRoofDialogPaintsTheShapeItShowsAndEscapeLeavesTh
 // Under a neighbour's roof the dialog shows the roof's construction, colour, shape and slope greyed,
 // each with its note, and a click on a shape or a swatch changes nothing; a roof of the zone's own
 // chosen again makes them take clicks.
+// What stands above a ceiling is one value of the zone, shown by both dialogs: each kind reads alike in
+// the roof's "Roofspace Ventilation" and the ceiling's "Above the Ceiling", whole.
+TEST_F(CeilingRoofFormsTest, TheRoofAndCeilingDialogsNameEachKindAboveTheCeilingAlike) {
+    TRoofForm roof(context(), services_);
+    TCeilingForm ceiling(context(), services_);
+    ASSERT_TRUE(roof.ShowEditor());
+    ASSERT_TRUE(ceiling.ShowEditor());
+    const QStringList expected = {"Unvented Cavity", "Ventilated Cavity", "Highly ventilated Cavity",
+                                  "Roof, no Cavity", "Another Apartment"};
+    for (const platform::RadioGroup* group : {roof.RoofVentRG, ceiling.AboveRG}) {
+        QStringList shown;
+        for (int i = 0; i < group->count(); ++i) shown << group->item(i)->text();
+        EXPECT_EQ(shown.join(" | ").toStdString(), expected.join(" | ").toStdString());
+    }
+    roof.reject();
+    ceiling.reject();
+}
+
 TEST_F(CeilingRoofFormsTest, TheRoofDialogShowsWhatANeighboursRoofLeavesUnsimulatedReadOnly) {
     TRoofForm form(context(), services_);
     ASSERT_TRUE(form.ShowEditor());

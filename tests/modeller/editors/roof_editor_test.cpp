@@ -278,7 +278,7 @@ TEST_F(RoofEditorTest, UnderANeighboursRoofTheSlopeIsShownReadOnlyAndKept) {
     EXPECT_EQ(e.NoRoofLabel, "");
     e.RoofVentRG.SetItemIndex(kRoofNeighbourNoRoof);
     EXPECT_TRUE(e.PaintBoxTilt.ReadOnly);
-    EXPECT_EQ(e.NoRoofLabel, "No roof of the house's own: a neighbour's dwelling is above");
+    EXPECT_EQ(e.NoRoofLabel, "No roof of the house's own: another apartment is above");
     e.PaintBoxTilt.AngleEdit.SetText("45");
     EXPECT_EQ(e.PaintBoxTilt.AngleEdit.Text(), "30");
     ASSERT_TRUE(e.OKSBClick());

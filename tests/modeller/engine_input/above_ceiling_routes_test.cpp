@@ -96,13 +96,29 @@ std::function<void(CeilingEditor&)> Tick(std::vector<int> zones) {
 // The living room's ceiling raked under its roof, which has no cavity.
 const auto kRaked = [](CeilingEditor& e) { e.AboveRG.SetItemIndex(kRoofNoCavity); };
 
+// Where card `after` differs from card `before` other than by definitions of materials and
+// constructions (" 2" lines) added to it: the first line of either that is not a shared line in order,
+// or empty where the zones, their surfaces and everything else the engine runs are as they were.
+std::string BesidesDefinitions(const std::string& before, const std::string& after) {
+    const std::vector<std::string> was = Lines(before), is = Lines(after);
+    std::size_t i = 0;
+    for (const std::string& line : is) {
+        if (i < was.size() && line == was[i]) {
+            ++i;
+        } else if (!line.starts_with(" 2")) {
+            return "added: \"" + line + "\"";
+        }
+    }
+    return i == was.size() ? std::string() : "lost: \"" + was[i] + "\"";
+}
+
 class AboveCeilingRoutes : public ::testing::Test {
   protected:
     ProgramFolder folder_;
 };
 
 TEST_F(AboveCeilingRoutes, EveryChangeAllRouteGivesTheCardOfTheRoofsSetOneByOne) {
-    // The oracle: the four roofs set to "Neighbour, no Roof" one at a time in the roof editor.
+    // The oracle: the four roofs set to "Another Apartment" one at a time in the roof editor.
     House byHand(folder_.path(), kSingleLevel, true);
     const std::string before = byHand.Card();
     ASSERT_EQ(RoofSpaces(before), 4) << "each zone of the sample lies under a roof space of its own";
@@ -259,6 +275,78 @@ TEST_F(AboveCeilingRoutes, ChangeAllOfCeilingsNamesTheZonesWhoseKindItChangesBef
     }
 }
 
+// What stands above a ceiling is one value of the zone, so both editors' "Change All" ask about the same
+// change in the same words, whichever of them the user gives it in: every kind but the sample's own,
+// each zone's line alike; another apartment above is called so by both.
+TEST_F(AboveCeilingRoutes, BothChangeAllQuestionsNameEachKindAlike) {
+    House h(folder_.path(), kSingleLevel, true);
+    const DefaultChangeChoice all{0, 0, 0};
+    for (int kind = 1; kind <= kAboveAnotherApartment; ++kind) {
+        SCOPED_TRACE(kind);
+        const std::string byRoof = ElementsToDefaultQuestion(
+            *h.model, DefaultKind::Roof,
+            h.Shown<RoofEditor>([kind](RoofEditor& e) { e.RoofVentRG.SetItemIndex(kind); }), all);
+        const std::string byCeiling = ElementsToDefaultQuestion(
+            *h.model, DefaultKind::Ceiling,
+            h.Shown<CeilingEditor>([kind](CeilingEditor& e) { e.AboveRG.SetItemIndex(kind); }), all);
+        EXPECT_NE(byRoof, "");
+        EXPECT_EQ(byRoof, byCeiling);
+        if (kind == kAboveAnotherApartment)
+            EXPECT_NE(byRoof.find("Zone 1 (Living): \"Unvented Cavity\" becomes \"Another Apartment\"\n"),
+                      std::string::npos)
+                << byRoof;
+    }
+}
+
+// A ceiling that the level above covers wholly runs as the floor between the levels: what the house
+// holds above it, and its slope, are not simulated.  In the two-storey sample the living room and the
+// kitchen lie wholly under the bedrooms; "Change All" of ceilings or roofs still changes them as it
+// changes every zone chosen, but its question names only the bedrooms, whose ceilings the card runs,
+// and asks nothing where only covered ceilings change, which leave the card as it was.
+TEST_F(AboveCeilingRoutes, ChangeAllAsksOnlyAboutCeilingsTheCardRuns) {
+    const fs::path twoStorey = fs::path(PROGRAM_FOLDER) / "house" / "Sample two storey_1.VOR";
+    const auto raked = [](House& h) { return h.Shown<CeilingEditor>(kRaked); };
+    const auto apartment = [](House& h) { return h.Shown<RoofEditor>(kNeighbourRoof); };
+    const std::string rakedLine = "\"Unvented Cavity\" becomes \"Roof, no Cavity\", and its ceiling's slope "
+                                  "goes from 0 to 22 degrees\n";
+    const std::string apartmentLine = "\"Unvented Cavity\" becomes \"Another Apartment\"\n";
+    const struct {
+        const char* name;
+        DefaultKind kind;
+        std::function<ShownDefaults(House&)> shown;
+        int levels; // 0 all levels, 1 this level (level 1)
+        std::string asked;
+        std::int32_t given; // what stands above the ceilings of the levels chosen then
+    } cases[] = {
+        {"ceilings raked under their roofs, all levels", DefaultKind::Ceiling, raked, 0,
+         "This default changes the ceilings of these zones:\nZone 3 (Bed 1): " + rakedLine +
+             "Zone 4 (Bed 2): " + rakedLine + "Change them?",
+         kRoofNoCavity},
+        {"ceilings raked under their roofs, the ground level", DefaultKind::Ceiling, raked, 1, "",
+         kRoofNoCavity},
+        {"another apartment above, all levels", DefaultKind::Roof, apartment, 0,
+         "This default changes the ceilings of these zones:\nZone 3 (Bed 1): " + apartmentLine +
+             "Zone 4 (Bed 2): " + apartmentLine + "Change them?",
+         kAnotherApartment},
+        {"another apartment above, the ground level", DefaultKind::Roof, apartment, 1, "", kAnotherApartment},
+    };
+    bool mirrored = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        House h(folder_.path(), twoStorey, !mirrored);
+        mirrored = true;
+        const std::string before = h.Card();
+        const DefaultChangeChoice choice{0, c.levels, 0};
+        const ShownDefaults shown = c.shown(h);
+        EXPECT_EQ(ElementsToDefaultQuestion(*h.model, c.kind, shown, choice), c.asked);
+        EXPECT_EQ(ChangeElementsToDefault(*h.model, c.kind, shown, choice, h.context->judge), "");
+        for (int z = 1; z <= h.model->ZoneCount; ++z)
+            if (c.levels == 0 || h.model->Zones(z).Level == 1)
+                EXPECT_EQ(h.model->ZoneCeilings(z).RoofSpace, c.given) << "zone " << z;
+        if (c.asked.empty()) EXPECT_EQ(BesidesDefinitions(before, h.Card()), "");
+    }
+}
+
 // The house file keeps both of its fields for what stands above a ceiling, the roof's and the
 // ceiling's, written alike.  A file whose two disagree is read as the ceiling's says, which is what
 // every earlier run simulated: the roof editor then shows it, the card runs it, and the file is
@@ -284,7 +372,7 @@ TEST_F(AboveCeilingRoutes, AHouseFileWhoseRoofAndCeilingDisagreeIsReadAsItsCeili
 
     const struct {
         const char* name;
-        std::size_t line; // the field set to "Neighbour, no Roof" in the cavity's file
+        std::size_t line; // the field set to "Another Apartment" in the cavity's file
         int shown;
         const std::vector<std::string>& written;
         const std::string& card;
@@ -335,7 +423,7 @@ TEST_F(AboveCeilingRoutes, ADefaultsFileWhoseRoofAndCeilingDisagreeIsReadAsItsCe
 
     const struct {
         const char* name;
-        std::size_t line; // the default set to "Neighbour, no Roof" in the cavity's file
+        std::size_t line; // the default set to "Another Apartment" in the cavity's file
         int shown;
     } cases[] = {
         {"the ceiling's default says a cavity, the roof's a neighbour's", changed[1], 0},

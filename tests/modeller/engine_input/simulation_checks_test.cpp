@@ -75,7 +75,11 @@ TEST(SimulationChecks, ProjectFaultsEachShowTheirBoxInOrderWithOneBeep) {
              m.Zones(1).SkylightCount = 1;
          },
          {noClimate,
-          "Window 1 wall 1 of zone 1 is higher than wall.\n\nSkylight 1 of zone 1 has zero area."}},
+          "Window 1 of wall 1 of zone 1 is higher than its wall: its head height of 2500 mm is more "
+          "than the wall's height of 2400 mm. Make the window lower in the window editor, or the "
+          "wall higher in the external wall editor.\n\nSkylight 1 of zone 1 has zero area: it is 0 "
+          "mm wide and 0 mm high. Give it a width and a height in the skylight editor, or delete "
+          "it."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +112,8 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
              m.ZoneExtFloors(2).FloorVentilation = 1;
              m.ZoneExtFloors(2).UnderFloorHeight = 0.0;
          },
-         "External floor height of zone 2 is zero."},
+         "The external floor of zone 2 stands over an \"Open\" under floor space 0 mm high. Give the space a "
+         "height in the external floor editor, or make its ventilation \"Very Open\"."},
         {"window 2 of the first wall of zone 3 above the wall",
          [](HouseModel& m) {
              addRectangle(m, 1, 200, 100, 300, 180);
@@ -117,13 +122,17 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
              m.WallWindows(3, 0, 1).HeadHeight = 2.1;
              m.WallWindows(3, 0, 2).HeadHeight = 2.5;
          },
-         "Window 2 wall 1 of zone 3 is higher than wall."},
+         "Window 2 of wall 1 of zone 3 is higher than its wall: its head height of 2500 mm is more than the "
+         "wall's height of 2400 mm. Make the window lower in the window editor, or the wall higher in the "
+         "external wall editor."},
         {"door of an external wall above it",
          [](HouseModel& m) {
              m.Walls(1, 2).DoorCount = 1;
              m.WallDoors(1, 2, 1).Height = 2.41;
          },
-         "Door 1 wall 3 of zone 1 is higher than wall."},
+         "Door 1 of wall 3 of zone 1 is higher than its wall: its height of 2410 mm is more than the wall's "
+         "height of 2400 mm. Make the door lower in the door editor, or the wall higher in the external wall "
+         "editor."},
         {"door of a partition wall above the partition height",
          [](HouseModel& m) {
              addRectangle(m, 1, 200, 100, 300, 180); // beside zone 1's second wall
@@ -131,7 +140,9 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
              m.Walls(1, 1).DoorCount = 1;
              m.WallDoors(1, 1, 1).Height = 2.04;
          },
-         "Door 1 wall 2 of zone 1 is higher than wall."},
+         "Door 1 of wall 2 of zone 1 is higher than its wall: its height of 2040 mm is more than the wall's "
+         "partition height of 2000 mm. Make the door lower in the door editor, or the wall higher in the "
+         "internal wall editor."},
         {"plain skylight of zero width",
          [](HouseModel& m) {
              m.Zones(1).SkylightCount = 2;
@@ -140,7 +151,9 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
              m.ZoneSkylights(1, 2).Width = 0.0;
              m.ZoneSkylights(1, 2).Height = 600.0;
          },
-         "Skylight 2 of zone 1 has zero area."},
+         "Skylight 2 of zone 1 has zero area: it is 0 mm wide and 600 mm high. Give it a width and a height "
+         "in "
+         "the skylight editor, or delete it."},
         {"skylights of zone 1 larger than its 20 m2 ceiling, the second of 1200 mm x 99999 mm",
          [](HouseModel& m) {
              m.Zones(1).SkylightCount = 2;
@@ -238,7 +251,13 @@ TEST(SimulationChecks, EachElementFaultNamesItsElementWallAndZone) {
              m.ZoneExtFloors(2).Material = 2;
              m.ZoneExtFloors(2).FloorVentilation = 2;
          },
-         "External floor height of zone 2 is zero.\n\nWindow 1 wall 1 of zone 1 is higher than wall."},
+         "The external floor of zone 2 stands over an \"Enclosed\" under floor space 0 mm high. Give the "
+         "space "
+         "a height in the external floor editor, or make its ventilation \"Very Open\".\n\nWindow 1 of wall "
+         "1 "
+         "of zone 1 is higher than its wall: its head height of 3000 mm is more than the wall's height of "
+         "2400 mm. Make the window lower in the window editor, or the wall higher in the external wall "
+         "editor."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -395,14 +414,17 @@ TEST(SimulationChecks, OneSimulateListsEveryFaultOfEveryKindAndZone) {
         }
     });
     const std::string makeSmaller = " Make the skylight smaller, or delete it, in the skylight editor.";
-    EXPECT_EQ(checked.road.boxes(),
-              Boxes{"Window 1 wall 1 of zone 1 is higher than wall.\n\n"
-                    "Skylight 1 of zone 1 is larger than the zone's ceiling: the skylights of zone 1 cover "
-                    "24.00 m², more than its ceiling of 20.00 m²." +
-                    makeSmaller +
-                    "\n\nSkylight 1 of zone 2 is larger than the zone's ceiling: the skylights of zone 2 "
-                    "cover 22.00 m², more than its ceiling of 20.00 m²." +
-                    makeSmaller});
+    EXPECT_EQ(
+        checked.road.boxes(),
+        Boxes{"Window 1 of wall 1 of zone 1 is higher than its wall: its head height of 2500 mm is more "
+              "than the wall's height of 2400 mm. Make the window lower in the window editor, or the "
+              "wall higher in the external wall editor.\n\n"
+              "Skylight 1 of zone 1 is larger than the zone's ceiling: the skylights of zone 1 cover "
+              "24.00 m², more than its ceiling of 20.00 m²." +
+              makeSmaller +
+              "\n\nSkylight 1 of zone 2 is larger than the zone's ceiling: the skylights of zone 2 "
+              "cover 22.00 m², more than its ceiling of 20.00 m²." +
+              makeSmaller});
     EXPECT_EQ(checked.road.messages.beeps, 1);
     expectNothingRan(checked);
 }
@@ -429,10 +451,16 @@ TEST(SimulationChecks, EveryFaultOfTheHouseIsFoundNotOnlyTheFirst) {
     for (const ModelFault& f : CheckForErrors(m)) every.push_back(FaultMessage(f));
     const std::string noRoof = " has no roof over it: another apartment is above the zone. Delete it in the "
                                "skylight editor.";
-    EXPECT_EQ(every, (Boxes{"External floor height of zone 2 is zero.",
-                            "Window 1 wall 1 of zone 1 is higher than wall.",
-                            "Window 2 wall 1 of zone 1 is higher than wall.", "Skylight 1 of zone 3" + noRoof,
-                            "Skylight 2 of zone 3" + noRoof}));
+    const std::string lowerWindow = " mm is more than the wall's height of 2400 mm. Make the window lower in "
+                                    "the window editor, or the wall higher in the external wall editor.";
+    EXPECT_EQ(
+        every,
+        (Boxes{"The external floor of zone 2 stands over an \"Open\" under floor space 0 mm high. "
+               "Give the space a height in the external floor editor, or make its ventilation "
+               "\"Very Open\".",
+               "Window 1 of wall 1 of zone 1 is higher than its wall: its head height of 2500" + lowerWindow,
+               "Window 2 of wall 1 of zone 1 is higher than its wall: its head height of 2600" + lowerWindow,
+               "Skylight 1 of zone 3" + noRoof, "Skylight 2 of zone 3" + noRoof}));
     // As a change is judged: each fault with what and where it is, the two windows and the two
     // skylights apart.
     const ElementFaults judged = ElementFaultsOf(m);

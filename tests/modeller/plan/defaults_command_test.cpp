@@ -110,8 +110,12 @@ TEST_F(DefaultsCommandTest, ChangingAllWallsToADefaultLowerThanTheirOpeningsIsRe
     model().WallDoors(zone, 2, 1).Height = 2.1;
     // Both faults the change would add are named, each on a line of its own.
     const QString refused =
-        "Nothing was changed. With this default: Window 1 wall 1 of zone 1 is higher than "
-        "wall.\nDoor 1 wall 3 of zone 1 is higher than wall.";
+        "Nothing was changed. With this default: Window 1 of wall 1 of zone 1 is higher than its wall: its "
+        "head height of 2100 mm is more than the wall's height of 1500 mm. Make the window lower in the "
+        "window editor, or the wall higher in the external wall editor.\nDoor 1 of wall 3 of zone 1 is "
+        "higher "
+        "than its wall: its height of 2100 mm is more than the wall's height of 1500 mm. Make the door lower "
+        "in the door editor, or the wall higher in the external wall editor.";
 
     // The wall editor's own "Change All", with the default typed 1500 mm high.
     bool warningStayed = false;
@@ -163,7 +167,10 @@ TEST_F(DefaultsCommandTest, TheChangesAreJudgedByEveryCheckOfTheSimulateCommand)
     model().ZoneSkylights(zone, 1).Width = model().ZoneSkylights(zone, 1).Height = 9000.0; // 81 m2
     const ElementFaults told = forms->Editors->judge(model());
     ASSERT_EQ(told.size(), 2u) << told.back().message;
-    EXPECT_EQ(told[0].message, "Window 1 wall 1 of zone 1 is higher than wall.");
+    EXPECT_EQ(told[0].message,
+              "Window 1 of wall 1 of zone 1 is higher than its wall: its head height of 2500 mm "
+              "is more than the wall's height of 2400 mm. Make the window lower in the window "
+              "editor, or the wall higher in the external wall editor.");
     EXPECT_EQ(told[1].message.rfind("Skylight 1 of zone 1 is larger than the zone's ceiling", 0), 0u)
         << told[1].message;
 }

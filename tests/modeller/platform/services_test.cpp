@@ -4,11 +4,19 @@
 #include "modeller/platform/message_service.h"
 #include "modeller/platform/print_service.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -167,6 +175,110 @@ TEST(ProgressDialog, FollowsTheWorkAndGoesWhenItEnds) {
     EXPECT_TRUE(shown[0]->findChildren<QPushButton*>().isEmpty()) << "the work cannot be cancelled";
     messages.progress("Working", 40, 40);
     EXPECT_TRUE(window.findChildren<QProgressDialog*>().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Forty faults of one Simulate, listed in one box as the simulate command lists them.
+QString fortyFaults() {
+    QStringList faults;
+    for (int k = 1; k <= 40; ++k)
+        faults << QString(
+                      "Window %1 of wall 1 of zone 1 is higher than its wall: its head height of 2500 mm is "
+                      "more than the wall's height of 2400 mm. Make the window lower in the window editor, "
+                      "or the wall higher in the external wall editor.")
+                      .arg(k);
+    return faults.join("\n\n");
+}
+
+// Every box of the message service stands wholly on the screen with its buttons, whatever its text:
+// a text too long for the screen scrolls inside the box to its last line, a short one shows whole; the
+// button pressed, or Escape, gives the box's answer.
+TEST(MessageBoxes, StandOnTheScreenWithTheirButtonsAndScrollALongText) {
+    enum class Box { Information, Question, QuestionWithCancel, Error };
+    const QString longText = fortyFaults();
+    const QString shortText = "No climate file has been selected.";
+    const struct {
+        const char* name;
+        Box box;
+        const QString& text;
+        const char* press; // the button's text, or nullptr for Escape
+        Answer answer;     // of a question
+    } cases[] = {
+        {"forty faults", Box::Information, longText, "OK", Answer::Yes},
+        {"a question naming many zones", Box::Question, longText, "Yes", Answer::Yes},
+        {"a question with Cancel", Box::QuestionWithCancel, longText, "No", Answer::No},
+        {"an error", Box::Error, longText, "OK", Answer::Yes},
+        {"a question left with Escape", Box::Question, longText, nullptr, Answer::No},
+        {"a question with Cancel left with Escape", Box::QuestionWithCancel, shortText, nullptr,
+         Answer::Cancel},
+        {"one line", Box::Information, shortText, "OK", Answer::Yes},
+    };
+    QWidget window;
+    platform::QtMessageService messages(&window);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Looks at the box shown and gives the button to press; checks only what lets the box be closed.
+        const auto look = [&](QWidget* box) -> QAbstractButton* {
+            EXPECT_TRUE(screen.contains(box->frameGeometry()))
+                << box->frameGeometry().height() << " px high on a screen of " << screen.height();
+            QAbstractButton* pressed = nullptr;
+            for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+                EXPECT_TRUE(button->isVisible());
+                EXPECT_TRUE(box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size())))
+                    << button->text().toStdString() << " lies outside its box";
+                if (c.press && QString(button->text()).remove('&') == c.press) pressed = button;
+            }
+            // The whole text is in the box, and where it is taller than its area it scrolls to its end.
+            const QList<QScrollArea*> areas = box->findChildren<QScrollArea*>();
+            EXPECT_EQ(areas.size(), 1) << "the text stands in a scroll area";
+            if (areas.size() != 1) return pressed;
+            const QLabel* text = qobject_cast<const QLabel*>(areas[0]->widget());
+            EXPECT_NE(text, nullptr);
+            if (!text) return pressed;
+            EXPECT_EQ(text->text(), c.text);
+            EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "no line is cut off";
+            const QScrollBar* bar = areas[0]->verticalScrollBar();
+            if (&c.text == &longText) {
+                EXPECT_TRUE(bar->isVisible());
+                EXPECT_GE(bar->maximum(), text->height() - areas[0]->viewport()->height());
+            } else {
+                EXPECT_EQ(bar->maximum(), 0) << "a short text shows whole";
+                EXPECT_FALSE(bar->isVisible());
+            }
+            return pressed;
+        };
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return ADD_FAILURE() << "no box is shown";
+            seen = true;
+            QAbstractButton* pressed = look(box);
+            EXPECT_TRUE(!c.press || pressed) << c.press;
+            if (pressed) return pressed->click();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        Answer answer = Answer::Yes;
+        switch (c.box) {
+        case Box::Information:
+            messages.information(c.text);
+            break;
+        case Box::Question:
+            answer = messages.confirm(c.text, false);
+            break;
+        case Box::QuestionWithCancel:
+            answer = messages.confirm(c.text, true);
+            break;
+        case Box::Error:
+            messages.error(c.text);
+            break;
+        }
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(answer, c.answer);
+    }
 }
 
 } // namespace
