@@ -189,6 +189,14 @@ CustWinType readWindowRecord(LineReader& in) {
             p.PaneAbsorptance(pane, a) =
                 in.bounded(absorptance[static_cast<std::size_t>(a - 1)], kAbsorptance);
     }
+    // At each angle (entry a at 10 (a - 1) degrees) the glass passes and absorbs at most all the sun;
+    // the fault is named at the last absorptance line.
+    for (int a = 1; a <= 10; ++a) {
+        double absorbed = 0.0;
+        for (int pane = 1; pane <= p.PaneCount; ++pane) absorbed += p.PaneAbsorptance(pane, a);
+        if (!common::solarSharesFit(p.AngleTransmittance(a), absorbed))
+            in.fail(common::solarSharesRefusal(p.AngleTransmittance(a), absorbed, 10 * (a - 1)));
+    }
     return p;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/core/result_units.h"
 #include "engine/core/run_stop.h"
 #include "engine/core/state.h"
+#include "input_fixture.h"
 #include "tests/support/temporary_folder.h"
 
 namespace engine {
@@ -101,6 +102,32 @@ TEST(SampleHouse, ReadsWithTheShippedData) {
         EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         EXPECT_FALSE(entry.path().string().ends_with(kUnfinishedSuffix)) << entry.path();
+}
+
+// The sample's window glazed with a coated double glazing whose solar transmittance rises from 0.394 at
+// normal incidence to 0.397 at 10 degrees, as real coated glazings' do: the year runs to its end, with
+// the table as the library gives it.
+TEST(SampleHouse, RunsAYearWithACoatedGlazingWhoseTransmittanceRisesNearNormalIncidence) {
+    const test_support::TemporaryFolder work("engine_input_sample_coated");
+    const std::filesystem::path& dir = work.path();
+    const std::filesystem::path library = dir / "coated.VWG";
+    testing::writeWindowLibrary(library, {testing::coatedDoubleGlazing("GGG-05-001a")});
+    int named = 0;
+    writeSample(dir, [&](std::string& line) {
+        if (!line.starts_with(" 1  4 ")) return;
+        line = " 1  4  1" + library.string();
+        ++named;
+    });
+    ASSERT_EQ(named, 1);
+    auto state = std::make_unique<EngineState>();
+    std::ostringstream console;
+    state->workdir = dir;
+    state->console = &console;
+    ASSERT_EQ(runEngine(*state), 0) << console.str();
+    EXPECT_EQ(state->wind41.nglay(1), 2);
+    EXPECT_NEAR(state->wind41.gangle(1, 1), 0.394, 1e-6);
+    EXPECT_NEAR(state->wind41.gangle(2, 1), 0.397, 1e-6);
+    EXPECT_TRUE(std::filesystem::exists(dir / "energy.txt"));
 }
 
 // Some programs end lines with CR CR LF.  The card file and the climate file it names, both written so,

@@ -225,6 +225,9 @@ TEST(WindowLibrary, RefusesValuesNoWindowCanHave) {
          "line 17: the ultraviolet transmittance -0.2"},
         {"a solar transmittance of 1.3", "0.80 0.79", "1.30 0.79", "line 20: a solar transmittance 1.3"},
         {"an absorptance of 1.01", " 0.010 0.011", " 1.010 0.011", "line 21: a solar absorptance 1.01"},
+        // The glass passes 0.80 of the sun at normal incidence: its panes cannot absorb 0.25 of it.
+        {"a transmittance and absorptances above 1", " 0.010 0.011", " 0.230 0.011",
+         "line 22: solar transmittance 0.8 and absorptances 0.25 at 0 degrees add up to 1.05, more than 1"},
         {"a pane count of 0", "\r\n2", "\r\n0", "line 17: the pane count"},
         {"a pane count of 7", "\r\n2", "\r\n7", "line 17: the pane count"},
         {"an escape in the manufacturer", "Vitrea Glass", "Vitrea\x1b[2J Glass",
@@ -242,10 +245,18 @@ TEST(WindowLibrary, RefusesValuesNoWindowCanHave) {
             model_test::modelErrorOf([&] { pelmora::parseWindowLibrary(linesOf(text), "VORTwindows.txt"); }),
             HasSubstr(std::string("VORTwindows.txt, ") + c.expected));
     }
-    // The limits themselves are products a window can be.
-    const std::string edges =
-        replaced(replaced(windowRecord({"AAA-01-002a", 1}), "  6.2  0.75", "  20  1"), "0.80 0.79", "1 0.79");
-    EXPECT_EQ(pelmora::parseWindowLibrary(linesOf(edges), "VORTwindows.txt").at(0).GlassFraction, 1.0);
+    // The limits themselves are products a window can be: all glass, a pane passing all the sun at
+    // normal incidence and absorbing none, and a transmittance that rises from 0 to 10 degrees, as a
+    // coated glazing's does.
+    const std::string edges = replaced(
+        replaced(replaced(windowRecord({"AAA-01-002a", 1}), "  6.2  0.75", "  20  1"), "0.80 0.79", "1 0.79"),
+        " 0.010", " 0.000");
+    const auto edge = pelmora::parseWindowLibrary(linesOf(edges), "VORTwindows.txt").at(0);
+    EXPECT_EQ(edge.GlassFraction, 1.0);
+    EXPECT_EQ(edge.AngleTransmittance(1), 1.0);
+    const std::string rising = replaced(windowRecord({"AAA-01-002a", 2}), "0.80 0.79", "0.394 0.397");
+    EXPECT_EQ(pelmora::parseWindowLibrary(linesOf(rising), "VORTwindows.txt").at(0).AngleTransmittance(2),
+              0.397);
 }
 
 TEST(SkylightLibrary, RefusesValuesNoSkylightCanHave) {
