@@ -260,6 +260,47 @@ TEST(SampleHouse, AFigureTooWideForItsResultFieldStopsTheRun) {
     EXPECT_EQ(report.find('*' + std::string(" DOES NOT FIT")), std::string::npos);
 }
 
+// A result file the user has made read-only is kept as it is, whoever runs the engine (its mode is
+// judged): the run stops before it writes any result, naming the file, which keeps its bytes and its
+// mode.  A result file the run replaces keeps its mode.
+TEST(SampleHouse, AResultFileMadeReadOnlyIsKeptAndOneReplacedKeepsItsMode) {
+    using std::filesystem::perms;
+    const perms locked = perms::owner_read | perms::group_read | perms::others_read;
+    const perms shared = perms::owner_read | perms::owner_write | perms::group_read;
+    const std::string earlier = "an earlier run's results\r\n";
+    for (const char* name : {"Sample1.TEM", "energy.txt", "output.txt"}) {
+        SCOPED_TRACE(name);
+        const test_support::TemporaryFolder work("engine_input_sample_locked");
+        const std::filesystem::path& dir = work.path();
+        common::writeFileAtomically(dir / name, earlier);
+        std::filesystem::permissions(dir / name, locked);
+        const ChangedSampleRun run = runChangedSample(dir, " 1  1 ", [](std::string&) {});
+        ASSERT_EQ(run.changed, 1);
+        EXPECT_NE(run.status, 0);
+        EXPECT_NE(run.console.find(std::string(name) + ": the file is read-only"), std::string::npos)
+            << run.console;
+        std::ifstream in(dir / name, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), earlier)
+            << "the file is left byte for byte";
+        EXPECT_EQ(std::filesystem::status(dir / name).permissions(), locked);
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            EXPECT_FALSE(entry.path().string().ends_with(kUnfinishedSuffix)) << entry.path();
+    }
+    const test_support::TemporaryFolder work("engine_input_sample_replaced");
+    const std::filesystem::path& dir = work.path();
+    for (const char* name : {"Sample1.TEM", "energy.txt"}) {
+        common::writeFileAtomically(dir / name, earlier);
+        std::filesystem::permissions(dir / name, shared);
+    }
+    const ChangedSampleRun run = runChangedSample(dir, " 1  1 ", [](std::string&) {});
+    ASSERT_EQ(run.status, 0) << run.console;
+    for (const char* name : {"Sample1.TEM", "energy.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_GT(std::filesystem::file_size(dir / name), earlier.size()) << "the run's results replace it";
+        EXPECT_EQ(std::filesystem::status(dir / name).permissions(), shared);
+    }
+}
+
 // One changed character of a card number that takes a card out of its numbered series, in the sample:
 // an opening renumbered past the zone's openings (the zone joined no opening flow: 63 % more cooling),
 // half a day's gain or thermostat profile moved into the numbers the input ignores.  Each is refused,
