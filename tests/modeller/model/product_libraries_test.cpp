@@ -196,6 +196,43 @@ TEST(ProductLibraries, AValueAfterTheLastFixedFieldOrACodeGivenTwiceIsRefused) {
     }
 }
 
+// A fixed-column line that ends before its last field's last column has been cut: what the field
+// holds may be part of a number ("0" of "0.800"), so the library is refused, naming the file, the
+// line and the field, in both libraries alike.
+TEST(ProductLibraries, ALineCutInsideAFixedFieldIsRefused) {
+    const std::string window1 = windowRecord({"AAA-01-001a", 2}), window2 = windowRecord({"AAA-01-002a", 1});
+    const std::string sky1 = skylightRecord("GEN-04-001a", " Dome"),
+                      sky2 = skylightRecord("GEN-04-002a", " Flat");
+    const struct {
+        const char* what;
+        bool windows;
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {"the glass fraction cut to its first digit", false,
+         sky1 + replaced(sky2, "   0.850\r\n", "   0\r\n"),
+         "VORTskylights.txt, line 6: the line ends at column 20, inside columns 17-24 (the glass fraction)"},
+        {"the glass fraction cut off", false, sky1 + replaced(sky2, "   4.100   0.850\r\n", "   4.100\r\n"),
+         "VORTskylights.txt, line 6: the line ends at column 16, before columns 17-24 (the glass fraction)"},
+        {"the fourth value cut", false, sky1 + replaced(sky2, "   0.123\r\n", "   0.1\r\n"),
+         "VORTskylights.txt, line 8: the line ends at column 6, inside columns 1-8 (the solar heat gain "
+         "coefficient)"},
+        {"the glass SHGC cut", true, window1 + replaced(window2, "  0.700 \r\n", "  0\r\n"),
+         "VORTwindows.txt, line 17: the line ends at column 91, inside columns 89-96 (the solar heat gain "
+         "coefficient)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string error = model_test::modelErrorOf([&] {
+            if (c.windows)
+                pelmora::parseWindowLibrary(linesOf(c.text), "VORTwindows.txt");
+            else
+                pelmora::parseSkylightLibrary(linesOf(c.text), "VORTskylights.txt");
+        });
+        EXPECT_EQ(error, c.expected);
+    }
+}
+
 // A value no window can have refuses the library, naming the file, the line and the value.
 TEST(WindowLibrary, RefusesValuesNoWindowCanHave) {
     struct Case {
