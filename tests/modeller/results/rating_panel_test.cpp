@@ -754,6 +754,17 @@ TEST_F(RatingPanelTest, ALockedHistoryIsNotWrittenAndAReplacedOneKeepsItsMode) {
                       "is not kept: the rating history stays as it was.");
         EXPECT_FALSE(panel.RecordKept(1));
     }
+    // Deleting a rating from a locked history deletes nothing.
+    std::filesystem::permissions(file, perms::owner_read);
+    const std::string before = historyBytes();
+    const int count = history->SimulationRecordCount;
+    messages.answers = {true};
+    EXPECT_EQ(modelErrorOf([&] { panel.DelRecSBClick(); }),
+              "Cannot write " + file.string() +
+                  ": the file is read-only. Nothing was deleted: the rating \"House_3\" and the rating "
+                  "history stay as they were.");
+    EXPECT_EQ(historyBytes(), before);
+    EXPECT_EQ(history->SimulationRecordCount, count);
 }
 
 // The history is named as it is spelt on disk, wherever a message names it: a file that cannot be read
