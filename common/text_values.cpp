@@ -130,7 +130,31 @@ void TextFileWriter::save(const std::filesystem::path& file) const {
     writeFileAtomically(file, text_);
 }
 
+namespace {
+
+using std::filesystem::perms;
+
+bool noWriteBit(perms mode) {
+    return (mode & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
+}
+
+} // namespace
+
+bool isReadOnlyFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    return !ec && std::filesystem::is_regular_file(status) && noWriteBit(status.permissions());
+}
+
+std::string readOnlyRefusal(const std::filesystem::path& file) {
+    return "Cannot write " + file.string() + ": the file is read-only";
+}
+
 void writeFileAtomically(const std::filesystem::path& file, std::string_view contents) {
+    std::error_code missing;
+    const std::filesystem::file_status existing = std::filesystem::status(file, missing);
+    const bool replaces = !missing && std::filesystem::is_regular_file(existing);
+    if (replaces && noWriteBit(existing.permissions())) throw std::runtime_error(readOnlyRefusal(file));
     std::filesystem::path temporary = file;
     temporary += ".tmp~";
     {
@@ -145,8 +169,12 @@ void writeFileAtomically(const std::filesystem::path& file, std::string_view con
             throw std::runtime_error("Cannot write " + file.string());
         }
     }
+    // The new version takes the place of the old one with the old one's permissions.
     std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
+    if (replaces)
+        std::filesystem::permissions(temporary, existing.permissions(),
+                                     std::filesystem::perm_options::replace, ec);
+    if (!ec) std::filesystem::rename(temporary, file, ec);
     if (ec) {
         std::filesystem::remove(temporary, ec);
         throw std::runtime_error("Cannot write " + file.string());

@@ -76,7 +76,15 @@ class TextFileWriter {
     std::string text_;
 };
 
-// Writes `contents` to `file` through a temporary file beside it and a rename.
+// True when `file` stands and its mode lets no one write it: the user has made it read-only.  The mode
+// is judged, not what the running user may do, so a file made read-only is kept from the superuser too.
+bool isReadOnlyFile(const std::filesystem::path& file);
+// "Cannot write <file>: the file is read-only"
+std::string readOnlyRefusal(const std::filesystem::path& file);
+
+// Writes `contents` to `file` through a temporary file beside it and a rename.  A file the user has
+// made read-only is left as it is (std::runtime_error, `readOnlyRefusal`); a file replaced keeps its
+// permissions.
 void writeFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
 } // namespace common

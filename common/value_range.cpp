@@ -15,4 +15,10 @@ std::string ValueRange::refusal(double value) const {
            numberText(high);
 }
 
+std::string solarSharesRefusal(double transmittance, double absorbed, int angleDegrees) {
+    return "solar transmittance " + numberText(transmittance) + " and absorptances " + numberText(absorbed) +
+           " at " + std::to_string(angleDegrees) + " degrees add up to " +
+           numberText(transmittance + absorbed) + ", more than 1";
+}
+
 } // namespace common

@@ -35,4 +35,16 @@ inline constexpr double kMostGlazingU = 20.0; // W/m2K
 // so the product library and the card reader refuse the same frames.
 inline constexpr ValueRange kFrameURange{"frame U-value", 0.01, kMostGlazingU, true}; // W/m2K
 
+// Of the sun falling on a glazing at one angle, the share it passes and the shares its panes absorb
+// are parts of one whole, the rest being reflected: together they are at most 1.  Any single share
+// from 0 to 1 is taken, whether it rises or falls with the angle (a coated glazing passes a little
+// more at 10 degrees than at normal incidence).  The margin takes the rounding of the shares as the
+// libraries store them: four decimals in text, single precision in the engine's records.
+inline constexpr double kSolarSharesMargin = 2e-4;
+inline bool solarSharesFit(double transmittance, double absorbed) {
+    return transmittance + absorbed <= 1.0 + kSolarSharesMargin;
+}
+// "solar transmittance 0.6 and absorptances 0.5 at 20 degrees add up to 1.1, more than 1"
+std::string solarSharesRefusal(double transmittance, double absorbed, int angleDegrees);
+
 } // namespace common

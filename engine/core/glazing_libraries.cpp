@@ -69,15 +69,16 @@ std::string description(common::Record& record, const std::string& code) {
     return text;
 }
 
-// Glass passes less of the sun the further from the normal it falls: the transmittances at 0, 10, ...
-// 90 degrees never rise.  A table that rises is damage, and would rate a window on it.
-void requireFallingWithAngle(const double (&tau)[kAngles], const std::string& code) {
-    for (int i = 1; i < kAngles; ++i) {
-        if (tau[i] <= tau[i - 1]) continue;
+// What a glazing passes and what its panes absorb at one angle together leave nothing or more to be
+// reflected at no angle; entry a of the tables stands for 10 (a - 1) degrees.
+void requireSolarSharesFit(const double (&tau)[kAngles], const double (&layers)[kMaxGlassLayers][kAngles],
+                           int n, const std::string& code) {
+    for (int a = 0; a < kAngles; ++a) {
+        double absorbed = 0.0;
+        for (int layer = 0; layer < n; ++layer) absorbed += layers[layer][a];
+        if (common::solarSharesFit(tau[a], absorbed)) continue;
         throw LibraryFault{msg::kGlazingValueRange,
-                           "solar transmittance rising from " + common::numberText(tau[i - 1]) + " at " +
-                               std::to_string(10 * (i - 1)) + " degrees to " + common::numberText(tau[i]) +
-                               " at " + std::to_string(10 * i) + " degrees, " + systemName(code)};
+                           common::solarSharesRefusal(tau[a], absorbed, 10 * a) + ", " + systemName(code)};
     }
 }
 
@@ -120,11 +121,11 @@ void readWindowRecords(EngineState& state, common::RecordReader& reader, const s
         for (int i = 0; i < n; ++i) panes[i] = nextReal(record, kPaneResistance, code);
         nextRecord(reader, record, msg::kFileUnreadable);
         for (double& v : angles) v = nextReal(record, kFraction, code);
-        requireFallingWithAngle(angles, code);
         for (int layer = 0; layer < n; ++layer) {
             nextRecord(reader, record, msg::kFileUnreadable);
             for (double& v : layers[layer]) v = nextReal(record, kFraction, code);
         }
+        requireSolarSharesFit(angles, layers, n, code);
         state.wininf.wdesc(s) = text;
         w.nglay(s) = n;
         w.gug(s) = first[0];
@@ -157,7 +158,6 @@ double readSkylightRecords(EngineState& state, common::RecordReader& reader, con
         double tau[kAngles];
         nextRecord(reader, record, msg::kFileUnreadable);
         for (double& v : tau) v = nextReal(record, kFraction, code);
-        requireFallingWithAngle(tau, code);
         nextRecord(reader, record, msg::kFileUnreadable);
         const double diffuserU = nextReal(record, kDiffuserU, code);
         const double diffuserTau = nextReal(record, kFraction, code);

@@ -1,6 +1,7 @@
 #include "engine/core/input_completion.h"
 
 #include "common/file_lookup.h"
+#include "common/text_values.h"
 #include "engine/core/gap_and_space_zones.h"
 #include "engine/core/input_files.h"
 #include "engine/core/material_file.h"
@@ -65,6 +66,7 @@ constexpr std::string_view kNoFloorOrVolume =
 constexpr std::string_view kCannotCreate = "Cannot create result file ";
 constexpr std::string_view kResultOverInput = "RESULT FILE WOULD OVERWRITE AN INPUT OR SHIPPED DATA FILE: ";
 constexpr std::string_view kResultNamedTwice = "TWO RESULT FILES NAMED ALIKE: ";
+constexpr std::string_view kReadOnlyResult = ": the file is read-only";
 
 long long item(int n) {
     return n;
@@ -282,6 +284,8 @@ void openResultFiles(EngineState& state) {
         if (fault.empty() && !file.empty()) fault = outputFault(state, unfinishedPath(file));
         if (!fault.empty()) stopRun(state, {kResultOverInput, trimmed(name), " (", fault, ")"});
         if (file.empty()) continue;
+        // A result file the user has made read-only is kept as it is: the run writes no result.
+        if (common::isReadOnlyFile(file)) stopRun(state, {kCannotCreate, trimmed(name), kReadOnlyResult});
         std::error_code ec;
         const std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
         const std::filesystem::path& resolved = ec ? file : canonical;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/text_values.h"
 #include "engine/core/card_fields.h"
 #include "engine/core/harmonic_conduction.h"
 #include "engine/core/input_completion.h"
@@ -99,9 +100,13 @@ void reportErrors(EngineState& state) {
         const bool named = !trimRight(state.reader.repfile).empty();
         const auto mode = state.units.reportOpened ? std::ios::app : std::ios::trunc;
         std::filesystem::path file = resultFilePath(state, named ? state.reader.repfile : kDefaultReport);
-        // A report named over an input file takes nothing: the console has told the errors.
-        if (!outputFault(state, file).empty()) file = resultFilePath(state, kDefaultReport);
-        if (!outputFault(state, file).empty()) {
+        // A report named over an input file, or one the user has made read-only, takes nothing: the
+        // console has told the errors.
+        const auto unusable = [&state](const std::filesystem::path& report) {
+            return !outputFault(state, report).empty() || common::isReadOnlyFile(report);
+        };
+        if (unusable(file)) file = resultFilePath(state, kDefaultReport);
+        if (unusable(file)) {
             state.errorLines.clear();
             return;
         }

@@ -38,10 +38,15 @@ void openResultFile(EngineState& state, std::ofstream& out, std::string_view nam
         return;
     }
     // The file an earlier run left is removed: were this run to stop, it would be taken for its result.
+    // The new one takes its permissions.
     const std::filesystem::path written = unfinishedPath(whole);
+    const bool replaces = std::filesystem::is_regular_file(status);
     std::filesystem::remove(whole, ec);
     out.open(written, std::ios::binary | std::ios::trunc);
     if (!out) stopRun(state, {kCannotCreate, file});
+    if (replaces)
+        std::filesystem::permissions(written, status.permissions(), std::filesystem::perm_options::replace,
+                                     ec);
     state.units.unfinished.push_back({written, whole});
     if (std::filesystem::exists(std::filesystem::symlink_status(whole, ec)))
         stopRun(state, {kCannotCreate, file});

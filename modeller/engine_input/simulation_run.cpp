@@ -617,6 +617,19 @@ std::vector<std::filesystem::path> EnergyFiles(const std::filesystem::path& prog
     return files;
 }
 
+std::vector<std::string> ReadOnlyRunFileMessages(const std::filesystem::path& programFolder,
+                                                 bool energyFile) {
+    std::vector<std::filesystem::path> files = {common::resolveForWriting(programFolder, kScratchFile)};
+    if (energyFile)
+        for (std::filesystem::path& file : EnergyFiles(programFolder)) files.push_back(std::move(file));
+    std::vector<std::string> messages;
+    for (const std::filesystem::path& file : files)
+        if (common::isReadOnlyFile(file))
+            messages.push_back(common::readOnlyRefusal(file) +
+                               std::string(simulation_text::kReadOnlyRunFile));
+    return messages;
+}
+
 void DeleteEnergyFile(const std::filesystem::path& programFolder) {
     for (const std::filesystem::path& file : EnergyFiles(programFolder)) {
         std::error_code error;
@@ -671,6 +684,8 @@ void SimulationCommands::SimulateSBClick() {
     for (std::string& text : PathLengthMessages(s_.model)) messages.push_back(std::move(text));
     if (!s_.model.ClimateFileName.empty())
         for (std::string& text : ClimateYearMessages(s_.model)) messages.push_back(std::move(text));
+    for (std::string& text : ReadOnlyRunFileMessages(programFolder(), true))
+        messages.push_back(std::move(text));
     if (!messages.empty()) {
         if (s_.model.ZoneCount > 0) Faults = CheckForErrors(*PassedHouse(s_.model));
         if (!Faults.empty()) messages.push_back(ElementFaultsBox(Faults));
@@ -699,6 +714,7 @@ void SimulationCommands::SimulateSBClick() {
 void SimulationCommands::ScratchSBClick() {
     if (reportFaults(ProjectFaultMessages(s_.model))) return;
     if (reportFaults(PathLengthMessages(s_.model))) return;
+    if (reportFaults(ReadOnlyRunFileMessages(programFolder(), false))) return;
     if (!prepareCardFile(false)) return;
     s_.viewer.ShowViewer(scratchFile().string());
 }

@@ -115,6 +115,9 @@ inline constexpr std::string_view kClimateFileHolds = " holds ";
 // Followed by the records of a year (8760) and kHourlyRecords.
 inline constexpr std::string_view kClimateYearNeeded = " hourly records; a rating needs one year of ";
 inline constexpr std::string_view kHourlyRecords = " hourly records.";
+// After "Cannot write <file>: the file is read-only" of the card file or an earlier run's energy file.
+inline constexpr std::string_view kReadOnlyRunFile =
+    ". A run replaces it, so nothing is run and the file is left as it is.";
 } // namespace simulation_text
 
 // The program the simulate command starts in the program folder, and the files it deals with there.
@@ -234,6 +237,9 @@ std::string FailedRunMessage(const EngineResult& result, bool anyZoneConditioned
 bool AnyZoneConditioned(const HouseModel& model);
 // Every file of the program folder named energy.txt in any letter case; none when there is none.
 std::vector<std::filesystem::path> EnergyFiles(const std::filesystem::path& programFolder);
+// The files a run of the engine replaces in the program folder that the user has made read-only: the
+// card file and, when `energyFile`, the energy file of an earlier run; a message for each, naming it.
+std::vector<std::string> ReadOnlyRunFileMessages(const std::filesystem::path& programFolder, bool energyFile);
 // Deletes the energy file of an earlier run, so that only this run's file can be read after it.
 // Raises an error naming the file when it cannot be deleted.
 void DeleteEnergyFile(const std::filesystem::path& programFolder);

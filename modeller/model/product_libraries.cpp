@@ -77,16 +77,22 @@ class LineReader {
                  std::to_string(lastColumn));
     }
 
-    // A real in a fixed field of `line`: columns `first` .. first + width - 1.
-    double fixedReal(std::string_view line, int first, int width) const {
+    // A real in a fixed field of `line`: columns `first` .. first + width - 1, which hold `what`.  A
+    // line that ends before the field's last column is cut: what the field holds may be part of a
+    // number ("0" of "0.800"), so it is refused, naming the field, rather than read.
+    double fixedReal(std::string_view line, int first, int width, std::string_view what) const {
+        const int last = first + width - 1;
+        const std::string columns =
+            "columns " + std::to_string(first) + "-" + std::to_string(last) + " (" + std::string(what) + ")";
+        if (static_cast<int>(line.size()) < last) {
+            fail("the line ends at column " + std::to_string(line.size()) +
+                 (static_cast<int>(line.size()) < first ? ", before " : ", inside ") + columns);
+        }
         fw::FieldCursor cursor(line);
         cursor.moveTo(first);
         const std::string_view field = cursor.readText(width);
         const auto value = common::parseReal(field);
-        if (!value) {
-            fail("columns " + std::to_string(first) + "-" + std::to_string(first + width - 1) + " (\"" +
-                 std::string(field) + "\") are not a number");
-        }
+        if (!value) fail(columns + " hold \"" + std::string(field) + "\", which is not a number");
         return *value;
     }
 
@@ -174,7 +180,7 @@ CustWinType readWindowRecord(LineReader& in) {
         in.fail("the pane count in column 1 must be a digit from 1 to " + std::to_string(kMaxPanes));
     p.PaneCount = panes - '0';
     for (const WindowField& f : kWindowLine6)
-        p.*f.member = in.bounded(in.fixedReal(line6, f.first, f.width), f.range);
+        p.*f.member = in.bounded(in.fixedReal(line6, f.first, f.width, f.range.what), f.range);
     in.nothingAfterLastField(line6, kWindowLine6.back().first + kWindowLine6.back().width - 1);
     const auto frame = in.reals<2>();
     p.FrameU = frameU(in, frame[0], frame[1]);
@@ -188,6 +194,14 @@ CustWinType readWindowRecord(LineReader& in) {
         for (int a = 1; a <= 10; ++a)
             p.PaneAbsorptance(pane, a) =
                 in.bounded(absorptance[static_cast<std::size_t>(a - 1)], kAbsorptance);
+    }
+    // At each angle (entry a at 10 (a - 1) degrees) the glass passes and absorbs at most all the sun;
+    // the fault is named at the last absorptance line.
+    for (int a = 1; a <= 10; ++a) {
+        double absorbed = 0.0;
+        for (int pane = 1; pane <= p.PaneCount; ++pane) absorbed += p.PaneAbsorptance(pane, a);
+        if (!common::solarSharesFit(p.AngleTransmittance(a), absorbed))
+            in.fail(common::solarSharesRefusal(p.AngleTransmittance(a), absorbed, 10 * (a - 1)));
     }
     return p;
 }
@@ -219,14 +233,14 @@ CustSkyType readSkylightRecord(LineReader& in) {
         integerWord(in, line1, pos, "the glazing system number", kFirstSkylightSystem, kLastSkylightSystem);
     p.ProductName = in.text(line1.substr(pos), "the product name");
     const std::string& line2 = in.take();
-    p.GlassU = in.bounded(in.fixedReal(line2, 1, 8), kGlassU);
-    const double glassFraction = in.fixedReal(line2, 17, 8);
-    p.FrameU = frameU(in, in.fixedReal(line2, 9, 8), glassFraction);
+    p.GlassU = in.bounded(in.fixedReal(line2, 1, 8, kGlassU.what), kGlassU);
+    const double glassFraction = in.fixedReal(line2, 17, 8, kGlassFraction.what);
+    p.FrameU = frameU(in, in.fixedReal(line2, 9, 8, kFrameU.what), glassFraction);
     p.GlassFraction = in.bounded(glassFraction, kGlassFraction);
     in.nothingAfterLastField(line2, 24);
     in.take(); // not used
     const std::string& line4 = in.take();
-    p.FourthValue = in.bounded(in.fixedReal(line4, 1, 8), kSHGC);
+    p.FourthValue = in.bounded(in.fixedReal(line4, 1, 8, kSHGC.what), kSHGC);
     in.nothingAfterLastField(line4, 8);
     return p;
 }

@@ -1,6 +1,7 @@
 // The main window's house file commands: new house, open, save, save in another folder, and the
 // save prompt when a house is replaced or the window closes.
 #include "common/file_lookup.h"
+#include "common/text_values.h"
 #include "modeller/model/house_file.h"
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/zone_removal.h"
@@ -11,12 +12,15 @@
 #include "modeller/results/rating_panel.h"
 #include "modeller/results/star_panel_widget.h"
 
+#include <QBuffer>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace pelmora {
 
@@ -296,14 +300,28 @@ void TMainForm::loadPictures(const std::filesystem::path&) {
 
 // ---- Save --------------------------------------------------------------------------------------
 
+void TMainForm::refuseReadOnlySave(const std::filesystem::path& houseFile) const {
+    // A Save refused leaves every file as it was: the house file and the plan pictures, which a save
+    // writes or removes, are judged before any of them is touched.
+    std::vector<std::filesystem::path> files = {houseFile};
+    for (int level = 1; level <= kMaxLevels; ++level) files.push_back(planPictureFile(level));
+    for (const std::filesystem::path& file : files)
+        if (common::isReadOnlyFile(file)) throw std::runtime_error(common::readOnlyRefusal(file));
+}
+
 void TMainForm::savePictures(const std::filesystem::path&) {
     for (int level = 1; level <= kMaxLevels; ++level) {
         const auto file = planPictureFile(level);
         const TLevelPictureRec& picture = model_.LevelPictures(level);
         const QImage* image = std::any_cast<QImage>(&picture.Bitmap);
         if (picture.Present && image) {
-            if (!image->save(q(file.string()), "BMP"))
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (!image->save(&buffer, "BMP"))
                 throw std::runtime_error("The plan picture " + file.string() + " cannot be written");
+            common::writeFileAtomically(
+                file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
             continue;
         }
         std::error_code ignored;
@@ -313,8 +331,10 @@ void TMainForm::savePictures(const std::filesystem::path&) {
 
 void TMainForm::SBsaveClick() {
     if (!HouseFiles.Write) return;
+    const std::filesystem::path houseFile = programSubfolder("house") / houseFileName().toStdString();
+    refuseReadOnlySave(houseFile);
     savePictures(programSubfolder("plans"));
-    model_.HouseFileSaveName = (programSubfolder("house") / houseFileName().toStdString()).string();
+    model_.HouseFileSaveName = houseFile.string();
     ChangeScaleAndSave();
 }
 
@@ -339,6 +359,7 @@ void TMainForm::SaveAsSBClick() {
                                        houseFileName());
         return;
     }
+    refuseReadOnlySave(chosen);
     savePictures(programSubfolder("plans"));
     model_.HouseFileSaveName = chosen.string();
     ChangeScaleAndSave();

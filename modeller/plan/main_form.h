@@ -390,6 +390,9 @@ class TMainForm : public QMainWindow, public PlanEditorView {
     bool hasUnsavedWork() const { return savedHouse_ && *savedHouse_ != savedForm(); }
     // New: the save prompt, then the plan tools and a reset model; false when the prompt was cancelled.
     bool newHouse();
+    // Raises an error naming the house file or a plan picture a save would write or remove, when the
+    // user has made it read-only.
+    void refuseReadOnlySave(const std::filesystem::path& houseFile) const;
     void savePictures(const std::filesystem::path& plansFolder);
     void loadPictures(const std::filesystem::path& plansFolder);
     QString houseFileName() const;

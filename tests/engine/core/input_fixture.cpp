@@ -178,6 +178,21 @@ std::string EngineRun::fileText(std::string_view name) const {
     return text;
 }
 
+WindowSystem coatedDoubleGlazing(const std::string& code) {
+    // Films 23 and 8 W/m2K, 6 mm panes (0.006 m2K/W each) and a gas space of 0.3458 m2K/W: the node
+    // resistances add up to 1 / 1.9.  At normal incidence the SHGC is 0.394 + 0.0883 x 0.200 + 0.7568 x
+    // 0.030, the panes' absorptances weighted by their inward-flowing fractions.
+    return {code,
+            2,
+            "Coated double glazing",
+            {1.9f, 0.84f, 0.84f, 23.0f, 8.0f, 0.434f},
+            {0.0465f, 0.3518f, 0.128f},
+            {0.006f, 0.006f},
+            {0.394f, 0.397f, 0.391f, 0.382f, 0.366f, 0.338f, 0.287f, 0.205f, 0.098f, 0.0f},
+            {{0.200f, 0.201f, 0.206f, 0.212f, 0.219f, 0.226f, 0.230f, 0.220f, 0.160f, 0.0f},
+             {0.030f, 0.030f, 0.030f, 0.030f, 0.029f, 0.028f, 0.025f, 0.019f, 0.010f, 0.0f}}};
+}
+
 std::vector<Material> standardMaterials() {
     return {{100, "Brick", 1500.0f, 1.0f, 0.0f, 'Y'},       {200, "Air space", 0.0f, 0.17f, 0.15f, 'N'},
             {300, "Timber frame", 600.0f, 5.0f, 5.0f, 'y'}, {903, "Inside film", 0.0f, 0.12f, 0.0f, 'N'},

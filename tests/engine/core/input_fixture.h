@@ -59,6 +59,10 @@ struct SkylightSystem {
     float p1 = 0.0f, p2 = 0.0f;
 };
 
+// A coated (low-e) double glazing, as real ones are: its solar transmittance rises from 0.394 at normal
+// incidence to 0.397 at 10 degrees before it falls; U 1.9 W/m2K, solar heat gain coefficient 0.434.
+WindowSystem coatedDoubleGlazing(const std::string& code);
+
 // The materials of the standard material file of the tests.
 std::vector<Material> standardMaterials();
 

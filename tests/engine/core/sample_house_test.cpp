@@ -20,6 +20,7 @@
 #include "engine/core/result_units.h"
 #include "engine/core/run_stop.h"
 #include "engine/core/state.h"
+#include "input_fixture.h"
 #include "tests/support/temporary_folder.h"
 
 namespace engine {
@@ -101,6 +102,32 @@ TEST(SampleHouse, ReadsWithTheShippedData) {
         EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         EXPECT_FALSE(entry.path().string().ends_with(kUnfinishedSuffix)) << entry.path();
+}
+
+// The sample's window glazed with a coated double glazing whose solar transmittance rises from 0.394 at
+// normal incidence to 0.397 at 10 degrees, as real coated glazings' do: the year runs to its end, with
+// the table as the library gives it.
+TEST(SampleHouse, RunsAYearWithACoatedGlazingWhoseTransmittanceRisesNearNormalIncidence) {
+    const test_support::TemporaryFolder work("engine_input_sample_coated");
+    const std::filesystem::path& dir = work.path();
+    const std::filesystem::path library = dir / "coated.VWG";
+    testing::writeWindowLibrary(library, {testing::coatedDoubleGlazing("GGG-05-001a")});
+    int named = 0;
+    writeSample(dir, [&](std::string& line) {
+        if (!line.starts_with(" 1  4 ")) return;
+        line = " 1  4  1" + library.string();
+        ++named;
+    });
+    ASSERT_EQ(named, 1);
+    auto state = std::make_unique<EngineState>();
+    std::ostringstream console;
+    state->workdir = dir;
+    state->console = &console;
+    ASSERT_EQ(runEngine(*state), 0) << console.str();
+    EXPECT_EQ(state->wind41.nglay(1), 2);
+    EXPECT_NEAR(state->wind41.gangle(1, 1), 0.394, 1e-6);
+    EXPECT_NEAR(state->wind41.gangle(2, 1), 0.397, 1e-6);
+    EXPECT_TRUE(std::filesystem::exists(dir / "energy.txt"));
 }
 
 // Some programs end lines with CR CR LF.  The card file and the climate file it names, both written so,
@@ -231,6 +258,47 @@ TEST(SampleHouse, AFigureTooWideForItsResultFieldStopsTheRun) {
     const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(report.find(line), std::string::npos);
     EXPECT_EQ(report.find('*' + std::string(" DOES NOT FIT")), std::string::npos);
+}
+
+// A result file the user has made read-only is kept as it is, whoever runs the engine (its mode is
+// judged): the run stops before it writes any result, naming the file, which keeps its bytes and its
+// mode.  A result file the run replaces keeps its mode.
+TEST(SampleHouse, AResultFileMadeReadOnlyIsKeptAndOneReplacedKeepsItsMode) {
+    using std::filesystem::perms;
+    const perms locked = perms::owner_read | perms::group_read | perms::others_read;
+    const perms shared = perms::owner_read | perms::owner_write | perms::group_read;
+    const std::string earlier = "an earlier run's results\r\n";
+    for (const char* name : {"Sample1.TEM", "energy.txt", "output.txt"}) {
+        SCOPED_TRACE(name);
+        const test_support::TemporaryFolder work("engine_input_sample_locked");
+        const std::filesystem::path& dir = work.path();
+        common::writeFileAtomically(dir / name, earlier);
+        std::filesystem::permissions(dir / name, locked);
+        const ChangedSampleRun run = runChangedSample(dir, " 1  1 ", [](std::string&) {});
+        ASSERT_EQ(run.changed, 1);
+        EXPECT_NE(run.status, 0);
+        EXPECT_NE(run.console.find(std::string(name) + ": the file is read-only"), std::string::npos)
+            << run.console;
+        std::ifstream in(dir / name, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), earlier)
+            << "the file is left byte for byte";
+        EXPECT_EQ(std::filesystem::status(dir / name).permissions(), locked);
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            EXPECT_FALSE(entry.path().string().ends_with(kUnfinishedSuffix)) << entry.path();
+    }
+    const test_support::TemporaryFolder work("engine_input_sample_replaced");
+    const std::filesystem::path& dir = work.path();
+    for (const char* name : {"Sample1.TEM", "energy.txt"}) {
+        common::writeFileAtomically(dir / name, earlier);
+        std::filesystem::permissions(dir / name, shared);
+    }
+    const ChangedSampleRun run = runChangedSample(dir, " 1  1 ", [](std::string&) {});
+    ASSERT_EQ(run.status, 0) << run.console;
+    for (const char* name : {"Sample1.TEM", "energy.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_GT(std::filesystem::file_size(dir / name), earlier.size()) << "the run's results replace it";
+        EXPECT_EQ(std::filesystem::status(dir / name).permissions(), shared);
+    }
 }
 
 // One changed character of a card number that takes a card out of its numbered series, in the sample:

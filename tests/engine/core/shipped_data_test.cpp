@@ -139,7 +139,7 @@ TEST_F(GlazingLibrary, SkipsSystemsThatDoNotMatchAndStoresValuesByPosition) {
         triple.gangle[static_cast<std::size_t>(i)] = 0.59f - 0.01f * static_cast<float>(i);
         for (int k = 0; k < 3; ++k)
             triple.layers[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] =
-                0.1f * static_cast<float>(k + 1) + 0.01f * static_cast<float>(i);
+                0.02f * static_cast<float>(k + 1) + 0.001f * static_cast<float>(i);
     }
     writeWindowLibrary(file("lib.vwg"), {first, triple});
     std::string code = "TRIPLE-1";
@@ -154,8 +154,8 @@ TEST_F(GlazingLibrary, SkipsSystemsThatDoNotMatchAndStoresValuesByPosition) {
     EXPECT_NEAR(w.glayc(3, 12), 0.33, kTol);
     EXPECT_NEAR(w.gangle(1, 12), 0.59, kTol);
     EXPECT_NEAR(w.gangle(10, 12), 0.50, kTol);
-    EXPECT_NEAR(w.glayang(1, 1, 12), 0.1, kTol);
-    EXPECT_NEAR(w.glayang(10, 3, 12), 0.39, kTol);
+    EXPECT_NEAR(w.glayang(1, 1, 12), 0.02, kTol);
+    EXPECT_NEAR(w.glayang(10, 3, 12), 0.069, kTol);
     EXPECT_EQ(trimRight(state().wininf.wdesc(12)), "Triple glazing");
 }
 
@@ -247,10 +247,17 @@ TEST_F(GlazingLibrary, RefusesValuesNoGlazingCanHave) {
          range + "pane resistance -0.004"},
         {"a transmittance of 1.5", [](WindowSystem& w) { w.gangle[0] = 1.5f; },
          range + "transmittance or absorptance 1.5"},
-        // Glass passes less of the sun the further from the normal it falls: a transmittance that rises
-        // with the angle is damage (here the 70° value raised above the 60° one).
-        {"a transmittance rising with the angle", [](WindowSystem& w) { w.gangle[7] = 0.6f; },
-         range + "solar transmittance rising from 0.55 at 60 degrees to 0.6 at 70 degrees, system GOOD-1"},
+        // What the glazing passes and what its panes absorb at one angle leave less than no sun to
+        // reflect: 0.7 + 0.3 + 0.05 at normal incidence, 0.001 more than all the sun at 90 degrees.
+        {"a transmittance and absorptances above 1", [](WindowSystem& w) { w.layers[0][0] = 0.3f; },
+         range + "solar transmittance 0.7 and absorptances 0.35 at 0 degrees add up to 1.05, more than 1, "
+                 "system GOOD-1"},
+        {"shares 0.001 above 1 at grazing incidence",
+         [](WindowSystem& w) {
+             w.gangle[9] = 0.991f;
+             w.layers[1][9] = 0.01f;
+         },
+         range + "solar transmittance 0.991 and absorptances 0.01 at 90 degrees add up to 1.001"},
         {"a negative absorptance", [](WindowSystem& w) { w.layers[1][3] = -0.2f; },
          range + "transmittance or absorptance -0.2"},
         {"an escape in the description", [](WindowSystem& w) { w.description = "Double\x1b[2J"; },
@@ -292,8 +299,6 @@ TEST_F(GlazingLibrary, RefusesSkylightValuesNoSkylightCanHave) {
         {"a U-value of 50", [](SkylightSystem& s) { s.u = 50.0f; }, range + "centre-of-glass U-value 50"},
         {"a transmittance of 1.2", [](SkylightSystem& s) { s.tau[4] = 1.2f; },
          range + "transmittance or absorptance 1.2"},
-        {"a transmittance rising with the angle", [](SkylightSystem& s) { s.tau[1] = 0.75f; },
-         range + "solar transmittance rising from 0.7 at 0 degrees to 0.75 at 10 degrees, system SKY-1"},
         {"a negative diffuser U-value", [](SkylightSystem& s) { s.p1 = -4.6f; },
          range + "diffuser U-value -4.6"},
         {"a diffuser transmittance of 2", [](SkylightSystem& s) { s.p2 = 2.0f; },
@@ -316,6 +321,37 @@ TEST_F(GlazingLibrary, RefusesSkylightValuesNoSkylightCanHave) {
     }
     writeSkylightLibrary(file("lib.vsg"), {good});
     EXPECT_NEAR(readSkylightSystem(state(), file("lib.vsg"), code, 2), 4.0, kTol);
+}
+
+// A table real glazings can have is taken as it stands: a coated glazing's transmittance rises near
+// normal incidence, and a glazing may pass and absorb all the sun at an angle, reflecting none.
+TEST_F(GlazingLibrary, TakesEveryTableARealGlazingCanHave) {
+    std::string code = "COATED-2";
+    code.resize(kGlazingCodeWidth, ' ');
+    WindowSystem allTaken = coatedDoubleGlazing("COATED-2");
+    allTaken.gangle[0] = 0.7f;
+    allTaken.layers[0][0] = 0.25f;
+    allTaken.layers[1][0] = 0.05f;
+    for (const WindowSystem& system : {coatedDoubleGlazing("COATED-2"), allTaken}) {
+        SCOPED_TRACE(system.gangle[0]);
+        writeWindowLibrary(file("lib.vwg"), {system});
+        console_.str("");
+        ASSERT_NO_THROW(readWindowSystem(state(), file("lib.vwg"), code, 3)) << console();
+        for (int a = 1; a <= 10; ++a) {
+            EXPECT_EQ(state().wind41.gangle(a, 3), system.gangle[static_cast<std::size_t>(a - 1)]);
+            EXPECT_EQ(state().wind41.glayang(a, 2, 3), system.layers[1][static_cast<std::size_t>(a - 1)]);
+        }
+    }
+    // A skylight glazing whose transmittance rises from 0.70 at normal incidence to 0.71 at 10 degrees.
+    SkylightSystem sky{"SKY-1", "Coated dome",
+                       4.0f,    {0.70f, 0.71f, 0.69f, 0.66f, 0.61f, 0.53f, 0.42f, 0.28f, 0.12f, 0.0f},
+                       4.6f,    0.8f};
+    writeSkylightLibrary(file("lib.vsg"), {sky});
+    code = "SKY-1";
+    code.resize(kGlazingCodeWidth, ' ');
+    ASSERT_NO_THROW(readSkylightSystem(state(), file("lib.vsg"), code, 2)) << console();
+    for (int a = 1; a <= 10; ++a)
+        EXPECT_EQ(state().skylight.sktau(2, a), sky.tau[static_cast<std::size_t>(a - 1)]);
 }
 
 // Every system of the shipped glazing libraries is read without complaint.

@@ -118,6 +118,36 @@ TEST(SimulationRun, AMissingEngineFailsWithoutWaiting) {
     EXPECT_EQ(run.road.commands.RunEngine(), -1);
 }
 
+// A run replaces the card file and the energy file of an earlier run: one the user has made read-only
+// (its mode is judged, so the superuser is held to it too) is named in the box of faults, and nothing
+// is written or run.  "Input" writes only the card file, and is held only by it.
+TEST(SimulationRun, ARunThatWouldReplaceAReadOnlyFileIsNotStarted) {
+    using std::filesystem::perms;
+    const perms locked = perms::owner_read | perms::group_read | perms::others_read;
+    for (const char* name : {"SCRATCH", "ENERGY.TXT"}) {
+        SCOPED_TRACE(name);
+        StandInRun run(STANDIN_ENGINE_COMPLETES);
+        const fs::path file = run.folder / name;
+        writeFile(run.folder / "SCRATCH", "card file of an earlier run\r\n");
+        const std::string before = readFile(file);
+        fs::permissions(file, locked);
+        run.simulate();
+        EXPECT_EQ(run.road.boxes(),
+                  std::vector<std::string>{"Cannot write " + file.string() +
+                                           ": the file is read-only. A run replaces it, so "
+                                           "nothing is run and the file is left as it is."});
+        EXPECT_FALSE(run.road.commands.EngineRan);
+        EXPECT_EQ(run.road.writer.calls, 0);
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_EQ(fs::status(file).permissions(), locked);
+        EXPECT_EQ(run.history(), kHistory);
+        run.road.messages.clear();
+        run.road.commands.ScratchSBClick();
+        EXPECT_EQ(run.road.writer.calls, name == std::string("SCRATCH") ? 0 : 1);
+        EXPECT_EQ(run.road.boxes().size(), name == std::string("SCRATCH") ? 1u : 0u);
+    }
+}
+
 TEST(SimulationRun, FailedRunMessageShowsOnlyTheLastLines) {
     EngineResult result{true, false, 1, {}, {}};
     for (int i = 1; i <= 30; ++i) result.consoleLines.push_back("line " + std::to_string(i));

@@ -196,6 +196,43 @@ TEST(ProductLibraries, AValueAfterTheLastFixedFieldOrACodeGivenTwiceIsRefused) {
     }
 }
 
+// A fixed-column line that ends before its last field's last column has been cut: what the field
+// holds may be part of a number ("0" of "0.800"), so the library is refused, naming the file, the
+// line and the field, in both libraries alike.
+TEST(ProductLibraries, ALineCutInsideAFixedFieldIsRefused) {
+    const std::string window1 = windowRecord({"AAA-01-001a", 2}), window2 = windowRecord({"AAA-01-002a", 1});
+    const std::string sky1 = skylightRecord("GEN-04-001a", " Dome"),
+                      sky2 = skylightRecord("GEN-04-002a", " Flat");
+    const struct {
+        const char* what;
+        bool windows;
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {"the glass fraction cut to its first digit", false,
+         sky1 + replaced(sky2, "   0.850\r\n", "   0\r\n"),
+         "VORTskylights.txt, line 6: the line ends at column 20, inside columns 17-24 (the glass fraction)"},
+        {"the glass fraction cut off", false, sky1 + replaced(sky2, "   4.100   0.850\r\n", "   4.100\r\n"),
+         "VORTskylights.txt, line 6: the line ends at column 16, before columns 17-24 (the glass fraction)"},
+        {"the fourth value cut", false, sky1 + replaced(sky2, "   0.123\r\n", "   0.1\r\n"),
+         "VORTskylights.txt, line 8: the line ends at column 6, inside columns 1-8 (the solar heat gain "
+         "coefficient)"},
+        {"the glass SHGC cut", true, window1 + replaced(window2, "  0.700 \r\n", "  0\r\n"),
+         "VORTwindows.txt, line 17: the line ends at column 91, inside columns 89-96 (the solar heat gain "
+         "coefficient)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string error = model_test::modelErrorOf([&] {
+            if (c.windows)
+                pelmora::parseWindowLibrary(linesOf(c.text), "VORTwindows.txt");
+            else
+                pelmora::parseSkylightLibrary(linesOf(c.text), "VORTskylights.txt");
+        });
+        EXPECT_EQ(error, c.expected);
+    }
+}
+
 // A value no window can have refuses the library, naming the file, the line and the value.
 TEST(WindowLibrary, RefusesValuesNoWindowCanHave) {
     struct Case {
@@ -225,6 +262,9 @@ TEST(WindowLibrary, RefusesValuesNoWindowCanHave) {
          "line 17: the ultraviolet transmittance -0.2"},
         {"a solar transmittance of 1.3", "0.80 0.79", "1.30 0.79", "line 20: a solar transmittance 1.3"},
         {"an absorptance of 1.01", " 0.010 0.011", " 1.010 0.011", "line 21: a solar absorptance 1.01"},
+        // The glass passes 0.80 of the sun at normal incidence: its panes cannot absorb 0.25 of it.
+        {"a transmittance and absorptances above 1", " 0.010 0.011", " 0.230 0.011",
+         "line 22: solar transmittance 0.8 and absorptances 0.25 at 0 degrees add up to 1.05, more than 1"},
         {"a pane count of 0", "\r\n2", "\r\n0", "line 17: the pane count"},
         {"a pane count of 7", "\r\n2", "\r\n7", "line 17: the pane count"},
         {"an escape in the manufacturer", "Vitrea Glass", "Vitrea\x1b[2J Glass",
@@ -242,10 +282,18 @@ TEST(WindowLibrary, RefusesValuesNoWindowCanHave) {
             model_test::modelErrorOf([&] { pelmora::parseWindowLibrary(linesOf(text), "VORTwindows.txt"); }),
             HasSubstr(std::string("VORTwindows.txt, ") + c.expected));
     }
-    // The limits themselves are products a window can be.
-    const std::string edges =
-        replaced(replaced(windowRecord({"AAA-01-002a", 1}), "  6.2  0.75", "  20  1"), "0.80 0.79", "1 0.79");
-    EXPECT_EQ(pelmora::parseWindowLibrary(linesOf(edges), "VORTwindows.txt").at(0).GlassFraction, 1.0);
+    // The limits themselves are products a window can be: all glass, a pane passing all the sun at
+    // normal incidence and absorbing none, and a transmittance that rises from 0 to 10 degrees, as a
+    // coated glazing's does.
+    const std::string edges = replaced(
+        replaced(replaced(windowRecord({"AAA-01-002a", 1}), "  6.2  0.75", "  20  1"), "0.80 0.79", "1 0.79"),
+        " 0.010", " 0.000");
+    const auto edge = pelmora::parseWindowLibrary(linesOf(edges), "VORTwindows.txt").at(0);
+    EXPECT_EQ(edge.GlassFraction, 1.0);
+    EXPECT_EQ(edge.AngleTransmittance(1), 1.0);
+    const std::string rising = replaced(windowRecord({"AAA-01-002a", 2}), "0.80 0.79", "0.394 0.397");
+    EXPECT_EQ(pelmora::parseWindowLibrary(linesOf(rising), "VORTwindows.txt").at(0).AngleTransmittance(2),
+              0.397);
 }
 
 TEST(SkylightLibrary, RefusesValuesNoSkylightCanHave) {

@@ -339,6 +339,68 @@ TEST_F(HouseFileCommandsTest, PicturesOfAllSixLevelsAreSavedOrRemoved) {
     EXPECT_FALSE(std::filesystem::exists(level5)) << "a level without a picture loses its file";
 }
 
+// A Save that would write or remove a file the user has made read-only (the house file, a plan
+// picture) is refused naming that file, whoever runs the program (its mode is judged), and leaves
+// every file as it was; a Save that replaces them keeps their modes.
+TEST_F(HouseFileCommandsTest, ASaveOverAReadOnlyFileIsRefusedAndReplacedFilesKeepTheirModes) {
+    using std::filesystem::perms;
+    const perms locked = perms::owner_read | perms::group_read | perms::others_read;
+    const perms shared = perms::owner_read | perms::owner_write | perms::group_read;
+    main().HouseFiles.Write = [](const HouseModel& house) { WriteHouseFile(house); };
+    nameHouse("Villa", 3);
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    model().LevelPictures(1).Bitmap = picture;
+    model().LevelPictures(1).Present = true;
+    const std::filesystem::path house = houseFile("Villa_3.VOR");
+    const std::filesystem::path level1 = folder.path() / "plans" / "Villa_3 level 1.BMP";
+    const std::filesystem::path level5 = folder.path() / "plans" / "Villa_3 level 5.BMP";
+    const auto bytes = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const struct {
+        const char* what;
+        std::filesystem::path lockedFile; // empty: none is locked
+    } cases[] = {
+        {"the house file", house},
+        {"the picture it writes", level1},
+        {"the picture it removes", level5},
+        {"none", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& file : {house, level1, level5}) {
+            std::filesystem::remove(file);
+            std::ofstream(file) << "an earlier save";
+            std::filesystem::permissions(file, file == c.lockedFile ? locked : shared);
+        }
+        const std::string refused = [&] {
+            try {
+                main().SBsaveClick();
+            } catch (const std::runtime_error& error) {
+                return std::string(error.what());
+            }
+            return std::string();
+        }();
+        if (!c.lockedFile.empty()) {
+            EXPECT_EQ(refused, "Cannot write " + c.lockedFile.string() + ": the file is read-only");
+            for (const auto& file : {house, level1, level5}) {
+                EXPECT_EQ(bytes(file), "an earlier save") << file;
+                EXPECT_EQ(std::filesystem::status(file).permissions(),
+                          file == c.lockedFile ? locked : shared);
+            }
+            continue;
+        }
+        EXPECT_EQ(refused, "");
+        EXPECT_EQ(bytes(house), houseFileText(*HouseAsSaved(model())));
+        EXPECT_EQ(bytes(level1).substr(0, 2), "BM");
+        EXPECT_FALSE(std::filesystem::exists(level5));
+        EXPECT_EQ(std::filesystem::status(house).permissions(), shared);
+        EXPECT_EQ(std::filesystem::status(level1).permissions(), shared);
+    }
+}
+
 TEST_F(HouseFileCommandsTest, OpenReadsTheHouseAndShowsItAtMagnificationTwo) {
     HouseModel& stored = storeCottage();
     stored.ClimateFileName = "climat21.TXT";

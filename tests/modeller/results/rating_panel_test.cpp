@@ -712,6 +712,61 @@ TEST_F(RatingPanelTest, AHistoryThatCannotBeWrittenSaysWhatWasAndWasNotChanged) 
     EXPECT_EQ(history->SimulationRecordCount, 2);
 }
 
+// A history the user has made read-only is not written, whoever runs the program (the superuser too:
+// its mode is judged): the run is shown and said not kept, and the file keeps its bytes and its mode.
+// A history that is replaced keeps its mode.
+TEST_F(RatingPanelTest, ALockedHistoryIsNotWrittenAndAReplacedOneKeepsItsMode) {
+    using std::filesystem::perms;
+    const std::filesystem::path file = folder.path() / "Data" / "PASTRATE.TXT";
+    addRecord("House_1", 2.0);
+    WritePastRatings(*history, folder.path());
+    folder.write("ENERGY.TXT", energyFile({energyRow(6, 1, 1, {2400.0, 0.0, 0.0})}));
+    const struct {
+        const char* what;
+        perms mode;
+        bool kept;
+    } cases[] = {
+        {"0444", perms::owner_read | perms::group_read | perms::others_read, false},
+        {"0400", perms::owner_read, false},
+        {"0640", perms::owner_read | perms::owner_write | perms::group_read, true},
+        {"0460, writable by its group", perms::owner_read | perms::group_read | perms::group_write, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::permissions(file, c.mode);
+        const std::string before = historyBytes();
+        messages.shown.clear();
+        panel.ProcessSimulation();
+        EXPECT_EQ(panel.state().FileLabel, "House_3") << "the run is shown";
+        EXPECT_EQ(std::filesystem::status(file).permissions(), c.mode);
+        if (c.kept) {
+            EXPECT_TRUE(messages.shown.empty());
+            // The file holds every rating the history holds, the runs it could not keep before included.
+            EXPECT_EQ(keptNames().size(), static_cast<std::size_t>(history->SimulationRecordCount));
+            EXPECT_EQ(keptNames().front(), "House_3");
+            continue;
+        }
+        EXPECT_EQ(historyBytes(), before);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0],
+                  "Cannot write " + file.string() +
+                      ": the file is read-only. The rating of \"House_3\" is shown, but it "
+                      "is not kept: the rating history stays as it was.");
+        EXPECT_FALSE(panel.RecordKept(1));
+    }
+    // Deleting a rating from a locked history deletes nothing.
+    std::filesystem::permissions(file, perms::owner_read);
+    const std::string before = historyBytes();
+    const int count = history->SimulationRecordCount;
+    messages.answers = {true};
+    EXPECT_EQ(modelErrorOf([&] { panel.DelRecSBClick(); }),
+              "Cannot write " + file.string() +
+                  ": the file is read-only. Nothing was deleted: the rating \"House_3\" and the rating "
+                  "history stay as they were.");
+    EXPECT_EQ(historyBytes(), before);
+    EXPECT_EQ(history->SimulationRecordCount, count);
+}
+
 // The history is named as it is spelt on disk, wherever a message names it: a file that cannot be read
 // at start-up, spelt in small letters, is named so when a run is shown and not kept.
 TEST_F(RatingPanelTest, TheHistoryIsNamedAsItIsSpeltOnDisk) {
