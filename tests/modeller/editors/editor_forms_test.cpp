@@ -127,17 +127,19 @@ TEST_F(EditorFormsTest, ThePalettesPicturesChooseTheDoor) {
     QTest::mouseClick(form.dbDoorpic, Qt::LeftButton);
     ASSERT_TRUE(palette.isVisible());
     EXPECT_EQ(palette.windowTitle(), "Door Type");
-    // Five doors in two columns of 59 x 45 px cells: cell 3 is the second of the second row.
+    // Four doors offered in two columns of 59 x 45 px cells: cell 3, the second of the second row, is
+    // record 5 (record 4, kept for stored files, is not offered).
     const QPoint cell3(59 + 30, 45 + 22);
     QTest::mouseMove(palette.imagegrid, cell3);
-    EXPECT_EQ(palette.materialstatusbar->text(), "Glazed Aluminium Door");
+    EXPECT_EQ(palette.materialstatusbar->text(), "Double Timber Doors with Air Gap");
     QTest::mouseClick(palette.imagegrid, Qt::LeftButton, {}, cell3);
-    EXPECT_EQ(form.DBDoorText->text(), "Glazed Aluminium Door");
-    EXPECT_EQ(form.RTotLabel->text(), "R  0.01"); // 6 mm of glass at 1.0 per m
+    EXPECT_EQ(form.DBDoorText->text(), "Double Timber Doors with Air Gap");
+    // Two 19 mm leaves at 7.692 per m and the gap between them: 2 x 0.146148 + 0.17 = 0.4623.
+    EXPECT_EQ(form.RTotLabel->text(), "R  0.46");
     EXPECT_TRUE(palette.isVisible());
     QTest::mouseClick(form.OKSB, Qt::LeftButton);
     EXPECT_FALSE(palette.isVisible());
-    EXPECT_EQ(model().WallDoors(zone_, 0, 1).Material, 4);
+    EXPECT_EQ(model().WallDoors(zone_, 0, 1).Material, 5);
 }
 
 // The palette keeps the size its grid asks for whatever the pointer passes over: a description longer
