@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,11 @@ namespace {
 constexpr Qt::WindowFlags kPaletteFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                           Qt::WindowStaysOnTopHint;
+
+// Room a window manager's title bar takes beside the caption: its buttons and margins, in pixels.
+constexpr int kTitleBarButtonsRoom = 110;
+// Room the layout and the status bar's frame take around the status text, in pixels.
+constexpr int kStatusTextMargins = 24;
 
 } // namespace
 
@@ -119,13 +125,25 @@ void TSelectAllForm::showPalette() {
     imagegrid->setToolTip(QString());
     refreshPalette();
     followEditor(editor && editor != this ? editor : nullptr);
-    // The window keeps the size of its grid: neither a long description nor the grid of a larger
-    // table shown before may widen or heighten it.  The status bar cuts a description it cannot hold.
-    setFixedSize(palette_.WindowWidth, palette_.WindowHeight);
+    // The window keeps the size of its grid, widened where the longest description of its rows or its
+    // caption needs it: each name is read whole, in the status bar and in the title.  Nothing shown
+    // before (a larger table, a long name) changes the size of the window shown now.
+    setFixedSize(std::max(palette_.WindowWidth, wholeNamesWidth()), palette_.WindowHeight);
     placePalette();
     show();
     placePalette(); // the window frame is known once the window is shown
     raise();
+}
+
+int TSelectAllForm::wholeNamesWidth() const {
+    const QFontMetrics status = materialstatusbar->fontMetrics();
+    int widest = 0;
+    for (const std::string& name : palette_.lbmaterials)
+        widest = std::max(widest, status.horizontalAdvance(q(name)));
+    QFont title = font();
+    title.setBold(true);
+    const int caption = QFontMetrics(title).horizontalAdvance(q(palette_.PaletteCaption));
+    return std::max(widest + kStatusTextMargins, caption + kTitleBarButtonsRoom);
 }
 
 void TSelectAllForm::hidePalette() {

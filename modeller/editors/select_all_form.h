@@ -62,6 +62,9 @@ class TSelectAllForm : public platform::Dialog, public PaletteView {
 
   private:
     void followEditor(QWidget* editor);
+    // The width (px) at which the window shows the longest description of its rows and its caption
+    // whole.
+    int wholeNamesWidth() const;
 
     MaterialPalette& palette_;
     QWidget* owner_;
