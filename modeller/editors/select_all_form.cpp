@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace pelmora {
 
@@ -101,8 +102,10 @@ TSelectAllForm::TSelectAllForm(MaterialPalette& palette, platform::Services& ser
     setPalette(p);
     setAutoFillBackground(true);
     imagegrid = new PaletteGrid(palette, this);
-    materialstatusbar = new platform::ElidingLabel(this);
+    materialstatusbar = new QLabel(this);
     materialstatusbar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    materialstatusbar->setWordWrap(true);
+    materialstatusbar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 4);
     layout->addWidget(imagegrid, 0, Qt::AlignHCenter);
@@ -125,10 +128,10 @@ void TSelectAllForm::showPalette() {
     imagegrid->setToolTip(QString());
     refreshPalette();
     followEditor(editor && editor != this ? editor : nullptr);
-    // The window keeps the size of its grid, widened where the longest description of its rows or its
-    // caption needs it: each name is read whole, in the status bar and in the title.  Nothing shown
-    // before (a larger table, a long name) changes the size of the window shown now.
-    setFixedSize(std::max(palette_.WindowWidth, wholeNamesWidth()), palette_.WindowHeight);
+    // Each name is read whole, in the status bar and in the title: nothing shown before (a larger table,
+    // a long name) changes the size of the window shown now, and it keeps its size while the pointer
+    // passes over its cells.
+    fitSize();
     placePalette();
     show();
     placePalette(); // the window frame is known once the window is shown
@@ -144,6 +147,31 @@ int TSelectAllForm::wholeNamesWidth() const {
     title.setBold(true);
     const int caption = QFontMetrics(title).horizontalAdvance(q(palette_.PaletteCaption));
     return std::max(widest + kStatusTextMargins, caption + kTitleBarButtonsRoom);
+}
+
+int TSelectAllForm::roomBesideEditor() const {
+    if (!editor_) return std::numeric_limits<int>::max();
+    const QScreen* screen = editor_->screen();
+    if (!screen) return std::numeric_limits<int>::max();
+    const QRect area = screen->availableGeometry();
+    const QRect editor = editor_->frameGeometry();
+    const int frame = std::max(0, frameGeometry().width() - width()); // the window system's frame
+    return std::max(editor.left() - area.left(), area.right() - editor.right()) - frame;
+}
+
+void TSelectAllForm::fitSize() {
+    int width = palette_.WindowWidth;
+    const int names = wholeNamesWidth();
+    if (names > width) width = std::max(width, std::min(names, roomBesideEditor()));
+    const int textWidth = std::max(1, width - kStatusTextMargins);
+    const QFontMetrics metrics = materialstatusbar->fontMetrics();
+    int extra = 0; // px of lines beyond the first that the longest wrapped name takes
+    for (const std::string& name : palette_.lbmaterials) {
+        const QRect wrapped =
+            metrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, q(name));
+        extra = std::max(extra, wrapped.height() - metrics.height());
+    }
+    setFixedSize(width, palette_.WindowHeight + extra);
 }
 
 void TSelectAllForm::hidePalette() {
@@ -191,8 +219,11 @@ void TSelectAllForm::followEditor(QWidget* editor) {
 }
 
 bool TSelectAllForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editor_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (watched == editor_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        // An editor that grows leaves less room beside it: the names wrap onto more lines instead.
+        if (isVisible()) fitSize();
         palette_.FollowEditor(editor_->x(), editor_->y());
+    }
     return platform::Dialog::eventFilter(watched, event);
 }
 

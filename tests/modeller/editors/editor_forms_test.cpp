@@ -143,8 +143,9 @@ TEST_F(EditorFormsTest, ThePalettesPicturesChooseTheDoor) {
 }
 
 // The palette shows every name of its rows whole, however long, and keeps one size whatever the
-// pointer passes over: as wide as its grid asks, or as its longest name needs.  A palette shown after a
-// larger one takes its own size again.
+// pointer passes over: as wide as its grid asks, or as its longest name needs where the room beside its
+// editor allows, the name wrapped onto more lines beyond that.  A palette shown after a larger one takes
+// its own size again.
 TEST_F(EditorFormsTest, ThePaletteShowsEveryNameWholeAndKeepsItsSize) {
     const std::string longest =
         "Reflective foil laminate with an expanded polystyrene board of 25 mm, both faces";
@@ -164,7 +165,12 @@ TEST_F(EditorFormsTest, ThePaletteShowsEveryNameWholeAndKeepsItsSize) {
             QApplication::sendEvent(palette.imagegrid, &move);
             QApplication::processEvents();
             ASSERT_EQ(palette.materialstatusbar->text().toStdString(), shown.lbmaterials[cell]) << what;
-            EXPECT_FALSE(palette.materialstatusbar->isCut()) << what << ": " << shown.lbmaterials[cell];
+            // The whole name is drawn: on one line, or wrapped onto as many as the label holds.
+            const QLabel& name = *palette.materialstatusbar;
+            EXPECT_LE(name.heightForWidth(name.width()), name.height())
+                << what << ": " << shown.lbmaterials[cell];
+            EXPECT_TRUE(name.wordWrap() || name.sizeHint().width() <= name.width())
+                << shown.lbmaterials[cell];
             EXPECT_EQ(palette.size(), opened) << what << " cell " << cell;
             EXPECT_LE(palette.materialstatusbar->geometry().right(), palette.width()) << what;
         }
@@ -177,11 +183,13 @@ TEST_F(EditorFormsTest, ThePaletteShowsEveryNameWholeAndKeepsItsSize) {
         ASSERT_TRUE(palette.isVisible()) << what;
         QApplication::processEvents();
         EXPECT_GE(palette.width(), shown.WindowWidth) << what;
-        EXPECT_EQ(palette.height(), shown.WindowHeight) << what;
+        EXPECT_GE(palette.height(), shown.WindowHeight) << what;
         sizes.push_back(palette.size());
         hoverEveryCell(what, palette.size());
     }
-    EXPECT_GT(sizes[1].width(), 3 * (kPictureWidth + 11) + 33) << "the longest name widens the insulation";
+    const QSize insulationGrid(3 * (kPictureWidth + 11) + 33, 4 * (kPictureHeight + 13) + 46);
+    EXPECT_TRUE(sizes[1].width() > insulationGrid.width() || sizes[1].height() > insulationGrid.height())
+        << "the longest name takes room: a wider window, or more lines";
     EXPECT_EQ(sizes[2], sizes[0]) << "the wall types take their own size again";
     form.reject();
 }
