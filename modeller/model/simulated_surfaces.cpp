@@ -30,12 +30,35 @@ double CeilingAreaAbove(const HouseModel& model, int zone) {
     return level >= model.LevelCount ? 0.0 : SharedArea(model, zone, level + 1);
 }
 
-double BetweenLevelsArea(const HouseModel& model, int upper, int lower) {
+namespace {
+
+// The construction between `upper` and `lower` less `voids` m2 of stairwells, as the card takes it.
+double BetweenLevelsLessVoids(const HouseModel& model, int upper, int lower, double voids) {
     if (model.Zones(lower).Level != model.Zones(upper).Level - 1) return 0.0;
     const double shared = model.CommonFloorArea(lower, upper); // m2
     if (shared < kSharedAreaThreshold) return 0.0;
-    const double area = shared - model.VoidArea(upper, lower); // m2
+    const double area = shared - voids; // m2
     return area < kSharedAreaThreshold ? 0.0 : area;
+}
+
+} // namespace
+
+double BetweenLevelsArea(const HouseModel& model, int upper, int lower) {
+    return BetweenLevelsLessVoids(model, upper, lower, model.VoidArea(upper, lower));
+}
+
+double StairwellArea(const HouseModel& model, int upper, int lower) {
+    constexpr double kSquareMillimetresPerSquareMetre = 1.0e6;
+    double area = 0.0; // m2
+    for (int k = 1; k <= model.Zones(upper).StairDownCount; ++k) {
+        const TStairRec& stair = model.StairsDown(upper, k);
+        if (stair.Zone == lower) area += stair.Length * stair.Width / kSquareMillimetresPerSquareMetre;
+    }
+    return area;
+}
+
+double BetweenLevelsAreaNow(const HouseModel& model, int upper, int lower) {
+    return BetweenLevelsLessVoids(model, upper, lower, StairwellArea(model, upper, lower));
 }
 
 double CeilingSkylightsArea(const HouseModel& model, int zone, int except) {

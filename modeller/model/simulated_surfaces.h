@@ -29,6 +29,12 @@ double CeilingAreaAbove(const HouseModel& model, int zone);
 // zone's ceiling are its two faces, so both take this one area: the heat that one zone gives the
 // construction is the heat the other takes, and neither face is written without the other.
 double BetweenLevelsArea(const HouseModel& model, int upper, int lower);
+// The stairwells and voids (m2) that open from `upper` down into `lower`: the void area the pass
+// allocates between them, counted from the zones' stairs now.
+double StairwellArea(const HouseModel& model, int upper, int lower);
+// BetweenLevelsArea with the stairwells and voids counted now: what the editors of the floor between
+// levels show before a run has allocated the voids (the shared areas refreshed by the caller).
+double BetweenLevelsAreaNow(const HouseModel& model, int upper, int lower);
 // The floor of `upper` over `lower` and the ceiling of `lower` under `upper` (m2): BetweenLevelsArea.
 inline double FloorOverZoneArea(const HouseModel& model, int upper, int lower) {
     return BetweenLevelsArea(model, upper, lower);
