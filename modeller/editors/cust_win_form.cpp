@@ -20,6 +20,8 @@ namespace pelmora {
 
 namespace {
 
+constexpr double kAxisLeastStep = 10.0; // degrees or %, between two labelled ticks at the least
+
 QLineEdit* Box(QWidget* parent, bool readOnly = true) {
     auto* box = new QLineEdit(parent);
     box->setReadOnly(readOnly);
@@ -56,6 +58,11 @@ QChartView* Chart(const char* title, std::vector<QScatterSeries*> series, QWidge
     auto* view = new QChartView(chart, parent);
     view->setMinimumSize(260, 200);
     platform::KeepAxisTitlesWhole(*view);
+    for (QValueAxis* axis : {x, y}) {
+        axis->setLabelFormat("%.0f");
+        axis->setTickAnchor(0.0);
+        platform::LabelEveryTick(*view, *axis, kAxisLeastStep);
+    }
     return view;
 }
 

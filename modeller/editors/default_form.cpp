@@ -285,7 +285,7 @@ void TDefaultForm::ReadDefaultFile() {
         CheckDefaults(
             options, defaults, [this](std::string_view table) { return recordCount(table); }, file);
     });
-    statusBar_.setPanelText(0, "Opened Defaults " + *chosen);
+    statusBar_.setPanelFileText(0, "Opened Defaults ", *chosen);
 }
 
 void TDefaultForm::SaveDefaultFile() {
@@ -299,7 +299,7 @@ void TDefaultForm::SaveDefaultFile() {
     const std::optional<QString> chosen = services_.files.saveFile(request);
     if (!chosen) return;
     WriteDefaultsFile(model_, chosen->toStdString());
-    statusBar_.setPanelText(0, "Saved as " + *chosen);
+    statusBar_.setPanelFileText(0, "Saved as ", *chosen);
 }
 
 void TDefaultForm::ChangeDefButtonClick() {

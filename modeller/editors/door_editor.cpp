@@ -130,7 +130,8 @@ void DoorEditor::CalcRvalue() {
                LayerResistance(DoorTable.Float("R2"), DoorTable.Float("D2")); // m2K/W
     // Two leaves enclose an air gap.
     if (DoorTable.Integer("M2") != 0) r += kDoorLeafGapR;
-    const double area = buffers_.EditDoorWidth * buffers_.EditDoorHeight / 1000000.0; // m2
+    // The area the door will keep and run, rounded as its card rounds it.
+    const double area = OpeningAreaOfMillimetres(buffers_.EditDoorWidth, buffers_.EditDoorHeight); // m2
     RTotLabel = ValueLabel("R  ", r);
     AreaLabel = "A  " + FixedText(area, 2) + " m²";
     // The door shows its area and UA in defaults mode too.
@@ -242,7 +243,7 @@ bool DoorEditor::StoreValues() {
     door.Height = buffers_.EditDoorHeight / 1000.0;
     door.Width = buffers_.EditDoorWidth / 1000.0;
     door.Material = DoorTable.RecNo();
-    door.ElementArea = door.Width * door.Height;
+    door.ElementArea = OpeningArea(door.Width, door.Height);
     return true;
 }
 

@@ -30,6 +30,11 @@ inline constexpr std::string_view kChangeAllHint = "Change doors to current defa
 inline constexpr std::string_view kHeightAboveWall = "Door Height can not be greater than Wall Height";
 inline constexpr std::string_view kWidthAboveWallLength = "Door Width can not be greater than Wall Length";
 inline constexpr std::string_view kWidthAboveWallWidth = "Door Width can not be greater than Wall Width";
+// A door runs as the solid construction of its row, with no sun through it: glass is entered as a
+// window, which the run lets the sun through.
+inline constexpr std::string_view kGlazedDoorNote =
+    "A door runs as solid, with no sun through it: enter a glazed door's glass as a window of style "
+    "\"Sliding Door\".";
 } // namespace door_text
 
 // Limits of the typed door sizes (mm), from the table of box limits; the wall limits them further.

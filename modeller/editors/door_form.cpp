@@ -26,6 +26,10 @@ TDoorForm::TDoorForm(EditorContext& context, platform::Services& services, QWidg
     ZoneColourPanel2 = new ColourPanel(this);
     ZoneColourPanel2->setToolTip("Colour of the zone the door leads into");
 
+    GlazedDoorNote = new QLabel(platform::Utf8(door_text::kGlazedDoorNote), this);
+    GlazedDoorNote->setObjectName("GlazedDoorNote");
+    GlazedDoorNote->setWordWrap(true);
+
     auto* door = new QHBoxLayout;
     door->addWidget(dbDoorpic);
     door->addWidget(DBDoorText, 1);
@@ -49,6 +53,7 @@ TDoorForm::TDoorForm(EditorContext& context, platform::Services& services, QWidg
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(door);
+    layout->addWidget(GlazedDoorNote);
     layout->addLayout(sizes);
     layout->addLayout(values);
     layout->addWidget(PaintBox1);

@@ -16,6 +16,7 @@ class TDoorForm : public ElementEditorForm {
 
     PicturePanel* dbDoorpic;
     QLabel* DBDoorText;
+    QLabel* GlazedDoorNote; // where a glazed door's glass is entered
     platform::EditBox *HEdit, *WEdit;
     platform::RadioGroup *HeightRG, *WidthRG;
     ElevationBox* PaintBox1;

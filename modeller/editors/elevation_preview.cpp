@@ -1,6 +1,7 @@
 #include "modeller/editors/elevation_preview.h"
 
 #include "common/rounding.h"
+#include "modeller/model/simulated_surfaces.h"
 
 namespace pelmora {
 
@@ -63,6 +64,16 @@ double DrawWallOpenings(ElevationPicture& picture, const HouseModel& model, int 
         area += door.Width * door.Height;
     }
     return area;
+}
+
+void DrawDoorsFromBeyond(ElevationPicture& picture, const HouseModel& model, int zone, int wall,
+                         double length, OpeningOrder order) {
+    const double s = PreviewScale(model); // px per metre
+    for (const TDoorRec& door : DoorsFromBeyond(model, zone, wall)) {
+        const double width = s * door.Width;
+        picture.DrawOpening(OpeningLeft(picture, order, s, length, length - door.Position, width),
+                            picture.Height - s * door.Height, width, s * door.Height, preview_colour::kGreen);
+    }
 }
 
 } // namespace pelmora

@@ -67,5 +67,9 @@ OpeningOrder OutlineOpeningOrder(const HouseModel& model, int zone);
 // their total area (m2).
 double DrawWallOpenings(ElevationPicture& picture, const HouseModel& model, int zone, int wall, double length,
                         OpeningOrder order);
+// Draws the doors that the zone beyond partition wall `wall` of `zone` holds in it (green), where they
+// stand along this zone's side of the wall (the neighbour measures the wall from its other end).
+void DrawDoorsFromBeyond(ElevationPicture& picture, const HouseModel& model, int zone, int wall,
+                         double length, OpeningOrder order);
 
 } // namespace pelmora

@@ -2,6 +2,7 @@
 
 #include "modeller/model/building_physics.h"
 #include "modeller/model/level_defaults.h"
+#include "modeller/model/simulated_surfaces.h"
 
 namespace pelmora {
 
@@ -65,9 +66,11 @@ void ExtWallEditor::DeleteAndDrawArea() {
     const int zone = selection_.CurrentZone;
     const TWallRec& w = wall();
     const double length = w.Length; // m
-    const double openings = DrawWallOpenings(PaintBox1, model_, zone, selection_.CurrentWall, length,
-                                             OutlineOpeningOrder(model_, zone));
-    buffers_.EditWallArea = length * buffers_.EditWallHeight / 1000.0 - openings;
+    DrawWallOpenings(PaintBox1, model_, zone, selection_.CurrentWall, length,
+                     OutlineOpeningOrder(model_, zone));
+    // The area the wall's card will run at the height shown, rounded as the card rounds it.
+    buffers_.EditWallArea =
+        NetExternalWallArea(model_, zone, selection_.CurrentWall, buffers_.EditWallHeight / 1000.0);
     AreaLabel = "L  " + FixedText(length, 1) + " m" + "        A  " + FixedText(buffers_.EditWallArea, 2) +
                 " m²" + "    Orient  " + FixedText(w.Azimuth, 0) + "°";
 }

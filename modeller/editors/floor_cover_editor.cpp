@@ -1,5 +1,7 @@
 #include "modeller/editors/floor_cover_editor.h"
 
+#include "modeller/model/simulated_surfaces.h"
+
 namespace pelmora {
 
 FloorCoverRow ReadFloorCover(const TableCursor& table) {
@@ -24,8 +26,10 @@ double CoverResistance(const FloorCoverRow& row, double floorR) {
 double AreaOverLevelBelow(const HouseModel& model, int zone) {
     const int below = model.Zones(zone).Level - 1;
     double area = 0.0; // m2
+    // The floor over each zone below as the card runs it: less the stairwells and voids between them,
+    // none where that is below the threshold.
     for (int i = 1; i <= model.ZoneCount; ++i)
-        if (i != zone && model.Zones(i).Level == below) area += model.CommonFloorArea(zone, i);
+        if (i != zone && model.Zones(i).Level == below) area += BetweenLevelsAreaNow(model, zone, i);
     return area;
 }
 

@@ -35,8 +35,8 @@ inline constexpr double kFloorCoverSurfaceR = kInsideSurfaceR;
 // A floor area over the zones below smaller than this counts as none.
 inline constexpr double kSmallestCoveredArea = 0.5; // m2
 
-// The plan area (m2) of `zone` that lies over zones of the level below, from CommonFloorArea as it
-// stands (0 on the lowest level).
+// The floor (m2) of `zone` over the zones of the level below as the card runs it, from CommonFloorArea
+// as it stands less the stairwells and voids between them (0 on the lowest level).
 double AreaOverLevelBelow(const HouseModel& model, int zone);
 
 class FloorCoverEditor : public ElementEditor {

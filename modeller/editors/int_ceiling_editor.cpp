@@ -3,6 +3,7 @@
 #include "common/rounding.h"
 #include "modeller/editors/wall_editor.h"
 #include "modeller/model/common_floor_area.h"
+#include "modeller/model/simulated_surfaces.h"
 
 namespace pelmora {
 
@@ -54,9 +55,11 @@ double AreaUnderLevelAbove(HouseModel& model, int zone) {
     const int level = model.Zones(zone).Level;
     if (level >= model.LevelCount) return 0.0;
     CommonArea(model, level, level + 1);
+    // The ceiling under each zone above as the card runs it: less the stairwells and voids between
+    // them, none where that is below the threshold.
     double area = 0.0; // m2
     for (int i = 1; i <= model.ZoneCount; ++i)
-        if (model.Zones(i).Level == level + 1) area += model.CommonFloorArea(i, zone);
+        if (model.Zones(i).Level == level + 1) area += BetweenLevelsAreaNow(model, i, zone);
     return area;
 }
 

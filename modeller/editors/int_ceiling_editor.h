@@ -73,8 +73,9 @@ class IntCeilingEditor : public ElementEditor {
     void ShowAddedR();
 };
 
-// The plan area (m2) of `zone` covered by zones of the level above, after the shared areas of the two
-// levels have been recomputed; 0 on the top level.
+// The ceiling (m2) of `zone` under the zones of the level above as the card runs it, after the shared
+// areas of the two levels have been recomputed, less the stairwells and voids between them; 0 on the
+// top level.
 double AreaUnderLevelAbove(HouseModel& model, int zone);
 
 } // namespace pelmora

@@ -1,6 +1,7 @@
 #include "modeller/editors/int_wall_editor.h"
 
 #include "modeller/model/level_defaults.h"
+#include "modeller/model/simulated_surfaces.h"
 
 namespace pelmora {
 
@@ -44,7 +45,7 @@ void IntWallEditor::SetValues() {
             buffers_.EditAddedR = w.AddedR;
         }
         buffers_.EditWallLength = w.IntWallLength;
-        buffers_.EditWallArea = buffers_.EditWallLength * buffers_.EditWallHeight / 1000.0;
+        buffers_.EditWallArea = buffers_.EditWallLength * (buffers_.EditWallHeight / 1000.0);
     } else {
         mode_ = Mode::Partition;
         ShowElementFrame("Partition, Wall " + std::to_string(s.CurrentWall + 1) + " of Zone " +
@@ -59,7 +60,8 @@ void IntWallEditor::SetValues() {
         buffers_.EditWallLength = w.Length;
         buffers_.EditThickness = w.PartThickness;
         buffers_.EditAddedR = w.PartAddedR;
-        buffers_.EditWallArea = w.Length * buffers_.EditWallHeight / 1000.0;
+        buffers_.EditWallArea =
+            PartitionWallArea(model_, s.CurrentZone, s.CurrentWall, buffers_.EditWallHeight / 1000.0);
     }
     ShowBuffers();
 }
@@ -72,7 +74,8 @@ void IntWallEditor::DeleteAndDrawArea() {
         AreaLabel.clear();
         return;
     case Mode::InternalWall:
-        buffers_.EditWallArea = length * buffers_.EditWallHeight / 1000.0;
+        // Length by height as the wall's card takes them (the height in metres), so both round alike.
+        buffers_.EditWallArea = length * (buffers_.EditWallHeight / 1000.0);
         AreaLabel =
             "L  " + FixedText(length, 1) + " m" + "     A  " + FixedText(buffers_.EditWallArea, 2) + " m²";
         return;
@@ -80,9 +83,12 @@ void IntWallEditor::DeleteAndDrawArea() {
         // A partition is drawn as seen from CurrentZone's side, whichever way its outline runs.
         const PlanSelection& s = selection_;
         const TWallRec& w = model_.Walls(s.CurrentZone, s.CurrentWall);
-        const double openings = DrawWallOpenings(PaintBox1, model_, s.CurrentZone, s.CurrentWall, w.Length,
-                                                 OpeningOrder::FromRight);
-        buffers_.EditWallArea = w.Length * buffers_.EditWallHeight / 1000.0 - openings;
+        DrawWallOpenings(PaintBox1, model_, s.CurrentZone, s.CurrentWall, w.Length, OpeningOrder::FromRight);
+        // The doors the zone beyond holds in the wall stand in it too, and the run takes them off its area.
+        DrawDoorsFromBeyond(PaintBox1, model_, s.CurrentZone, s.CurrentWall, w.Length,
+                            OpeningOrder::FromRight);
+        buffers_.EditWallArea =
+            PartitionWallArea(model_, s.CurrentZone, s.CurrentWall, buffers_.EditWallHeight / 1000.0);
         AreaLabel = "L  " + FixedText(w.Length, 1) + " m" + "      A  " +
                     FixedText(buffers_.EditWallArea, 2) + " m²" + "     Orient  " + FixedText(w.Azimuth, 0) +
                     "°";

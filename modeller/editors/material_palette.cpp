@@ -1,5 +1,6 @@
 #include "modeller/editors/material_palette.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pelmora {
@@ -71,7 +72,6 @@ void MaterialPalette::Open(std::string_view key, TableCursor& cursor, const Pict
     Top = at.FormTop + topOffset_;
     cursor_ = &cursor;
     try {
-        RowCount = cursor.RecordCount();
         FormShow();
     } catch (...) {
         cursor_ = nullptr;
@@ -101,6 +101,7 @@ void MaterialPalette::FormShow() {
     CellHeight = PictureHeight + kCellExtraHeight;
     lbmaterials.clear();
     Pictures.clear();
+    Records.clear();
     // The rows are listed on the table itself, round the editor's data-change handler: listing them
     // is no choice of the user and must not reset what the editor shows.
     const PaletteKeyInfo& info = *paletteKeyInfo(PaletteKey);
@@ -108,9 +109,13 @@ void MaterialPalette::FormShow() {
         info.entry == PaletteEntry::Insulation ? "Insulation Description" : "Material Description";
     MaterialTable& table = cursor_->Table();
     const int current = table.RecNo();
+    const bool choosesRows = table.HasField(kOfferedField);
     try {
-        for (int record = 1; record <= RowCount; ++record) {
+        const int records = table.RecordCount();
+        for (int record = 1; record <= records; ++record) {
             table.SetRecNo(record);
+            if (choosesRows && !table.FieldAsBoolean(kOfferedField)) continue;
+            Records.push_back(record);
             lbmaterials.push_back(table.FieldAsString(descriptionField));
             Pictures.push_back(table.FieldAsBytes("Graphic"));
         }
@@ -119,6 +124,7 @@ void MaterialPalette::FormShow() {
         throw;
     }
     table.SetRecNo(current);
+    RowCount = static_cast<int>(Records.size());
     cursor_->MoveTo(RecNoOf(info.entry));
     CellGrid();
 }
@@ -131,7 +137,9 @@ void MaterialPalette::CellGrid() {
 
 int MaterialPalette::SelectedCell() const {
     if (!visible_ || !cursor_) return -1;
-    return cursor_->RecNo() - 1;
+    // A row kept for stored files but no longer offered has no cell: none is drawn chosen.
+    const auto found = std::find(Records.begin(), Records.end(), cursor_->RecNo());
+    return found == Records.end() ? -1 : static_cast<int>(found - Records.begin());
 }
 
 void MaterialPalette::imagegridMouseMove(int x, int y) {
@@ -148,8 +156,8 @@ void MaterialPalette::imagegridMouseMove(int x, int y) {
 }
 
 void MaterialPalette::ChooseCell(int index) {
-    if (!visible_ || !cursor_ || index < 0 || index >= RowCount) return;
-    cursor_->MoveTo(index + 1);
+    if (!visible_ || !cursor_ || index < 0 || index >= static_cast<int>(Records.size())) return;
+    cursor_->MoveTo(Records[static_cast<std::size_t>(index)]);
     if (view_) view_->refreshPalette();
 }
 

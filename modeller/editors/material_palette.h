@@ -35,6 +35,9 @@ enum class PaletteEntry {
     Door,
 };
 inline constexpr int kPaletteEntries = 11;
+// The field of a table that says which of its rows the palette offers (a boolean); a table without it
+// offers every row.
+inline constexpr std::string_view kOfferedField = "Offered";
 
 // One table an editor can show in the palette, named by a short key.
 struct PaletteKeyInfo {
@@ -91,7 +94,7 @@ class MaterialPalette {
     int& RecNoOf(PaletteEntry entry) { return PaletteRecNos(static_cast<int>(entry)); }
 
     // Opens the palette on the table of `key` bound to `cursor`: closes it first if it is open,
-    // takes the key's caption and columns, the table's row count, the clicked picture's size and
+    // takes the key's caption and columns, the rows the table offers, the clicked picture's size and
     // stands left of the editor (left = editor left - columns x (picture width + 11) - 18, top =
     // editor top + the anchor's PaletteTopOffset).  The editor has stored the table's current row in the
     // key's PaletteRecNos entry.  An unknown key raises std::invalid_argument; a table that cannot be read
@@ -109,7 +112,7 @@ class MaterialPalette {
     std::string PaletteKey;
     std::string PaletteCaption{kDesignCaption};
     int PaletteColumns = 1;
-    int RowCount = 0; // rows of the table
+    int RowCount = 0; // rows listed: every row of the table, or those it offers
     int PictureWidth = 0;
     int PictureHeight = 0;
     int Left = 0; // px, the palette window
@@ -120,13 +123,17 @@ class MaterialPalette {
     int GridRows = 0;
     int WindowWidth = 0;
     int WindowHeight = 0;
-    // The descriptions and pictures of the table's rows, in table order (lbmaterials).
+    // The descriptions, pictures and record numbers of the rows listed, in table order (lbmaterials).
+    // A table with an "Offered" field lists only the rows it offers: a row kept so that stored house
+    // files still find their record, but no longer to be chosen, has no cell.
     std::vector<std::string> lbmaterials;
     std::vector<std::vector<std::uint8_t>> Pictures;
+    std::vector<int> Records;
     // The palette's status bar.
     std::string StatusText;
 
-    // The cell of the table's current row (drawn gray), -1 when the palette is closed.
+    // The cell of the table's current row (drawn gray), -1 when the palette is closed or the row is
+    // not listed.
     int SelectedCell() const;
 
     // ---- Handlers ------------------------------------------------------------------------------

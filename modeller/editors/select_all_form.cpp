@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace pelmora {
 
@@ -19,6 +21,11 @@ namespace {
 constexpr Qt::WindowFlags kPaletteFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                           Qt::WindowStaysOnTopHint;
+
+// Room a window manager's title bar takes beside the caption: its buttons and margins, in pixels.
+constexpr int kTitleBarButtonsRoom = 110;
+// Room the layout and the status bar's frame take around the status text, in pixels.
+constexpr int kStatusTextMargins = 24;
 
 } // namespace
 
@@ -95,8 +102,10 @@ TSelectAllForm::TSelectAllForm(MaterialPalette& palette, platform::Services& ser
     setPalette(p);
     setAutoFillBackground(true);
     imagegrid = new PaletteGrid(palette, this);
-    materialstatusbar = new platform::ElidingLabel(this);
+    materialstatusbar = new QLabel(this);
     materialstatusbar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    materialstatusbar->setWordWrap(true);
+    materialstatusbar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 4);
     layout->addWidget(imagegrid, 0, Qt::AlignHCenter);
@@ -119,13 +128,50 @@ void TSelectAllForm::showPalette() {
     imagegrid->setToolTip(QString());
     refreshPalette();
     followEditor(editor && editor != this ? editor : nullptr);
-    // The window keeps the size of its grid: neither a long description nor the grid of a larger
-    // table shown before may widen or heighten it.  The status bar cuts a description it cannot hold.
-    setFixedSize(palette_.WindowWidth, palette_.WindowHeight);
+    // Each name is read whole, in the status bar and in the title: nothing shown before (a larger table,
+    // a long name) changes the size of the window shown now, and it keeps its size while the pointer
+    // passes over its cells.
+    fitSize();
     placePalette();
     show();
     placePalette(); // the window frame is known once the window is shown
     raise();
+}
+
+int TSelectAllForm::wholeNamesWidth() const {
+    const QFontMetrics status = materialstatusbar->fontMetrics();
+    int widest = 0;
+    for (const std::string& name : palette_.lbmaterials)
+        widest = std::max(widest, status.horizontalAdvance(q(name)));
+    QFont title = font();
+    title.setBold(true);
+    const int caption = QFontMetrics(title).horizontalAdvance(q(palette_.PaletteCaption));
+    return std::max(widest + kStatusTextMargins, caption + kTitleBarButtonsRoom);
+}
+
+int TSelectAllForm::roomBesideEditor() const {
+    if (!editor_) return std::numeric_limits<int>::max();
+    const QScreen* screen = editor_->screen();
+    if (!screen) return std::numeric_limits<int>::max();
+    const QRect area = screen->availableGeometry();
+    const QRect editor = editor_->frameGeometry();
+    const int frame = std::max(0, frameGeometry().width() - width()); // the window system's frame
+    return std::max(editor.left() - area.left(), area.right() - editor.right()) - frame;
+}
+
+void TSelectAllForm::fitSize() {
+    int width = palette_.WindowWidth;
+    const int names = wholeNamesWidth();
+    if (names > width) width = std::max(width, std::min(names, roomBesideEditor()));
+    const int textWidth = std::max(1, width - kStatusTextMargins);
+    const QFontMetrics metrics = materialstatusbar->fontMetrics();
+    int extra = 0; // px of lines beyond the first that the longest wrapped name takes
+    for (const std::string& name : palette_.lbmaterials) {
+        const QRect wrapped =
+            metrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, q(name));
+        extra = std::max(extra, wrapped.height() - metrics.height());
+    }
+    setFixedSize(width, palette_.WindowHeight + extra);
 }
 
 void TSelectAllForm::hidePalette() {
@@ -173,8 +219,11 @@ void TSelectAllForm::followEditor(QWidget* editor) {
 }
 
 bool TSelectAllForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editor_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (watched == editor_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        // An editor that grows leaves less room beside it: the names wrap onto more lines instead.
+        if (isVisible()) fitSize();
         palette_.FollowEditor(editor_->x(), editor_->y());
+    }
     return platform::Dialog::eventFilter(watched, event);
 }
 

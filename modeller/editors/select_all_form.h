@@ -53,7 +53,8 @@ class TSelectAllForm : public platform::Dialog, public PaletteView {
     void placePalette() override;
 
     PaletteGrid* imagegrid;
-    platform::ElidingLabel* materialstatusbar;
+    // The name of the row under the pointer, wrapped onto more lines where the window is narrower.
+    QLabel* materialstatusbar;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,6 +63,14 @@ class TSelectAllForm : public platform::Dialog, public PaletteView {
 
   private:
     void followEditor(QWidget* editor);
+    // The width (px) at which the window shows the longest description of its rows and its caption
+    // whole.
+    int wholeNamesWidth() const;
+    // The widest (px) the window may be and stand clear of its editor, on its left or its right.
+    int roomBesideEditor() const;
+    // Gives the window its size: the grid's, widened towards whole names as far as the room beside the
+    // editor allows, and high enough for the longest name wrapped onto lines at that width.
+    void fitSize();
 
     MaterialPalette& palette_;
     QWidget* owner_;

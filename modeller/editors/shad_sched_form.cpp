@@ -168,7 +168,7 @@ void TShadSchedForm::SBopenFileClick() {
     if (!file) return;
     schedule_.ReadFile(file->toStdString());
     refresh();
-    if (SetStatus) SetStatus("Opened Schedule " + *file);
+    if (SetStatus) SetStatus("Opened Schedule ", *file);
 }
 
 void TShadSchedForm::SBsaveClick() {
@@ -182,7 +182,7 @@ void TShadSchedForm::SBsaveClick() {
     const auto file = services_.files.saveFile(request);
     if (!file) return;
     schedule_.WriteFile(file->toStdString());
-    if (SetStatus) SetStatus("Saved as " + *file);
+    if (SetStatus) SetStatus("Saved as ", *file);
 }
 
 void TShadSchedForm::OKSBClick() {

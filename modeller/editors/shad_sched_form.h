@@ -48,8 +48,8 @@ class TShadSchedForm : public platform::Dialog {
 
     // The values handed in before the dialog opens and read back after it closes.
     MonthlyPercent ScheduleBuffer{};
-    // Sets panel 0 of the main window's status bar.
-    std::function<void(const QString&)> SetStatus;
+    // Sets panel 0 of the main window's status bar to a head and the whole name of the file it names.
+    std::function<void(const QString& head, const QString& file)> SetStatus;
 
     ShadingSchedule& schedule() { return schedule_; }
 

@@ -660,7 +660,7 @@ void changeZoneToDefault(HouseModel& model, int zone, DefaultKind kind, const Sh
                                    // A door grown past its wall is the judge's to refuse.
                                    door.Height = e.DefDoorHeight / 1000.0;
                                    door.Width = e.DefDoorWidth / 1000.0;
-                                   door.ElementArea = door.Width * door.Height;
+                                   door.ElementArea = OpeningArea(door.Width, door.Height);
                                });
             }
         }

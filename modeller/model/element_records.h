@@ -79,6 +79,18 @@ struct TWindowRec {
     bool operator==(const TWindowRec&) const = default;
 };
 
+// The area (m2) of a window or door `width` by `height` metres: the ElementArea every route keeps
+// beside the size, which the card runs and every display shows.  An editor that holds the size in
+// millimetres takes the metres it stores (OpeningAreaOfMillimetres), so that what it shows rounds as
+// the card does: 750 x 2100 mm is 1.575 m2, held a hair above as the product of 0.75 and 2.1, and
+// both show 1.58.
+inline double OpeningArea(double width, double height) {
+    return width * height;
+}
+inline double OpeningAreaOfMillimetres(double widthMm, double heightMm) {
+    return OpeningArea(widthMm / 1000.0, heightMm / 1000.0);
+}
+
 // A door in an external wall or in a wall shared with another zone.
 struct TDoorRec {
     double Position = 0.0;     // m from the wall's start node

@@ -540,11 +540,11 @@ void TakeDerivedValues(HouseModel& m) {
             follow(wall.Absorptance, ColourToAbsorptance(wall.Colour));
             for (int i = 1; i <= wall.WindowCount; ++i) {
                 TWindowRec& window = m.WallWindows(z, w, i);
-                follow(window.ElementArea, window.Width * window.Height);
+                follow(window.ElementArea, OpeningArea(window.Width, window.Height));
             }
             for (int i = 1; i <= wall.DoorCount; ++i) {
                 TDoorRec& door = m.WallDoors(z, w, i);
-                follow(door.ElementArea, door.Width * door.Height);
+                follow(door.ElementArea, OpeningArea(door.Width, door.Height));
             }
         }
         follow(m.ZoneRoofs(z).Absorptance, ColourToAbsorptance(m.ZoneRoofs(z).RoofColour));

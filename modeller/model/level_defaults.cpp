@@ -194,7 +194,7 @@ TWindowRec DefaultWindow(const HouseModel& model, int level) {
     TWindowRec window;
     window.Width = d.DefWinWidth / 1000.0;
     window.Height = d.DefWinHeight / 1000.0;
-    window.ElementArea = window.Width * window.Height;
+    window.ElementArea = OpeningArea(window.Width, window.Height);
     window.HeadHeight = d.DefWinHeadHeight / 1000.0;
     window.Offset = d.DefWinOffset / 1000.0;
     window.SecondEaves = d.DefWin2ndEaves / 1000.0;
@@ -218,7 +218,7 @@ TDoorRec DefaultDoor(const HouseModel& model, int level) {
     TDoorRec door;
     door.Width = d.DefDoorWidth / 1000.0;
     door.Height = d.DefDoorHeight / 1000.0;
-    door.ElementArea = door.Width * door.Height;
+    door.ElementArea = OpeningArea(door.Width, door.Height);
     door.Material = d.DefDoorMaterial;
     return door;
 }

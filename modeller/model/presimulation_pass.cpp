@@ -4,6 +4,7 @@
 #include "modeller/model/common_floor_area.h"
 #include "modeller/model/element_fit.h"
 #include "modeller/model/plan_geometry.h"
+#include "modeller/model/simulated_surfaces.h"
 #include "modeller/model/wall_values.h"
 #include "modeller/model/zone_removal.h"
 
@@ -129,21 +130,12 @@ bool stairOutsideSharedPlan(const HouseModel& model, int i, int j) {
     return false;
 }
 
-// The first wall of zone o that adjoins zone i with the given length; -1 when none does.
-int matchingWall(const HouseModel& model, int o, int i, double length) {
-    for (int v = 0; v < model.Zones(o).NodeCount; ++v) {
-        const TWallRec& other = model.Walls(o, v);
-        if (other.AdjZone == i && other.Length == length) return v;
-    }
-    return -1;
-}
-
 // Mirrors the doors of wall w of zone i into the first wall of the neighbouring zone that adjoins
 // zone i with the same length.  `mirrored` holds the positions of every door mirrored so far.
 void mirrorDoors(HouseModel& model, int i, int w, std::vector<TPlanPoint>& mirrored) {
     const TWallRec& wall = model.Walls(i, w);
     const int o = wall.AdjZone;
-    const int v = matchingWall(model, o, i, wall.Length);
+    const int v = MatchingPartitionWall(model, o, i, wall.Length);
     if (v < 0) return;
     for (int d = 1; d <= wall.DoorCount; ++d) {
         const TDoorRec& door = model.WallDoors(i, w, d);

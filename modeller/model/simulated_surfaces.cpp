@@ -30,12 +30,35 @@ double CeilingAreaAbove(const HouseModel& model, int zone) {
     return level >= model.LevelCount ? 0.0 : SharedArea(model, zone, level + 1);
 }
 
-double BetweenLevelsArea(const HouseModel& model, int upper, int lower) {
+namespace {
+
+// The construction between `upper` and `lower` less `voids` m2 of stairwells, as the card takes it.
+double BetweenLevelsLessVoids(const HouseModel& model, int upper, int lower, double voids) {
     if (model.Zones(lower).Level != model.Zones(upper).Level - 1) return 0.0;
     const double shared = model.CommonFloorArea(lower, upper); // m2
     if (shared < kSharedAreaThreshold) return 0.0;
-    const double area = shared - model.VoidArea(upper, lower); // m2
+    const double area = shared - voids; // m2
     return area < kSharedAreaThreshold ? 0.0 : area;
+}
+
+} // namespace
+
+double BetweenLevelsArea(const HouseModel& model, int upper, int lower) {
+    return BetweenLevelsLessVoids(model, upper, lower, model.VoidArea(upper, lower));
+}
+
+double StairwellArea(const HouseModel& model, int upper, int lower) {
+    constexpr double kSquareMillimetresPerSquareMetre = 1.0e6;
+    double area = 0.0; // m2
+    for (int k = 1; k <= model.Zones(upper).StairDownCount; ++k) {
+        const TStairRec& stair = model.StairsDown(upper, k);
+        if (stair.Zone == lower) area += stair.Length * stair.Width / kSquareMillimetresPerSquareMetre;
+    }
+    return area;
+}
+
+double BetweenLevelsAreaNow(const HouseModel& model, int upper, int lower) {
+    return BetweenLevelsLessVoids(model, upper, lower, StairwellArea(model, upper, lower));
 }
 
 double CeilingSkylightsArea(const HouseModel& model, int zone, int except) {
@@ -48,8 +71,12 @@ double CeilingSkylightsArea(const HouseModel& model, int zone, int except) {
 }
 
 double NetExternalWallArea(const HouseModel& model, int zone, int wall) {
+    return NetExternalWallArea(model, zone, wall, model.Walls(zone, wall).ExtHeight);
+}
+
+double NetExternalWallArea(const HouseModel& model, int zone, int wall, double height) {
     const TWallRec& w = model.Walls(zone, wall);
-    double area = w.ExtHeight * w.Length; // m2
+    double area = height * w.Length; // m2
     for (int i = 1; i <= w.DoorCount; ++i) area -= model.WallDoors(zone, wall, i).ElementArea;
     for (int i = 1; i <= w.WindowCount; ++i) area -= model.WallWindows(zone, wall, i).ElementArea;
     return area;
@@ -59,6 +86,43 @@ double PartitionWallArea(const HouseModel& model, int zone, int wall) {
     const TWallRec& w = model.Walls(zone, wall);
     double area = w.PartHeight * w.Length; // m2
     for (int i = 1; i <= w.InterzoneDoorCount; ++i) area -= model.InterzoneDoors(zone, wall, i).ElementArea;
+    for (int i = 1; i <= w.DoorCount; ++i) area -= model.WallDoors(zone, wall, i).ElementArea;
+    return area;
+}
+
+int MatchingPartitionWall(const HouseModel& model, int other, int zone, double length) {
+    if (other < 1 || other > model.ZoneCount) return -1;
+    for (int v = 0; v < model.Zones(other).NodeCount; ++v) {
+        const TWallRec& w = model.Walls(other, v);
+        if (w.AdjZone == zone && w.Length == length) return v;
+    }
+    return -1;
+}
+
+std::vector<TDoorRec> DoorsFromBeyond(const HouseModel& model, int zone, int wall) {
+    const TWallRec& w = model.Walls(zone, wall);
+    std::vector<TDoorRec> doors;
+    const int other = w.AdjZone;
+    if (other < 1 || other > model.ZoneCount) return doors;
+    for (int v = 0; v < model.Zones(other).NodeCount; ++v) {
+        const TWallRec& beyond = model.Walls(other, v);
+        if (beyond.AdjZone != zone || MatchingPartitionWall(model, zone, other, beyond.Length) != wall)
+            continue;
+        for (int d = 1; d <= beyond.DoorCount; ++d) {
+            const TDoorRec& door = model.WallDoors(other, v, d);
+            bool held = false;
+            for (int i = 1; i <= w.DoorCount; ++i)
+                held = held || model.WallDoors(zone, wall, i).NodePoint == door.NodePoint;
+            if (!held) doors.push_back(door);
+        }
+    }
+    return doors;
+}
+
+double PartitionWallArea(const HouseModel& model, int zone, int wall, double height) {
+    const TWallRec& w = model.Walls(zone, wall);
+    double area = height * w.Length; // m2
+    for (const TDoorRec& door : DoorsFromBeyond(model, zone, wall)) area -= door.ElementArea;
     for (int i = 1; i <= w.DoorCount; ++i) area -= model.WallDoors(zone, wall, i).ElementArea;
     return area;
 }

@@ -29,6 +29,12 @@ double CeilingAreaAbove(const HouseModel& model, int zone);
 // zone's ceiling are its two faces, so both take this one area: the heat that one zone gives the
 // construction is the heat the other takes, and neither face is written without the other.
 double BetweenLevelsArea(const HouseModel& model, int upper, int lower);
+// The stairwells and voids (m2) that open from `upper` down into `lower`: the void area the pass
+// allocates between them, counted from the zones' stairs now.
+double StairwellArea(const HouseModel& model, int upper, int lower);
+// BetweenLevelsArea with the stairwells and voids counted now: what the editors of the floor between
+// levels show before a run has allocated the voids (the shared areas refreshed by the caller).
+double BetweenLevelsAreaNow(const HouseModel& model, int upper, int lower);
 // The floor of `upper` over `lower` and the ceiling of `lower` under `upper` (m2): BetweenLevelsArea.
 inline double FloorOverZoneArea(const HouseModel& model, int upper, int lower) {
     return BetweenLevelsArea(model, upper, lower);
@@ -43,11 +49,24 @@ inline double CeilingUnderZoneArea(const HouseModel& model, int lower, int upper
 double CeilingSkylightsArea(const HouseModel& model, int zone, int except = 0);
 
 // The net area (m2) of wall w of the zone that faces outside, earth or a neighbour: its length by its
-// external height less the doors and windows in it, whose own cards carry their conduction.
+// external height less the doors and windows in it, whose own cards carry their conduction.  With a
+// `height` (m) the wall is taken that high, as its editor shows it before OK: worked out in the same
+// order, so that editor and card round the same value.
 double NetExternalWallArea(const HouseModel& model, int zone, int wall);
+double NetExternalWallArea(const HouseModel& model, int zone, int wall, double height);
 // The area (m2) of partition wall w of the zone: its length by its partition height less its own doors
 // and the doors of the zone beyond mirrored onto it.
 double PartitionWallArea(const HouseModel& model, int zone, int wall);
+// The doors of the zone beyond partition wall w of the zone that a run mirrors onto it: those of the
+// neighbour's first wall to this zone of the same length, less any that this wall holds itself at the
+// same place.
+std::vector<TDoorRec> DoorsFromBeyond(const HouseModel& model, int zone, int wall);
+// The area (m2) of partition wall w of the zone `height` m high as a run will take it, the doors from
+// beyond found now: what the partition's editor shows before any run has mirrored them.
+double PartitionWallArea(const HouseModel& model, int zone, int wall, double height);
+// The first wall of zone `other` that adjoins `zone` and is `length` m long, where a run mirrors the
+// doors of a wall of `zone` that long; -1 when none is.
+int MatchingPartitionWall(const HouseModel& model, int other, int zone, double length);
 // A clerestory window (m2), the gross area of the wall it stands in, and that wall less the window.
 double ClerestoryWindowArea(const TSkylightRec& skylight);
 double ClerestoryWallArea(const TSkylightRec& skylight);

@@ -146,7 +146,9 @@ ApplicationForms::ApplicationForms(Workspace& workspace, platform::Services& ser
     GlazingForm->editor().ShowSchedule = [form = ShadSchedForm.get()](MonthlyPercent& months) {
         form->Edit(months);
     };
-    ShadSchedForm->SetStatus = [&main](const QString& text) { main.StatusBar1->setPanelText(0, text); };
+    ShadSchedForm->SetStatus = [&main](const QString& head, const QString& file) {
+        main.StatusBar1->setPanelFileText(0, head, file);
+    };
     DefaultForm->CeilingForm = CeilingForm.get();
     DefaultForm->RoofForm = RoofForm.get();
     DefaultForm->SkylightForm = SkylightForm.get();

@@ -369,7 +369,7 @@ void TMainForm::ChangeScaleAndSave() {
     // The file holds the plan at magnification 1.  A rescaled copy is written, so that the rounding
     // of the rescale never moves the plan on the screen.
     HouseFiles.Write(*HouseAsSaved(model_));
-    StatusBar1->setPanelText(0, "Saved as " + q(model_.HouseFileSaveName));
+    StatusBar1->setPanelFileText(0, "Saved as ", q(model_.HouseFileSaveName));
     SaveAnswer = 1;
     markSaved();
 }

@@ -44,6 +44,7 @@ namespace {
 
 constexpr int kRulerDepth = 30; // px across each ruler
 constexpr const char* kTeal = "#008080";
+constexpr int kStatusPanelMargin = 16; // px, a status panel's frame and margins around its text
 constexpr const char* kHelpFile = "DATA/zazozor1.hlp";
 
 QFrame* panel(QWidget* parent, const char* name) {
@@ -128,7 +129,10 @@ TMainForm::TMainForm(Workspace& workspace, platform::Services& services, QWidget
     middle->addWidget(StarPanel);
     layout->addLayout(middle, 1);
     setCentralWidget(central);
-    StatusBar1 = new platform::PanelStatusBar({230, 240, 300, 50}, this);
+    // Panel 0 says what was done, and may name a file whole: it takes the room the others leave.  The
+    // pointer's place on the plan takes the room of its widest figures.
+    const int placeWidth = fontMetrics().horizontalAdvance("X  000.00  Y  000.00") + kStatusPanelMargin;
+    StatusBar1 = new platform::PanelStatusBar({230, 240, 300, placeWidth}, 0, this);
     setStatusBar(StatusBar1);
     connectCommands();
     Readers.ReadStarBands = [this] { ratingPanel_->ReadStarBands(); };

@@ -260,7 +260,7 @@ void TProjectDetailsForm::SBsaveClick() {
     if (!file) return;
     storeClient();
     WriteClientFile(file->toStdString(), model_);
-    mainForm_.StatusBar1->setPanelText(0, "Saved as " + *file);
+    mainForm_.StatusBar1->setPanelFileText(0, "Saved as ", *file);
 }
 
 void TProjectDetailsForm::SBopenClick() {
@@ -272,7 +272,7 @@ void TProjectDetailsForm::SBopenClick() {
     const auto file = services_.files.openFile(request);
     if (!file) return;
     ReadClientFile(file->toStdString(), model_);
-    mainForm_.StatusBar1->setPanelText(0, "Opened Client " + *file);
+    mainForm_.StatusBar1->setPanelFileText(0, "Opened Client ", *file);
     showClient();
 }
 
@@ -288,7 +288,7 @@ void TProjectDetailsForm::AssessSaveSBClick() {
     if (!file) return;
     storeAssessor();
     WriteAssessorFile(file->toStdString(), model_);
-    mainForm_.StatusBar1->setPanelText(0, "Saved as " + *file);
+    mainForm_.StatusBar1->setPanelFileText(0, "Saved as ", *file);
 }
 
 void TProjectDetailsForm::AssessOpenSBClick() {
@@ -300,7 +300,7 @@ void TProjectDetailsForm::AssessOpenSBClick() {
     const auto file = services_.files.openFile(request);
     if (!file) return;
     ReadAssessorFile(file->toStdString(), model_);
-    mainForm_.StatusBar1->setPanelText(0, "Opened Assessor " + *file);
+    mainForm_.StatusBar1->setPanelFileText(0, "Opened Assessor ", *file);
     showAssessor();
 }
 

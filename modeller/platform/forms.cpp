@@ -64,8 +64,29 @@ int TextRoom(const QLabel& label) {
 } // namespace
 
 void ElidingLabel::setText(const QString& text) {
+    fileNameStart_ = -1;
     QLabel::setText(text);
     updateToolTip();
+}
+
+void ElidingLabel::setFileText(const QString& head, const QString& path) {
+    // The file's own name begins after the last separator of either kind.
+    const qsizetype separator = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+    QLabel::setText(head + path);
+    fileNameStart_ = head.size() + separator + 1;
+    updateToolTip();
+}
+
+QString ElidingLabel::shownFileText(int room) const {
+    const QFontMetrics metrics = fontMetrics();
+    const QString whole = text();
+    const QString name = whole.mid(fileNameStart_);
+    const int before = room - metrics.horizontalAdvance(name);
+    // The head and the folders are cut in their middle, before the file's own name: the start says what
+    // was done, the end names the file.
+    if (fileNameStart_ > 0 && before > metrics.horizontalAdvance(QString(QChar(0x2026)) + whole.left(1)))
+        return metrics.elidedText(whole.left(fileNameStart_), Qt::ElideMiddle, before) + name;
+    return metrics.elidedText(whole, Qt::ElideMiddle, room);
 }
 
 bool ElidingLabel::isCut() const {
@@ -74,6 +95,7 @@ bool ElidingLabel::isCut() const {
 
 QString ElidingLabel::shownText() const {
     if (!isCut()) return text();
+    if (fileNameStart_ >= 0) return shownFileText(TextRoom(*this));
     // As many whole words as fit before the ellipsis: a word cut off in the middle reads as another
     // word, or as none.
     const QString ellipsis(QChar(0x2026));
@@ -124,23 +146,31 @@ void ElidingLabel::updateToolTip() {
     if (toolTip() != tip) setToolTip(tip);
 }
 
-PanelStatusBar::PanelStatusBar(const std::vector<int>& widths, QWidget* parent) : QStatusBar(parent) {
+PanelStatusBar::PanelStatusBar(const std::vector<int>& widths, QWidget* parent)
+    : PanelStatusBar(widths, static_cast<int>(widths.size()) - 1, parent) {}
+
+PanelStatusBar::PanelStatusBar(const std::vector<int>& widths, int widening, QWidget* parent)
+    : QStatusBar(parent) {
     setSizeGripEnabled(false);
     for (std::size_t i = 0; i < widths.size(); ++i) {
         auto* panel = new ElidingLabel(this);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        const bool last = i + 1 == widths.size();
-        if (last)
+        const bool widens = static_cast<int>(i) == widening;
+        if (widens)
             panel->setMinimumWidth(widths[i]);
         else
             panel->setFixedWidth(widths[i]);
-        addWidget(panel, last ? 1 : 0);
+        addWidget(panel, widens ? 1 : 0);
         panels_.push_back(panel);
     }
 }
 
 void PanelStatusBar::setPanelText(int panel, const QString& text) {
     panels_.at(static_cast<std::size_t>(panel))->setText(text);
+}
+
+void PanelStatusBar::setPanelFileText(int panel, const QString& head, const QString& path) {
+    panels_.at(static_cast<std::size_t>(panel))->setFileText(head, path);
 }
 
 QString PanelStatusBar::panelText(int panel) const {

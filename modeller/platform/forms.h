@@ -64,6 +64,10 @@ class ElidingLabel : public QLabel {
     using QLabel::QLabel;
     // Shows `text` (the label's text() stays the whole text).
     void setText(const QString& text);
+    // Shows `head` followed by the whole name of a file, `path`.  The file's own name is what tells the
+    // user where the work is: a text too long for the label is cut in the middle of its folders, the
+    // head and the file's own name shown whole while they fit.
+    void setFileText(const QString& head, const QString& path);
     // True when the label is too narrow for its whole text.
     bool isCut() const;
     // The text as the label shows it at its width.
@@ -76,15 +80,23 @@ class ElidingLabel : public QLabel {
 
   private:
     void updateToolTip();
+    QString shownFileText(int room) const;
+
+    qsizetype fileNameStart_ = -1; // where the file's own name starts in a text of setFileText, else -1
 };
 
-// A status bar of panels with fixed widths; the last one takes what is left.  A text longer than its
-// panel is cut between two words with an ellipsis and can be read whole in the panel's tool tip.
+// A status bar of panels with fixed widths; one of them, the last unless named, is as wide as its
+// width at least and takes what is left.  A text longer than its panel is cut between two words with an
+// ellipsis and can be read whole in the panel's tool tip; a text that names a file is cut in the middle
+// of its folders.
 class PanelStatusBar : public QStatusBar {
     Q_OBJECT
   public:
     PanelStatusBar(const std::vector<int>& widths, QWidget* parent = nullptr);
+    PanelStatusBar(const std::vector<int>& widths, int widening, QWidget* parent = nullptr);
     void setPanelText(int panel, const QString& text);
+    // `head` and the whole name of a file ("Saved as ", path): see ElidingLabel::setFileText.
+    void setPanelFileText(int panel, const QString& head, const QString& path);
     QString panelText(int panel) const;
     int panelCount() const { return static_cast<int>(panels_.size()); }
     ElidingLabel* panel(int panel) const { return panels_.at(static_cast<std::size_t>(panel)); }

@@ -35,7 +35,6 @@ constexpr int kZoneBarWidth = 16;         // px, centred in the colour panel
 constexpr int kChartWidth = 420;          // px
 constexpr int kChartHeight = 230;         // px
 constexpr int kLargestAxis = 1000000;     // MJ/m2, the hidden scroll bar's end
-constexpr int kMostAxisSteps = 10;        // labelled steps of the energy axis at the most
 constexpr int kDialogWidth = 1000;        // px: the charts beside the rating, the limits below in full
 constexpr int kDialogHeight = 640;        // px
 // The half-star scale above the climate's limits, one field of five characters a value.
@@ -146,6 +145,8 @@ QChartView* TAnalysisForm::chart(const char* name, const char* title, QBarSeries
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(kChartWidth, kChartHeight);
     platform::KeepAxisTitlesWhole(*view);
+    // Labels on whole multiples of 5 MJ/m2, as many as the chart's height labels every one of.
+    platform::LabelEveryTick(*view, *energy, kChartStep);
     return view;
 }
 
@@ -367,13 +368,8 @@ void TAnalysisForm::showBars(QChartView* view, QBarSeries* series, const std::ve
         for (double v : values) set->append(v);
         series->append(set);
     }
-    // Labels on whole multiples of 5 MJ/m2, at most ten steps up the axis.
-    const double step = kChartStep * std::max(1.0, std::ceil(maximum / (kChartStep * kMostAxisSteps)));
     for (QAbstractAxis* axis : view->chart()->axes(Qt::Vertical))
-        if (auto* energy = qobject_cast<QValueAxis*>(axis)) {
-            energy->setRange(0.0, maximum);
-            energy->setTickInterval(step);
-        }
+        if (auto* energy = qobject_cast<QValueAxis*>(axis)) energy->setRange(0.0, maximum);
 }
 
 void TAnalysisForm::showAnalysis(const AnalysisState& s) {

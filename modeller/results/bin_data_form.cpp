@@ -125,6 +125,7 @@ THistForm::THistForm(const TemperatureBins& bins, platform::Services& services, 
     Chart1->setObjectName("Chart1");
     Chart1->setMinimumSize(kChartWidth, kChartHeight);
     platform::KeepAxisTitlesWhole(*Chart1);
+    platform::LabelEveryTick(*Chart1, *LeftAxis, hourStep(kHistogramStartMaximum));
     // The marks of bars that run off the axis follow the plot when the window is resized.
     connect(chart, &QChart::plotAreaChanged, this, [this] { markOffAxisBars(); });
     ComboBox1 = new QComboBox(this);
@@ -218,7 +219,7 @@ void THistForm::keyPressEvent(QKeyEvent* event) {
 
 void THistForm::showAxis() {
     LeftAxis->setRange(0.0, histogram_.maximum());
-    LeftAxis->setTickInterval(hourStep(histogram_.maximum()));
+    platform::SetLeastTickInterval(*LeftAxis, hourStep(histogram_.maximum()));
     markOffAxisBars();
 }
 

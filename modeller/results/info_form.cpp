@@ -374,7 +374,7 @@ std::filesystem::path TInfoForm::ReportFileName() const {
 void TInfoForm::SBsaveClick() {
     const std::filesystem::path file = ReportFileName();
     SaveRichText(document_, file);
-    StatusBar1->setPanelText(0, platform::Utf8(text::kSavedAs) + QString::fromStdString(file.string()));
+    StatusBar1->setPanelFileText(0, platform::Utf8(text::kSavedAs), QString::fromStdString(file.string()));
 }
 
 void TInfoForm::PrintSBClick() {

@@ -150,6 +150,8 @@ void TTempDisplayForm::build() {
     Chart1->setObjectName("Chart1");
     Chart1->setMinimumSize(kChartWidth, kChartHeight);
     platform::KeepAxisTitlesWhole(*Chart1);
+    platform::LabelEveryTick(*Chart1, *BottomAxis, 1.0);
+    platform::LabelEveryTick(*Chart1, *LeftAxis, kTemperatureAxisStep);
     UpGraphSB = button(this, "UpGraphSB", "Up", "Increase graph height");
     DownGraphSB = button(this, "DownGraphSB", "Down", "Decrease graph height");
     PrintGraphSB = button(this, "PrintGraphSB", "Print Graph", "Print Graph Only");
@@ -420,9 +422,9 @@ void TTempDisplayForm::refresh() {
     ComboBox1->setCurrentIndex(-1);
     Chart1->chart()->setTitle(q(s.ChartTitle));
     BottomAxis->setRange(s.BottomMinimum, s.BottomMaximum);
-    // Whole days along the axis, about ten labels over a long period.
-    BottomAxis->setTickInterval(
-        std::max(1.0, std::ceil((s.BottomMaximum - s.BottomMinimum) / kMostDayLabels)));
+    // Whole days along the axis, about ten labels over a long period, fewer where they need the room.
+    platform::SetLeastTickInterval(
+        *BottomAxis, std::max(1.0, std::ceil((s.BottomMaximum - s.BottomMinimum) / kMostDayLabels)));
     LeftAxis->setRange(s.LeftMinimum, s.LeftMaximum);
     refreshing_ = false;
 }

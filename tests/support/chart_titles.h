@@ -1,5 +1,5 @@
 // The axis titles a chart view draws: each titled axis's title as it stands on the screen, whole or
-// cut short with an ellipsis, and where it stands in the view.
+// cut short with an ellipsis, and where it stands in the view; and the figures its value axes draw.
 #pragma once
 
 #include <QAbstractAxis>
@@ -7,9 +7,13 @@
 #include <QChartView>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace test_support {
@@ -60,6 +64,44 @@ inline void ExpectAxisTitlesWhole(const QChartView& view) {
         EXPECT_TRUE(view.rect().contains(drawn.rect))
             << drawn.title.toStdString() << " stands outside the view";
     }
+}
+
+// The figures the value axis `axis` of the view draws as its tick labels: every visible text that is a
+// number and stands beside the plot on the axis's side (left of it for a vertical axis, under it for a
+// horizontal one).
+inline std::vector<double> DrawnFigures(const QChartView& view, const QValueAxis& axis) {
+    const QRectF plot = view.chart()->mapToScene(view.chart()->plotArea()).boundingRect();
+    std::vector<double> figures;
+    for (const QGraphicsItem* item : view.scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible()) {
+            bool number = false;
+            const double value = text->toPlainText().toDouble(&number);
+            const QRectF at = text->sceneBoundingRect();
+            const bool beside = axis.orientation() == Qt::Vertical ? at.center().x() < plot.left()
+                                                                   : at.center().y() > plot.bottom();
+            if (number && beside) figures.push_back(value);
+        }
+    return figures;
+}
+
+// Every tick of the view's value axis `axis` has its label drawn: each multiple of its tick interval
+// from its anchor that lies on the axis is among the figures drawn beside it.
+inline void ExpectEveryTickLabelled(const QChartView& view, const QValueAxis& axis,
+                                    const std::string& where) {
+    const std::vector<double> drawn = DrawnFigures(view, axis);
+    const double interval = axis.tickInterval();
+    ASSERT_GT(interval, 0.0) << where;
+    int ticks = 0;
+    for (double k = std::ceil((axis.min() - axis.tickAnchor()) / interval - 1e-9);
+         axis.tickAnchor() + k * interval <= axis.max() + 1e-9; k += 1.0) {
+        const double tick = axis.tickAnchor() + k * interval;
+        ++ticks;
+        EXPECT_TRUE(
+            std::any_of(drawn.begin(), drawn.end(), [&](double v) { return std::abs(v - tick) < 1e-6; }))
+            << where << ": no label at " << tick << " (axis " << axis.min() << " to " << axis.max() << " by "
+            << interval << ")";
+    }
+    EXPECT_GE(ticks, 2) << where;
 }
 
 } // namespace test_support

@@ -72,7 +72,8 @@ void showBars(QChartView& view, QAbstractBarSeries* series, ChartScale scale, co
     series->attachAxis(months);
     auto* values = new QValueAxis;
     values->setRange(scale.minimum, scale.maximum);
-    values->setTickCount(static_cast<int>((scale.maximum - scale.minimum) / kAxisStep) + 1);
+    values->setTickType(QValueAxis::TicksDynamic);
+    values->setTickAnchor(0.0);
     values->setTitleText(unit);
     values->setLabelFormat("%.0f");
     chart->addAxis(values, Qt::AlignLeft);
@@ -80,6 +81,7 @@ void showBars(QChartView& view, QAbstractBarSeries* series, ChartScale scale, co
     view.setChart(chart);
     delete old;
     platform::KeepAxisTitlesWhole(view);
+    platform::LabelEveryTick(view, *values, kAxisStep);
 }
 
 } // namespace

@@ -515,7 +515,7 @@ void TInternalGainForm::saveSchedule(const ScheduleKind& kind, QString& last,
     if (!file) return;
     last = *file;
     (gains_.*write)(file->toStdString());
-    statusBar_.setPanelText(0, "Saved as " + *file);
+    statusBar_.setPanelFileText(0, "Saved as ", *file);
 }
 
 void TInternalGainForm::openSchedule(const ScheduleKind& kind, QString& last,
@@ -531,7 +531,7 @@ void TInternalGainForm::openSchedule(const ScheduleKind& kind, QString& last,
     if (!file) return;
     last = *file;
     (gains_.*read)(file->toStdString());
-    statusBar_.setPanelText(0, "Opened Schedule " + *file);
+    statusBar_.setPanelFileText(0, "Opened Schedule ", *file);
 }
 
 void TInternalGainForm::SBsave1Click() {

@@ -116,10 +116,26 @@ void checkRecordPositions(const ShippedData& d, Faults& faults) {
         expect(t->text(0, "Material Description") == "No Shading" && t->number(0, "Schedule") == 0 &&
                    t->number(0, "Shade") == 0,
                "Windowshading record 1 is not \"No Shading\"", faults);
-    if (const Table* t = table(d, "DoorMaterial", faults))
-        for (std::size_t r = 0; r < t->rows.size(); ++r)
+    if (const Table* t = table(d, "DoorMaterial", faults)) {
+        for (std::size_t r = 0; r < t->rows.size(); ++r) {
+            const std::string record = "DoorMaterial record " + std::to_string(r + 1);
             expect(t->number(r, "Material Number") == static_cast<double>(r + 1),
-                   "DoorMaterial record " + std::to_string(r + 1) + " has another Material Number", faults);
+                   record + " has another Material Number", faults);
+            // The run takes no sun through a door: a door the palette offers holds no glass.
+            if (t->number(r, "Offered") == 0) continue;
+            for (const char* layer : {"M1", "M2"}) {
+                const int code = static_cast<int>(t->number(r, layer));
+                const auto m = d.materials.find(code);
+                expect(code == 0 || m == d.materials.end() || m->second.name.rfind("Glass", 0) != 0,
+                       record +
+                           " is offered with a layer of glass, which the run does not let the sun through",
+                       faults);
+            }
+        }
+        // The factory default door is one the palette offers.
+        expect(!t->rows.empty() && t->number(0, "Offered") != 0, "DoorMaterial record 1 is not offered",
+               faults);
+    }
     const std::pair<const char*, std::size_t> exactRows[] = {
         {"Windowglass", 15}, {"Windowframe", 4}, {"Skylight", 5}, {"SkyFrame", 2}};
     for (const auto& [name, rows] : exactRows)

@@ -112,6 +112,12 @@ TEST(ConsistencyCheck, ReportsEachKindOfFault) {
          "GlassU differs from its glazing record"},
         {"window whose films and panes exceed its 1/U",
          [](ShippedData& d) { d.windowProducts.at(0).frameU = 200.0; }, "films and panes exceed 1/U"},
+        {"glazed door offered",
+         [](ShippedData& d) { field(d, "DoorMaterial", 4, "Offered") = std::int64_t{1}; },
+         "DoorMaterial record 4 is offered with a layer of glass"},
+        {"factory default door not offered",
+         [](ShippedData& d) { field(d, "DoorMaterial", 1, "Offered") = std::int64_t{0}; },
+         "DoorMaterial record 1 is not offered"},
         {"window film not the outside film", [](ShippedData& d) { d.materials.at(907).p2 = 0.12; },
          "material 907"},
     };
@@ -144,7 +150,8 @@ TEST(ShippedConstructionData, TablesHoldTheCatalogueFieldsInOrder) {
         {"IntWallmaterial", wall},
         {"WallInsulation", wallInsulation},
         {"InWallInsulation", wallInsulation},
-        {"DoorMaterial", picture + ",M1:INTEGER,D1:INTEGER,R1:REAL,M2:INTEGER,D2:INTEGER,R2:REAL"},
+        {"DoorMaterial",
+         picture + ",M1:INTEGER,D1:INTEGER,R1:REAL,M2:INTEGER,D2:INTEGER,R2:REAL,Offered:INTEGER"},
         {"ExtFloormaterial", picture + ",UF:INTEGER,M1:INTEGER,D1:INTEGER,R1:REAL,UB:INTEGER"},
         {"ExtFloorInsulation",
          "Insulation Number:INTEGER,Insulation Description:TEXT,Graphic:BLOB,ShowR:INTEGER,"

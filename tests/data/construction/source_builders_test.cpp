@@ -61,7 +61,7 @@ TEST_F(BadSource, RefusesATableWhoseHeaderIsNotTheCatalogue) {
     const TableSpec& doors = materialTableSpecs().at(4);
     ASSERT_EQ(doors.name, "DoorMaterial");
     const fs::path file =
-        write("DoorMaterial.txt", "Material Number|Material Description|Graphic|M1|D1|R1|M2|R2|D2\n");
+        write("DoorMaterial.txt", "Material Number|Material Description|Graphic|M1|D1|R1|M2|R2|D2|Offered\n");
     EXPECT_NE(failure([&] { readTableSource(doors, file); }).find("field 8 is \"R2\", expected \"D2\""),
               std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include "modeller/editors/door_editor.h"
 
 #include "editor_fixture.h"
+#include "modeller/engine_input/card_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -331,10 +332,10 @@ TEST_F(DoorEditorTest, DefaultsModeShowsAreaAndUAOnAFourMetreWall) {
     EXPECT_FALSE(e.ZoneColourPanelVisible);
     EXPECT_EQ(buffers_.EditWallLength, 4000.0);
     EXPECT_EQ(buffers_.EditWallHeight, 2400.0);
-    // Solid core: R = 7.143 x 0.040 = 0.28572; A = 0.75 x 2.1 = 1.575 (held a hair below, so shown
-    // 1.57); UA = 1.575 / 0.44472 = 3.5415.
+    // Solid core: R = 7.143 x 0.040 = 0.28572; A = 0.75 x 2.1 = 1.575, shown 1.58 as a door of the
+    // default's size runs; UA = 1.575 / 0.44472 = 3.5415.
     EXPECT_EQ(e.RTotLabel, "R  0.29");
-    EXPECT_EQ(e.AreaLabel, "A  1.57 m²");
+    EXPECT_EQ(e.AreaLabel, "A  1.58 m²");
     EXPECT_EQ(e.UALabel, "UA  3.54");
     e.WidthRG.SetItemIndex(1);
     e.DoorTable.MoveTo(5);
@@ -361,6 +362,28 @@ TEST_F(DoorEditorTest, ThePaletteKeepsTheDoorsRecordWhenKeysAndPositionsDiffer) 
     EXPECT_EQ(model().WallDoors(zone_, 0, 1).Material, 3);
     e.FormClose();
     EXPECT_FALSE(context().palette.Visible());
+}
+
+// The door editor shows the area the door's card runs, rounded as the card rounds it: areas that end
+// in a half hundredth go to the even hundredth (1.575 to 1.58, 1.515 to 1.52, 1.755 to 1.76), and
+// the field the card writes of the door OK stores reads the same.
+TEST_F(DoorEditorTest, ShowsTheAreaItsCardRuns) {
+    const struct {
+        double width, height; // mm
+        const char* area;     // m2 as shown
+    } cases[] = {{750, 2100, "1.58"}, {750, 2020, "1.52"}, {780, 2250, "1.76"}, {820, 2040, "1.67"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Select(zone_, 0, AddDoor(zone_, 0, 2.5, c.width / 1000.0, c.height / 1000.0, 1));
+        DoorEditor& e = *editor_;
+        e.FormShow();
+        EXPECT_EQ(e.AreaLabel, std::string("A  ") + c.area + " m²");
+        ASSERT_TRUE(e.OKSBClick());
+        const TDoorRec& door = model().WallDoors(zone_, 0, selection().CurrentDoor);
+        EXPECT_EQ(RealField(door.ElementArea, 6, 2, "door"),
+                  std::string(6 - std::string(c.area).size(), ' ') + c.area);
+        model().Walls(zone_, 0).DoorCount = 0;
+    }
 }
 
 } // namespace

@@ -127,23 +127,26 @@ TEST_F(EditorFormsTest, ThePalettesPicturesChooseTheDoor) {
     QTest::mouseClick(form.dbDoorpic, Qt::LeftButton);
     ASSERT_TRUE(palette.isVisible());
     EXPECT_EQ(palette.windowTitle(), "Door Type");
-    // Five doors in two columns of 59 x 45 px cells: cell 3 is the second of the second row.
+    // Four doors offered in two columns of 59 x 45 px cells: cell 3, the second of the second row, is
+    // record 5 (record 4, kept for stored files, is not offered).
     const QPoint cell3(59 + 30, 45 + 22);
     QTest::mouseMove(palette.imagegrid, cell3);
-    EXPECT_EQ(palette.materialstatusbar->text(), "Glazed Aluminium Door");
+    EXPECT_EQ(palette.materialstatusbar->text(), "Double Timber Doors with Air Gap");
     QTest::mouseClick(palette.imagegrid, Qt::LeftButton, {}, cell3);
-    EXPECT_EQ(form.DBDoorText->text(), "Glazed Aluminium Door");
-    EXPECT_EQ(form.RTotLabel->text(), "R  0.01"); // 6 mm of glass at 1.0 per m
+    EXPECT_EQ(form.DBDoorText->text(), "Double Timber Doors with Air Gap");
+    // Two 19 mm leaves at 7.692 per m and the gap between them: 2 x 0.146148 + 0.17 = 0.4623.
+    EXPECT_EQ(form.RTotLabel->text(), "R  0.46");
     EXPECT_TRUE(palette.isVisible());
     QTest::mouseClick(form.OKSB, Qt::LeftButton);
     EXPECT_FALSE(palette.isVisible());
-    EXPECT_EQ(model().WallDoors(zone_, 0, 1).Material, 4);
+    EXPECT_EQ(model().WallDoors(zone_, 0, 1).Material, 5);
 }
 
-// The palette keeps the size its grid asks for whatever the pointer passes over: a description longer
-// than the window is cut in the status bar and read whole in its tool tip, and a palette shown after a
-// larger one shrinks back to its own size.
-TEST_F(EditorFormsTest, ThePaletteKeepsItsSizeWhateverDescriptionItShows) {
+// The palette shows every name of its rows whole, however long, and keeps one size whatever the
+// pointer passes over: as wide as its grid asks, or as its longest name needs where the room beside its
+// editor allows, the name wrapped onto more lines beyond that.  A palette shown after a larger one takes
+// its own size again.
+TEST_F(EditorFormsTest, ThePaletteShowsEveryNameWholeAndKeepsItsSize) {
     const std::string longest =
         "Reflective foil laminate with an expanded polystyrene board of 25 mm, both faces";
     Sql("UPDATE WallInsulation SET \"Insulation Description\" = '" + longest + "' WHERE rowid = 2");
@@ -151,8 +154,8 @@ TEST_F(EditorFormsTest, ThePaletteKeepsItsSizeWhateverDescriptionItShows) {
     TSelectAllForm palette(context().palette, services_);
     ASSERT_TRUE(form.ShowEditor());
     const MaterialPalette& shown = context().palette;
-    // Walks the pointer over every cell and checks the window after each step.
-    const auto hoverEveryCell = [&](const char* what) {
+    // Walks the pointer over every cell and checks the window and the name after each step.
+    const auto hoverEveryCell = [&](const char* what, QSize opened) {
         for (int cell = 0; cell < shown.RowCount; ++cell) {
             const QPoint centre((cell % shown.PaletteColumns) * shown.CellWidth + shown.CellWidth / 2,
                                 (cell / shown.PaletteColumns) * shown.CellHeight + shown.CellHeight / 2);
@@ -162,30 +165,32 @@ TEST_F(EditorFormsTest, ThePaletteKeepsItsSizeWhateverDescriptionItShows) {
             QApplication::sendEvent(palette.imagegrid, &move);
             QApplication::processEvents();
             ASSERT_EQ(palette.materialstatusbar->text().toStdString(), shown.lbmaterials[cell]) << what;
-            EXPECT_EQ(palette.size(), QSize(shown.WindowWidth, shown.WindowHeight))
-                << what << " cell " << cell;
+            // The whole name is drawn: on one line, or wrapped onto as many as the label holds.
+            const QLabel& name = *palette.materialstatusbar;
+            EXPECT_LE(name.heightForWidth(name.width()), name.height())
+                << what << ": " << shown.lbmaterials[cell];
+            EXPECT_TRUE(name.wordWrap() || name.sizeHint().width() <= name.width())
+                << shown.lbmaterials[cell];
+            EXPECT_EQ(palette.size(), opened) << what << " cell " << cell;
             EXPECT_LE(palette.materialstatusbar->geometry().right(), palette.width()) << what;
         }
     };
+    std::vector<QSize> sizes;
     for (auto [picture, what] :
          {std::pair{form.dbmaterialpicture, "wall types"}, std::pair{form.dbinsulationpicture, "insulation"},
           std::pair{form.dbmaterialpicture, "wall types again"}}) {
         QTest::mouseClick(picture, Qt::LeftButton);
         ASSERT_TRUE(palette.isVisible()) << what;
         QApplication::processEvents();
-        EXPECT_EQ(palette.size(), QSize(shown.WindowWidth, shown.WindowHeight)) << what << " when opened";
-        hoverEveryCell(what);
+        EXPECT_GE(palette.width(), shown.WindowWidth) << what;
+        EXPECT_GE(palette.height(), shown.WindowHeight) << what;
+        sizes.push_back(palette.size());
+        hoverEveryCell(what, palette.size());
     }
-
-    QTest::mouseClick(form.dbinsulationpicture, Qt::LeftButton);
-    EXPECT_EQ(shown.WindowWidth, 3 * (kPictureWidth + 11) + 33);
-    QTest::mouseMove(palette.imagegrid, QPoint(shown.CellWidth + shown.CellWidth / 2, shown.CellHeight / 2));
-    QApplication::processEvents();
-    EXPECT_TRUE(palette.materialstatusbar->isCut());
-    EXPECT_EQ(palette.materialstatusbar->toolTip().toStdString(), longest);
-    QTest::mouseMove(palette.imagegrid, QPoint(shown.CellWidth / 2, shown.CellHeight / 2));
-    EXPECT_FALSE(palette.materialstatusbar->isCut());
-    EXPECT_EQ(palette.materialstatusbar->toolTip(), "") << "a text shown whole needs no tool tip";
+    const QSize insulationGrid(3 * (kPictureWidth + 11) + 33, 4 * (kPictureHeight + 13) + 46);
+    EXPECT_TRUE(sizes[1].width() > insulationGrid.width() || sizes[1].height() > insulationGrid.height())
+        << "the longest name takes room: a wider window, or more lines";
+    EXPECT_EQ(sizes[2], sizes[0]) << "the wall types take their own size again";
     form.reject();
 }
 

@@ -65,6 +65,26 @@ TEST_F(ExtWallEditorTest, ShowsTheWallsRValuesAndUAWorkedByHand) {
     EXPECT_EQ(e.PaintBox1.Rects[1], (PreviewRect{245, 158, 30, 24, preview_colour::kBlue}));
 }
 
+// The area shown is the one the wall's card runs, length by height in metres less its openings, and
+// rounded as the card rounds it: 1.35 x 2.1 m is 2.835 m2, whose half hundredth goes to the even
+// 2.84; 1.05 x 2.7 m is 2.835 too.
+TEST_F(ExtWallEditorTest, ShowsTheAreaTheWallsCardRuns) {
+    const struct {
+        double length, height, x; // m; x: where the zone stands on the plan, clear of the others
+        const char* label;
+    } cases[] = {{1.35, 2.1, 10.0, "L  1.4 m        A  2.84 m²    Orient  0°"},
+                 {1.05, 2.7, 20.0, "L  1.1 m        A  2.84 m²    Orient  0°"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const int zone = AddBoxZone(c.length, 4.0, c.x);
+        selection().CurrentZone = zone;
+        model().Walls(zone, 0).ExtHeight = c.height;
+        ExtWallEditor e(context());
+        e.FormShow();
+        EXPECT_EQ(e.AreaLabel, c.label);
+    }
+}
+
 TEST_F(ExtWallEditorTest, DefaultsModeEditsTheLevelDefaultAndShowsU) {
     model().DefaultsMode = true;
     ExtWallEditor& e = *editor_;

@@ -65,6 +65,23 @@ TEST_F(FloorBetweenLevelsTest, TheCeilingShowsTheAreaUnderTheLevelAboveAndItsUA)
     EXPECT_EQ(e.UAUpLabel, "UAu  0.00");
 }
 
+// A stairwell of 2.0 x 1.0 m from the upper zone down into the lower one opens through the floor
+// between them: both faces show the 20 - 2 = 18 m2 the card runs, before any run has counted it.
+TEST_F(FloorBetweenLevelsTest, BothFacesShowTheAreaLessTheStairwellBetweenThem) {
+    const int lower = AddBoxZone(8.0, 6.0);
+    const int upper = AddUpperZone(5.0, 4.0);
+    ASSERT_TRUE(model().AddStairDown(upper).added);
+    model().StairsDown(upper, 1) = TStairRec{2000.0, 1000.0, lower, 1};
+    selection().CurrentZone = lower;
+    ceiling_->FormShow();
+    EXPECT_EQ(ceiling_->AreaLabel, "Area   18.00");
+    ceiling_->CancelSBClick();
+    ceiling_->FormClose();
+    selection().CurrentZone = upper;
+    cover_->FormShow();
+    EXPECT_EQ(cover_->AreaLabel, "Area 18.00");
+}
+
 TEST_F(FloorBetweenLevelsTest, TheGapCountsOnlyWhereTheConstructionHasACavityForIt) {
     AddBoxZone(8.0, 6.0);
     model().DefaultsMode = true;

@@ -88,6 +88,21 @@ TEST_F(GlazingEditorTest, AnExistingWindowShowsItsProductAndFiguresWorkedByHand)
     EXPECT_EQ(e.RfurnLl, "Rfurn 0.05");
 }
 
+// A window shows the area it keeps and the reports print, rounded as they round it: 0.75 x 2.1 m is
+// 1.575 m2, whose half hundredth goes to the even 1.58; 0.78 x 2.25 m is 1.755, shown 1.76.
+TEST_F(GlazingEditorTest, ShowsTheAreaTheWindowKeeps) {
+    const struct {
+        double width, height; // m
+        const char* area;
+    } cases[] = {{0.75, 2.1, "1.58 m²"}, {0.78, 2.25, "1.76 m²"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area);
+        Show(zone_, 0, AddWindow(zone_, 0, 2.5, c.width, c.height, 2.4));
+        EXPECT_EQ(editor_->AreaLabel, c.area);
+        model().Walls(zone_, 0).WindowCount = 0;
+    }
+}
+
 TEST_F(GlazingEditorTest, AFrameUAboveFiveRaisesTheFrameByOneAndAHalf) {
     const int w = AddWindow(zone_, 0, 2.5, 1.0, 1.0, 2.1);
     Window(zone_, 0, w).ProductCode = "GGG-05-013a";

@@ -93,6 +93,25 @@ TEST_F(IntWallEditorTest, APartitionIsEditedOnBothSidesAlike) {
     EXPECT_EQ(statusClears_, 1);
 }
 
+// A door that the zone beyond holds in the shared wall stands in this zone's side of it too: a run
+// takes it off both sides' areas, and the partition shows it from either zone.
+TEST_F(IntWallEditorTest, APartitionShowsTheDoorTheZoneBeyondHolds) {
+    AddDoor(left_, 1, 1.0, 0.82, 2.04);
+    selection().IntWallMode = false;
+    selection().CurrentZone = right_;
+    selection().CurrentWall = 3;
+    selection().OtherZone = left_;
+    selection().OtherWall = 1;
+    IntWallEditor& e = *editor_;
+    e.FormShow();
+    // 4 x 2.4 - 0.82 x 2.04 = 7.9272 m2, as from the left zone's side.
+    EXPECT_EQ(e.AreaLabel, "L  4.0 m      A  7.93 m²     Orient  270°");
+    // The door stands 1.0 m from the left zone's end of the wall, 3.0 m from this zone's: at 20 px/m
+    // its left edge (80 + 520) / 2 - 60 - 8.2 = 231.8 px, 16.4 px wide, 40.8 px high.
+    ASSERT_EQ(e.PaintBox1.Rects.size(), 2u);
+    EXPECT_EQ(e.PaintBox1.Rects[1], (PreviewRect{232, 159, 16, 41, preview_colour::kGreen}));
+}
+
 TEST_F(IntWallEditorTest, CancelOnAPartitionChangesNeitherSide) {
     SelectPartition();
     const std::vector<std::string> before = HouseFileLines();

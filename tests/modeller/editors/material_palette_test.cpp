@@ -1,5 +1,6 @@
 // The material picture palette: what it lists, its grid and window, the description under the
 // pointer, and a choice that moves the editor's table.
+#include "modeller/editors/door_editor.h"
 #include "modeller/editors/ext_floor_editor.h"
 #include "modeller/editors/ext_wall_editor.h"
 #include "modeller/editors/floor_cover_editor.h"
@@ -152,6 +153,36 @@ TEST_F(MaterialPaletteTest, AChoiceMovesTheEditorsTableAndListingTheRowsDoesNot)
     EXPECT_EQ(ext.materialstable.RecNo(), 6);
     ASSERT_TRUE(ext.OKSBClick());
     EXPECT_EQ(model().LevelDefaults(1).DefExtMaterial, 6);
+}
+
+// The door palette offers only the doors the run simulates as they claim: the glazed door (record 4),
+// which runs as solid material with no sun through it, has no cell.  A door that holds it still
+// shows and keeps it; a choice in the palette moves to the record of the cell chosen.
+TEST_F(MaterialPaletteTest, TheDoorPaletteOffersNoDoorItKeepsOnlyForStoredFiles) {
+    model().DefaultsMode = false;
+    const int zone = AddBoxZone(5.0, 4.0);
+    selection().CurrentZone = zone;
+    selection().CurrentWall = 0;
+    selection().CurrentDoor = AddDoor(zone, 0, 2.5, 0.82, 2.04, 4);
+    DoorEditor door(context());
+    door.FormShow();
+    EXPECT_EQ(door.DoorTable.RecNo(), 4);
+    door.dbDoorpicClick(PictureAnchor{1000, 40, 48, 32});
+    EXPECT_EQ(palette().RowCount, 4);
+    EXPECT_EQ(palette().Records, (std::vector<int>{1, 2, 3, 5}));
+    for (const std::string& name : palette().lbmaterials) EXPECT_EQ(name.find("Glazed"), std::string::npos);
+    EXPECT_EQ(palette().GridRows, 2);
+    EXPECT_EQ(palette().SelectedCell(), -1) << "the stored door has no cell";
+    EXPECT_EQ(door.DoorTable.RecNo(), 4) << "listing the rows chooses none";
+    palette().imagegridMouseMove(59 + 10, 45 + 10); // cell 3
+    EXPECT_EQ(palette().StatusText, "Double Timber Doors with Air Gap");
+    palette().ChooseCell(3);
+    EXPECT_EQ(door.DoorTable.RecNo(), 5);
+    EXPECT_EQ(palette().SelectedCell(), 3);
+    palette().ChooseCell(4); // no such cell
+    EXPECT_EQ(door.DoorTable.RecNo(), 5);
+    door.CancelSBClick();
+    EXPECT_EQ(model().WallDoors(zone, 0, 1).Material, 4) << "Cancel keeps the stored door";
 }
 
 } // namespace

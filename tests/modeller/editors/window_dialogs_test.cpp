@@ -383,7 +383,9 @@ TEST_F(WindowFormsTest, TheGlassAndShadingPalettesOpenWithTheirTitleBarsOnTheScr
 TEST_F(WindowFormsTest, TheScheduleDialogKeepsDraggedValuesOnEscapeAndOpensFiles) {
     platform::PanelStatusBar status({100});
     TShadSchedForm form(model(), services_);
-    form.SetStatus = [&status](const QString& text) { status.setPanelText(0, text); };
+    form.SetStatus = [&status](const QString& head, const QString& file) {
+        status.setPanelFileText(0, head, file);
+    };
     form.ScheduleBuffer.fill(100);
     form.FormShow();
     form.show();

@@ -147,7 +147,7 @@ TEST_F(Sections, ARecordTheTableDoesNotHoldIsReportedWithItsElement) {
 
 TEST_F(Sections, AnOpenDoorwayAddsNoConstruction) {
     const int doorway = NextRecord("DoorMaterial");
-    Sql("INSERT INTO DoorMaterial VALUES (6, 'Open Doorway', NULL, 0, 0, 0, 0, 0, 0)");
+    Sql("INSERT INTO DoorMaterial VALUES (6, 'Open Doorway', NULL, 0, 0, 0, 0, 0, 0, 1)");
     const int z = AddBoxZone(4.0, 4.0);
     model_->Walls(z, 0).DoorCount = 2;
     model_->WallDoors(z, 0, 1).Material = 1;

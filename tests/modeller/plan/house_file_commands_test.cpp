@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -572,6 +575,33 @@ TEST_F(HouseFileCommandsTest, AHouseFileThatCannotBeReadLeavesTheHouseAsItWas) {
         EXPECT_EQ(model().ZoneNodes(z, 0), (TPlanPoint{101, 40}));
         EXPECT_EQ(model().Magnification, 2.0);
         EXPECT_EQ(houseFiles.writes, 0);
+    }
+}
+
+// The status bar names the file written whole, by Save in the house folder and by Save in another
+// folder alike: after a save in another folder Save writes the house folder's file again, and the name
+// is all that tells which file holds the work.
+TEST_F(HouseFileCommandsTest, TheStatusNamesTheFileSavedWhole) {
+    nameHouse("Villa", 3);
+    main().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
+    QTemporaryDir other;
+    const QString elsewhere = other.filePath("Villa_3.VOR");
+    for (const auto& [save, file] :
+         {std::pair<std::function<void()>, QString>{[this] { main().SBsaveClick(); },
+                                                    QString::fromStdString(houseFile("Villa_3.VOR"))},
+          {[&] {
+               scripted.files.chooseNext(elsewhere);
+               main().SaveAsSBClick();
+           },
+           elsewhere},
+          {[this] { main().SBsaveClick(); }, QString::fromStdString(houseFile("Villa_3.VOR"))}}) {
+        save();
+        QApplication::processEvents();
+        platform::ElidingLabel* panel = main().StatusBar1->panel(0);
+        EXPECT_EQ(panel->text(), "Saved as " + file);
+        EXPECT_FALSE(panel->isCut()) << panel->shownText().toStdString();
+        EXPECT_EQ(panel->shownText(), "Saved as " + file);
     }
 }
 

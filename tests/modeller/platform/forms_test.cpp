@@ -227,4 +227,38 @@ TEST(ElidingLabel, APanelPaintsItsTextCutBetweenWords) {
     EXPECT_GT(cuts, 10) << "most widths keep some whole words";
 }
 
+// A text that names a file keeps the file's own name and the start of its head whole however narrow
+// the panel, down to the room of the name: what is cut is the middle of the folders.
+TEST(ElidingLabel, AFileNameIsCutInItsFoldersNeverInItsName) {
+    platform::PanelStatusBar bar({400, 100});
+    const QString head = "Saved as ";
+    const QString path = "/home/assessor/Documents/ratings/2026/Smith Street/house/Sample single level_1.VOR";
+    const QString name = "Sample single level_1.VOR";
+    bar.setPanelFileText(0, head, path);
+    bar.show();
+    platform::ElidingLabel* panel = bar.panel(0);
+    EXPECT_EQ(panel->text(), head + path);
+    const QFontMetrics metrics = panel->fontMetrics();
+    const int whole = metrics.horizontalAdvance(head + path);
+    const int least = metrics.horizontalAdvance(QString("Sa") + QChar(0x2026) + name);
+    for (int width = least; width < whole; width += 5) {
+        panel->setFixedWidth(width + 2 * panel->frameWidth());
+        ASSERT_TRUE(panel->isCut()) << width;
+        const QString shown = panel->shownText();
+        EXPECT_TRUE(shown.endsWith("/" + name)) << width << ": " << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith("S")) << width << ": " << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << width << ": " << shown.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(shown), width) << shown.toStdString();
+        EXPECT_EQ(panel->toolTip(), head + path) << "read whole in the tool tip";
+    }
+    panel->setFixedWidth(whole + 2 * panel->frameWidth() + 4);
+    EXPECT_FALSE(panel->isCut());
+    EXPECT_EQ(panel->shownText(), head + path);
+    // Another text of the panel is cut between words again.
+    bar.setPanelText(0, "Too Wide, the doors and windows side by side of wall 1 of zone 1");
+    panel->setFixedWidth(metrics.horizontalAdvance("Too Wide, the doors") + 2 * panel->frameWidth() + 8);
+    EXPECT_TRUE(panel->shownText().startsWith("Too Wide, the")) << panel->shownText().toStdString();
+    EXPECT_TRUE(panel->shownText().endsWith(QChar(0x2026))) << panel->shownText().toStdString();
+}
+
 } // namespace

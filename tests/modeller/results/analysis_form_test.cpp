@@ -247,4 +247,41 @@ TEST_F(ColdClimateAnalysisTest, TheValueAxisShowsItsFiguresWhole) {
     expectFiguresWhole(form.HeatChart, "zone heating");
 }
 
+// A month of 78 MJ/m2 puts the axis at 80: every tick of it gets its label, as do the ticks of axes to
+// 40, 150 and 400, each labelled on whole multiples of 5 MJ/m2.
+class AxisLabelsTest : public AnalysisFixture {
+  protected:
+    void SetUp() override {
+        AnalysisFixture::SetUp();
+        makeHouse(model, folder.path(), {{"Living", 100.0, true, true, 0x0000FF}});
+    }
+    // A run whose heating rises to `december` MJ/m2 in December.
+    void run(double december) {
+        std::vector<std::string> rows;
+        for (int m = 1; m <= kMonths; ++m)
+            rows.push_back(energyRow(m, 1, 1, {100.0 * december * m / kMonths, 1.0, 0.0}));
+        folder.write("ENERGY.TXT", energyFile(rows));
+        panel.ProcessSimulation();
+    }
+};
+
+TEST_F(AxisLabelsTest, EveryTickOfTheEnergyAxisHasItsLabel) {
+    for (const auto& [december, top] :
+         {std::pair{36.0, 40.0}, {78.0, 80.0}, {148.0, 150.0}, {398.0, 400.0}}) {
+        run(december);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QApplication::processEvents();
+        for (QChartView* chart : {form.HeatChart, form.CoolChart}) {
+            const auto* energy = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).front());
+            ASSERT_NE(energy, nullptr);
+            ASSERT_DOUBLE_EQ(energy->max(), top);
+            EXPECT_DOUBLE_EQ(std::fmod(energy->tickInterval(), 5.0), 0.0);
+            test_support::ExpectEveryTickLabelled(
+                *chart, *energy, chart->chart()->title().toStdString() + " to " + std::to_string(top));
+        }
+        form.hide();
+    }
+}
+
 } // namespace
