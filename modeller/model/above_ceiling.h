@@ -35,9 +35,17 @@ std::string AboveCeilingName(const AboveCeilingNames& names, int kind);
 std::vector<int> RoofSpaceGroup(const HouseModel& model, int zone);
 
 // The zone whose roof record is the roof over `zone` as the card file runs it and the report prints it:
-// over a roof space the zone that founds the space, whichever zone of the space is asked about;
-// otherwise the zone itself.  It needs the shared areas of the levels as they stand.
+// over a roof space the zone that founds the space, whichever zone of the space is asked about; for a
+// zone wholly under the level above, the founding zone of a roof space of its group, whose roof its
+// editors show and hand on; otherwise the zone itself.  It needs the shared areas of the levels as they
+// stand.
 int RoofOfZone(const HouseModel& model, int zone);
+
+// Gives every zone under each roof space its founding zone's kind and roof, the ones the card file runs
+// for the space, and so every zone wholly under the level above whose group has a roof space
+// (RoofOfZone): no roof space runs it, but its editors hand what they show to the group.  It needs the
+// shared areas of the levels as they stand.
+void HoldFoundersRoofSpaceValues(HouseModel& model);
 
 // What stands above a zone's ceiling and the slope (degrees) its ceiling is simulated at: its own, or
 // the roof's where the roof is the ceiling.

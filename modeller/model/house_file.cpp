@@ -2,7 +2,9 @@
 
 #include "common/control_characters.h"
 #include "common/site_position.h"
+#include "modeller/model/above_ceiling.h"
 #include "modeller/model/building_physics.h"
+#include "modeller/model/common_floor_area.h"
 #include "modeller/model/defaults_file.h"
 #include "modeller/model/file_names.h"
 #include "modeller/model/level_default_record.h"
@@ -585,16 +587,21 @@ void readInto(ValueLineReader& in, HouseModel& m) {
     // A slab on ground above level 1 (a floor drawn with a default that offered one) is read as the
     // suspended slab that is simulated there.
     SuspendSlabsAboveGround(m);
-    // The values of an under-floor space are one value of the space, and every route keeps its zones
-    // alike.  A file whose zones over one space disagree is read as its founding zone says: the space
-    // every earlier run simulated was that zone's, and each zone over it now holds it too.
+    // The file's plan positions are at magnification 1; the shared areas of the levels, which the file
+    // does not keep, tell which zones lie under one roof space.
+    m.Magnification = 1.0;
+    CalcAllCommonArea(m);
+    // The values of a shared space (an under-floor space, a roof space) are one value of the space, and
+    // every route keeps its zones alike.  A file whose zones over or under one space disagree is read as
+    // its founding zone says: the space every earlier run simulated was that zone's, and each zone of
+    // the space now holds it too.
     HoldFoundersUnderFloorValues(m);
+    HoldFoundersRoofSpaceValues(m);
     // A wall's or roof's absorptance is that of its colour, an opening's area that of its size.
     TakeDerivedValues(m);
 
     m.LastStairId = lastStairId(m);
     setClimateZone(in, m);
-    m.Magnification = 1.0;
 }
 
 } // namespace

@@ -191,6 +191,13 @@ SharedZoneList SpaceMembers(const HouseModel& model, int founder, const SharedZo
     return members;
 }
 
+void GiveFoundersValues(const HouseModel& model, const std::vector<SharedZoneList>& spaces,
+                        const std::function<void(int founder, int zone)>& give) {
+    for (const SharedZoneList& space : spaces)
+        for (int slot = 2; slot <= kSharedZoneSlots; ++slot)
+            if (const int m = space(slot); m >= 1 && m <= model.ZoneCount && m != space(1)) give(space(1), m);
+}
+
 std::vector<SharedZoneList> FloorSpaceZones(const HouseModel& model, const std::function<bool(int)>& faces) {
     std::vector<SharedZoneList> spaces;
     const auto listed = [&spaces](int zone) {

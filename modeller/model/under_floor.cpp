@@ -114,12 +114,9 @@ std::vector<int> KeepOneUnderFloorSpace(HouseModel& model, const UnderFloorsBefo
 }
 
 void HoldFoundersUnderFloorValues(HouseModel& model) {
-    for (const SharedZoneList& space : UnderFloorSpaces(model)) {
-        const UnderFloorValues values = UnderFloorValuesOf(model.ZoneExtFloors(space(1)));
-        for (int slot = 2; slot <= kSharedZoneSlots; ++slot)
-            if (const int m = space(slot); m >= 1 && m <= model.ZoneCount)
-                GiveUnderFloorValues(model.ZoneExtFloors(m), values);
-    }
+    GiveFoundersValues(model, UnderFloorSpaces(model), [&model](int founder, int zone) {
+        GiveUnderFloorValues(model.ZoneExtFloors(zone), UnderFloorValuesOf(model.ZoneExtFloors(founder)));
+    });
 }
 
 std::vector<std::string> FloorChangeLines(const HouseModel& model, const UnderFloorsBefore& before,
