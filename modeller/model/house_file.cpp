@@ -553,6 +553,26 @@ void TakeDerivedValues(HouseModel& m) {
     }
 }
 
+// A stairwell is stored twice: in the down-list of the zone above and, as its mirror with the same id,
+// in the up-list of the zone below.  The stairs dialog shows and edits the first, whose size is the void
+// the pre-simulation pass opens between the two zones; a mirror of another size (a file edited by
+// hand) is read with that size, so that the opening runs alike from both zones as the dialog shows it.
+void TakeStairwellSizes(HouseModel& m) {
+    for (int upper = 1; upper <= m.ZoneCount; ++upper) {
+        for (int i = 1; i <= m.Zones(upper).StairDownCount; ++i) {
+            const TStairRec& down = m.StairsDown(upper, i);
+            if (down.Zone < 1 || down.Zone > m.ZoneCount) continue;
+            for (int k = 1; k <= m.Zones(down.Zone).StairUpCount; ++k) {
+                TStairRec& up = m.StairsUp(down.Zone, k);
+                if (up.Zone != upper || up.StairId != down.StairId) continue;
+                up.Length = down.Length;
+                up.Width = down.Width;
+                break;
+            }
+        }
+    }
+}
+
 void readInto(ValueLineReader& in, HouseModel& m) {
     in.record(m, fields(kHeader));
     checkFileNames(in, m);
@@ -597,6 +617,7 @@ void readInto(ValueLineReader& in, HouseModel& m) {
     // the space now holds it too.
     HoldFoundersUnderFloorValues(m);
     HoldFoundersRoofSpaceValues(m);
+    TakeStairwellSizes(m);
     // A wall's or roof's absorptance is that of its colour, an opening's area that of its size.
     TakeDerivedValues(m);
 
