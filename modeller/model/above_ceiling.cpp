@@ -55,6 +55,26 @@ void HoldFoundersRoofSpaceValues(HouseModel& model) {
             if (const int roof = RoofOfZone(model, z); roof != z) give(roof, z);
 }
 
+void SeparateOtherKinds(HouseModel& model) {
+    // The list without `zone`, the others in their order.
+    const auto unlist = [](SharedZoneList& list, int zone) {
+        SharedZoneList kept{};
+        int count = 0;
+        for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
+            if (list(slot) != 0 && list(slot) != zone) kept(++count) = list(slot);
+        list = kept;
+    };
+    for (int a = 1; a <= model.ZoneCount; ++a) {
+        for (int b = a + 1; b <= model.ZoneCount; ++b) {
+            TCeilingRec& first = model.ZoneCeilings(a);
+            TCeilingRec& second = model.ZoneCeilings(b);
+            if (model.Zones(a).Level != model.Zones(b).Level || first.RoofSpace == second.RoofSpace) continue;
+            unlist(first.SharedZones, b);
+            unlist(second.SharedZones, a);
+        }
+    }
+}
+
 std::vector<CeilingAsBuilt> CeilingsAsBuilt(const HouseModel& model) {
     std::vector<CeilingAsBuilt> ceilings;
     for (int z = 1; z <= model.ZoneCount; ++z)

@@ -47,6 +47,12 @@ int RoofOfZone(const HouseModel& model, int zone);
 // shared areas of the levels as they stand.
 void HoldFoundersRoofSpaceValues(HouseModel& model);
 
+// Takes out of each other's roof-space lists every two zones of a level with different things above
+// their ceilings: they share no roof space (the ceiling editor ticks none into another's), and the card
+// file runs none of them under a space with the other.  After HoldFoundersRoofSpaceValues no roof space
+// the card file runs loses a zone by it.
+void SeparateOtherKinds(HouseModel& model);
+
 // What stands above a zone's ceiling and the slope (degrees) its ceiling is simulated at: its own, or
 // the roof's where the roof is the ceiling.
 struct CeilingAsBuilt {

@@ -617,6 +617,7 @@ void readInto(ValueLineReader& in, HouseModel& m) {
     // the space now holds it too.
     HoldFoundersUnderFloorValues(m);
     HoldFoundersRoofSpaceValues(m);
+    SeparateOtherKinds(m);
     TakeStairwellSizes(m);
     // A wall's or roof's absorptance is that of its colour, an opening's area that of its size.
     TakeDerivedValues(m);

@@ -546,6 +546,43 @@ TEST_F(AboveCeilingRoutes, AHouseFileWhoseZonesUnderOneRoofSpaceDisagreeIsReadAs
     }
 }
 
+// Zones with different things above their ceilings share no roof space: the ceiling editor ticks none
+// into another's.  A house file whose lists group the first bedroom, its ceiling raked under its roof,
+// with the other three zones' roof space is read with the bedroom apart, as the card file runs it: the
+// card is the card of the house where the bedroom was unticked and then given a roof without a cavity
+// in its roof editor, so is the file saved, and OK in the living room's roof or ceiling editor, nothing
+// changed, keeps the bedroom raked.
+TEST_F(AboveCeilingRoutes, AHouseFileWhoseListsGroupZonesOfOtherKindsIsReadWithThemApart) {
+    House apart(folder_.path(), kSingleLevel, true);
+    ASSERT_TRUE(apart.Edit<CeilingEditor>(1, Tick({2, 3, 4})));
+    // The grouped house's file with the bedroom's ceiling raked, its lists left as they were.
+    apart.model->ZoneCeilings(kBed1).RoofSpace = kRoofNoCavity;
+    WriteLines(folder_ / "disagreeing.VOR", Lines(houseFileText(*apart.model)));
+    apart.model->ZoneCeilings(kBed1).RoofSpace = 0;
+    ASSERT_TRUE(apart.Edit<CeilingEditor>(1, [](CeilingEditor& e) {
+        ASSERT_EQ(e.ShareRows[kBed1 - 1].Zone, kBed1);
+        e.ShareCheckClick(kBed1 - 1, false);
+    }));
+    ASSERT_TRUE(
+        apart.Edit<RoofEditor>(kBed1, [](RoofEditor& e) { e.RoofVentRG.SetItemIndex(kRoofNoCavity); }));
+    ASSERT_EQ(RoofSpaces(apart.Card()), 1);
+    const std::string card = apart.Card();
+    const std::vector<std::string> file = Lines(houseFileText(*apart.model));
+
+    for (const auto& [name, ok] : std::vector<std::pair<std::string, std::function<bool(House&)>>>{
+             {"the roof editor", [](House& h) { return h.Edit<RoofEditor>(1, [](RoofEditor&) {}); }},
+             {"the ceiling editor", [](House& h) { return h.Edit<CeilingEditor>(1, [](CeilingEditor&) {}); }},
+         }) {
+        SCOPED_TRACE(name);
+        House read(folder_.path(), folder_ / "disagreeing.VOR", false);
+        EXPECT_EQ(read.model->ZoneCeilings(kBed1).RoofSpace, kRoofNoCavity);
+        EXPECT_EQ(FirstDifference(read.Card(), card), "");
+        EXPECT_TRUE(ChangedLines(Lines(houseFileText(*read.model)), file).empty()) << "saved";
+        ASSERT_TRUE(ok(read));
+        EXPECT_EQ(FirstDifference(read.Card(), card), "") << "after OK in the living room's editor";
+    }
+}
+
 // A zone whose ceiling the level above covers wholly lies under no roof space, yet the lists of its
 // level's roof space may hold it, and its roof and ceiling editors hand what they show to every zone of
 // the list.  The sample's bathroom is covered by a room above; the four zones of the ground level share
