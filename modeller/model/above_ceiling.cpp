@@ -56,23 +56,11 @@ void HoldFoundersRoofSpaceValues(HouseModel& model) {
 }
 
 void SeparateOtherKinds(HouseModel& model) {
-    // The list without `zone`, the others in their order.
-    const auto unlist = [](SharedZoneList& list, int zone) {
-        SharedZoneList kept{};
-        int count = 0;
-        for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
-            if (list(slot) != 0 && list(slot) != zone) kept(++count) = list(slot);
-        list = kept;
-    };
-    for (int a = 1; a <= model.ZoneCount; ++a) {
-        for (int b = a + 1; b <= model.ZoneCount; ++b) {
-            TCeilingRec& first = model.ZoneCeilings(a);
-            TCeilingRec& second = model.ZoneCeilings(b);
-            if (model.Zones(a).Level != model.Zones(b).Level || first.RoofSpace == second.RoofSpace) continue;
-            unlist(first.SharedZones, b);
-            unlist(second.SharedZones, a);
-        }
-    }
+    SeparateUnalike(
+        model, [&model](int zone) -> SharedZoneList& { return model.ZoneCeilings(zone).SharedZones; },
+        [&model](int a, int b) {
+            return model.ZoneCeilings(a).RoofSpace == model.ZoneCeilings(b).RoofSpace;
+        });
 }
 
 std::vector<CeilingAsBuilt> CeilingsAsBuilt(const HouseModel& model) {

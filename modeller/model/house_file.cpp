@@ -614,8 +614,10 @@ void readInto(ValueLineReader& in, HouseModel& m) {
     // The values of a shared space (an under-floor space, a roof space) are one value of the space, and
     // every route keeps its zones alike.  A file whose zones over or under one space disagree is read as
     // its founding zone says: the space every earlier run simulated was that zone's, and each zone of
-    // the space now holds it too.
+    // the space now holds it too.  Zones its lists group that stand on or under different things share
+    // no space, and are read apart, as every earlier run simulated them.
     HoldFoundersUnderFloorValues(m);
+    SeparateOtherFloors(m);
     HoldFoundersRoofSpaceValues(m);
     SeparateOtherKinds(m);
     TakeStairwellSizes(m);

@@ -119,6 +119,18 @@ void HoldFoundersUnderFloorValues(HouseModel& model) {
     });
 }
 
+void SeparateOtherFloors(HouseModel& model) {
+    enum class Under { Ground, Space, Neither };
+    const auto under = [&model](int zone) {
+        if (isSlab(model, zone)) return Under::Ground;
+        return isSuspended(model, zone) && FloorStandsOnFloorSpace(model, zone) ? Under::Space
+                                                                                : Under::Neither;
+    };
+    SeparateUnalike(
+        model, [&model](int zone) -> SharedZoneList& { return model.ZoneExtFloors(zone).SharedZones; },
+        [&under](int a, int b) { return under(a) == under(b); });
+}
+
 std::vector<std::string> FloorChangeLines(const HouseModel& model, const UnderFloorsBefore& before,
                                           const std::function<bool(int zone)>& told,
                                           const FloorInsulationName& insulationName) {
