@@ -573,6 +573,16 @@ void TakeStairwellSizes(HouseModel& m) {
     }
 }
 
+// True when some zone's roof-space list names another zone.
+bool anyCeilingsGrouped(const HouseModel& m) {
+    for (int z = 1; z <= m.ZoneCount; ++z) {
+        const SharedZoneList& list = m.ZoneCeilings(z).SharedZones;
+        for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
+            if (list(slot) != 0 && list(slot) != z) return true;
+    }
+    return false;
+}
+
 void readInto(ValueLineReader& in, HouseModel& m) {
     in.record(m, fields(kHeader));
     checkFileNames(in, m);
@@ -607,10 +617,12 @@ void readInto(ValueLineReader& in, HouseModel& m) {
     // A slab on ground above level 1 (a floor drawn with a default that offered one) is read as the
     // suspended slab that is simulated there.
     SuspendSlabsAboveGround(m);
-    // The file's plan positions are at magnification 1; the shared areas of the levels, which the file
-    // does not keep, tell which zones lie under one roof space.
+    // The file's plan positions are at magnification 1.  Which zones of a roof-space list lie under the
+    // roof space, and which under the level above, the shared areas of the levels tell; the file does not
+    // keep them, and on a large plan of many levels they take a while, so they are worked out only for
+    // a house whose lists group zones.
     m.Magnification = 1.0;
-    CalcAllCommonArea(m);
+    if (anyCeilingsGrouped(m)) CalcAllCommonArea(m);
     // The values of a shared space (an under-floor space, a roof space) are one value of the space, and
     // every route keeps its zones alike.  A file whose zones over or under one space disagree is read as
     // its founding zone says: the space every earlier run simulated was that zone's, and each zone of
