@@ -5,7 +5,8 @@
 //
 // The zones of a level that share a roof space share what stands above their ceilings and one roof:
 // a route that changes either for a group (an editor's OK, Combine, "Change All") changes it for the
-// whole group or leaves the group as it was, and names every other zone whose ceiling changes.
+// whole group or leaves the group as it was, and names every other zone whose ceiling changes.  A house
+// file whose zones disagree is read as the card file runs it: as the zone that founds the space says.
 #pragma once
 
 #include "modeller/model/house_model.h"
