@@ -222,27 +222,11 @@ void CeilingEditor::ShareCheckClick(int row, bool checked) {
 }
 
 void CeilingEditor::CombineButtonClick() {
-    bool othersListed = false;
-    bool ticked = false;
-    std::string refused;               // why the first zone left out was left out
-    std::vector<std::string> alsoLeft; // the other zones left out
-    for (ShareRow& row : ShareRows) {
-        if (row.CheckVisible) othersListed = true;
-        if (row.Checked) continue;
-        if (const std::string refusal = SharingRefusal(row.Zone); !refusal.empty()) {
-            if (refused.empty())
-                refused = refusal;
-            else
-                alsoLeft.push_back(ZoneNameText(model_, row.Zone));
-            continue;
-        }
-        ticked = ticked || row.CheckVisible;
-        row.Checked = true;
-    }
-    if (!refused.empty()) messages_.warn(platform::Utf8(LeftOutText(refused, alsoLeft)));
-    if (!ticked && refused.empty())
-        messages_.warn(platform::Utf8(
-            NothingToCombineText(model_, selection_.CurrentZone, othersListed, ceiling_text::kSpaceName)));
+    std::vector<SpaceShareRow> rows;
+    for (ShareRow& row : ShareRows) rows.push_back({row.Zone, !row.CheckVisible, &row.Checked});
+    CombineIntoSpace(model_, selection_.CurrentZone, messages_, rows,
+                     [this](int zone) { return SharingRefusal(zone); },
+                     {ceiling_text::kSpaceName, ceiling_text::kGroupFull});
 }
 
 void CeilingEditor::SeparateButtonClick() {

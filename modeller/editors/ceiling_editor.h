@@ -31,6 +31,7 @@ inline constexpr std::string_view kSlopeCaption = "Slope           Deg";
 inline constexpr std::string_view kCombineCaption = "Combine";
 // The space the share rows group, as Combine's messages name it.
 inline constexpr std::string_view kSpaceName = "roof space";
+inline constexpr std::string_view kGroupFull = "Only 50 zones can share one roof space";
 inline constexpr std::string_view kCombineHint = "Create a single roof space";
 inline constexpr std::string_view kSeparateCaption = "Separate";
 inline constexpr std::string_view kSeparateHint = "Separate into individual roof spaces";

@@ -65,6 +65,42 @@ std::string NothingToCombineText(const HouseModel& model, int zone, bool othersL
     return "Every zone listed already shares this " + std::string(space);
 }
 
+void CombineIntoSpace(const HouseModel& model, int zone, platform::MessageService& messages,
+                      const std::vector<SpaceShareRow>& rows,
+                      const std::function<std::string(int zone)>& refusal, const SpaceTexts& texts) {
+    std::size_t members = 0;
+    for (const SpaceShareRow& row : rows)
+        if (row.own || *row.ticked) ++members;
+    const std::size_t before = members;
+    bool full = false;
+    bool othersListed = false;
+    std::string refused;               // why the first zone that cannot share the space was left out
+    std::vector<std::string> alsoLeft; // the other zones left out, each for a reason of its own
+    for (const SpaceShareRow& row : rows) {
+        if (row.own) continue;
+        othersListed = true;
+        if (*row.ticked) continue;
+        if (const std::string why = refusal(row.zone); !why.empty()) {
+            if (refused.empty())
+                refused = why;
+            else if (why != refused)
+                alsoLeft.push_back(ZoneNameText(model, row.zone));
+            continue;
+        }
+        if (members >= static_cast<std::size_t>(kSharedZoneSlots)) {
+            full = true;
+            continue;
+        }
+        *row.ticked = true;
+        ++members;
+    }
+    if (full) messages.warn(platform::Utf8(texts.full));
+    if (!refused.empty()) messages.warn(platform::Utf8(LeftOutText(refused, alsoLeft)));
+    // Nothing ticked and nothing left out: the user is told why the rows stay as they are.
+    if (members == before && !full && refused.empty())
+        messages.warn(platform::Utf8(NothingToCombineText(model, zone, othersListed, texts.space)));
+}
+
 ElementEditor::ElementEditor(EditorContext& context, EditorKind kind)
     : context_(context), model_(context.model), buffers_(context.buffers), selection_(context.selection),
       messages_(context.messages), kind_(kind) {}

@@ -125,6 +125,28 @@ std::string LeftOutText(const std::string& firstReason, const std::vector<std::s
 std::string NothingToCombineText(const HouseModel& model, int zone, bool othersListed,
                                  std::string_view space);
 
+// A row of the zones listed as able to share the current zone's floor or roof space: the zone, whether
+// it is the current zone's own row (always in the space, its box hidden), and its tick.
+struct SpaceShareRow {
+    int zone = 0;
+    bool own = false;
+    bool* ticked = nullptr;
+};
+// What Combine tells of the space: its name as NothingToCombineText takes it, and what it says when a
+// zone is left out because the space already holds as many zones as a list can.
+struct SpaceTexts {
+    std::string_view space;
+    std::string_view full;
+};
+// Combine, in the floor and ceiling editors alike: ticks the row of every other zone listed that may
+// share the space (`refusal` of the zone is empty) while the space holds fewer zones than a list can
+// (the current zone's among them).  Then it tells, each with a beep, that the space is full, why the
+// first zone was left out and which others were for reasons of their own (LeftOutText), or, where it
+// ticked none and left none out, why (NothingToCombineText of `zone`, the current one).
+void CombineIntoSpace(const HouseModel& model, int zone, platform::MessageService& messages,
+                      const std::vector<SpaceShareRow>& rows,
+                      const std::function<std::string(int zone)>& refusal, const SpaceTexts& texts);
+
 // ---- What the editors share -------------------------------------------------------------------------
 
 // The main window's side of the editors: whether its insert-window or insert-door button is down (an

@@ -391,36 +391,11 @@ void ExtFloorEditor::CheckBoxClick(std::size_t row, bool checked) {
 }
 
 void ExtFloorEditor::CombineButtonClick() {
-    const std::size_t before = TickedMembers().size();
-    std::size_t members = before;
-    bool left = false;
-    bool othersListed = false;
-    std::string refused;               // why the first zone that cannot share the space was left out
-    std::vector<std::string> alsoLeft; // the other zones left out for a reason of their own floor
-    for (SharedZoneRow& row : SharedZoneRows) {
-        if (!row.CheckBoxVisible) continue;
-        othersListed = true;
-        if (row.Checked) continue;
-        if (const std::string refusal = SharingRefusal(row.Zone); !refusal.empty()) {
-            if (refused.empty())
-                refused = refusal;
-            else if (refusal != refused)
-                alsoLeft.push_back(ZoneNameText(model_, row.Zone));
-            continue;
-        }
-        if (members >= static_cast<std::size_t>(kSharedZoneSlots)) {
-            left = true;
-            continue;
-        }
-        row.Checked = true;
-        ++members;
-    }
-    if (left) warn(messages_, ext_floor_text::kGroupFull);
-    if (!refused.empty()) warn(messages_, LeftOutText(refused, alsoLeft));
-    // Nothing ticked and nothing refused: the user is told why the rows stay as they are.
-    if (members == before && !left && refused.empty())
-        warn(messages_,
-             NothingToCombineText(model_, selection_.CurrentZone, othersListed, ext_floor_text::kSpaceName));
+    std::vector<SpaceShareRow> rows;
+    for (SharedZoneRow& row : SharedZoneRows) rows.push_back({row.Zone, !row.CheckBoxVisible, &row.Checked});
+    CombineIntoSpace(model_, selection_.CurrentZone, messages_, rows,
+                     [this](int zone) { return SharingRefusal(zone); },
+                     {ext_floor_text::kSpaceName, ext_floor_text::kGroupFull});
     refresh();
 }
 

@@ -36,8 +36,31 @@ std::vector<int> RoofSpaceGroup(const HouseModel& model, int zone) {
 }
 
 int RoofOfZone(const HouseModel& model, int zone) {
-    const int founder = RoofSpaceFounder(model, zone);
-    return founder != 0 ? founder : zone;
+    if (const int founder = RoofSpaceFounder(model, zone); founder != 0) return founder;
+    // A zone wholly under the level above has no roof over it; the roof space of its group has one.
+    if (ExposedCeilingPlan(model, zone) == 0.0)
+        for (const int m : RoofSpaceGroup(model, zone))
+            if (const int founder = RoofSpaceFounder(model, m); founder != 0) return founder;
+    return zone;
+}
+
+void HoldFoundersRoofSpaceValues(HouseModel& model) {
+    const auto give = [&model](int founder, int zone) {
+        model.ZoneCeilings(zone).RoofSpace = model.ZoneCeilings(founder).RoofSpace;
+        model.ZoneRoofs(zone) = model.ZoneRoofs(founder);
+    };
+    GiveFoundersValues(model, RoofSpaceZones(model), give);
+    for (int z = 1; z <= model.ZoneCount; ++z)
+        if (ExposedCeilingPlan(model, z) == 0.0)
+            if (const int roof = RoofOfZone(model, z); roof != z) give(roof, z);
+}
+
+void SeparateOtherKinds(HouseModel& model) {
+    SeparateUnalike(
+        model, [&model](int zone) -> SharedZoneList& { return model.ZoneCeilings(zone).SharedZones; },
+        [&model](int a, int b) {
+            return model.ZoneCeilings(a).RoofSpace == model.ZoneCeilings(b).RoofSpace;
+        });
 }
 
 std::vector<CeilingAsBuilt> CeilingsAsBuilt(const HouseModel& model) {

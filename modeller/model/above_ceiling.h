@@ -6,7 +6,8 @@
 //
 // The zones of a level that share a roof space share what stands above their ceilings and one roof:
 // a route that changes either for a group (an editor's OK, Combine, "Change All") changes it for the
-// whole group or leaves the group as it was, and names every other zone whose ceiling changes.
+// whole group or leaves the group as it was, and names every other zone whose ceiling changes.  A house
+// file whose zones disagree is read as the card file runs it: as the zone that founds the space says.
 #pragma once
 
 #include "modeller/model/house_model.h"
@@ -35,9 +36,23 @@ std::string AboveCeilingName(int kind);
 std::vector<int> RoofSpaceGroup(const HouseModel& model, int zone);
 
 // The zone whose roof record is the roof over `zone` as the card file runs it and the report prints it:
-// over a roof space the zone that founds the space, whichever zone of the space is asked about;
-// otherwise the zone itself.  It needs the shared areas of the levels as they stand.
+// over a roof space the zone that founds the space, whichever zone of the space is asked about; for a
+// zone wholly under the level above, the founding zone of a roof space of its group, whose roof its
+// editors show and hand on; otherwise the zone itself.  It needs the shared areas of the levels as they
+// stand.
 int RoofOfZone(const HouseModel& model, int zone);
+
+// Gives every zone under each roof space its founding zone's kind and roof, the ones the card file runs
+// for the space, and so every zone wholly under the level above whose group has a roof space
+// (RoofOfZone): no roof space runs it, but its editors hand what they show to the group.  It needs the
+// shared areas of the levels as they stand.
+void HoldFoundersRoofSpaceValues(HouseModel& model);
+
+// Takes out of each other's roof-space lists every two zones of a level with different things above
+// their ceilings: they share no roof space (the ceiling editor ticks none into another's), and the card
+// file runs none of them under a space with the other.  After HoldFoundersRoofSpaceValues no roof space
+// the card file runs loses a zone by it.
+void SeparateOtherKinds(HouseModel& model);
 
 // What stands above a zone's ceiling and the slope (degrees) its ceiling is simulated at: its own, or
 // the roof's where the roof is the ceiling.

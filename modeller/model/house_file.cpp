@@ -2,7 +2,9 @@
 
 #include "common/control_characters.h"
 #include "common/site_position.h"
+#include "modeller/model/above_ceiling.h"
 #include "modeller/model/building_physics.h"
+#include "modeller/model/common_floor_area.h"
 #include "modeller/model/defaults_file.h"
 #include "modeller/model/file_names.h"
 #include "modeller/model/level_default_record.h"
@@ -551,6 +553,36 @@ void TakeDerivedValues(HouseModel& m) {
     }
 }
 
+// A stairwell is stored twice: in the down-list of the zone above and, as its mirror with the same id,
+// in the up-list of the zone below.  The stairs dialog shows and edits the first, whose size is the void
+// the pre-simulation pass opens between the two zones; a mirror of another size (a file edited by
+// hand) is read with that size, so that the opening runs alike from both zones as the dialog shows it.
+void TakeStairwellSizes(HouseModel& m) {
+    for (int upper = 1; upper <= m.ZoneCount; ++upper) {
+        for (int i = 1; i <= m.Zones(upper).StairDownCount; ++i) {
+            const TStairRec& down = m.StairsDown(upper, i);
+            if (down.Zone < 1 || down.Zone > m.ZoneCount) continue;
+            for (int k = 1; k <= m.Zones(down.Zone).StairUpCount; ++k) {
+                TStairRec& up = m.StairsUp(down.Zone, k);
+                if (up.Zone != upper || up.StairId != down.StairId) continue;
+                up.Length = down.Length;
+                up.Width = down.Width;
+                break;
+            }
+        }
+    }
+}
+
+// True when some zone's roof-space list names another zone.
+bool anyCeilingsGrouped(const HouseModel& m) {
+    for (int z = 1; z <= m.ZoneCount; ++z) {
+        const SharedZoneList& list = m.ZoneCeilings(z).SharedZones;
+        for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
+            if (list(slot) != 0 && list(slot) != z) return true;
+    }
+    return false;
+}
+
 void readInto(ValueLineReader& in, HouseModel& m) {
     in.record(m, fields(kHeader));
     checkFileNames(in, m);
@@ -585,16 +617,27 @@ void readInto(ValueLineReader& in, HouseModel& m) {
     // A slab on ground above level 1 (a floor drawn with a default that offered one) is read as the
     // suspended slab that is simulated there.
     SuspendSlabsAboveGround(m);
-    // The values of an under-floor space are one value of the space, and every route keeps its zones
-    // alike.  A file whose zones over one space disagree is read as its founding zone says: the space
-    // every earlier run simulated was that zone's, and each zone over it now holds it too.
+    // The file's plan positions are at magnification 1.  Which zones of a roof-space list lie under the
+    // roof space, and which under the level above, the shared areas of the levels tell; the file does not
+    // keep them, and on a large plan of many levels they take a while, so they are worked out only for
+    // a house whose lists group zones.
+    m.Magnification = 1.0;
+    if (anyCeilingsGrouped(m)) CalcAllCommonArea(m);
+    // The values of a shared space (an under-floor space, a roof space) are one value of the space, and
+    // every route keeps its zones alike.  A file whose zones over or under one space disagree is read as
+    // its founding zone says: the space every earlier run simulated was that zone's, and each zone of
+    // the space now holds it too.  Zones its lists group that stand on or under different things share
+    // no space, and are read apart, as every earlier run simulated them.
     HoldFoundersUnderFloorValues(m);
+    SeparateOtherFloors(m);
+    HoldFoundersRoofSpaceValues(m);
+    SeparateOtherKinds(m);
+    TakeStairwellSizes(m);
     // A wall's or roof's absorptance is that of its colour, an opening's area that of its size.
     TakeDerivedValues(m);
 
     m.LastStairId = lastStairId(m);
     setClimateZone(in, m);
-    m.Magnification = 1.0;
 }
 
 } // namespace

@@ -255,6 +255,32 @@ SharedZoneList SpaceMembers(const HouseModel& model, int founder, const SharedZo
     return members;
 }
 
+void GiveFoundersValues(const HouseModel& model, const std::vector<SharedZoneList>& spaces,
+                        const std::function<void(int founder, int zone)>& give) {
+    for (const SharedZoneList& space : spaces)
+        for (int slot = 2; slot <= kSharedZoneSlots; ++slot)
+            if (const int m = space(slot); m >= 1 && m <= model.ZoneCount && m != space(1)) give(space(1), m);
+}
+
+void SeparateUnalike(HouseModel& model, const std::function<SharedZoneList&(int zone)>& list,
+                     const std::function<bool(int a, int b)>& alike) {
+    // The list without `zone`, the others in their order.
+    const auto unlist = [](SharedZoneList& from, int zone) {
+        SharedZoneList kept{};
+        int count = 0;
+        for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
+            if (from(slot) != 0 && from(slot) != zone) kept(++count) = from(slot);
+        from = kept;
+    };
+    for (int a = 1; a <= model.ZoneCount; ++a) {
+        for (int b = a + 1; b <= model.ZoneCount; ++b) {
+            if (model.Zones(a).Level != model.Zones(b).Level || alike(a, b)) continue;
+            unlist(list(a), b);
+            unlist(list(b), a);
+        }
+    }
+}
+
 std::vector<SharedZoneList> FloorSpaceZones(const HouseModel& model, const std::function<bool(int)>& faces) {
     std::vector<SharedZoneList> spaces;
     const auto listed = [&spaces](int zone) {

@@ -159,6 +159,17 @@ SharedZoneList SpaceMembers(const HouseModel& model, int founder, const SharedZo
 // with suspended floors.  What the engine runs for the space is its founding zone's.
 std::vector<SharedZoneList> FloorSpaceZones(const HouseModel& model, const std::function<bool(int)>& faces);
 
+// Calls `give(founder, zone)` for every zone of each of `spaces` but its founding zone (the first): what
+// the engine runs for a shared space is its founding zone's, and every zone of the space holds that too.
+void GiveFoundersValues(const HouseModel& model, const std::vector<SharedZoneList>& spaces,
+                        const std::function<void(int founder, int zone)>& give);
+
+// Takes out of each other's lists (`list` of a zone: the zones its ceiling or its floor shares a space
+// with) every two zones of one level that are not `alike`: whatever stands over or under the one, the
+// other has none of it to share.
+void SeparateUnalike(HouseModel& model, const std::function<SharedZoneList&(int zone)>& list,
+                     const std::function<bool(int a, int b)>& alike);
+
 // The roof spaces of the house as the engine is given them, each as its zones with the founding zone
 // first: in zone order, a zone whose ceiling faces a roof space and that no earlier space holds founds
 // one, with the zones its ceiling lists as sharing it.  The roof over a space is its founding zone's.

@@ -114,12 +114,21 @@ std::vector<int> KeepOneUnderFloorSpace(HouseModel& model, const UnderFloorsBefo
 }
 
 void HoldFoundersUnderFloorValues(HouseModel& model) {
-    for (const SharedZoneList& space : UnderFloorSpaces(model)) {
-        const UnderFloorValues values = UnderFloorValuesOf(model.ZoneExtFloors(space(1)));
-        for (int slot = 2; slot <= kSharedZoneSlots; ++slot)
-            if (const int m = space(slot); m >= 1 && m <= model.ZoneCount)
-                GiveUnderFloorValues(model.ZoneExtFloors(m), values);
-    }
+    GiveFoundersValues(model, UnderFloorSpaces(model), [&model](int founder, int zone) {
+        GiveUnderFloorValues(model.ZoneExtFloors(zone), UnderFloorValuesOf(model.ZoneExtFloors(founder)));
+    });
+}
+
+void SeparateOtherFloors(HouseModel& model) {
+    enum class Under { Ground, Space, Neither };
+    const auto under = [&model](int zone) {
+        if (isSlab(model, zone)) return Under::Ground;
+        return isSuspended(model, zone) && FloorStandsOnFloorSpace(model, zone) ? Under::Space
+                                                                                : Under::Neither;
+    };
+    SeparateUnalike(
+        model, [&model](int zone) -> SharedZoneList& { return model.ZoneExtFloors(zone).SharedZones; },
+        [&under](int a, int b) { return under(a) == under(b); });
 }
 
 std::vector<std::string> FloorChangeLines(const HouseModel& model, const UnderFloorsBefore& before,

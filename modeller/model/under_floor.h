@@ -75,6 +75,11 @@ std::vector<int> KeepOneUnderFloorSpace(HouseModel& model, const UnderFloorsBefo
 // Gives every zone of each under-floor space its founding zone's values, the ones the card file runs.
 void HoldFoundersUnderFloorValues(HouseModel& model);
 
+// Takes out of each other's floor lists every two zones of a level whose floors stand on different
+// things: a slab on the ground, an under-floor space, or neither (outside air, a neighbour, a zone
+// below).  The card file runs none of them in a space with the other, and none loses a space by it.
+void SeparateOtherFloors(HouseModel& model);
+
 // One line for every zone that `told` names whose floor differs from `before` in its under-floor values
 // or its added R, saying what changes:
 //   Zone 3 (Bathroom): "Open" becomes "Enclosed", its under floor height goes from 300 to 600 mm

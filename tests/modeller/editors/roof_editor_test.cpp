@@ -144,7 +144,8 @@ TEST_F(RoofEditorTest, AZoneWhollyUnderTheLevelAboveShowsNoRoofAndNoVolume) {
 
     const int beside = AddBoxZone(4.0, 8.0, 4.0);
     ShareRoofSpace({z, beside});
-    model().ZoneRoofs(z).RoofShape = 2;
+    // The roof of the space, founded by the zone beside, which the covered zone's editor shows.
+    for (const int m : {z, beside}) model().ZoneRoofs(m).RoofShape = 2;
     RoofEditor& f = open(z);
     EXPECT_TRUE(f.HasRoof);
     EXPECT_EQ(f.NoRoofLabel, "");

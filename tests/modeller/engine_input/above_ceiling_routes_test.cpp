@@ -9,6 +9,7 @@
 #include "modeller/editors/roof_editor.h"
 #include "modeller/editors/skylight_editor.h"
 #include "modeller/engine_input/simulation_run.h"
+#include "modeller/model/building_physics.h"
 #include "modeller/model/defaults_changes.h"
 #include "modeller/model/defaults_file.h"
 #include "modeller/model/house_file.h"
@@ -17,10 +18,12 @@
 #include "modeller/model/plan_selection.h"
 
 #include "house_routes_fixture.h"
+#include "tests/modeller/editors/upper_zone.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -35,6 +38,7 @@ using namespace house_routes;
 namespace fs = std::filesystem;
 
 const fs::path kSingleLevel = SingleLevelSample();
+constexpr int kBed1 = 2; // the first bedroom of the sample
 
 // What the roof editor of `zone` shows of the space above the ceiling, and its note.
 std::pair<int, std::string> RoofShown(House& h, int zone) {
@@ -564,6 +568,174 @@ TEST_F(AboveCeilingRoutes, TheRoofOfARoofSpaceIsTheRoofEveryZoneOfItShowsAndEver
         route.change(*h);
         EXPECT_EQ(RoofsRun(h->Card()).front(), deck);
         EXPECT_EQ(shownBy(*h, 2), deck);
+    }
+}
+
+// What the ceiling editor of `zone` shows above the ceiling.
+int CeilingShown(House& h, int zone) {
+    h.selection.CurrentZone = zone;
+    CeilingEditor editor(*h.context);
+    editor.FormShow();
+    const int shown = editor.AboveRG.ItemIndex();
+    editor.FormClose();
+    return shown;
+}
+
+// A house file whose zones under one roof space disagree (a file of an earlier build, or edited by
+// hand) is read as the zone that founds the space says: its kind and its roof are the ones every earlier
+// run simulated.  The four zones of the sample share one roof space, founded by the living room, unvented
+// under tiles; in the file the first bedroom says otherwise.  Read, the bedroom's editors show the
+// living room's kind, the card is the card of the house whose zones agree, each editor's OK with
+// nothing changed leaves it so, and the file is written back with the living room's values for every
+// zone.
+TEST_F(AboveCeilingRoutes, AHouseFileWhoseZonesUnderOneRoofSpaceDisagreeIsReadAsItsFoundingZoneSays) {
+    House agreeing(folder_.path(), kSingleLevel, true);
+    ASSERT_TRUE(agreeing.Edit<CeilingEditor>(1, Tick({2, 3, 4})));
+    ASSERT_EQ(RoofSpaces(agreeing.Card()), 1);
+    const std::string card = agreeing.Card();
+    const std::vector<std::string> file = Lines(houseFileText(*agreeing.model));
+    const TRoofRec tiles = agreeing.model->ZoneRoofs(1);
+
+    const struct {
+        const char* name;
+        std::function<void(HouseModel&)> disagree; // the bedroom's values as the file holds them
+    } cases[] = {
+        {"a ventilated roof space", [](HouseModel& m) { m.ZoneCeilings(kBed1).RoofSpace = 1; }},
+        {"a highly ventilated roof space", [](HouseModel& m) { m.ZoneCeilings(kBed1).RoofSpace = 2; }},
+        {"a dark metal deck gabled at 30 degrees, insulated",
+         [](HouseModel& m) {
+             TRoofRec& roof = m.ZoneRoofs(kBed1);
+             roof.Material = 3; // "Metal Deck Roof"
+             roof.Insulation = 2;
+             roof.RoofGapCode = 2;
+             roof.AddedR = 1.5;
+             roof.Slope = 30.0;
+             roof.RoofShape = 2;
+             roof.RoofColour = kDarkRoofColour;
+             roof.Absorptance = ColourToAbsorptance(kDarkRoofColour);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.disagree(*agreeing.model);
+        WriteLines(folder_ / "disagreeing.VOR", Lines(houseFileText(*agreeing.model)));
+        agreeing.model->ZoneCeilings(kBed1).RoofSpace = 0;
+        agreeing.model->ZoneRoofs(kBed1) = tiles;
+
+        House read(folder_.path(), folder_ / "disagreeing.VOR", false);
+        EXPECT_EQ(RoofShown(read, kBed1).first, 0) << "the roof editor";
+        EXPECT_EQ(CeilingShown(read, kBed1), 0) << "the ceiling editor";
+        EXPECT_EQ(FirstDifference(read.Card(), card), "");
+        EXPECT_TRUE(ChangedLines(Lines(houseFileText(*read.model)), file).empty()) << "saved";
+        ASSERT_TRUE(read.Edit<RoofEditor>(kBed1, [](RoofEditor&) {}));
+        EXPECT_EQ(FirstDifference(read.Card(), card), "") << "after OK in the roof editor";
+        ASSERT_TRUE(read.Edit<CeilingEditor>(kBed1, [](CeilingEditor&) {}));
+        EXPECT_EQ(FirstDifference(read.Card(), card), "") << "after OK in the ceiling editor";
+    }
+}
+
+// Zones with different things above their ceilings share no roof space: the ceiling editor ticks none
+// into another's.  A house file whose lists group the first bedroom, its ceiling raked under its roof,
+// with the other three zones' roof space is read with the bedroom apart, as the card file runs it: the
+// card is the card of the house where the bedroom was unticked and then given a roof without a cavity
+// in its roof editor, so is the file saved, and OK in the living room's roof or ceiling editor, nothing
+// changed, keeps the bedroom raked.
+TEST_F(AboveCeilingRoutes, AHouseFileWhoseListsGroupZonesOfOtherKindsIsReadWithThemApart) {
+    House apart(folder_.path(), kSingleLevel, true);
+    ASSERT_TRUE(apart.Edit<CeilingEditor>(1, Tick({2, 3, 4})));
+    // The grouped house's file with the bedroom's ceiling raked, its lists left as they were.
+    apart.model->ZoneCeilings(kBed1).RoofSpace = kRoofNoCavity;
+    WriteLines(folder_ / "disagreeing.VOR", Lines(houseFileText(*apart.model)));
+    apart.model->ZoneCeilings(kBed1).RoofSpace = 0;
+    ASSERT_TRUE(apart.Edit<CeilingEditor>(1, [](CeilingEditor& e) {
+        ASSERT_EQ(e.ShareRows[kBed1 - 1].Zone, kBed1);
+        e.ShareCheckClick(kBed1 - 1, false);
+    }));
+    ASSERT_TRUE(
+        apart.Edit<RoofEditor>(kBed1, [](RoofEditor& e) { e.RoofVentRG.SetItemIndex(kRoofNoCavity); }));
+    ASSERT_EQ(RoofSpaces(apart.Card()), 1);
+    const std::string card = apart.Card();
+    const std::vector<std::string> file = Lines(houseFileText(*apart.model));
+
+    for (const auto& [name, ok] : std::vector<std::pair<std::string, std::function<bool(House&)>>>{
+             {"the roof editor", [](House& h) { return h.Edit<RoofEditor>(1, [](RoofEditor&) {}); }},
+             {"the ceiling editor", [](House& h) { return h.Edit<CeilingEditor>(1, [](CeilingEditor&) {}); }},
+         }) {
+        SCOPED_TRACE(name);
+        House read(folder_.path(), folder_ / "disagreeing.VOR", false);
+        EXPECT_EQ(read.model->ZoneCeilings(kBed1).RoofSpace, kRoofNoCavity);
+        EXPECT_EQ(FirstDifference(read.Card(), card), "");
+        EXPECT_TRUE(ChangedLines(Lines(houseFileText(*read.model)), file).empty()) << "saved";
+        ASSERT_TRUE(ok(read));
+        EXPECT_EQ(FirstDifference(read.Card(), card), "") << "after OK in the living room's editor";
+    }
+}
+
+// A zone whose ceiling the level above covers wholly lies under no roof space, yet the lists of its
+// level's roof space may hold it, and its roof and ceiling editors hand what they show to every zone of
+// the list.  The sample's bathroom is covered by a room above; the four zones of the ground level share
+// one roof space, founded by the living room.  The bathroom's editors show the kind and the roof that
+// space runs, and their OK with nothing changed leaves the card as it was: after the living room's roof
+// was gabled before the zones were combined (the ceiling editor hands a roof on without its shape), and
+// after a house file whose bathroom says otherwise was read.
+TEST_F(AboveCeilingRoutes, AZoneUnderTheLevelAboveShowsAndHandsOnWhatItsRoofSpaceRuns) {
+    constexpr int kBathroom = 3;
+    constexpr int kGable = 2;
+    bool mirrored = false;
+    const auto covered = [&](const fs::path& file) {
+        auto h = std::make_unique<House>(folder_.path(), file, !mirrored);
+        mirrored = true;
+        if (h->model->LevelCount > 1) return h; // a house file of the covered house
+        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN; // px, at 20 px a metre
+        for (int w = 0; w < h->model->Zones(kBathroom).NodeCount; ++w) {
+            const TPlanPoint p = h->model->Walls(kBathroom, w).Start;
+            left = std::min(left, p.X), right = std::max(right, p.X);
+            top = std::min(top, p.Y), bottom = std::max(bottom, p.Y);
+        }
+        EXPECT_DOUBLE_EQ((right - left) * (bottom - top) / 400.0, h->model->Zones(kBathroom).FloorArea)
+            << "the bathroom is a rectangle";
+        h->model->CurrentLevel = 2; // the room above is drawn there, with the level's defaults
+        editor_test::AddUpperZone(*h->model, 2, (right - left) / 20.0, (bottom - top) / 20.0, left / 20.0,
+                                  top / 20.0);
+        return h;
+    };
+
+    {
+        SCOPED_TRACE("the living room's roof gabled before the zones were combined");
+        const auto h = covered(kSingleLevel);
+        ASSERT_TRUE(h->Edit<RoofEditor>(1, [=](RoofEditor& e) { e.RoofShapeRG.SetItemIndex(kGable); }));
+        ASSERT_TRUE(h->Edit<CeilingEditor>(1, Tick({2, 3, 4})));
+        const std::string card = h->Card();
+        ASSERT_EQ(RoofSpaces(card), 2) << "the ground level's and the room's above";
+        ASSERT_EQ(h->model->ZoneRoofs(kBathroom).RoofShape, 0) << "the bathroom's record keeps its hip";
+        ASSERT_TRUE(h->Edit<RoofEditor>(kBathroom, [=](RoofEditor& e) {
+            EXPECT_EQ(e.RoofShapeRG.ItemIndex(), kGable) << "the roof of the space shown";
+        }));
+        EXPECT_EQ(FirstDifference(h->Card(), card), "") << "after OK in the bathroom's roof editor";
+    }
+
+    const auto agreeing = covered(kSingleLevel);
+    ASSERT_TRUE(agreeing->Edit<CeilingEditor>(1, Tick({2, 3, 4})));
+    const std::string card = agreeing->Card();
+    const std::vector<std::string> file = Lines(houseFileText(*agreeing->model));
+    agreeing->model->ZoneCeilings(kBathroom).RoofSpace = 1;
+    agreeing->model->ZoneRoofs(kBathroom).Material = 3; // "Metal Deck Roof"
+    agreeing->model->ZoneRoofs(kBathroom).RoofShape = kGable;
+    WriteLines(folder_ / "disagreeing.VOR", Lines(houseFileText(*agreeing->model)));
+    for (const auto& [name, ok] : std::vector<std::pair<std::string, std::function<bool(House&)>>>{
+             {"the roof editor", [](House& h) { return h.Edit<RoofEditor>(kBathroom, [](RoofEditor&) {}); }},
+             {"the ceiling editor",
+              [](House& h) { return h.Edit<CeilingEditor>(kBathroom, [](CeilingEditor&) {}); }},
+         }) {
+        SCOPED_TRACE("a house file whose bathroom says a ventilated space under a gabled metal deck, " +
+                     name);
+        const auto read = covered(folder_ / "disagreeing.VOR");
+        EXPECT_EQ(RoofShown(*read, kBathroom).first, 0) << "the roof editor";
+        EXPECT_EQ(CeilingShown(*read, kBathroom), 0) << "the ceiling editor";
+        EXPECT_EQ(FirstDifference(read->Card(), card), "");
+        EXPECT_TRUE(ChangedLines(Lines(houseFileText(*read->model)), file).empty()) << "saved";
+        ASSERT_TRUE(ok(*read));
+        EXPECT_EQ(FirstDifference(read->Card(), card), "") << "after OK";
     }
 }
 

@@ -393,6 +393,37 @@ TEST_F(UnderFloorRoutes, AHouseFileWhoseZonesOverOneSpaceDisagreeIsReadAsItsFoun
     }
 }
 
+// A floor with no under-floor space under it (outside air, "Very Open") shares no space: the card file
+// runs it on its own.  A house file whose lists group the first bedroom's very open floor with the open
+// space of the other three zones is read with the bedroom apart: the card is the card of the house where
+// the bedroom was unticked and then made very open in its floor editor, so is the file saved, and OK in
+// the living room's floor editor, nothing changed, leaves the bedroom over outside air.
+TEST_F(UnderFloorRoutes, AHouseFileWhoseListsGroupAFloorWithoutASpaceWithTheSpaceIsReadWithItApart) {
+    const auto apart = Sample();
+    SuspendOverOneSpace(*apart, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    // The grouped house's file with the bedroom's floor very open, its lists left as they were.
+    apart->model->ZoneExtFloors(kBed1).FloorVentilation = kVeryOpenFloor;
+    WriteLines(folder_ / "disagreeing.VOR", Lines(houseFileText(*apart->model)));
+    apart->model->ZoneExtFloors(kBed1).FloorVentilation = kOpenFloor;
+    ASSERT_TRUE(apart->Edit<ExtFloorEditor>(kLiving, [](ExtFloorEditor& e) {
+        ASSERT_EQ(e.SharedZoneRows[kBed1 - 1].Zone, kBed1);
+        e.CheckBoxClick(kBed1 - 1, false);
+    }));
+    ASSERT_TRUE(apart->Edit<ExtFloorEditor>(
+        kBed1, [](ExtFloorEditor& e) { e.ExtFloorVent.SetItemIndex(kVeryOpenFloor); }));
+    const std::string card = apart->Card();
+    ASSERT_EQ(FloorSpacesRun(card), 1);
+    const std::vector<std::string> file = Lines(houseFileText(*apart->model));
+
+    House read(folder_.path(), folder_ / "disagreeing.VOR", false);
+    EXPECT_EQ(read.model->ZoneExtFloors(kBed1).FloorVentilation, kVeryOpenFloor);
+    EXPECT_EQ(FirstDifference(read.Card(), card), "");
+    EXPECT_TRUE(ChangedLines(Lines(houseFileText(*read.model)), file).empty()) << "saved";
+    ASSERT_TRUE(read.Edit<ExtFloorEditor>(kLiving, [](ExtFloorEditor&) {}));
+    EXPECT_EQ(FirstDifference(read.Card(), card), "") << "after OK in the living room's floor editor";
+}
+
 // "Change All" of the floors having default values names, before anything changes, the zones whose
 // floors do not have them (the tiled one) but change with their space; No leaves the house as it was,
 // Yes gives the whole space the enclosed space and the tiled floor keeps its tiles.  Where every floor

@@ -90,11 +90,13 @@ class ZoneCardsTest : public ::testing::Test {
     static double field(const std::string& card, int index) {
         return std::stod(card.substr(8 + 6 * static_cast<std::size_t>(index), 6));
     }
-    // The ventilation card of the stairwell from Bed 1 down into the living room.
-    static std::string stairCard(const std::vector<std::string>& lines) {
+    // The ventilation card of the stairwell from Bed 1 down into the living room, or, with `below`, of
+    // the same stairwell up from the living room into Bed 1.
+    static std::string stairCard(const std::vector<std::string>& lines, bool below = false) {
+        const int zone = below ? kLiving : kBed1;
         for (int n = 301; n < 400; ++n) {
-            const auto c = card(lines, kBed1, n);
-            if (c && field(*c, 6) == 2 && field(*c, 8) == kLiving) return *c;
+            const auto c = card(lines, zone, n);
+            if (c && field(*c, 6) == (below ? 3 : 2) && field(*c, 8) == (below ? kBed1 : kLiving)) return *c;
         }
         return "no stairwell card";
     }
@@ -166,6 +168,44 @@ TEST_F(ZoneCardsTest, ChangesMadeInTheZoneDialogsArriveInTheEnginesCards) {
     // sqrt(0.9 x 1.2) = 1.04 m for both the opening's width and height.
     EXPECT_NEAR(field(stairCard(after), 0), 1.04, 0.005);
     EXPECT_NEAR(field(stairCard(after), 4), 1.04, 0.005);
+}
+
+// A stairwell is kept twice in a house file, in the list of the zone above and as its mirror in the
+// list of the zone below; the stairs dialog shows and edits the first, and the void between the zones
+// is its size.  A file whose mirror is of another size (edited by hand) is read with the size the dialog
+// shows: the opening up from the living room is sqrt(2.4 x 1.2) = 1.70 m high as the one down from the
+// bedroom is, the dialog's OK with nothing changed leaves the cards as they are, and the house is
+// saved with one size.
+TEST_F(ZoneCardsTest, AStairwellWhoseMirrorHasAnotherSizeIsReadWithTheSizeItsDialogShows) {
+    HouseModel& m = workspace.model;
+    ASSERT_EQ(m.Zones(kBed1).StairDownCount, 1);
+    ASSERT_EQ(m.Zones(kLiving).StairUpCount, 1);
+    const TStairRec down = m.StairsDown(kBed1, 1);
+    ASSERT_EQ(down, (TStairRec{2400.0, 1200.0, kLiving, m.StairsUp(kLiving, 1).StairId}));
+    const std::string agreeing = houseFileText(*HouseAsSaved(m));
+    m.StairsUp(kLiving, 1).Length = 900.0;
+    const fs::path edited = root / "house" / "edited.VOR";
+    WriteHouseFile(*HouseAsSaved(m), edited);
+
+    scripted.messages.answerNext(platform::Answer::No);
+    scripted.files.chooseNext(QString::fromStdString(edited.string()));
+    forms->MainForm->SBopenFileClick();
+    ASSERT_EQ(m.ZoneCount, 4);
+    EXPECT_EQ(m.StairsUp(kLiving, 1), (TStairRec{2400.0, 1200.0, kBed1, down.StairId}));
+    EXPECT_TRUE(houseFileText(*HouseAsSaved(m)) == agreeing) << "saved with one size";
+    const std::vector<std::string> before = cards();
+    for (const bool below : {false, true}) {
+        EXPECT_NEAR(field(stairCard(before, below), 0), 1.70, 0.005)
+            << (below ? "up" : "down") << ", its width";
+        EXPECT_NEAR(field(stairCard(before, below), 4), 1.70, 0.005)
+            << (below ? "up" : "down") << ", its height";
+    }
+
+    workspace.selection.CurrentZone = kBed1;
+    TStairForm& stairs = *forms->StairForm;
+    whenShown(&stairs, [&] { stairs.OKSBClick(); });
+    stairs.ShowModal();
+    EXPECT_EQ(cards(), before);
 }
 
 // The building details print the areas the card file holds.  The sample gets one upstairs ceiling
