@@ -527,6 +527,30 @@ TEST(SimulationChecks, AChangeIsJudgedByTheFaultsItAddsNotOnlyByTheirKindAndZone
     }
 }
 
+// A change is judged by the faults Simulate would find, in the house as the pre-simulation pass leaves
+// it: the floor areas the levels share are worked out only there.  Zone 1 of 5 m x 4 m (20 m2) has a
+// zone of 2.5 m x 4 m over its west half on level 2, which leaves it 20 - 10 = 10 m2 of flat ceiling
+// under its roof: a skylight of 5000 x 3000 mm (15 m2) is larger, though smaller than the zone's floor.
+// The house itself is left as it was.
+TEST(SimulationChecks, AChangeIsJudgedInTheHouseAsThePassLeavesIt) {
+    ProgramFolder folder;
+    auto house = passingHouse(folder.path());
+    HouseModel& m = *house;
+    m.LevelCount = 2;
+    addRectangle(m, 2, 100, 100, 150, 180);
+    m.Zones(1).SkylightCount = 1;
+    m.ZoneSkylights(1, 1).Width = 5000.0;
+    m.ZoneSkylights(1, 1).Height = 3000.0;
+    const ElementFaults found = FaultsSimulateFinds(m);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(
+        found[0].message,
+        "Skylight 1 of zone 1 is larger than the zone's ceiling: the skylights of zone 1 cover 15.00 m², "
+        "more than its ceiling of 10.00 m². Make the skylight smaller, or delete it, in the skylight "
+        "editor.");
+    EXPECT_EQ(m.CommonFloorArea(1, 2), 0.0) << "the pass worked on a copy";
+}
+
 TEST(SimulationChecks, ElementsWithinTheRulesPass) {
     ProgramFolder folder;
     auto model = passingHouse(folder.path());
