@@ -163,11 +163,9 @@ void PlanEditor::MouseUp(TPlanPoint p) {
 
 bool PlanEditor::endChange(std::string_view undone, bool outlinesMoved, bool lookForOverlap) {
     // A wall that became a partition keeps no window; the user is told which went once the edit
-    // stands.  While the building details report is open the plan's walls are left as they are.
-    if (!selection_.DetailedReportOpen) {
-        const std::vector<RemovedWindow> removed = SplitWallsAndDeleteSharedWindows(model_, view_);
-        removedWindows_.insert(removedWindows_.end(), removed.begin(), removed.end());
-    }
+    // stands.  The building details report works on a copy of the house, open or not.
+    const std::vector<RemovedWindow> removed = SplitWallsAndDeleteSharedWindows(model_, view_);
+    removedWindows_.insert(removedWindows_.end(), removed.begin(), removed.end());
     const bool drawingInternalWall = IsDown(PlanTool::InsertInternalWall);
     if (lookForOverlap && !drawingInternalWall && view_.InEditMode() && OverLapArea()) {
         // The nodes stay on the pointer: the edit goes on until they stand clear.

@@ -209,13 +209,21 @@ TEST_F(PlanDragTest, AClickThatMovesNothingChangesNothing) {
 
 // A nudge ends as a drag does: zone 2 moved 0.25 m west, by a drag of the whole zone or by a nudge of
 // all its nodes, lays its west wall along the middle of zone 1's east wall, 1.25 to 3.75 m along it.
-// Either way zone 1's east wall is split where zone 2 meets it, the part between becomes a partition,
-// and the window 1 m wide at its middle, which no partition holds, goes with a word.
+// Either way, and with the building details report open beside the plan, zone 1's east wall is split
+// where zone 2 meets it, the part between becomes a partition, and the window 1 m wide at its middle,
+// which no partition holds, goes with a word.
 TEST_F(PlanDragTest, ANudgeSplitsAWallWhereAnotherZoneNowMeetsItAsADragDoes) {
-    for (const bool byNudge : {false, true}) {
-        SCOPED_TRACE(byNudge ? "nudged" : "dragged");
+    const struct {
+        const char* what;
+        bool byNudge;
+        bool reportOpen;
+    } moves[] = {
+        {"dragged", false, false}, {"nudged", true, false}, {"dragged, the report open", false, true}};
+    for (const auto& [what, byNudge, reportOpen] : moves) {
+        SCOPED_TRACE(what);
         model.ZoneCount = 0;
         view.messages.clear();
+        selection.DetailedReportOpen = reportOpen;
         zone = addRectangle(100, 100, 400, 200);
         addWindow(zone, 1, 2.5, 1.0);
         const int other = addRectangle(510, 150, 200, 100);
