@@ -273,9 +273,12 @@ class SimulationCommands {
   public:
     explicit SimulationCommands(SimulationServices services) : s_(std::move(services)) {}
 
-    // The simulate button: checks, pass, card file, engine, hand-over.
+    // The simulate button: checks, pass, card file, engine, hand-over.  The house takes what the pass
+    // leaves only once the card file of a run that goes ahead is written; a refused or given-up run
+    // leaves it as it was.
     void SimulateSBClick();
-    // The "Display SCRATCH File" button: the project checks, the pass, the card file, the viewer.
+    // The "Display SCRATCH File" button: the project checks, the pass, a box naming the faults Simulate
+    // would refuse the house for, the card file, the viewer.  The house stays as it is.
     void ScratchSBClick();
     // Starts the engine and waits for it; always sets EngineRan.  Returns the exit status, or -1 when
     // the engine could not be started or did not end by itself.

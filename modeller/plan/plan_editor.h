@@ -187,7 +187,8 @@ class PlanEditor {
     // Removes point `index` of the current level's eaves outline.
     void DestroyEavesNode(int index);
     // Inserts a window or a door where p lies on a wall of the current level and opens its editor; a
-    // wall whose openings leave no room for it says so in a box.
+    // wall whose openings leave no room for it says so in a box.  The walls are neither split nor
+    // joined: a click that inserts nothing leaves the house as it was.
     void NewWindow(TPlanPoint p);
     void NewDoor(TPlanPoint p);
     // Fills HitZones with the zones of the current level with a wall through p, or else the zone
