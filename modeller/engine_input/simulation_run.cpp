@@ -657,17 +657,23 @@ bool SimulationCommands::reportFaults(const std::vector<std::string>& messages) 
     return true;
 }
 
-bool SimulationCommands::prepareCardFile(bool judgeElements) {
-    if (ScratchCalcs(s_.model, s_.view, s_.question)) return false;
-    if (judgeElements) {
-        // The house is judged as the pass has left it, which the card file would give the engine.
-        Faults = CheckForErrors(s_.model);
-        if (!Faults.empty()) {
+bool SimulationCommands::prepareCardFile(bool forRun) {
+    // The pass works on a copy: the house takes what the pass leaves only for a run that goes ahead.
+    // A No to the stairwell question ends the command without a word.
+    PassOnACopy pass(s_.model, s_.question);
+    if (pass.RunCancelled()) return false;
+    // The house is judged as the pass has left it, which the card file would give the engine.
+    Faults = CheckForErrors(pass.House());
+    if (!Faults.empty()) {
+        if (forRun) {
             reportFaults({ElementFaultsBox(Faults)});
             return false;
         }
+        reportFaults(
+            {std::string(simulation_text::kInputOfRefusedHouse) + "\n\n" + ElementFaultsBox(Faults)});
     }
-    s_.WriteScratchFile(s_.model);
+    s_.WriteScratchFile(pass.House());
+    if (forRun) pass.HandOver(s_.model, s_.view, s_.question);
     s_.viewer.LoadTextIntoViewer(scratchFile());
     return true;
 }

@@ -97,6 +97,10 @@ inline constexpr std::string_view kMakeCeilingFlatter =
     " degrees. Make the ceiling flatter in the ceiling editor, or the roof steeper in the roof editor.";
 inline constexpr std::string_view kHasNoRoof = " has no roof over it: ";
 inline constexpr std::string_view kDeleteSkylight = ". Delete it in the skylight editor.";
+// Heads the box of the faults that "Input" names before it shows the card file of a house Simulate
+// refuses.
+inline constexpr std::string_view kInputOfRefusedHouse =
+    "Simulate refuses this house for what follows; its input file is shown all the same.";
 inline constexpr std::string_view kUnsuccessful = "The simulation has been unsuccessful";
 inline constexpr std::string_view kEngineNotStarted = "The simulation engine could not be started: ";
 inline constexpr std::string_view kEngineExitStatus = "The simulation engine ended with status ";
@@ -303,9 +307,12 @@ class SimulationCommands {
   public:
     explicit SimulationCommands(SimulationServices services) : s_(std::move(services)) {}
 
-    // The simulate button: checks, pass, card file, engine, hand-over.
+    // The simulate button: checks, pass, card file, engine, hand-over.  The house takes what the pass
+    // leaves only once the card file of a run that goes ahead is written; a refused or given-up run
+    // leaves it as it was.
     void SimulateSBClick();
-    // The "Display SCRATCH File" button: the project checks, the pass, the card file, the viewer.
+    // The "Display SCRATCH File" button: the project checks, the pass, a box naming the faults Simulate
+    // would refuse the house for, the card file, the viewer.  The house stays as it is.
     void ScratchSBClick();
     // Starts the engine and waits for it; always sets EngineRan.  Returns the exit status, or -1 when
     // the engine could not be started or did not end by itself.
@@ -319,9 +326,11 @@ class SimulationCommands {
   private:
     // Beeps once and shows each box; true when there was any.
     bool reportFaults(const std::vector<std::string>& messages);
-    // The pass and the card file.  With `judgeElements` the house the pass leaves is judged first, and
-    // a fault found stops it.  False when no card file was written.
-    bool prepareCardFile(bool judgeElements);
+    // The pass and the card file of the house it leaves, judged first.  For a run a fault stops it, and
+    // the house takes what the pass leaves once the card file is written; for the input file the faults
+    // are named and the card file is written all the same, and the house stays as it is.  False when no
+    // card file was written.
+    bool prepareCardFile(bool forRun);
     std::filesystem::path programFolder() const { return s_.model.RootDir; }
     std::filesystem::path scratchFile() const;
 

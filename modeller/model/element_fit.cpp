@@ -476,19 +476,20 @@ double& positionOf(HouseModel& model, int zone, int wall, WallOpening opening) {
 
 } // namespace
 
-std::vector<MisplacedOpening>
-PullOpeningsIntoWalls(HouseModel& model, int level,
-                      const std::function<bool(const MisplacedOpening&)>& pick) {
+std::vector<MisplacedOpening> PullOpeningsIntoWalls(HouseModel& model, int level,
+                                                    const std::function<bool(const MisplacedOpening&)>& pick,
+                                                    std::vector<MovedOpening>* moved) {
     using Kind = PlacementFault::Kind;
     for (const MisplacedOpening& m : MisplacedOpenings(model, level)) {
         if (m.fault.kind != Kind::BeforeStart && m.fault.kind != Kind::PastEnd) continue;
         if (pick && !pick(m)) continue;
         const double width = m.span.to - m.span.from; // mm
         if (width - m.wallLengthMm > 2.0 * kWholeMillimetre) continue;
-        const double half = std::min(width, m.wallLengthMm) / 2.0; // mm
-        const double centre = (m.span.from + m.span.to) / 2.0;     // mm
-        positionOf(model, m.zone, m.wall, m.opening) =
-            std::clamp(centre, half, std::max(half, m.wallLengthMm - half)) / 1000.0;
+        const double half = std::min(width, m.wallLengthMm) / 2.0;                             // mm
+        const double centre = (m.span.from + m.span.to) / 2.0;                                 // mm
+        const double fitted = std::clamp(centre, half, std::max(half, m.wallLengthMm - half)); // mm
+        positionOf(model, m.zone, m.wall, m.opening) = fitted / 1000.0;
+        if (moved && fitted != centre) moved->push_back({m, {fitted - width / 2.0, fitted + width / 2.0}});
     }
     return MisplacedOpenings(model, level);
 }

@@ -151,13 +151,19 @@ struct MisplacedOpening {
 std::vector<MisplacedOpening> MisplacedOpenings(const HouseModel& model, int level);
 // Those of wall `wall` of `zone` alone, as MisplacedOpenings gives them.
 std::vector<MisplacedOpening> MisplacedOpeningsOfWall(const HouseModel& model, int zone, int wall);
+// An opening moved back within its wall: where it stood, and the stretch of the wall it covers now.
+struct MovedOpening {
+    MisplacedOpening was;
+    WallSpan now;
+};
 // Pulls each opening of the level (every level for 0) that reaches past an end of its wall, and that
 // `pick` picks (every one without it), back within the wall, its edge at that end, as a wall that
-// shortens under it leaves it; one longer than its wall stays as it is.  Returns the openings of the
-// level that still do not stand.
+// shortens under it leaves it; one longer than its wall stays as it is.  Each one pulled is added to
+// `moved` when given.  Returns the openings of the level that still do not stand.
 std::vector<MisplacedOpening>
 PullOpeningsIntoWalls(HouseModel& model, int level,
-                      const std::function<bool(const MisplacedOpening&)>& pick = {});
+                      const std::function<bool(const MisplacedOpening&)>& pick = {},
+                      std::vector<MovedOpening>* moved = nullptr);
 // The positions of the windows and doors of a level (every level for 0), kept to be put back.
 class OpeningPositions {
   public:

@@ -29,8 +29,8 @@ struct PlanSelection {
     bool NewIntWall = false;
     bool InsertSkylightMode = false;
     bool InsertStairMode = false;
-    // True while the building details report is open: the plan editor then leaves the walls as they
-    // are after a drag, so the report keeps describing what it shows.
+    // True while the building details report is open beside the plan.  The report is built from a copy
+    // of the house, so the plan's edits go on as ever while it is open.
     bool DetailedReportOpen = false;
 
     // Selection flags.

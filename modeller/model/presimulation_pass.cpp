@@ -288,6 +288,28 @@ std::unique_ptr<HouseModel> PassedHouse(const HouseModel& model) {
     return passed;
 }
 
+PassOnACopy::PassOnACopy(const HouseModel& model, StairwellQuestion& question)
+    : house_(std::make_unique<HouseModel>(model)), question_(question) {
+    runCancelled_ = ScratchCalcs(*house_, plan_, question_);
+}
+
+void PassOnACopy::HandOver(HouseModel& model, PlanView& view, StairwellQuestion& question) {
+    // The plan on the screen follows the zones the pass removed while it still shows the house
+    // they were removed from.
+    for (const int zone : plan_.discarded) view.ZoneDiscarded(zone);
+    model = std::move(*house_);
+    if (plan_.levelOne) view.ShowLevelOne();
+    if (plan_.renumbered || !plan_.discarded.empty()) view.DeselectAll();
+    for (const Told& told : plan_.told) {
+        if (told.beep)
+            view.Beep();
+        else
+            view.ShowStatus(told.status);
+    }
+    view.RestoreAll();
+    if (!question_.deletedWindows.empty()) question.ReportDeletedWindows(question_.deletedWindows);
+}
+
 void DeleteUnwantedIntWall(HouseModel& model, PlanView& view) {
     view.DrawAllOnCurrentLevel();
     for (int z = 1; z <= model.ZoneCount; ++z) {

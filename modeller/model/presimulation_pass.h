@@ -67,6 +67,68 @@ std::vector<RemovedWindow> SplitWallsAndDeleteSharedWindows(HouseModel& model, P
 // caller that must leave the house itself as it is.
 std::unique_ptr<HouseModel> PassedHouse(const HouseModel& model);
 
+// The pass on a copy of the house, for a command that changes the house only when it goes ahead with
+// what the pass leaves (a run), and leaves it as it was when it stops (a fault, a No to the stairwell
+// question, a card file that cannot be written) or only shows what the pass leaves (the input file).
+// The stairwell question is asked as the pass comes to it, for its answer decides what the pass
+// leaves; everything else the pass would tell the user or the plan on the screen (a beep, a status
+// text, the windows it deleted, the zones, nodes and levels it removed) waits for HandOver.
+class PassOnACopy {
+  public:
+    PassOnACopy(const HouseModel& model, StairwellQuestion& question);
+    // True when the user declined to delete stairwells.
+    bool RunCancelled() const { return runCancelled_; }
+    // The house as the pass leaves it.
+    HouseModel& House() { return *house_; }
+    // The house takes the copy, and the plan and the user are told what the pass did to it.
+    void HandOver(HouseModel& model, PlanView& view, StairwellQuestion& question);
+
+  private:
+    // What the pass asked of the plan, in order: a beep, a status text.
+    struct Told {
+        bool beep = false;
+        std::string status;
+    };
+    class HeldPlan : public PlanView {
+      public:
+        void DrawAllOnCurrentLevel() override {}
+        void RestoreAll() override {}
+        void DeselectAll() override { renumbered = true; }
+        void Beep() override { told.push_back({true, {}}); }
+        void ShowStatus(const std::string& text) override { told.push_back({false, text}); }
+        void NodeDestroyed(int, int) override { renumbered = true; }
+        void ZoneDiscarded(int zone) override { discarded.push_back(zone); }
+        void ToggleLevelOutlines() override {}
+        void ShowLevelOne() override { levelOne = true; }
+
+        std::vector<Told> told;
+        std::vector<int> discarded; // the zones removed, each numbered as it was when it went
+        bool renumbered = false;    // nodes went, or the selection was cleared
+        bool levelOne = false;      // levels went, and level 1 is shown
+    };
+    class HeldQuestion : public StairwellQuestion {
+      public:
+        explicit HeldQuestion(StairwellQuestion& asked) : asked_(asked) {}
+        bool ConfirmStairwellDeletion(const std::string& text) override {
+            return asked_.ConfirmStairwellDeletion(text);
+        }
+        void ReportDeletedWindows(const std::string& text) override { deletedWindows = text; }
+        void ShowProgress(const std::string& text, int done, int total) override {
+            asked_.ShowProgress(text, done, total);
+        }
+
+        std::string deletedWindows;
+
+      private:
+        StairwellQuestion& asked_;
+    };
+
+    std::unique_ptr<HouseModel> house_;
+    HeldPlan plan_;
+    HeldQuestion question_;
+    bool runCancelled_ = false;
+};
+
 // Removes every internal wall with an end neither on nor inside its own zone, with a beep and
 // "Deleting Internal wall n of Zone z" in the status bar for each.
 void DeleteUnwantedIntWall(HouseModel& model, PlanView& view);

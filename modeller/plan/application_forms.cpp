@@ -41,7 +41,7 @@ ApplicationForms::ApplicationForms(Workspace& workspace, platform::Services& ser
     // The creation order.
     NewZoneForm = create<TNewZoneForm>(main, model, Editors->palette, services, currentZone, &main);
     DoorForm = create<TDoorForm>(main, *Editors, services, &main);
-    InfoForm = create<TInfoForm>(main, model, workspace.tables, main, workspace.selection.CurrentZone,
+    InfoForm = create<TInfoForm>(main, model, workspace.tables, workspace.selection.CurrentZone,
                                  workspace.selection.DetailedReportOpen, services, &main);
     DefaultForm = create<TDefaultForm>(main, model, workspace.tables, services, *main.StatusBar1, &main);
     ZoneDetailForm = create<TZoneDetailForm>(main, model, services, currentZone, &main);

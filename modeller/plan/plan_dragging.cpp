@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace pelmora {
@@ -121,31 +123,16 @@ bool PlanEditor::dragMove(TPlanPoint p, TPlanPoint s) {
 void PlanEditor::MouseUp(TPlanPoint p) {
     LeftButtonDown = false;
     // Outside edit mode nodes cannot be picked, but a window, a door or an internal-wall end can:
-    // its drag ends here like any other, with the checks that fit it.
+    // its drag ends here like any other.
     const bool edit = view_.InEditMode();
     if (!edit && !WindowDragging && !DoorDragging && !IntWallEndDragging) {
         endEdit();
         return;
     }
-    const TPlanPoint s = snapped(p);
-    const bool moved = s.X != AnchorPoint.X || s.Y != AnchorPoint.Y;
-    // Nodes that leave a window or door over another or past its wall are put back first.
-    if (edit && NodeDragging && NodeTied && moved && undoMoveThatMisplacesOpenings(DragStartNodes)) {
-        NodeTied = false;
-        endEdit();
-        return;
-    }
-    std::vector<RemovedWindow> removed;
-    if ((ZoneJustClosed || NodeTied || WindowDragging || DoorDragging || IntWallEndDragging) && moved &&
-        !selection_.DetailedReportOpen)
-        removed = SplitWallsAndDeleteSharedWindows(model_, view_);
-    // A wall that became a partition keeps no window; the user is told which went, once the edit
-    // stands.
-    const auto tellRemoved = [&] {
-        if (!removed.empty()) view_.Inform(DeletedWindowsText(model_, removed));
-    };
-    ZoneJustClosed = false;
-    if (IntWallEndDragging) {
+    // What the release ends moved since the pick, or at an earlier release of the same edit (nodes
+    // that an overlap left on the pointer).
+    const bool moved = snapped(p) != AnchorPoint || editMoved_;
+    if (IntWallEndDragging && moved) {
         LookForWallOrZone(p);
         if (!contains(HitZones, DragIntWallZone)) {
             // The end keeps following the pointer until it is released inside its zone.
@@ -154,92 +141,106 @@ void PlanEditor::MouseUp(TPlanPoint p) {
             return;
         }
     }
+    const bool dragged = NodeTied || WindowDragging || DoorDragging || IntWallEndDragging;
+    const bool nodesMoved = edit && NodeDragging && NodeTied && moved;
+    const bool zoneClosed = ZoneJustClosed || closedZone_ != 0;
+    ZoneJustClosed = false;
     NodeTied = false;
     WindowDragging = false;
     DoorDragging = false;
     IntWallEndDragging = false;
-    // The edit is judged as it leaves the house, before any opening is fitted to a wall it changed: a
-    // wall split inside an opening is refused, not mended by moving the opening.
-    const std::string_view undone =
-        closedZone_ != 0 ? plan_editor_text::kZoneNotAdded : plan_editor_text::kMoveUndone;
-    const bool changed = moved || closedZone_ != 0;
-    if (IsDown(PlanTool::InsertInternalWall)) {
-        if (!finishEdit(undone, changed)) tellRemoved();
+    // A click that moved nothing changes nothing: no wall is worked out again and no check runs.
+    if (!(dragged && moved) && !zoneClosed) {
+        endEdit();
         return;
     }
-    if (edit && OverLapArea()) {
+    // Nodes that leave a window or door over another or past its wall are put back first.
+    if (nodesMoved && undoMoveThatMisplacesOpenings(DragStartNodes)) return;
+    const bool outlines = nodesMoved || zoneClosed;
+    endChange(zoneClosed ? plan_editor_text::kZoneNotAdded : plan_editor_text::kMoveUndone, outlines,
+              outlines);
+}
+
+bool PlanEditor::endChange(std::string_view undone, bool outlinesMoved, bool lookForOverlap) {
+    // A wall that became a partition keeps no window; the user is told which went once the edit
+    // stands.  The building details report works on a copy of the house, open or not.
+    const std::vector<RemovedWindow> removed = SplitWallsAndDeleteSharedWindows(model_, view_);
+    removedWindows_.insert(removedWindows_.end(), removed.begin(), removed.end());
+    const bool drawingInternalWall = IsDown(PlanTool::InsertInternalWall);
+    if (lookForOverlap && !drawingInternalWall && view_.InEditMode() && OverLapArea()) {
         // The nodes stay on the pointer: the edit goes on until they stand clear.
-        tellRemoved();
         view_.Beep();
         view_.ShowStatus(std::string(plan_editor_text::kOverlappingZones));
         NodeTied = true;
-        return;
+        editMoved_ = true;
+        return false;
     }
-    if (undoneByJudge(undone, changed)) return;
-    tellRemoved();
-    RepositionWinDoor();
-    RepositionIntWallNode();
-    // An opening too wide for its wall keeps the nodes on the pointer: the edit goes on.
-    if (!NodeTied) endEdit();
+    // The edit is judged as it leaves the house, openings fitted and walls split: a wall split inside
+    // an opening is refused, not mended by moving the opening.
+    if (undoneByJudge(undone, true)) return true;
+    std::string told;
+    if (!removedWindows_.empty()) told = DeletedWindowsText(model_, removedWindows_);
+    if (!movedOpenings_.empty())
+        told += (told.empty() ? "" : "\n\n") + plan_editor_text::OpeningsMovedBackText(movedOpenings_);
+    if (!told.empty()) view_.Inform(told);
+    if (outlinesMoved && !drawingInternalWall) RepositionIntWallNode();
+    endEdit();
+    return false;
 }
 
 // ---- Checks ------------------------------------------------------------------------------------
 
-void PlanEditor::CheckOverlap() {
-    if (OverLapArea()) {
-        view_.Beep();
-        view_.ShowStatus(std::string(plan_editor_text::kOverlappingZones));
-        NodeTied = true;
-    }
-    RepositionWinDoor();
-    RepositionIntWallNode();
-}
-
-void PlanEditor::RepositionWinDoor() {
+void PlanEditor::RepositionWinDoor(const std::function<bool(const MisplacedOpening&)>& pick) {
+    const int level = model_.CurrentLevel;
     const double ppm = pixelsPerMetre();
-    const auto wallLength = [&](int z, int w) {
-        return Distance(model_.ZoneNodes(z, w), model_.ZoneNodes(z, model_.NextWall(z, w))); // px
+    const auto picked = [&](int z, int w, WallOpening opening) {
+        MisplacedOpening m;
+        m.zone = z;
+        m.wall = w;
+        m.opening = opening;
+        return !pick || pick(m);
     };
-    // Pulls one opening back within its wall; false when it is too wide for its wall, which ends the
-    // check.
-    const auto fit = [&](int z, int w, int k, const char* kind, double width, double& position) {
-        const double length = wallLength(z, w);
-        if ((width / 2 + position) * ppm > length) position = length / ppm - width / 2;
-        if (width / 2 > position) position = width / 2;
-        if (WholeMillimetres(width) > WholeMillimetres(length / ppm)) {
-            view_.Beep();
-            view_.ShowStatus(std::string("Too Wide, ") + kind + " " + std::to_string(k) + " of wall " +
-                             std::to_string(w + 1) + " of zone " + std::to_string(z));
-            position = width / 2;
-            NodeTied = true;
-            return false;
-        }
+    // Past an end of its wall: back within it, its edge at that end.
+    PullOpeningsIntoWalls(model_, level, pick, &movedOpenings_);
+    // Longer than its wall: reported and put at the wall's start, and the check stops there.
+    const auto tooWide = [&](int z, int w, WallOpening opening, double width, double& position) {
+        const double length =
+            Distance(model_.ZoneNodes(z, w), model_.ZoneNodes(z, model_.NextWall(z, w))) / ppm;
+        if (!picked(z, w, opening) || WholeMillimetres(width) <= WholeMillimetres(length)) return false;
+        view_.Beep();
+        view_.ShowStatus("Too Wide, " + OpeningName(opening) + " of wall " + std::to_string(w + 1) +
+                         " of zone " + std::to_string(z));
+        position = width / 2;
+        NodeTied = true;
         return true;
     };
-    bool fitted = true;
-    for (int z = 1; z <= model_.ZoneCount && fitted; ++z) {
-        if (model_.Zones(z).Level != model_.CurrentLevel) continue;
-        for (int w = 0; w < model_.Zones(z).NodeCount && fitted; ++w)
-            for (int k = 1; k <= model_.Walls(z, w).WindowCount && fitted; ++k) {
-                TWindowRec& window = model_.WallWindows(z, w, k);
-                fitted = fit(z, w, k, "Window", window.Width, window.Position);
+    bool stopped = false;
+    for (const WallOpening::Kind kind : {WallOpening::Kind::Window, WallOpening::Kind::Door}) {
+        for (int z = 1; z <= model_.ZoneCount && !stopped; ++z) {
+            if (model_.Zones(z).Level != level) continue;
+            for (int w = 0; w < model_.Zones(z).NodeCount && !stopped; ++w) {
+                const TWallRec& wall = model_.Walls(z, w);
+                const bool windows = kind == WallOpening::Kind::Window;
+                for (int k = 1; k <= (windows ? wall.WindowCount : wall.DoorCount) && !stopped; ++k) {
+                    if (windows) {
+                        TWindowRec& window = model_.WallWindows(z, w, k);
+                        stopped = tooWide(z, w, {kind, k}, window.Width, window.Position);
+                    } else {
+                        TDoorRec& door = model_.WallDoors(z, w, k);
+                        stopped = tooWide(z, w, {kind, k}, door.Width, door.Position);
+                    }
+                }
             }
-    }
-    for (int z = 1; z <= model_.ZoneCount && fitted; ++z) {
-        if (model_.Zones(z).Level != model_.CurrentLevel) continue;
-        for (int w = 0; w < model_.Zones(z).NodeCount && fitted; ++w)
-            for (int k = 1; k <= model_.Walls(z, w).DoorCount && fitted; ++k) {
-                TDoorRec& door = model_.WallDoors(z, w, k);
-                fitted = fit(z, w, k, "Door", door.Width, door.Position);
-            }
+        }
     }
     // Within their wall, the openings stand beside each other, never over one another.
-    if (fitted) {
-        const std::vector<MisplacedOpening> over = MisplacedOpenings(model_, model_.CurrentLevel);
-        if (!over.empty()) {
+    if (!stopped) {
+        for (const MisplacedOpening& m : MisplacedOpenings(model_, level)) {
+            if (pick && !pick(m)) continue;
             view_.Beep();
-            view_.ShowStatus(plan_editor_text::OverlappingText(over.front()));
+            view_.ShowStatus(plan_editor_text::OverlappingText(m));
             NodeTied = true;
+            break;
         }
     }
     view_.RestoreAll();
@@ -255,9 +256,10 @@ bool PlanEditor::undoMoveThatMisplacesOpenings(const common::Array2<TPlanPoint>&
     const auto newFault = [&standing](const MisplacedOpening& m) {
         return std::find(standing.begin(), standing.end(), m) == standing.end();
     };
-    // An opening that the move leaves past an end of its wall is pulled back within it.
+    // An opening that the move leaves past an end of its wall is moved back within it.
     const OpeningPositions positions(model_, level);
-    const std::vector<MisplacedOpening> left = PullOpeningsIntoWalls(model_, level, newFault);
+    RepositionWinDoor(newFault);
+    const std::vector<MisplacedOpening> left = MisplacedOpenings(model_, level);
     auto fault = std::find_if(left.begin(), left.end(), newFault);
     if (fault == left.end()) return false;
     // The opening that the move pulled back is named, rather than the one it would cover.
@@ -266,19 +268,9 @@ bool PlanEditor::undoMoveThatMisplacesOpenings(const common::Array2<TPlanPoint>&
     });
     if (pulled != left.end()) fault = pulled;
     const std::string text = MisplacedOpeningText(*fault, true);
-    positions.Restore(model_);
-    for (int z = 1; z <= model_.ZoneCount; ++z) {
-        TZoneRec& zone = model_.Zones(z);
-        if (zone.Level != level) continue;
-        bool moved = false;
-        for (int n = 0; n < zone.NodeCount; ++n) {
-            moved = moved || model_.ZoneNodes(z, n) != before(z, n);
-            model_.Walls(z, n).Start = model_.ZoneNodes(z, n) = before(z, n);
-        }
-        if (!moved) continue;
-        zone.FloorArea = Area(model_, z);
-        view_.ShowZoneArea(ZoneAreaText(model_, z));
-    }
+    putBackEditStart();
+    endEdit();
+    NodeTied = false;
     view_.Beep();
     view_.ShowStatus(std::string(plan_editor_text::kMoveUndone));
     view_.RestoreAll();
@@ -333,17 +325,17 @@ void PlanEditor::nudge(int stepX, int stepY) {
         if (stepY != 0) point.Y = nudged(point.Y, stepY);
     };
     const common::Array2<TPlanPoint> before = model_.ZoneNodes;
-    beginEdit();
+    // Nodes still on the pointer after an overlap go on with the edit begun before.
+    if (!NodeTied || !editStart_) beginEdit();
     // The eaves node picked last, while it is still selected: a later pick of a window or of a whole
     // zone ends before it forgets that eaves node.
     const bool eaves = PickedEavesNode != kNothingPicked && PickedEavesNode < kMaxEavesPoints &&
                        selection_.EavesNodeSelected(PickedEavesNode);
-    const TPlanPoint eavesBefore = eaves ? model_.Eaves(level).Points(PickedEavesNode) : TPlanPoint{};
     if (eaves) {
         move(model_.Eaves(level).Points(PickedEavesNode));
         model_.EavesNodes(level, PickedEavesNode) = model_.Eaves(level).Points(PickedEavesNode);
     }
-    bool anyMoved = eaves;
+    bool nodesMoved = false;
     for (int z = 1; z <= model_.ZoneCount; ++z) {
         TZoneRec& zone = model_.Zones(z);
         if (zone.Level != level) continue;
@@ -356,21 +348,18 @@ void PlanEditor::nudge(int stepX, int stepY) {
         }
         // The floor area follows the outline, as it does in a drag.
         if (moved) zone.FloorArea = Area(model_, z);
-        anyMoved = anyMoved || moved;
+        nodesMoved = nodesMoved || moved;
     }
     view_.RestoreAll();
-    // Nodes that leave a window or door over another or past its wall are put back, with the eaves.
-    if (undoMoveThatMisplacesOpenings(before)) {
-        if (eaves)
-            model_.Eaves(level).Points(PickedEavesNode) = model_.EavesNodes(level, PickedEavesNode) =
-                eavesBefore;
-        view_.RestoreAll();
-        endEdit();
+    if (!eaves && !nodesMoved) {
+        if (!NodeTied) endEdit();
         return;
     }
-    // A nudge is an edit of its own, judged at once.
-    if (finishEdit(plan_editor_text::kMoveUndone, anyMoved)) return;
-    CheckOverlap();
+    NodeTied = false;
+    // The move ends as a drag's does: nodes that leave a window or door over another or past its wall
+    // are put back with the eaves, and the walls are split and joined where the zones now meet.
+    if (nodesMoved && undoMoveThatMisplacesOpenings(before)) return;
+    endChange(plan_editor_text::kMoveUndone, nodesMoved, nodesMoved);
 }
 
 void PlanEditor::SBLClick() {

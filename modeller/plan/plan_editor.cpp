@@ -141,6 +141,18 @@ std::string NodeInsideOpening(int zone, int wall, WallOpening opening, WallSpan 
            common::fixedText(span.to / 1000.0, 0, 2) + " m along the wall): it would cut it in two.";
 }
 
+std::string OpeningsMovedBackText(const std::vector<MovedOpening>& moved) {
+    const auto metres = [](double mm) { return common::fixedText(mm / 1000.0, 0, 2); };
+    std::string text(kOpeningsMovedBack);
+    for (const MovedOpening& m : moved) {
+        const double by = std::fabs((m.now.from + m.now.to) - (m.was.span.from + m.was.span.to)) / 2.0; // mm
+        text += "\n" + OpeningName(m.was.opening) + " of wall " + std::to_string(m.was.wall + 1) +
+                " of zone " + std::to_string(m.was.zone) + ", by " + metres(by) + " m: it now stands from " +
+                metres(m.now.from) + " to " + metres(m.now.to) + " m along the wall";
+    }
+    return text;
+}
+
 std::string ZoneDeletionQuestion(int zone, const std::string& name) {
     const std::string named = name.empty() ? "" : " (" + name + ")";
     return "Delete Zone " + std::to_string(zone) + named + " with its walls, openings and stairwells?";
@@ -175,20 +187,24 @@ void PlanEditor::clearResults() {
 
 void PlanEditor::beginEdit() {
     endEdit();
-    if (Judge) editStart_ = std::make_unique<HouseModel>(model_);
+    editStart_ = std::make_unique<HouseModel>(model_);
 }
 
-bool PlanEditor::undoneByJudge(std::string_view undone, bool changed) {
-    if (!editStart_ || !changed) return false;
-    const ElementFaults added = FaultsAddedBy(*editStart_, model_, Judge);
-    if (added.empty()) return false;
+void PlanEditor::putBackEditStart() {
+    if (!editStart_) return;
     std::vector<double> areas; // m2, of the zones as the edit left them
     for (int z = 1; z <= model_.ZoneCount; ++z) areas.push_back(model_.Zones(z).FloorArea);
     model_ = *editStart_;
-    // The area shown of a zone the edit reshaped is its own again.
     for (int z = 1; z <= model_.ZoneCount && z <= static_cast<int>(areas.size()); ++z)
         if (model_.Zones(z).FloorArea != areas[static_cast<std::size_t>(z - 1)])
             view_.ShowZoneArea(ZoneAreaText(model_, z));
+}
+
+bool PlanEditor::undoneByJudge(std::string_view undone, bool changed) {
+    if (!editStart_ || !changed || !Judge) return false;
+    const ElementFaults added = FaultsAddedBy(*editStart_, model_, Judge);
+    if (added.empty()) return false;
+    putBackEditStart();
     const int drawnZone = closedZone_;
     endEdit();
     if (drawnZone != 0 && drawnZone <= model_.ZoneCount) DiscardZone(model_, view_, drawnZone);
@@ -204,6 +220,9 @@ bool PlanEditor::undoneByJudge(std::string_view undone, bool changed) {
 void PlanEditor::endEdit() {
     editStart_.reset();
     closedZone_ = 0;
+    editMoved_ = false;
+    removedWindows_.clear();
+    movedOpenings_.clear();
 }
 
 bool PlanEditor::finishEdit(std::string_view undone, bool changed) {
@@ -385,10 +404,16 @@ void PlanEditor::Move090Click() {
 }
 
 void PlanEditor::ReleaseSBClick() {
-    // Nodes released where they stand end their drag there, judged as a drag is.
+    // Nodes on the pointer are released where they stand, over another zone or not, and their move
+    // ends there as a drag's does.
     const bool tied = NodeTied;
     NodeTied = false;
-    finishEdit(plan_editor_text::kMoveUndone, tied);
+    if (!tied || !editStart_) {
+        endEdit();
+        return;
+    }
+    if (NodeDragging && undoMoveThatMisplacesOpenings(DragStartNodes)) return;
+    endChange(plan_editor_text::kMoveUndone, NodeDragging, false);
 }
 
 void PlanEditor::dropOutline() {
@@ -776,6 +801,9 @@ void PlanEditor::NewNode(TPlanPoint p) {
         }
     }
     if (!ended && model_.EavesDefined(level) && addEavesNode(p, q)) added = true;
+    // The walls after the new node take their neighbours and directions from the plan.  They are not
+    // joined again: a node on a straight wall stands where the user put it until something moves.
+    if (added) FindAdjZonesOrientationsLength(model_, level);
     if (finishEdit(plan_editor_text::kNodeNotAdded, added) || !added) return;
     AddNodeArmed = false;
     setDown(PlanTool::PlusNode, false);
@@ -858,7 +886,9 @@ void PlanEditor::SBDeleteClick() {
     }
     beginEdit();
     const bool nodes = deleteSelectedNodes();
-    if (finishEdit(plan_editor_text::kNodeNotDeleted, nodes)) return;
+    // The walls that a removed node split join again, as they do after a drag.
+    if (nodes && endChange(plan_editor_text::kNodeNotDeleted, true, false)) return;
+    endEdit();
     const bool eavesNodes = deleteSelectedEavesNodes();
     if (!nodes && !eavesNodes) return;
     view_.RestoreAll();
@@ -995,7 +1025,9 @@ void PlanEditor::SBDelZoneClick() {
 
 void PlanEditor::NewWindow(TPlanPoint p) {
     const int level = model_.CurrentLevel;
-    CalculateWallValues(model_, view_, level);
+    // Which walls are partitions, as the plan stands: the walls themselves are neither split nor
+    // joined by a click that may insert nothing.
+    FindAdjZonesOrientationsLength(model_, level);
     for (int z = 1; z <= model_.ZoneCount; ++z) {
         if (model_.Zones(z).Level != level) continue;
         for (int w = 0; w < model_.Zones(z).NodeCount; ++w) {
@@ -1077,7 +1109,7 @@ std::string PlanEditor::doorCaption(int d, int w, int z, bool throughWall) const
 
 void PlanEditor::NewDoor(TPlanPoint p) {
     const int level = model_.CurrentLevel;
-    CalculateWallValues(model_, view_, level);
+    FindAdjZonesOrientationsLength(model_, level);
     selection_.OtherZone = 0;
     selection_.OtherWall = 0;
     int z = 0;

@@ -12,13 +12,16 @@
 #include "modeller/model/house_model.h"
 #include "modeller/model/plan_selection.h"
 #include "modeller/model/plan_view.h"
+#include "modeller/model/wall_values.h"
 #include "modeller/plan/plan_scale.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelmora {
 
@@ -77,6 +80,12 @@ inline constexpr std::string_view kFinishDrawingFirst = "Finish the outline or i
 // A move of nodes that leaves a window or door over another or past its wall, put back.
 inline constexpr std::string_view kMoveUndone = "The move has been undone";
 inline constexpr std::string_view kMoveUndoneBecause = "The move has been undone: after it, ";
+// The windows and doors that a move left past an end of their wall, moved back within it: the head of
+// a box, and a line for each, such as "Window 2 of wall 1 of zone 1, by 0.25 m: it now stands from 7.75
+// to 9.75 m along the wall".
+inline constexpr std::string_view kOpeningsMovedBack =
+    "The move left these windows and doors past an end of their wall; each has been moved back within it:";
+std::string OpeningsMovedBackText(const std::vector<MovedOpening>& moved);
 // "Overlapping, Window 1 of wall 1 of zone 2 and Door 1"
 std::string OverlappingText(const MisplacedOpening& misplaced);
 // "A node cannot stand inside Window 1 of wall 1 of zone 1 (4.00 to 6.00 m along the wall): it would
@@ -153,15 +162,17 @@ class PlanEditor {
     // ---- The plan's mouse events (plan positions in pixels) --------------------------------------
     void MouseDown(TPlanPoint p, MouseButton button, ShiftState shift);
     void MouseMove(TPlanPoint p);
-    // The button's release: a drag ends, the plan's walls are recomputed when something moved, the
-    // overlap check runs, the edit is judged (and undone when it adds a fault) and the fitting checks
-    // run.  Drags end in and out of edit mode alike.
+    // The button's release: a drag ends.  When something moved, the openings a move of nodes left past
+    // their walls are moved back within them, the plan's walls are recomputed, the overlap check runs
+    // and the edit is judged (and undone when it adds a fault); a click that moved nothing changes
+    // nothing.  Drags end in and out of edit mode alike.
     void MouseUp(TPlanPoint p);
     // Draws what is being drawn and not yet in the model (the points and edges of an open outline,
     // the first end of an internal wall, the rubber band), as a repaint of the plan must.
     void DrawWork();
 
-    // ---- Nudges: the selection moves one snap step and onto the snap grid, judged as a drag is -------
+    // ---- Nudges: the selection moves one snap step and onto the snap grid, and the move ends as a
+    // drag's does, its walls split and joined alike -----------------------------------------------
     void SBLClick();
     void SBRClick();
     void SBUClick();
@@ -176,7 +187,8 @@ class PlanEditor {
     // Removes point `index` of the current level's eaves outline.
     void DestroyEavesNode(int index);
     // Inserts a window or a door where p lies on a wall of the current level and opens its editor; a
-    // wall whose openings leave no room for it says so in a box.
+    // wall whose openings leave no room for it says so in a box.  The walls are neither split nor
+    // joined: a click that inserts nothing leaves the house as it was.
     void NewWindow(TPlanPoint p);
     void NewDoor(TPlanPoint p);
     // Fills HitZones with the zones of the current level with a wall through p, or else the zone
@@ -184,13 +196,13 @@ class PlanEditor {
     void LookForWallOrZone(TPlanPoint p);
     // True when two zones of the current level overlap.
     bool OverLapArea();
-    // After a nudge: an overlap is reported and keeps the nodes tied; the openings and internal
-    // walls are then fitted in every case.
-    void CheckOverlap();
-    // Fits every window and door of the current level on its wall; one too wide for its wall is
-    // reported and put at the wall's start, and the check stops there.  Then an opening over another
-    // is reported.
-    void RepositionWinDoor();
+    // Fits the windows and doors of the current level that `pick` picks (every one without it) on their
+    // walls: one that reaches past an end of its wall is moved back within it, its edge at that end,
+    // and named once the edit in hand stands; the first one too wide for its wall is reported and put
+    // at the wall's start, and the check stops there.  Then an opening over another is reported.  A
+    // report keeps the nodes on the pointer.  A move of nodes runs it on the openings the move left
+    // past their walls.
+    void RepositionWinDoor(const std::function<bool(const MisplacedOpening&)>& pick = {});
     // Moves an internal-wall end that lies outside its zone onto the zone's outline.
     void RepositionIntWallNode();
     // An outline or an internal wall is being drawn: its open points are not yet the model's.
@@ -307,11 +319,19 @@ class PlanEditor {
     // The drag part of a pointer move at the raw pointer p, snapped s; false when nothing is dragged.
     bool dragMove(TPlanPoint p, TPlanPoint s);
     void dragOpening(TPlanPoint p, WallOpening which, double width, double& position);
-    // After nodes moved from `before`: an opening that the move leaves past an end of its wall is
-    // pulled back within it; when the move leaves an opening that stood before past its wall or over
-    // another, every node of the level is put back, with the openings, the user is told why in a box,
-    // and the result is true.
+    // After nodes moved from `before`: an opening that the move leaves past an end of its wall is moved
+    // back within it (RepositionWinDoor); when the move leaves an opening that stood before past its
+    // wall or over another, the house is put back as it was before the edit, the user is told why in a
+    // box, the edit ends and the result is true.
     bool undoMoveThatMisplacesOpenings(const common::Array2<TPlanPoint>& before);
+    // Ends an edit that changed the plan (nodes dragged, nudged or deleted, a zone closed, an opening or
+    // an internal-wall end dragged): the walls of every level are worked out again, split and joined
+    // where zones meet, and windows left on a wall between two zones are removed.  With
+    // `lookForOverlap`, zones left overlapping keep the nodes on the pointer and the edit goes on.
+    // Otherwise the edit is judged, and undone when it adds a fault; when it stands, one box names the
+    // windows removed and the openings moved back within their walls during the edit, and after
+    // `outlinesMoved` the internal walls are brought back inside their zones.  True when it was undone.
+    bool endChange(std::string_view undone, bool outlinesMoved, bool lookForOverlap);
     // Moves a dragged node from where it stood at the pick by the step of this pointer move.
     void dragPoint(TPlanPoint& node, TPlanPoint start) const;
     // Moves the selected nodes by `step` pixels on one axis and onto the snap grid.
@@ -324,8 +344,11 @@ class PlanEditor {
     // Sets OtherZone and OtherWall for a door on wall w of zone z at point c.
     void doorPartner(int z, int w, TPlanPoint c);
 
-    // Keeps the house as it stands before an edit of the plan, to judge the edit by.
+    // Keeps the house as it stands before an edit of the plan, to judge the edit by and to put back.
     void beginEdit();
+    // Puts the house back as it was before the edit in hand; the area shown of a zone the edit
+    // reshaped is its own again.
+    void putBackEditStart();
     // Judges the edit in hand: when `changed` and the house now holds a fault that it did not hold
     // before the edit, the house is put back as it was (a zone whose outline the edit closed goes with
     // it), the status bar shows `undone` and a box names the faults; true then, and the edit has ended.
@@ -350,9 +373,15 @@ class PlanEditor {
     bool bandShown_ = false;
     TPlanPoint bandFrom_, bandTo_;
     int bandWidth_ = 0;
-    // The house before the edit in hand, while one is.
+    // The edit in hand, while there is one: the house before it, the zone whose outline it closed,
+    // whether it changed the plan at an earlier release (nodes left on the pointer by an overlap), and
+    // what the user is told once it stands: the windows removed from walls between two zones and the
+    // openings moved back within their walls.
     std::unique_ptr<HouseModel> editStart_;
-    int closedZone_ = 0; // the zone whose outline the edit in hand closed
+    int closedZone_ = 0;
+    bool editMoved_ = false;
+    std::vector<RemovedWindow> removedWindows_;
+    std::vector<MovedOpening> movedOpenings_;
 };
 
 } // namespace pelmora

@@ -68,15 +68,16 @@ class CardFileRatingInputs : public RatingInputsSource {
 
 } // namespace
 
-// The engine input writer's state, kept for the program's life, and the commands of the last click.
+// What the engine input writer reads, kept for the program's life, and the commands of the last click.
 // The writer's working buffers are the element editors' own.
 struct SimulationParts {
     SimulationParts(TMainForm& main, HouseModel& model, MaterialTables& tables, EditorBuffers& buffers,
                     platform::MessageService& messages)
-        : scratch(model, tables, buffers), question(messages), handOver(main),
+        : tables(tables), buffers(buffers), question(messages), handOver(main),
           ratingInputs(model, tables, messages) {}
 
-    Scratch scratch;
+    MaterialTables& tables;
+    EditorBuffers& buffers;
     MessageStairwellQuestion question;
     RatingHandOver handOver;
     CardFileRatingInputs ratingInputs;
@@ -88,7 +89,11 @@ void TMainForm::createSimulation() {
                                                     services_.messages);
     engineConsole_ = new TEngineConsoleForm(this);
     Engine = engineConsole_;
-    CardWriter = [parts = simulation_.get()](HouseModel&) { WriteScratchFile(parts->scratch); };
+    // The card file of the house it is given: the commands give it the house as the pass leaves it.
+    CardWriter = [parts = simulation_.get()](HouseModel& house) {
+        Scratch scratch(house, parts->tables, parts->buffers);
+        WriteScratchFile(scratch);
+    };
     ratingPanel_->setRatingInputs(&simulation_->ratingInputs);
 }
 

@@ -165,15 +165,35 @@ int PrintLineHeight(double fontPoints, int dotsPerInch) {
 
 // ---- The whole report ----------------------------------------------------------------------------
 
+namespace {
+
+// The pass of a report: it asks nothing and tells of nothing it would delete, for the house keeps it,
+// and shows how far it has got.
+class ReportPass : public StairwellQuestion {
+  public:
+    explicit ReportPass(StairwellQuestion& progress) : progress_(progress) {}
+    bool ConfirmStairwellDeletion(const std::string&) override { return false; }
+    void ReportDeletedWindows(const std::string&) override {}
+    void ShowProgress(const std::string& text, int done, int total) override {
+        progress_.ShowProgress(text, done, total);
+    }
+
+  private:
+    StairwellQuestion& progress_;
+};
+
+} // namespace
+
 ReportDocument BuildingDetails::Display(const ReportSwitches& switches, int selectedZone) {
     OpenTables open(tables_);
-    // Whatever the stairwell answer, the report is built.
-    [[maybe_unused]] const bool cancelled = ScratchCalcs(model_, view_, question_);
+    ReportPass asksNothing(progress_);
+    PassOnACopy pass(model_, asksNothing);
+    BuildingDetails passed(pass.House(), tables_, progress_);
     ReportDocument document;
-    Header(document);
-    if (switches.Summary) Summary(document);
-    for (int zone = 1; zone <= model_.ZoneCount; ++zone)
-        if (selectedZone == 0 || selectedZone == zone) ZoneSection(document, switches, zone);
+    passed.Header(document);
+    if (switches.Summary) passed.Summary(document);
+    for (int zone = 1; zone <= pass.House().ZoneCount; ++zone)
+        if (selectedZone == 0 || selectedZone == zone) passed.ZoneSection(document, switches, zone);
     return document;
 }
 

@@ -7,7 +7,6 @@
 
 #include "modeller/model/house_model.h"
 #include "modeller/model/material_catalogue.h"
-#include "modeller/model/plan_view.h"
 #include "modeller/model/presimulation_pass.h"
 #include "modeller/model/product_codes.h"
 #include "modeller/results/report_document.h"
@@ -57,15 +56,15 @@ std::string FixedText(double value, int precision, int decimals);
 // text(n): the integer's decimal form.
 std::string IntText(long long value);
 
-// Builds the report.  It reads the house as the pre-simulation pass leaves it, so the pass runs first
-// (its stairwell question may be answered either way; the report is built all the same), with the
-// material tables open around the work and closed again after it, also when it fails.  A table
-// that cannot be opened or read raises its error; a record number outside its table reads as an
-// empty description.
+// Builds the report.  It reads the house as the pre-simulation pass leaves it, worked out on a copy:
+// showing a report changes nothing and asks nothing, so a stairwell that two zones cannot share is
+// reported as it stands, and `progress` is told only how far the pass has got.  The material tables
+// are open around the work and closed again after it, also when it fails.  A table that cannot be
+// opened or read raises its error; a record number outside its table reads as an empty description.
 class BuildingDetails {
   public:
-    BuildingDetails(HouseModel& model, MaterialTables& tables, PlanView& view, StairwellQuestion& question)
-        : model_(model), tables_(tables), view_(view), question_(question) {}
+    BuildingDetails(HouseModel& model, MaterialTables& tables, StairwellQuestion& progress)
+        : model_(model), tables_(tables), progress_(progress) {}
 
     // The whole report for `selectedZone` (0 for all zones).
     ReportDocument Display(const ReportSwitches& switches, int selectedZone);
@@ -94,8 +93,7 @@ class BuildingDetails {
 
     HouseModel& model_;
     MaterialTables& tables_;
-    PlanView& view_;
-    StairwellQuestion& question_;
+    StairwellQuestion& progress_;
 };
 
 // The printed report's line height (printer pixels): the font's height at the printer's resolution,

@@ -49,17 +49,13 @@ constexpr int kFooterRuleGap = 40; // printer pixels between the footer's rule a
 
 } // namespace
 
-// The pass's question as a Yes/No box, its deleted windows as an information box, its progress as
-// the message service shows progress; the report is built whatever the answer.
+// How far the report's pass has got, as the message service shows progress.  The report asks nothing
+// and deletes nothing: the pass works on a copy of the house.
 class TInfoForm::Question : public StairwellQuestion {
   public:
     explicit Question(platform::MessageService& messages) : messages_(messages) {}
-    bool ConfirmStairwellDeletion(const std::string& text) override {
-        return messages_.confirm(platform::Utf8(text), false) == platform::Answer::Yes;
-    }
-    void ReportDeletedWindows(const std::string& text) override {
-        messages_.information(platform::Utf8(text));
-    }
+    bool ConfirmStairwellDeletion(const std::string&) override { return false; }
+    void ReportDeletedWindows(const std::string&) override {}
     void ShowProgress(const std::string& text, int done, int total) override {
         messages_.progress(platform::Utf8(text), done, total);
     }
@@ -136,10 +132,10 @@ bool PrintReportPages(QPrinter& printer, const ReportDocument& document, const s
     return painter.end();
 }
 
-TInfoForm::TInfoForm(HouseModel& model, MaterialTables& tables, PlanView& view, std::int32_t& currentZone,
+TInfoForm::TInfoForm(HouseModel& model, MaterialTables& tables, std::int32_t& currentZone,
                      bool& detailedReportOpen, platform::Services& services, QWidget* parent)
-    : platform::Dialog(services.help, parent), model_(model), tables_(tables), view_(view),
-      currentZone_(currentZone), detailedReportOpen_(detailedReportOpen), services_(services),
+    : platform::Dialog(services.help, parent), model_(model), tables_(tables), currentZone_(currentZone),
+      detailedReportOpen_(detailedReportOpen), services_(services),
       question_(std::make_unique<Question>(services.messages)) {
     setObjectName("InfoForm");
     setWindowTitle(platform::Utf8(text::kCaption));
@@ -325,7 +321,7 @@ void TInfoForm::ChangeZone() {
 }
 
 void TInfoForm::Display() {
-    BuildingDetails details(model_, tables_, view_, *question_);
+    BuildingDetails details(model_, tables_, *question_);
     // The text is replaced only by a report built whole.
     ReportDocument built = details.Display(switches, SelectedZone);
     document_ = std::move(built);

@@ -5,7 +5,6 @@
 
 #include "modeller/model/house_model.h"
 #include "modeller/model/material_catalogue.h"
-#include "modeller/model/plan_view.h"
 #include "modeller/platform/controls.h"
 #include "modeller/platform/forms.h"
 #include "modeller/platform/services.h"
@@ -41,8 +40,8 @@ class TInfoForm : public platform::Dialog {
 
     // `currentZone` is the plan's CurrentZone, where the report starts; `detailedReportOpen` is set by
     // the openers and cleared when the window closes.
-    TInfoForm(HouseModel& model, MaterialTables& tables, PlanView& view, std::int32_t& currentZone,
-              bool& detailedReportOpen, platform::Services& services, QWidget* parent = nullptr);
+    TInfoForm(HouseModel& model, MaterialTables& tables, std::int32_t& currentZone, bool& detailedReportOpen,
+              platform::Services& services, QWidget* parent = nullptr);
     ~TInfoForm() override;
 
     // Opens the report on `zone` (0 for all zones) without waiting: the main window's button opens it
@@ -98,7 +97,6 @@ class TInfoForm : public platform::Dialog {
 
     HouseModel& model_;
     MaterialTables& tables_;
-    PlanView& view_;
     std::int32_t& currentZone_;
     bool& detailedReportOpen_;
     platform::Services& services_;

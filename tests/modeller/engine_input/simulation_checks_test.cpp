@@ -2,6 +2,7 @@
 // the paths the card file names; a failing check beeps once, shows its boxes and runs nothing.
 #include "modeller/engine_input/simulation_run.h"
 #include "modeller/model/common_floor_area.h"
+#include "modeller/model/house_file.h"
 
 #include "simulation_fixture.h"
 #include "tests/support/climate_year.h"
@@ -555,6 +556,30 @@ TEST(SimulationChecks, AChangeIsJudgedByTheFaultsItAddsNotOnlyByTheirKindAndZone
     }
 }
 
+// A change is judged by the faults Simulate would find, in the house as the pre-simulation pass leaves
+// it: the floor areas the levels share are worked out only there.  Zone 1 of 5 m x 4 m (20 m2) has a
+// zone of 2.5 m x 4 m over its west half on level 2, which leaves it 20 - 10 = 10 m2 of flat ceiling
+// under its roof: a skylight of 5000 x 3000 mm (15 m2) is larger, though smaller than the zone's floor.
+// The house itself is left as it was.
+TEST(SimulationChecks, AChangeIsJudgedInTheHouseAsThePassLeavesIt) {
+    ProgramFolder folder;
+    auto house = passingHouse(folder.path());
+    HouseModel& m = *house;
+    m.LevelCount = 2;
+    addRectangle(m, 2, 100, 100, 150, 180);
+    m.Zones(1).SkylightCount = 1;
+    m.ZoneSkylights(1, 1).Width = 5000.0;
+    m.ZoneSkylights(1, 1).Height = 3000.0;
+    const ElementFaults found = FaultsSimulateFinds(m);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(
+        found[0].message,
+        "Skylight 1 of zone 1 is larger than the zone's ceiling: the skylights of zone 1 cover 15.00 m², "
+        "more than its ceiling of 10.00 m². Make the skylight smaller, or delete it, in the skylight "
+        "editor.");
+    EXPECT_EQ(m.CommonFloorArea(1, 2), 0.0) << "the pass worked on a copy";
+}
+
 TEST(SimulationChecks, ElementsWithinTheRulesPass) {
     ProgramFolder folder;
     auto model = passingHouse(folder.path());
@@ -593,20 +618,124 @@ TEST(SimulationChecks, ElementsWithinTheRulesPass) {
     EXPECT_TRUE(faults.empty()) << FaultMessage(faults.front());
 }
 
-TEST(SimulationChecks, ShowingTheInputFileSkipsTheElementChecks) {
+// "Input" is no run: it shows the card file of the house as the pass leaves it, and names the faults for
+// which Simulate refuses that house in a box before it.  The window of 1 m centred 4.9 m along the 5 m
+// first wall reaches from 4.40 to 5.40 m.
+TEST(SimulationChecks, ShowingTheInputFileNamesTheFaultsSimulateRefusesTheHouseFor) {
     ProgramFolder folder;
     CountingEngine engine;
     Road road(passingHouse(folder.path()), engine);
-    road.model->Walls(1, 0).WindowCount = 1;
-    road.model->WallWindows(1, 0, 1).HeadHeight = 3.0;
-    road.model->ResultsCurrent = true;
+    HouseModel& m = *road.model;
+    m.Walls(1, 0).WindowCount = 1;
+    m.WallWindows(1, 0, 1).Position = 4.9;
+    m.WallWindows(1, 0, 1).Width = 1.0;
+    m.WallWindows(1, 0, 1).HeadHeight = 2.1;
+    m.ResultsCurrent = true;
     road.commands.ScratchSBClick();
-    EXPECT_TRUE(road.boxes().empty());
+    EXPECT_EQ(
+        road.boxes(),
+        Boxes{std::string(simulation_text::kInputOfRefusedHouse) +
+              "\n\nWindow 1 of wall 1 of zone 1 (4.40 to 5.40 m along the wall) reaches 0.40 m past the "
+              "wall's end at 5.00 m. Move it, make it narrower, or delete it."});
+    EXPECT_EQ(road.messages.beeps, 1);
     EXPECT_EQ(road.writer.calls, 1);
     EXPECT_EQ(road.viewer.loaded, std::vector<std::filesystem::path>{folder / "SCRATCH"});
     EXPECT_EQ(road.viewer.captions, std::vector<std::string>{(folder / "SCRATCH").string()});
     EXPECT_TRUE(engine.folders.empty());
-    EXPECT_TRUE(road.model->ResultsCurrent) << "showing the input file leaves the results as they were";
+    EXPECT_TRUE(m.ResultsCurrent) << "showing the input file leaves the results as they were";
+}
+
+// Simulate refused or given up and "Input" leave the house as it was, byte for byte as a save writes
+// it: the pass works on a copy, and the house takes it only for a run that goes ahead.  Zone 1's first
+// wall runs 5 m from (100, 100) to (200, 100) at 20 px a metre; zone 2, north of it, puts its corner
+// 2.5 m along it, where the pass splits it.  The card file is written of the house the pass leaves,
+// with the split wall: zone 1 then has 5 nodes.
+TEST(SimulationChecks, ARefusedOrGivenUpRunAndTheInputFileLeaveTheHouseAsItWas) {
+    const auto window = [](HouseModel& m, double position) {
+        m.Walls(1, 0).WindowCount = 1;
+        TWindowRec& w = m.WallWindows(1, 0, 1);
+        w.Position = position;
+        w.Width = 1.5;
+        w.Height = 1.2;
+        w.ElementArea = 1.8;
+        w.HeadHeight = 2.1;
+    };
+    // Level 2 holds a zone of 3 m x 2 m over zone 1's corner with a stairwell of 7.2 m2 down into it,
+    // more than the 6 m2 the two share: the pass asks, and No gives the run up.
+    const auto stairwell = [](HouseModel& m) {
+        m.LevelCount = 2;
+        const int upper = addRectangle(m, 2, 100, 100, 160, 140);
+        m.Zones(upper).StairDownCount = 1;
+        m.StairsDown(upper, 1) = {2400.0, 3000.0, 1, 1};
+        m.Zones(1).StairUpCount = 1;
+        m.StairsUp(1, 1) = {2400.0, 3000.0, upper, 1};
+        m.LastStairId = 1;
+    };
+    const std::string windowSplit = "Window 1 of wall 1 of zone 1 (1.50 to 3.00 m along the wall) reaches "
+                                    "0.50 m past the wall's end at 2.50 m. Move it, make it narrower, or "
+                                    "delete it.";
+    enum class Command { Simulate, Input };
+    const struct {
+        const char* what;
+        Command command;
+        std::function<void(HouseModel&)> house;
+        bool writerRefuses;
+        Boxes boxes;
+        std::vector<int> nodesWritten; // of zone 1, in each card file written
+    } cases[] = {
+        {"Simulate, a wall the pass splits inside a window",
+         Command::Simulate,
+         [&](HouseModel& m) { window(m, 2.25); },
+         false,
+         {windowSplit},
+         {}},
+        {"Input, the same house",
+         Command::Input,
+         [&](HouseModel& m) { window(m, 2.25); },
+         false,
+         {std::string(simulation_text::kInputOfRefusedHouse) + "\n\n" + windowSplit},
+         {5}},
+        {"Simulate, the stairwell question answered No", Command::Simulate, stairwell, false, {}, {}},
+        {"Input, the stairwell question answered No", Command::Input, stairwell, false, {}, {}},
+        {"Simulate, the card file writer refuses the house",
+         Command::Simulate,
+         [](HouseModel&) {},
+         true,
+         {},
+         {5}},
+        {"Input, a sound house", Command::Input, [](HouseModel&) {}, false, {}, {5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        CountingEngine engine;
+        auto house = passingHouse(folder.path());
+        addRectangle(*house, 1, 150, 60, 250, 100);
+        c.house(*house);
+        std::vector<int> nodesWritten;
+        const bool refuses = c.writerRefuses;
+        Road road(std::move(house), engine, [&nodesWritten, refuses](HouseModel& written) {
+            nodesWritten.push_back(written.Zones(1).NodeCount);
+            if (refuses) throw ScratchError("a value the card file cannot hold");
+            writeFile(std::filesystem::path(written.RootDir) / "SCRATCH", " 9\r\n");
+        });
+        road.messages.answerNext(platform::Answer::No);
+        const std::string before = houseFileText(*HouseAsSaved(*road.model));
+        try {
+            if (c.command == Command::Simulate)
+                road.commands.SimulateSBClick();
+            else
+                road.commands.ScratchSBClick();
+        } catch (const ScratchError&) {
+            EXPECT_TRUE(c.writerRefuses);
+        }
+        EXPECT_TRUE(houseFileText(*HouseAsSaved(*road.model)) == before)
+            << "the house file a save writes changed";
+        EXPECT_EQ(road.model->Zones(1).NodeCount, 4);
+        EXPECT_EQ(road.boxes(), c.boxes);
+        EXPECT_EQ(nodesWritten, c.nodesWritten);
+        EXPECT_TRUE(engine.folders.empty());
+    }
 }
 
 TEST(SimulationChecks, ShowingTheInputFileChecksTheProject) {

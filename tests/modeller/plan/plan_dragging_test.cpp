@@ -1,6 +1,9 @@
 // Drags, the button's release and the nudges of the plan editor: openings slide along their walls,
 // nodes follow the pointer, and the checks after a drag (overlapping zones, openings too wide for
 // their walls, internal walls leaving their zone) report and mend what they find.
+#include "modeller/model/house_file.h"
+#include "modeller/model/wall_values.h"
+
 #include "plan_editor_fixture.h"
 
 #include <gtest/gtest.h>
@@ -119,12 +122,16 @@ TEST_F(PlanDragTest, AMoveThatShortensAWallUnderItsOpeningsIsUndoneWhereTheyWoul
         double window2Position;
         std::string box;
     };
-    for (const Case& c : {Case{"a drag: 2 m pulled back clear of it", false, 2.0, {490, 100}, 8.75, ""},
-                          Case{"a nudge: 2 m pulled back clear of it", true, 2.0, {490, 100}, 8.75, ""},
+    const std::string pulled = "The move left these windows and doors past an end of their wall; each has "
+                               "been moved back within it:\nWindow 2 of wall 1 of zone 1, by 0.25 m: it now "
+                               "stands from 7.75 to 9.75 m along the wall";
+    for (const Case& c : {Case{"a drag: 2 m pulled back clear of it", false, 2.0, {490, 100}, 8.75, pulled},
+                          Case{"a nudge: 2 m pulled back clear of it", true, 2.0, {490, 100}, 8.75, pulled},
                           Case{"a drag: 3 m would cover it", false, 3.0, {500, 100}, 8.5, undone},
                           Case{"a nudge: 3 m would cover it", true, 3.0, {500, 100}, 8.5, undone}}) {
         SCOPED_TRACE(c.name);
         model.ZoneNodes(zone, 1) = model.Walls(zone, 1).Start = {500, 100};
+        model.Zones(zone).FloorArea = 50.0;
         model.Walls(zone, 0).WindowCount = 0;
         addWindow(zone, 0, 6.0, 2.0);
         addWindow(zone, 0, 10.0 - c.window2Width / 2, c.window2Width);
@@ -145,17 +152,103 @@ TEST_F(PlanDragTest, AMoveThatShortensAWallUnderItsOpeningsIsUndoneWhereTheyWoul
         EXPECT_EQ(model.ZoneNodes(zone, 1), c.node);
         EXPECT_EQ(model.Walls(zone, 1).Start, c.node);
         // 10 m by 5 m, less a triangle 0.25 m by 5 m where the node moved.
-        const double area = c.box.empty() ? 49.375 : 50.0; // m2
+        const bool putBack = c.box == undone;
+        const double area = putBack ? 50.0 : 49.375; // m2
         EXPECT_NEAR(model.Zones(zone).FloorArea, area, 1e-9);
-        if (!c.box.empty()) {
+        if (putBack) {
             EXPECT_EQ(view.zoneArea, "Zone 1  " + model.Zones(zone).Name + "  Area 50.00 m\u00b2");
         }
         EXPECT_DOUBLE_EQ(model.WallWindows(zone, 0, 2).Position, c.window2Position);
         EXPECT_DOUBLE_EQ(model.WallWindows(zone, 0, 1).Position, 6.0);
         std::vector<std::string> boxes;
         for (const QString& text : view.messages.informations()) boxes.push_back(text.toStdString());
-        EXPECT_EQ(boxes, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+        EXPECT_EQ(boxes, std::vector<std::string>{c.box});
         EXPECT_FALSE(editor.NodeTied);
+    }
+}
+
+// A click that moves nothing changes nothing, in edit mode and whatever faults the house holds: a door
+// of 0.8 m centred 4.88 m along zone 1's 5 m east wall reaches 0.28 m past its end, a window of 6 m
+// stands on zone 2's 5 m north wall, zone 3 overlaps zone 2, and an internal wall of zone 1 ends
+// 1 m outside it.  Picked and released where they were picked, none of them moves and nothing is told.
+TEST_F(PlanDragTest, AClickThatMovesNothingChangesNothing) {
+    addDoor(zone, 1, 4.88); // its node at (500, 295)
+    const int second = addRectangle(600, 100, 200, 200);
+    addWindow(second, 0, 2.5, 6.0);
+    addRectangle(750, 250, 200, 200);
+    const int n = model.AddIntWall(zone).index;
+    model.ZoneIntWalls(zone, n).StartPoint = {200, 200};
+    model.ZoneIntWalls(zone, n).EndPoint = {540, 200};
+    const std::string before = houseFileText(*HouseAsSaved(model));
+    const struct {
+        const char* what;
+        TPlanPoint at;
+        ShiftState keys;
+    } clicks[] = {
+        {"in zone 1", {300, 250}, {}},
+        {"on the door past its wall's end", {500, 295}, {}},
+        {"on the window too wide for its wall", {700, 100}, {}},
+        {"in zone 2", {650, 200}, {}},
+        {"on a node of zone 2, picked after the zone", {600, 100}, {}},
+        {"on a node of zone 2 with Ctrl: the whole zone", {600, 300}, {false, true, false}},
+        {"on the internal wall's end outside its zone", {540, 200}, {}},
+        {"outside every zone", {300, 600}, {}},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.what);
+        click(c.at, MouseButton::Left, c.keys);
+        release(c.at);
+        EXPECT_TRUE(houseFileText(*HouseAsSaved(model)) == before) << "the house file a save writes changed";
+        EXPECT_DOUBLE_EQ(model.WallDoors(zone, 1, 1).Position, 4.88);
+        EXPECT_TRUE(view.messages.informations().empty());
+        EXPECT_EQ(view.status, "");
+        EXPECT_EQ(view.beeps, 0);
+        EXPECT_FALSE(editor.NodeTied);
+    }
+}
+
+// A nudge ends as a drag does: zone 2 moved 0.25 m west, by a drag of the whole zone or by a nudge of
+// all its nodes, lays its west wall along the middle of zone 1's east wall, 1.25 to 3.75 m along it.
+// Either way, and with the building details report open beside the plan, zone 1's east wall is split
+// where zone 2 meets it, the part between becomes a partition, and the window 1 m wide at its middle,
+// which no partition holds, goes with a word.
+TEST_F(PlanDragTest, ANudgeSplitsAWallWhereAnotherZoneNowMeetsItAsADragDoes) {
+    const struct {
+        const char* what;
+        bool byNudge;
+        bool reportOpen;
+    } moves[] = {
+        {"dragged", false, false}, {"nudged", true, false}, {"dragged, the report open", false, true}};
+    for (const auto& [what, byNudge, reportOpen] : moves) {
+        SCOPED_TRACE(what);
+        model.ZoneCount = 0;
+        view.messages.clear();
+        selection.DetailedReportOpen = reportOpen;
+        zone = addRectangle(100, 100, 400, 200);
+        addWindow(zone, 1, 2.5, 1.0);
+        const int other = addRectangle(510, 150, 200, 100);
+        view.DeselectAll();
+        if (byNudge) {
+            for (int node = 0; node < 4; ++node) selection.NodeSelected(other, node) = true;
+            editor.SBLClick();
+        } else {
+            click({510, 150}, MouseButton::Left, {false, true, false});
+            ASSERT_TRUE(editor.NodeDragging);
+            editor.MouseMove({500, 150});
+            release({500, 150});
+        }
+        EXPECT_EQ(model.ZoneNodes(other, 0), (TPlanPoint{500, 150}));
+        ASSERT_EQ(model.Zones(zone).NodeCount, 6);
+        EXPECT_EQ(model.ZoneNodes(zone, 2), (TPlanPoint{500, 150}));
+        EXPECT_EQ(model.ZoneNodes(zone, 3), (TPlanPoint{500, 250}));
+        EXPECT_EQ(model.Walls(zone, 2).AdjZone, other);
+        for (const int w : {1, 2, 3}) EXPECT_EQ(model.Walls(zone, w).WindowCount, 0) << "wall " << w;
+        std::vector<std::string> boxes;
+        for (const QString& text : view.messages.informations()) boxes.push_back(text.toStdString());
+        EXPECT_EQ(boxes,
+                  std::vector<std::string>{"Windows cannot stand on a wall between two zones. These "
+                                           "windows were deleted:\nWindow 1 of Wall 2 of Zone 1 (Zone 1), "
+                                           "1.00 m wide"});
     }
 }
 

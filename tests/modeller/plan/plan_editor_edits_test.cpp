@@ -1,6 +1,7 @@
 // The plan editor's edits: nodes added and deleted, the delete priorities, zones deleted, windows
 // and doors placed, the limits, and outlines that are given up.
 #include "modeller/model/element_fit.h"
+#include "modeller/model/house_file.h"
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/presimulation_pass.h"
 #include "modeller/model/wall_values.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -296,6 +298,42 @@ TEST_F(PlanEditorTest, ANodeWhoseWallsHoldTooManyWindowsStays) {
     EXPECT_EQ(view.beeps, 1);
 }
 
+// A node added or deleted leaves every wall with the neighbour the plan gives it, as a drag does, and
+// the walls that a deleted corner split join again.  Zone 1 is 10 m x 5 m from (100, 100).
+TEST_F(PlanEditorTest, ANodeAddedOrDeletedLeavesEveryWallWithTheNeighbourThePlanGivesIt) {
+    {
+        SCOPED_TRACE("added: zone 2 shares all of zone 1's east wall");
+        const int z = addRectangle(100, 100, 400, 200);
+        const int other = addRectangle(500, 100, 200, 200);
+        CalculateWallValues(model, view, 1);
+        ASSERT_EQ(model.Walls(z, 1).AdjZone, other);
+        editor.Press(PlanTool::PlusNode);
+        click({300, 100}); // the middle of the north wall
+        ASSERT_EQ(model.Zones(z).NodeCount, 5);
+        EXPECT_EQ(model.Walls(z, 0).AdjZone, 0);
+        EXPECT_EQ(model.Walls(z, 1).AdjZone, 0) << "the north wall's second half";
+        EXPECT_EQ(model.Walls(z, 2).AdjZone, other) << "the east wall";
+        EXPECT_DOUBLE_EQ(model.Walls(z, 1).Length, 5.0);
+    }
+    {
+        SCOPED_TRACE("deleted: zone 2 lies along the middle of zone 1's east wall, 1.25 to 3.75 m");
+        model.ZoneCount = 0;
+        const int z = addRectangle(100, 100, 400, 200);
+        const int other = addRectangle(500, 150, 200, 100);
+        CalculateWallValues(model, view, 1);
+        ASSERT_EQ(model.Zones(z).NodeCount, 6);
+        // Without its south-west corner zone 2 only touches zone 1 at (500, 150): the east wall is one
+        // external wall again.
+        view.DeselectAll();
+        selection.NodeSelected(other, 3) = true;
+        editor.SBDeleteClick();
+        ASSERT_EQ(model.Zones(other).NodeCount, 3);
+        ASSERT_EQ(model.Zones(z).NodeCount, 4);
+        EXPECT_EQ(model.ZoneNodes(z, 2), (TPlanPoint{500, 300}));
+        for (int w = 0; w < 4; ++w) EXPECT_EQ(model.Walls(z, w).AdjZone, 0) << "wall " << w;
+    }
+}
+
 TEST_F(PlanEditorTest, SelectedEavesNodesAreDeletedOnALevelWithoutZones) {
     addRectangle(40, 40, 200, 120); // on level 1
     model.LevelCount = 2;
@@ -379,6 +417,35 @@ TEST_F(OpeningToolTest, ACancelledWindowOrDoorIsRemovedAndReported) {
     EXPECT_EQ(model.Walls(wide, 0).DoorCount, 0);
     EXPECT_EQ(view.status, "Door 1 of Wall 1 of Zone 3 has been deleted");
     EXPECT_EQ(view.beeps, 2);
+}
+
+// A window or door tool click that inserts nothing leaves the house as it was: the node added in the
+// middle of zone 3's 15 m north wall stays where the user put it when the window or door is cancelled
+// in its editor, and when the click lies on no wall.
+TEST_F(OpeningToolTest, AnOpeningNotInsertedLeavesTheHouseAsItWas) {
+    editor.Press(PlanTool::PlusNode);
+    click({340, 400});
+    ASSERT_EQ(model.Zones(wide).NodeCount, 5);
+    const auto start = std::make_unique<HouseModel>(model);
+    const std::string before = houseFileText(*HouseAsSaved(model));
+    dialogs.cancel = true;
+    const struct {
+        const char* what;
+        PlanTool tool;
+        TPlanPoint at;
+    } clicks[] = {
+        {"a window cancelled", PlanTool::InsertWindow, {200, 402}},
+        {"a door cancelled", PlanTool::InsertDoor, {200, 402}},
+        {"a window click inside a zone, on no wall", PlanTool::InsertWindow, {200, 440}},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.what);
+        model = *start;
+        editor.Press(c.tool);
+        click(c.at);
+        EXPECT_EQ(model.Zones(wide).NodeCount, 5);
+        EXPECT_TRUE(houseFileText(*HouseAsSaved(model)) == before) << "the house file a save writes changed";
+    }
 }
 
 TEST_F(OpeningToolTest, AnEleventhWindowOrDoorIsRefusedWithTheLimit) {

@@ -282,6 +282,27 @@ TEST_F(PlanEditsJudgedTest, AHouseWhoseWallIsSplitInsideAWindowIsRefusedAlikeAnd
     }
 }
 
+// The same house: Simulate refuses it and "Input" shows its card file, and neither touches it, so a
+// plain click in edit mode (on zone 2, picked and released where it was picked) moves nothing, and a
+// save writes zone 1's first wall whole with its window where it stood.
+TEST_F(PlanEditsJudgedTest, ARefusedSimulateAndTheInputFileLeaveTheHouseForAClickAndASaveAsItWas) {
+    const int z = zone(240, 120, 200, 160);
+    window(z, 0, 2.25, 1.5);
+    zone(340, 40, 200, 80);
+    ASSERT_TRUE(main().EditMode);
+    const std::string before = houseFileText(*HouseAsSaved(model()));
+    main().SimulateSBClick();
+    main().ScratchSBClick();
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(cardFiles, 1) << "the input file only";
+    click({440, 80});
+    editor().MouseUp({440, 80});
+    EXPECT_TRUE(houseFileText(*HouseAsSaved(model())) == before) << "the house file a save writes changed";
+    EXPECT_EQ(model().Zones(z).NodeCount, 4);
+    EXPECT_DOUBLE_EQ(model().WallWindows(z, 0, 1).Position, 2.25);
+    EXPECT_EQ(boxes().size(), 2u) << "the click says nothing";
+}
+
 // ---- The plan editor alone, judging as the program judges -----------------------------------------
 
 // At 40 px a metre and a 10 px snap.

@@ -242,10 +242,9 @@ TEST_F(ZoneCardsTest, TheBuildingDetailsPrintTheAreasTheCardFileHolds) {
     MaterialDatabase database;
     database.SetAlias(MaterialDatabase::kAlias, root / "Data");
     MaterialTables tables{database};
-    SilentPlanView view;
     YesToStairwells yes;
     const std::vector<std::string> report =
-        BuildingDetails(m, tables, view, yes).Display(ReportSwitches{}, 0).plainLines();
+        BuildingDetails(m, tables, yes).Display(ReportSwitches{}, 0).plainLines();
     const auto figure = [&](const std::string& caption) {
         const auto row = std::find_if(report.begin(), report.end(),
                                       [&](const std::string& l) { return l.starts_with(caption); });

@@ -7,7 +7,6 @@
 
 #include "modeller/model/house_model.h"
 #include "modeller/model/material_catalogue.h"
-#include "modeller/model/plan_view.h"
 #include "modeller/model/presimulation_pass.h"
 #include "results_fixture.h"
 
@@ -18,20 +17,6 @@
 #include <vector>
 
 namespace details_test {
-
-// A plan that draws nothing.
-class QuietPlan : public pelmora::PlanView {
-  public:
-    void DrawAllOnCurrentLevel() override {}
-    void RestoreAll() override {}
-    void DeselectAll() override {}
-    void Beep() override {}
-    void ShowStatus(const std::string&) override {}
-    void NodeDestroyed(int, int) override {}
-    void ZoneDiscarded(int) override {}
-    void ToggleLevelOutlines() override {}
-    void ShowLevelOne() override {}
-};
 
 // Answers the pass's stairwell question with No and keeps its reports of deleted windows.
 class NoToStairwells : public pelmora::StairwellQuestion {
@@ -61,7 +46,6 @@ class DetailsHouse : public ::testing::Test {
     pelmora::HouseModel model;
     pelmora::MaterialDatabase database;
     std::unique_ptr<pelmora::MaterialTables> tables;
-    QuietPlan plan;
     NoToStairwells question;
 };
 

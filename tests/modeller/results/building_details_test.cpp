@@ -2,6 +2,7 @@
 // zone's elements with areas worked by hand, the section switches, and the faults a report must not
 // make (a product code outside the library, more constructions than a short list holds, a house
 // without floor area, a record number outside its table, a damaged table).
+#include "modeller/model/house_file.h"
 #include "modeller/results/building_details.h"
 
 #include "building_details_fixture.h"
@@ -33,7 +34,7 @@ const std::string kSite = "Sydney  PC 2000  Lat  -33.87  Long  151.21   Climate 
 class BuildingDetailsTest : public DetailsHouse {
   protected:
     ReportDocument Report(const ReportSwitches& switches, int zone = 0) {
-        BuildingDetails details(model, *tables, plan, question);
+        BuildingDetails details(model, *tables, question);
         return details.Display(switches, zone);
     }
     ReportDocument Full(int zone = 0) { return Report(ReportSwitches{}, zone); }
@@ -532,6 +533,19 @@ TEST_F(BuildingDetailsTest, HouseWithoutFloorAreaHasNoGlassToFloorRatio) {
     const std::vector<std::string> summary = Block(Full(), "Summary");
     EXPECT_THAT(summary, Contains("Glass to Floor Area              0.0 %"));
     EXPECT_THAT(summary, Contains("Total Floor Area                 0.0 m²"));
+}
+
+// The report shows the house as the pass leaves it and leaves the house itself as it was: a store of
+// 2 m x 2 m against the middle of the bedroom's 5 m east wall splits that wall for the report, where
+// the bedroom has a partition of 2 m and two external walls of 1.5 m, and not in the house.
+TEST_F(BuildingDetailsTest, AReportLeavesTheHouseAsItWas) {
+    AddRectangle(1, 12.0, 6.5, 2.0, 2.0);
+    const std::string before = houseFileText(*HouseAsSaved(model));
+    const std::vector<std::string> bedroom = Block(Full(), "Zone 2      Bed 1      Sleeping Area on Level 1");
+    EXPECT_THAT(bedroom, Contains(HasSubstr("Wall P  3        2.00")));
+    EXPECT_THAT(bedroom, Contains(HasSubstr("Wall E  4        1.50")));
+    EXPECT_TRUE(houseFileText(*HouseAsSaved(model)) == before) << "the house file a save writes changed";
+    EXPECT_EQ(model.Zones(kBedroom).NodeCount, 4);
 }
 
 TEST_F(BuildingDetailsTest, TablesAreClosedAfterABuildAndAfterADamagedTable) {

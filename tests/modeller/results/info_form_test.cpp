@@ -49,7 +49,7 @@ class InfoFormTest : public DetailsHouse {
   protected:
     void SetUp() override {
         DetailsHouse::SetUp();
-        form = std::make_unique<TInfoForm>(model, *tables, plan, currentZone, reportOpen, services);
+        form = std::make_unique<TInfoForm>(model, *tables, currentZone, reportOpen, services);
     }
     void TearDown() override { form.reset(); }
 

@@ -57,9 +57,8 @@ TEST(SampleDetails, TheTwoStoreySamplesFloorsAreReportedAsTheyAreSimulated) {
         MaterialDatabase database;
         database.SetAlias(MaterialDatabase::kAlias, fs::path(PROGRAM_FOLDER) / "Data");
         MaterialTables tables{database};
-        details_test::QuietPlan view;
         details_test::NoToStairwells question;
-        BuildingDetails details(model, tables, view, question);
+        BuildingDetails details(model, tables, question);
         const std::vector<std::string> lines = details.Display(ReportSwitches{}, 0).plainLines();
 
         // By hand from the plan: level 1 is 10 m x 7 m; bedroom 2 reaches 5 m x 2 m past it.
