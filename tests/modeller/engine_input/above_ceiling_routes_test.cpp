@@ -295,10 +295,11 @@ TEST_F(AboveCeilingRoutes, BothChangeAllQuestionsNameEachKindAlike) {
             h.Shown<CeilingEditor>([kind](CeilingEditor& e) { e.AboveRG.SetItemIndex(kind); }), all);
         EXPECT_NE(byRoof, "");
         EXPECT_EQ(byRoof, byCeiling);
-        if (kind == kAboveAnotherApartment)
+        if (kind == kAboveAnotherApartment) {
             EXPECT_NE(byRoof.find("Zone 1 (Living): \"Unvented Cavity\" becomes \"Another Apartment\"\n"),
                       std::string::npos)
                 << byRoof;
+        }
     }
 }
 
@@ -344,10 +345,14 @@ TEST_F(AboveCeilingRoutes, ChangeAllAsksOnlyAboutCeilingsTheCardRuns) {
         const ShownDefaults shown = c.shown(h);
         EXPECT_EQ(ElementsToDefaultQuestion(*h.model, c.kind, shown, choice), c.asked);
         EXPECT_EQ(ChangeElementsToDefault(*h.model, c.kind, shown, choice, h.context->judge), "");
-        for (int z = 1; z <= h.model->ZoneCount; ++z)
-            if (c.levels == 0 || h.model->Zones(z).Level == 1)
+        for (int z = 1; z <= h.model->ZoneCount; ++z) {
+            if (c.levels == 0 || h.model->Zones(z).Level == 1) {
                 EXPECT_EQ(h.model->ZoneCeilings(z).RoofSpace, c.given) << "zone " << z;
-        if (c.asked.empty()) EXPECT_EQ(BesidesDefinitions(before, h.Card()), "");
+            }
+        }
+        if (c.asked.empty()) {
+            EXPECT_EQ(BesidesDefinitions(before, h.Card()), "");
+        }
     }
 }
 
