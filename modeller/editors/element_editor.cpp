@@ -49,6 +49,16 @@ std::string AbsorptanceLabel(std::int32_t colour) {
     return FixedText(ColourToAbsorptance(colour), 2);
 }
 
+std::string RowText(const TableCursor& cursor, int record, std::string_view field, std::string_view missing) {
+    MaterialTable& table = cursor.Table();
+    if (record < 1 || record > table.RecordCount()) return std::string(missing) + std::to_string(record);
+    const int shown = table.RecNo();
+    table.SetRecNo(record);
+    std::string text = table.FieldAsString(field);
+    table.SetRecNo(shown);
+    return text;
+}
+
 std::string LeftOutText(const std::string& firstReason, const std::vector<std::string>& othersNamed) {
     std::string text = firstReason;
     if (othersNamed.empty()) return text;

@@ -114,6 +114,10 @@ struct GapResistances {
 GapResistances ReflectiveGap(HouseModel& model, long long code, double width, double tilt);
 // The solar absorptance of a colour as its label shows it (two decimals).
 std::string AbsorptanceLabel(std::int32_t colour);
+// The text of `field` in row `record` of the cursor's table, read around the table's data-change
+// handler; `missing` and the number where the table holds no such row.
+std::string RowText(const TableCursor& cursor, int record, std::string_view field,
+                    std::string_view missing = "record ");
 
 // ---- Zones sharing a floor or roof space ------------------------------------------------------------
 

@@ -52,18 +52,6 @@ Under underFloor(int record) {
     return IsSuspendedFloorRecord(record) ? Under::Space : Under::Nothing;
 }
 
-// The text of `field` in row `record` of the cursor's table, read around the table's data-change
-// handler; `missing` and the number where the table holds no such row.
-std::string rowText(const TableCursor& cursor, int record, const char* field, std::string_view missing) {
-    MaterialTable& table = cursor.Table();
-    if (record < 1 || record > table.RecordCount()) return std::string(missing) + std::to_string(record);
-    const int shown = table.RecNo();
-    table.SetRecNo(record);
-    std::string text = table.FieldAsString(field);
-    table.SetRecNo(shown);
-    return text;
-}
-
 } // namespace
 
 GapResistances ExtFloorGap(long long code) {
@@ -340,11 +328,11 @@ std::vector<int> ExtFloorEditor::TickedMembers() const {
 }
 
 std::string ExtFloorEditor::floorDescription(int record) const {
-    return rowText(materialstable, record, "Material Description", "floor record ");
+    return RowText(materialstable, record, "Material Description", "floor record ");
 }
 
 std::string ExtFloorEditor::insulationDescription(int record) const {
-    return rowText(insulationtable, record, "Insulation Description", "insulation record ");
+    return RowText(insulationtable, record, "Insulation Description", "insulation record ");
 }
 
 std::string ExtFloorEditor::shareRowText(int zone) const {

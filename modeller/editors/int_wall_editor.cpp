@@ -3,6 +3,8 @@
 #include "modeller/model/level_defaults.h"
 #include "modeller/model/simulated_surfaces.h"
 
+#include <vector>
+
 namespace pelmora {
 
 IntWallEditor::IntWallEditor(EditorContext& context)
@@ -54,16 +56,54 @@ void IntWallEditor::SetValues() {
         ZoneColourPanel2Visible = true;
         ZoneColourPanel2 = model_.Zones(s.OtherZone).Colour;
         const TWallRec& w = model_.Walls(s.CurrentZone, s.CurrentWall);
-        materialstable.MoveTo(w.PartMaterial);
-        insulationtable.MoveTo(w.PartInsulation);
-        buffers_.EditWallHeight = WholeMillimetres(w.PartHeight);
+        shown_ = ValuesOf(w);
+        materialstable.MoveTo(shown_.material);
+        insulationtable.MoveTo(shown_.insulation);
+        buffers_.EditWallHeight = shown_.height;
         buffers_.EditWallLength = w.Length;
-        buffers_.EditThickness = w.PartThickness;
-        buffers_.EditAddedR = w.PartAddedR;
+        buffers_.EditThickness = shown_.thickness;
+        buffers_.EditAddedR = shown_.addedR;
         buffers_.EditWallArea =
             PartitionWallArea(model_, s.CurrentZone, s.CurrentWall, buffers_.EditWallHeight / 1000.0);
     }
     ShowBuffers();
+}
+
+IntWallEditor::PartitionValues IntWallEditor::ValuesOf(const TWallRec& wall) {
+    return {wall.PartMaterial, wall.PartInsulation, WholeMillimetres(wall.PartHeight), wall.PartThickness,
+            wall.PartAddedR};
+}
+
+IntWallEditor::PartitionValues IntWallEditor::ValuesShownNow() const {
+    return {materialstable.RecNo(), insulationtable.RecNo(), buffers_.EditWallHeight, buffers_.EditThickness,
+            buffers_.EditAddedR};
+}
+
+std::string IntWallEditor::OtherSideNote() const {
+    const PlanSelection& s = selection_;
+    if (mode_ != Mode::Partition || s.OtherZone < 1 || s.OtherZone > model_.ZoneCount) return {};
+    if (!materialstable.Active() || !insulationtable.Active()) return {};
+    const PartitionValues other = ValuesOf(model_.Walls(s.OtherZone, s.OtherWall));
+    const PartitionValues now = ValuesShownNow();
+    // A value the editor changed goes to both sides; one it did not change each side keeps.
+    std::vector<std::string> kept;
+    if (now.material == shown_.material && other.material != now.material)
+        kept.push_back("type \"" + RowText(materialstable, other.material, "Material Description") + "\"");
+    if (now.insulation == shown_.insulation && other.insulation != now.insulation)
+        kept.push_back("insulation \"" +
+                       RowText(insulationtable, other.insulation, "Insulation Description") + "\"");
+    if (now.height == shown_.height && other.height != now.height)
+        kept.push_back("height " + FixedText(other.height, 0) + " mm");
+    if (now.thickness == shown_.thickness && other.thickness != now.thickness)
+        kept.push_back("thickness " + FixedText(other.thickness, 0) + " mm");
+    if (now.addedR == shown_.addedR && other.addedR != now.addedR)
+        kept.push_back("added R " + FixedText(other.addedR, 1));
+    if (kept.empty()) return {};
+    std::string note = "Wall " + std::to_string(s.OtherWall + 1) + " of Zone " + std::to_string(s.OtherZone) +
+                       std::string(int_wall_text::kOtherSideKeeps);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        note += (i == 0 ? "" : i + 1 == kept.size() ? " and " : ", ") + kept[i];
+    return note + std::string(int_wall_text::kOnlyChangesGiven);
 }
 
 void IntWallEditor::DeleteAndDrawArea() {
@@ -98,7 +138,8 @@ void IntWallEditor::DeleteAndDrawArea() {
 }
 
 std::string IntWallEditor::OpeningAbove(double height) const {
-    if (mode_ != Mode::Partition) return {};
+    // A partition's height that is not changed is not given to either side.
+    if (mode_ != Mode::Partition || height == shown_.height) return {};
     const PlanSelection& s = selection_;
     std::string refusal = OpeningAboveWall(model_, s.CurrentZone, s.CurrentWall, height);
     if (refusal.empty() && s.OtherZone >= 1 && s.OtherZone <= model_.ZoneCount)
@@ -133,16 +174,20 @@ bool IntWallEditor::StoreValues() {
         w.AddedR = buffers_.EditAddedR;
         break;
     }
-    case Mode::Partition:
+    case Mode::Partition: {
+        // Each side's card runs its own values: both sides take each value changed here, and keep
+        // every other one, even where the two hold different ones (walls drawn under other defaults).
+        const PartitionValues now = ValuesShownNow();
         for (TWallRec* w :
              {&model_.Walls(s.CurrentZone, s.CurrentWall), &model_.Walls(s.OtherZone, s.OtherWall)}) {
-            w->PartMaterial = material;
-            w->PartInsulation = insulation;
-            w->PartHeight = height / 1000.0;
-            w->PartThickness = buffers_.EditThickness;
-            w->PartAddedR = buffers_.EditAddedR;
+            if (now.material != shown_.material) w->PartMaterial = material;
+            if (now.insulation != shown_.insulation) w->PartInsulation = insulation;
+            if (now.height != shown_.height) w->PartHeight = height / 1000.0;
+            if (now.thickness != shown_.thickness) w->PartThickness = buffers_.EditThickness;
+            if (now.addedR != shown_.addedR) w->PartAddedR = buffers_.EditAddedR;
         }
         break;
+    }
     }
     return true;
 }

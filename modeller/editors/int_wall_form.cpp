@@ -12,6 +12,8 @@ TIntWallForm::TIntWallForm(EditorContext& context, platform::Services& services,
     RDisLabel = RdLabel;
     ZoneColourPanel2 = new ColourPanel(this);
     ZoneColourPanel2->setToolTip("Colour of the zone on the other side");
+    OtherSideLabel = new QLabel(this);
+    OtherSideLabel->setWordWrap(true);
     setWindowTitle(q(std::string(int_wall_text::kDesignCaption)));
 
     auto* zones = new QHBoxLayout;
@@ -25,6 +27,7 @@ TIntWallForm::TIntWallForm(EditorContext& context, platform::Services& services,
     layout->addLayout(resistanceLayout());
     layout->addWidget(AreaLabel);
     layout->addWidget(PaintBox1);
+    layout->addWidget(OtherSideLabel);
     layout->addLayout(zones);
     layout->addWidget(buttonRow());
     editor_.setView(this);
@@ -34,6 +37,9 @@ void TIntWallForm::refreshControls() {
     refreshWallControls();
     ZoneColourPanel2->setVisible(editor_.ZoneColourPanel2Visible);
     ZoneColourPanel2->setColour(editor_.ZoneColourPanel2);
+    const std::string note = editor_.OtherSideNote();
+    OtherSideLabel->setText(q(note));
+    OtherSideLabel->setVisible(!note.empty());
 }
 
 } // namespace pelmora

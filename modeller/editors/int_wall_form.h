@@ -15,6 +15,7 @@ class TIntWallForm : public WallEditorForm {
 
     QLabel* RDisLabel; // the construction's R (the shared RdLabel)
     ColourPanel* ZoneColourPanel2;
+    QLabel* OtherSideLabel; // what the other side of a partition runs where it differs
 
   protected:
     void refreshControls() override;

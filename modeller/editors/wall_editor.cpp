@@ -180,7 +180,9 @@ bool WallEditor::TakeThickness() {
         messages_.warn(platform::Utf8(thickness.refusal));
         return false;
     }
-    buffers_.EditThickness = *thickness.value;
+    // A box that still shows the thickness held keeps it whole: a thickness read from a file with a
+    // fraction of a millimetre is shown rounded, never written back so.
+    if (ThickEdit.Text() != FixedText(buffers_.EditThickness, 0)) buffers_.EditThickness = *thickness.value;
     return true;
 }
 
