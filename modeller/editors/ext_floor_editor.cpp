@@ -172,6 +172,12 @@ void ExtFloorEditor::SetValues() {
     ShowAddedR();
     VentPanelVisible = ExtFloorVent.ItemIndex() > kVeryOpenFloor;
     CalcRvalue();
+    shown_ = HandedNow();
+}
+
+ExtFloorEditor::HandedValues ExtFloorEditor::HandedNow() const {
+    return {insulationtable.RecNo(), ExtFloorVent.ItemIndex(),      VentAreaRG.ItemIndex(),
+            ReflectRG.ItemIndex(),   buffers_.EditUnderFloorHeight, buffers_.EditFloorAddedR};
 }
 
 void ExtFloorEditor::ShowHeight() {
@@ -416,14 +422,18 @@ void ExtFloorEditor::ProcessCB(const std::vector<int>& members) {
     }
 }
 
-void ExtFloorEditor::ChangeFloorValues(int zone) {
+void ExtFloorEditor::ChangeFloorValues(int zone, bool joined) {
     TExtFloorRec& floor = model_.ZoneExtFloors(zone);
-    floor.Insulation = insulationtable.RecNo();
-    floor.AddedR = buffers_.EditFloorAddedR;
-    floor.FloorVentilation = itemOr(ExtFloorVent, floor.FloorVentilation);
-    floor.FloorVentArea = itemOr(VentAreaRG, floor.FloorVentArea);
-    floor.UnderFloorHeight = buffers_.EditUnderFloorHeight;
-    floor.FloorReflective = itemOr(ReflectRG, floor.FloorReflective);
+    const HandedValues now = HandedNow();
+    if (joined || now.insulation != shown_.insulation) floor.Insulation = insulationtable.RecNo();
+    if (joined || now.addedR != shown_.addedR) floor.AddedR = buffers_.EditFloorAddedR;
+    if (joined || now.ventilation != shown_.ventilation)
+        floor.FloorVentilation = itemOr(ExtFloorVent, floor.FloorVentilation);
+    if (joined || now.ventArea != shown_.ventArea)
+        floor.FloorVentArea = itemOr(VentAreaRG, floor.FloorVentArea);
+    if (joined || now.height != shown_.height) floor.UnderFloorHeight = buffers_.EditUnderFloorHeight;
+    if (joined || now.reflective != shown_.reflective)
+        floor.FloorReflective = itemOr(ReflectRG, floor.FloorReflective);
 }
 
 bool ExtFloorEditor::StoreValues() {
@@ -471,10 +481,11 @@ bool ExtFloorEditor::StoreValues() {
     floor.UnderFloorHeight = buffers_.EditUnderFloorHeight;
     floor.AddedR = buffers_.EditFloorAddedR;
     if (!UnderFloorSpaceOffered) return true;
+    const SharedZoneList old = model_.ZoneExtFloors(current).SharedZones;
     ProcessCB(members);
     const SharedZoneList group = model_.ZoneExtFloors(current).SharedZones;
     for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
-        if (group(slot) != 0) ChangeFloorValues(group(slot));
+        if (group(slot) != 0) ChangeFloorValues(group(slot), !lists(old, group(slot)));
     storedNotice_ =
         ChangedZonesText(ext_floor_text::kGroupChanged,
                          FloorChangeLines(

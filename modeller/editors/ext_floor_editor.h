@@ -11,7 +11,11 @@
 //
 // The values of an under-floor space are the space's (under_floor.h): a zone over one shows them as the
 // card file runs them, its founding zone's, and OK gives them to every zone of the group, naming each
-// other zone whose floor that changes.  Each zone keeps its own construction and covering.
+// other zone whose floor that changes.  Each zone keeps its own construction and covering.  A zone that
+// was in the group before takes only the values changed in the editor: its insulation and added R run
+// on its own card, and where they are not the current zone's (floors on one slab, a floor's own added
+// R over a space) an OK that changed neither leaves them as they run.  A zone ticked into the group
+// takes every value.
 #pragma once
 
 #include "modeller/editors/element_editor.h"
@@ -171,8 +175,21 @@ class ExtFloorEditor : public ElementEditor {
     std::vector<int> TickedMembers() const;
     // Rewrites the lists of the level's zones for the new group (the group fits in a list).
     void ProcessCB(const std::vector<int>& members);
-    // Gives a member of the group the dialog's under-floor values; its construction and covering stay.
-    void ChangeFloorValues(int zone);
+    // The values OK hands to the other zones of the group, as the editor holds them: the insulation
+    // record, the three radio items, the under-floor height (mm) and the added R.
+    struct HandedValues {
+        int insulation = 0;
+        int ventilation = 0;
+        int ventArea = 0;
+        int reflective = 0;
+        double height = 0.0;
+        double addedR = 0.0;
+    };
+    HandedValues HandedNow() const;
+    // Gives a member of the group the dialog's under-floor values and added R: every one to a zone that
+    // `joined` the group, to the others those changed since SetValues.  Its construction and covering
+    // stay.
+    void ChangeFloorValues(int zone, bool joined);
     // The "Material Description" of a row of the floor table, read around the data-change handler.
     std::string floorDescription(int record) const;
     // The "Insulation Description" of a row of the insulation table, read the same way.
@@ -184,6 +201,7 @@ class ExtFloorEditor : public ElementEditor {
     double ExposedFloorArea(int zone);
     void ShowAddedR();
     void ShowHeight();
+    HandedValues shown_; // as SetValues showed them
 };
 
 } // namespace pelmora

@@ -55,11 +55,21 @@ void HoldFoundersRoofSpaceValues(HouseModel& model) {
             if (const int roof = RoofOfZone(model, z); roof != z) give(roof, z);
 }
 
-void SeparateOtherKinds(HouseModel& model) {
+void SeparateOtherRoofs(HouseModel& model) {
+    // The roof each zone runs where the roof is its ceiling: its construction, its insulation, its
+    // added R, its slope and its colour (its absorptance follows the colour; no roof space runs its
+    // shape, and its lining follows its insulation).
+    const auto sameRoofRun = [&model](int a, int b) {
+        const TRoofRec& x = model.ZoneRoofs(a);
+        const TRoofRec& y = model.ZoneRoofs(b);
+        return x.Material == y.Material && x.Insulation == y.Insulation && x.AddedR == y.AddedR &&
+               x.Slope == y.Slope && x.RoofColour == y.RoofColour;
+    };
     SeparateUnalike(
         model, [&model](int zone) -> SharedZoneList& { return model.ZoneCeilings(zone).SharedZones; },
-        [&model](int a, int b) {
-            return model.ZoneCeilings(a).RoofSpace == model.ZoneCeilings(b).RoofSpace;
+        [&model, &sameRoofRun](int a, int b) {
+            const std::int32_t kind = model.ZoneCeilings(a).RoofSpace;
+            return kind == model.ZoneCeilings(b).RoofSpace && (kind != kRoofNoCavity || sameRoofRun(a, b));
         });
 }
 

@@ -50,9 +50,11 @@ void HoldFoundersRoofSpaceValues(HouseModel& model);
 
 // Takes out of each other's roof-space lists every two zones of a level with different things above
 // their ceilings: they share no roof space (the ceiling editor ticks none into another's), and the card
-// file runs none of them under a space with the other.  After HoldFoundersRoofSpaceValues no roof space
-// the card file runs loses a zone by it.
-void SeparateOtherKinds(HouseModel& model);
+// file runs none of them under a space with the other.  So with two zones whose ceilings are their
+// roofs ("Roof, no Cavity") and whose roofs run otherwise: no roof space is shared, the card file runs
+// each zone's own roof, and the editors that hand a roof on to every zone listed would put one's over
+// the other.  After HoldFoundersRoofSpaceValues no roof space the card file runs loses a zone by it.
+void SeparateOtherRoofs(HouseModel& model);
 
 // What stands above a zone's ceiling and the slope (degrees) its ceiling is simulated at: its own, or
 // the roof's where the roof is the ceiling.

@@ -627,11 +627,13 @@ void readInto(ValueLineReader& in, HouseModel& m) {
     // every route keeps its zones alike.  A file whose zones over or under one space disagree is read as
     // its founding zone says: the space every earlier run simulated was that zone's, and each zone of
     // the space now holds it too.  Zones its lists group that stand on or under different things share
-    // no space, and are read apart, as every earlier run simulated them.
+    // no space, and are read apart, as every earlier run simulated them; so are zones that share no
+    // space (very open floors, ceilings that are their roofs) and run another insulation or roof each,
+    // which the editors would otherwise hand from one to the other.
     HoldFoundersUnderFloorValues(m);
     SeparateOtherFloors(m);
     HoldFoundersRoofSpaceValues(m);
-    SeparateOtherKinds(m);
+    SeparateOtherRoofs(m);
     TakeStairwellSizes(m);
     // A wall's or roof's absorptance is that of its colour, an opening's area that of its size.
     TakeDerivedValues(m);

@@ -126,9 +126,18 @@ void SeparateOtherFloors(HouseModel& model) {
         return isSuspended(model, zone) && FloorStandsOnFloorSpace(model, zone) ? Under::Space
                                                                                 : Under::Neither;
     };
+    // Floors that share nothing run their insulation and added R each on its own card.
+    const auto sameOwnRun = [&model](int a, int b) {
+        const TExtFloorRec& x = model.ZoneExtFloors(a);
+        const TExtFloorRec& y = model.ZoneExtFloors(b);
+        return x.Insulation == y.Insulation && x.AddedR == y.AddedR;
+    };
     SeparateUnalike(
         model, [&model](int zone) -> SharedZoneList& { return model.ZoneExtFloors(zone).SharedZones; },
-        [&under](int a, int b) { return under(a) == under(b); });
+        [&under, &sameOwnRun](int a, int b) {
+            const Under kind = under(a);
+            return kind == under(b) && (kind != Under::Neither || sameOwnRun(a, b));
+        });
 }
 
 std::vector<std::string> FloorChangeLines(const HouseModel& model, const UnderFloorsBefore& before,

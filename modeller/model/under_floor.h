@@ -78,6 +78,10 @@ void HoldFoundersUnderFloorValues(HouseModel& model);
 // Takes out of each other's floor lists every two zones of a level whose floors stand on different
 // things: a slab on the ground, an under-floor space, or neither (outside air, a neighbour, a zone
 // below).  The card file runs none of them in a space with the other, and none loses a space by it.
+// So with two floors that stand on neither and run another insulation or added R: they share nothing,
+// and the floor editor, which hands these on to every zone listed, would put one's over the other's.
+// Floors on one slab or over one under-floor space stay listed whatever they run each: the card file
+// runs the ground or the space they share once for them all.
 void SeparateOtherFloors(HouseModel& model);
 
 // One line for every zone that `told` names whose floor differs from `before` in its under-floor values

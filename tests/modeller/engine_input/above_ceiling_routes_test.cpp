@@ -676,6 +676,68 @@ TEST_F(AboveCeilingRoutes, AHouseFileWhoseListsGroupZonesOfOtherKindsIsReadWithT
     }
 }
 
+// Where the ceiling is the roof ("Roof, no Cavity") no roof space is shared: the card runs each zone's
+// own roof, and yet the roof and ceiling editors hand the roof on to every zone their list names.  A
+// house file whose lists group the living room and the first bedroom, both raked under their roofs, is
+// read with them apart where the roofs they run differ, as the card file runs them, so that OK in
+// the living room's editors, nothing changed, leaves the bedroom's roof as it runs.  Where the roofs
+// they run agree (only the shapes differ, which no roof space runs: the ceiling editor hands a roof on
+// without its shape) the house is read as it stands.
+TEST_F(AboveCeilingRoutes, AHouseFileWhoseListsGroupRoofsWithoutARoofSpaceThatDifferIsReadWithThemApart) {
+    constexpr int kMetalDeck = 3, kGable = 2;
+    const struct {
+        const char* name;
+        std::function<void(TRoofRec&)> bedroomsRoof; // as the file holds it
+        bool apart;
+    } cases[] = {
+        {"the bedroom under a metal deck", [](TRoofRec& r) { r.Material = kMetalDeck; }, true},
+        {"the bedroom's roof at 30 degrees", [](TRoofRec& r) { r.Slope = 30.0; }, true},
+        {"the bedroom's roof insulated", [](TRoofRec& r) { r.AddedR = 2.5; }, true},
+        {"the bedroom's roof dark",
+         [](TRoofRec& r) {
+             r.RoofColour = kDarkRoofColour;
+             r.Absorptance = ColourToAbsorptance(kDarkRoofColour);
+         },
+         true},
+        {"the bedroom's roof gabled", [](TRoofRec& r) { r.RoofShape = kGable; }, false},
+    };
+    bool mirrored = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        House grouped(folder_.path(), kSingleLevel, !mirrored);
+        mirrored = true;
+        ASSERT_TRUE(grouped.Edit<CeilingEditor>(1, kRaked));
+        ASSERT_TRUE(grouped.Edit<CeilingEditor>(kBed1, kRaked));
+        ASSERT_TRUE(grouped.Edit<CeilingEditor>(1, Tick({kBed1})));
+        ASSERT_EQ(grouped.model->ZoneCeilings(kBed1).SharedZones(2), kBed1);
+        c.bedroomsRoof(grouped.model->ZoneRoofs(kBed1));
+        WriteLines(folder_ / "grouped.VOR", Lines(houseFileText(*grouped.model)));
+        // The oracle: the same house with each zone listed alone.
+        if (c.apart) {
+            for (const int z : {1, kBed1}) {
+                SharedZoneList alone{};
+                alone(1) = z;
+                grouped.model->ZoneCeilings(z).SharedZones = alone;
+            }
+        }
+        const std::string card = grouped.Card();
+        const std::vector<std::string> file = Lines(houseFileText(*grouped.model));
+
+        for (const auto& [name, ok] : std::vector<std::pair<std::string, std::function<bool(House&)>>>{
+                 {"the roof editor", [](House& h) { return h.Edit<RoofEditor>(1, [](RoofEditor&) {}); }},
+                 {"the ceiling editor",
+                  [](House& h) { return h.Edit<CeilingEditor>(1, [](CeilingEditor&) {}); }},
+             }) {
+            SCOPED_TRACE(name);
+            House read(folder_.path(), folder_ / "grouped.VOR", false);
+            EXPECT_EQ(FirstDifference(read.Card(), card), "");
+            EXPECT_TRUE(ChangedLines(Lines(houseFileText(*read.model)), file).empty()) << "saved";
+            ASSERT_TRUE(ok(read));
+            EXPECT_EQ(FirstDifference(read.Card(), card), "") << "after OK in the living room's editor";
+        }
+    }
+}
+
 // A zone whose ceiling the level above covers wholly lies under no roof space, yet the lists of its
 // level's roof space may hold it, and its roof and ceiling editors hand what they show to every zone of
 // the list.  The sample's bathroom is covered by a room above; the four zones of the ground level share

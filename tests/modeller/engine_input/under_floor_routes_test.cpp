@@ -424,6 +424,82 @@ TEST_F(UnderFloorRoutes, AHouseFileWhoseListsGroupAFloorWithoutASpaceWithTheSpac
     EXPECT_EQ(FirstDifference(read.Card(), card), "") << "after OK in the living room's floor editor";
 }
 
+// A floor's insulation and added R run on its own card, yet the floor editor hands them on to every
+// zone its list names.  A house file whose lists group floors that run them otherwise is read so that
+// OK in the living room's floor editor, nothing changed, leaves every floor as it runs: very open floors
+// share no space and are read apart, as the card file runs them; floors on one slab share the ground
+// under it, and floors over one under-floor space that space, which the card file runs once for the
+// zones listed, so those lists are read as they stand, and OK gives the other floors only what it
+// changed.
+TEST_F(UnderFloorRoutes, AHouseFileWhoseListedFloorsRunOtherwiseKeepsTheirRunThroughAnOK) {
+    constexpr int kPolystyrene = 5; // "Polystyrene Board R1.0 under Slab"
+    constexpr int kBatts = 6;       // "Glasswool Batts R1.5 between Joists"
+    constexpr int kBulk = 2;        // "Bulk Insulation (enter R)", which runs the floor's added R
+    const Space kVeryOpen{kVeryOpenFloor, 0, "300", kNoInsulation};
+    const auto combineVeryOpen = [&kVeryOpen](House& h) {
+        const auto veryOpen = [&kVeryOpen](ExtFloorEditor& e) {
+            kTimberOverOpenSpace(e);
+            Give(kVeryOpen)(e);
+        };
+        ASSERT_TRUE(h.Edit<ExtFloorEditor>(0, veryOpen));
+        for (int z = kLiving; z <= kBed2; ++z) ASSERT_TRUE(h.Edit<ExtFloorEditor>(z, veryOpen)) << z;
+        ASSERT_TRUE(h.Edit<ExtFloorEditor>(kLiving, kCombine));
+    };
+    const auto combineSlabs = [](House& h) { ASSERT_TRUE(h.Edit<ExtFloorEditor>(kLiving, kCombine)); };
+    const auto overOneSpace = [](House& h) { SuspendOverOneSpace(h, 0); };
+    const struct {
+        const char* name;
+        std::function<void(House&)> group;
+        int insulation;                             // every floor's
+        std::function<void(TExtFloorRec&)> bedroom; // as the file holds its floor
+        int spaces;                                 // the under-floor spaces the card runs
+        bool apart;                                 // the bedroom read out of the list
+    } cases[] = {
+        {"very open floors, the bedroom's over batts", combineVeryOpen, kNoInsulation,
+         [](TExtFloorRec& f) { f.Insulation = kBatts; }, 0, true},
+        {"very open floors over bulk insulation, the bedroom's added R 2.5", combineVeryOpen, kBulk,
+         [](TExtFloorRec& f) { f.AddedR = 2.5; }, 0, true},
+        {"very open floors, the bedroom's vent area another", combineVeryOpen, kNoInsulation,
+         [](TExtFloorRec& f) { f.FloorVentArea = 3; }, 0, false},
+        {"slabs on the ground, the bedroom's over polystyrene", combineSlabs, kNoInsulation,
+         [](TExtFloorRec& f) { f.Insulation = kPolystyrene; }, 0, false},
+        {"an open under-floor space over bulk insulation, the bedroom's added R 2.5", overOneSpace, kBulk,
+         [](TExtFloorRec& f) { f.AddedR = 2.5; }, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto grouped = Sample();
+        c.group(*grouped);
+        ASSERT_FALSE(HasFatalFailure());
+        for (int z = kLiving; z <= kBed2; ++z)
+            ASSERT_TRUE(Lists(grouped->model->ZoneExtFloors(kLiving).SharedZones, z)) << z;
+        for (int z = kLiving; z <= kBed2; ++z) grouped->model->ZoneExtFloors(z).Insulation = c.insulation;
+        c.bedroom(grouped->model->ZoneExtFloors(kBed1));
+        WriteLines(folder_ / "grouped.VOR", Lines(houseFileText(*grouped->model)));
+        // The oracle: the same house, with the bedroom's floor listed alone where it is read apart.
+        if (c.apart) {
+            for (int z = kLiving; z <= kBed2; ++z) {
+                SharedZoneList& list = grouped->model->ZoneExtFloors(z).SharedZones;
+                SharedZoneList kept{};
+                int count = 0;
+                for (int slot = 1; slot <= kSharedZoneSlots; ++slot)
+                    if (list(slot) != 0 && (z == kBed1) == (list(slot) == kBed1)) kept(++count) = list(slot);
+                list = kept;
+            }
+        }
+        const std::string card = grouped->Card();
+        ASSERT_EQ(FloorSpacesRun(card), c.spaces);
+        const std::vector<std::string> file = Lines(houseFileText(*grouped->model));
+
+        House read(folder_.path(), folder_ / "grouped.VOR", false);
+        EXPECT_EQ(FirstDifference(read.Card(), card), "");
+        EXPECT_TRUE(ChangedLines(Lines(houseFileText(*read.model)), file).empty()) << "saved";
+        ASSERT_TRUE(read.Edit<ExtFloorEditor>(kLiving, [](ExtFloorEditor&) {}));
+        EXPECT_EQ(FirstDifference(read.Card(), card), "") << "after OK in the living room's floor editor";
+        EXPECT_TRUE(ChangedLines(Lines(houseFileText(*read.model)), file).empty()) << "saved after OK";
+    }
+}
+
 // "Change All" of the floors having default values names, before anything changes, the zones whose
 // floors do not have them (the tiled one) but change with their space; No leaves the house as it was,
 // Yes gives the whole space the enclosed space and the tiled floor keeps its tiles.  Where every floor
