@@ -1,5 +1,7 @@
 #include "fixed_width.h"
 
+#include "rounding.h"
+
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -496,6 +498,26 @@ bool appendFixed(std::string& out, double value, int width, int decimals, Overfl
         }
     }
     return appendPaddedFrom(out, buffer, begin, end, width, overflow);
+}
+
+bool appendFittedReal(std::string& out, double value, int width, int decimals) {
+    constexpr double kLargestWholeNumber = 1e15; // a whole number beyond it is not converted to an integer
+    if (!std::isfinite(value)) return false;
+    // A real with no decimals is written as a whole number without a point.
+    if (decimals == 0 && std::fabs(value) < kLargestWholeNumber)
+        return appendInteger(out, common::roundHalfEvenToInt(value), width, Overflow::Refuse);
+    for (int d = decimals; d >= 0; --d)
+        if (appendFixed(out, value, width, d, Overflow::Refuse)) return true;
+    return std::fabs(value) < kLargestWholeNumber &&
+           appendInteger(out, common::roundHalfEvenToInt(value), width, Overflow::Refuse);
+}
+
+double fittedRealValue(double value, int width, int decimals) {
+    std::string field;
+    double read = 0.0;
+    if (!appendFittedReal(field, value, width, decimals) || !readReal(field, 0, read))
+        return std::numeric_limits<double>::quiet_NaN();
+    return read;
 }
 
 bool appendExponent(std::string& out, double value, int width, int decimals, Overflow overflow) {

@@ -105,6 +105,17 @@ bool appendFixed(std::string& out, double value, int width, int decimals, Overfl
 bool appendExponent(std::string& out, double value, int width, int decimals, Overflow overflow);
 void appendBlanks(std::string& out, int count);
 
+// Appends a real of the card file: right-aligned in `width` characters with `decimals` places, or
+// with as many fewer as the value needs to fit, down to a whole number without its point (halves to
+// even throughout).  A reader takes a written point as it stands, so the value comes back within half
+// a unit of the last place written.  Returns false, `out` unchanged, when even the whole number does
+// not fit or the value is not finite.
+bool appendFittedReal(std::string& out, double value, int width, int decimals);
+// The value a reader with no implied decimals takes back from the field appendFittedReal writes for
+// `value`: what a program reading the card file runs of a real written to it.  NaN when the value does
+// not fit its field.
+double fittedRealValue(double value, int width, int decimals);
+
 enum class Align { Left, Right };
 // Aw.  A shorter text is padded with blanks (after it when aligned left, before it when right); a
 // longer one is refused or, under Overflow::Asterisks, cut to its first `width` characters as

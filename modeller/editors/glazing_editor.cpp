@@ -203,8 +203,8 @@ void GlazingEditor::DisplayData() {
     if (buffers_.WindowProductIndex < 1 || buffers_.WindowProductIndex > kMaxWindowProducts)
         buffers_.WindowProductIndex = 1;
     const CustWinType& p = model_.WindowProducts(buffers_.WindowProductIndex);
-    // The area the window will keep, rounded as the cards and reports that take it round it.
-    const double area = OpeningAreaOfMillimetres(buffers_.EditWinWidth, buffers_.EditWinHeight); // m2
+    // The area the window will keep and run: its height and width as its card carries them.
+    const double area = WindowAreaOfMillimetres(buffers_.EditWinWidth, buffers_.EditWinHeight); // m2
     AreaLabel = FixedText(area, 2) + " m²";
     BrandEB = p.Manufacturer;
     GlassEB = GlassDescription(p);
@@ -567,7 +567,7 @@ bool GlazingEditor::StoreValues() {
     w.ProductCode = buffers_.CurrentWindowCode;
     w.Height = buffers_.EditWinHeight / 1000.0;
     w.Width = buffers_.EditWinWidth / 1000.0;
-    w.ElementArea = OpeningArea(w.Width, w.Height);
+    w.ElementArea = WindowArea(w.Width, w.Height);
     w.Offset = buffers_.EditWinOffset / 1000.0;
     w.SecondEaves = buffers_.EditWin2ndEaves / 1000.0;
     w.HeadHeight = buffers_.EditWinHeadHeight / 1000.0;

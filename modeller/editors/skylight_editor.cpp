@@ -553,10 +553,9 @@ double SkylightEditor::OtherSkylightsArea() const {
 
 std::string SkylightEditor::NewSkylightRefusal() const {
     const TSkylightRec added = DefaultSkylight(model_.LevelDefaults(model_.CurrentLevel));
-    std::string refusal =
-        added.Clerestory
-            ? NoRoofRefusal()
-            : CeilingRefusal(CeilingSkylightsArea(model_, Zone()) + added.Width * added.Height / 1.0e6);
+    std::string refusal = added.Clerestory
+                              ? NoRoofRefusal()
+                              : CeilingRefusal(CeilingSkylightsArea(model_, Zone()) + SkylightArea(added));
     if (!refusal.empty()) return refusal;
     return JudgedRefusal(added, model_.Zones(Zone()).SkylightCount + 1);
 }
@@ -597,7 +596,8 @@ std::string SkylightEditor::SizeRefusal(double width, double height) const {
     }
     if (!judged) return {};
     std::string refusal =
-        RoofWindowCB ? NoRoofRefusal() : CeilingRefusal(OtherSkylightsArea() + width * height / 1.0e6);
+        RoofWindowCB ? NoRoofRefusal()
+                     : CeilingRefusal(OtherSkylightsArea() + SkylightAreaOfMillimetres(width, height));
     if (!refusal.empty()) return refusal;
     TSkylightRec shown = ShownRecord();
     shown.Width = width;
@@ -787,7 +787,8 @@ void SkylightEditor::DisplaySkylightData() {
     if (!furnishingstable.Active()) return;
     if (buffers_.SkylightProductIndex == 0) buffers_.SkylightProductIndex = 1;
     const CustSkyType& p = model_.SkylightProducts(buffers_.SkylightProductIndex);
-    buffers_.SkylightArea = buffers_.EditSkyWidth * buffers_.EditSkyHeight / 1.0e6;
+    // The area the skylight runs, as its card carries it.
+    buffers_.SkylightArea = SkylightAreaOfMillimetres(buffers_.EditSkyWidth, buffers_.EditSkyHeight);
     Figures = SkylightProductFigures(p, buffers_.SkylightArea, furnishingstable.Float("AddR"));
     WholeWindowU = Figures.WholeWindowU;
 }
@@ -796,8 +797,9 @@ void SkylightEditor::DisplayWindowData() {
     if (!furnishingstable.Active() || !styletable.Active()) return;
     if (WindowProductIndex == 0) WindowProductIndex = 1;
     const CustWinType& p = model_.WindowProducts(WindowProductIndex);
-    const double wallArea = EditClereWallHeight * EditClereWallWidth / 1.0e6;         // m2
-    const double windowArea = buffers_.EditSkyWidth * buffers_.EditSkyHeight / 1.0e6; // m2
+    const double wallArea = EditClereWallHeight * EditClereWallWidth / 1.0e6; // m2
+    // The area the window runs: its height and width as its card carries them.
+    const double windowArea = WindowAreaOfMillimetres(buffers_.EditSkyWidth, buffers_.EditSkyHeight); // m2
     Figures = ClerestoryWindowFigures(p, wallArea, windowArea, furnishingstable.Float("AddR"),
                                       styletable.Float("Opening"));
     WholeWindowU = Figures.WholeWindowU;
@@ -834,7 +836,7 @@ void SkylightEditor::DrawArea() {
         DisplaySkylightData();
     } else {
         const double wallArea = EditClereWallHeight * EditClereWallWidth / 1.0e6; // m2
-        buffers_.SkylightArea = buffers_.EditSkyWidth * buffers_.EditSkyHeight / 1.0e6;
+        buffers_.SkylightArea = WindowAreaOfMillimetres(buffers_.EditSkyWidth, buffers_.EditSkyHeight);
         Figures.GrossWallAreaLabel = GrossWallAreaText(wallArea);
         Figures.NettWallAreaLabel = NetWallAreaText(wallArea, buffers_.SkylightArea);
         DrawWall(PaintBox1, s, EditClereWallWidth, EditClereWallHeight);
@@ -853,11 +855,12 @@ void SkylightEditor::DisplayTotalArea() {
         for (int i = 1; i <= model_.Zones(z).SkylightCount; ++i) {
             if (i == CurrentSkylight) continue;
             const TSkylightRec& sky = model_.ZoneSkylights(z, i);
-            total += sky.Width * sky.Height / 1.0e6;
+            total += SkylightArea(sky);
         }
     }
     if (CurrentSkylight != 0 || DefaultsMode())
-        total += buffers_.EditSkyWidth * buffers_.EditSkyHeight / 1.0e6;
+        total += RoofWindowCB ? WindowAreaOfMillimetres(buffers_.EditSkyWidth, buffers_.EditSkyHeight)
+                              : SkylightAreaOfMillimetres(buffers_.EditSkyWidth, buffers_.EditSkyHeight);
     TotalAreaLabel = TotalAreaText(total);
 }
 

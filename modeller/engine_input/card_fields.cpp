@@ -1,40 +1,23 @@
 #include "modeller/engine_input/card_fields.h"
 
 #include "common/fixed_width.h"
-#include "common/rounding.h"
 
 #include <charconv>
 #include <cmath>
 
 namespace pelmora {
 
-namespace {
-
-constexpr double kLargestWholeNumber = 1e15; // a whole number beyond it is not converted to an integer
-
-} // namespace
-
 CardText& CardText::real(double value, int width, int decimals, std::string_view quantity) {
     if (!std::isfinite(value)) {
         throw ScratchError(
             element_ + ": a value that is not a finite number cannot be written to the engine input file");
     }
-    // A real with no decimals is written as a whole number without a point.
-    if (decimals == 0 && std::fabs(value) < kLargestWholeNumber) {
-        if (fw::appendInteger(text_, common::roundHalfEvenToInt(value), width, fw::Overflow::Refuse))
-            return *this;
-        overflow(ShortestDecimal(value), width, quantity);
-    }
     // A value too wide for its decimals is written with fewer, down to a whole number without its point:
     // the engine takes a written point as it stands, and reads every real of the card file but the site
-    // card's (whose values always fit) with no implied decimals.  The value so comes back within half a
-    // unit of the last place written.
-    for (int d = decimals; d >= 0; --d)
-        if (fw::appendFixed(text_, value, width, d, fw::Overflow::Refuse)) return *this;
-    if (std::fabs(value) < kLargestWholeNumber &&
-        fw::appendInteger(text_, common::roundHalfEvenToInt(value), width, fw::Overflow::Refuse))
-        return *this;
-    overflow(ShortestDecimal(value), width, quantity);
+    // card's (whose values always fit) with no implied decimals.
+    if (!fw::appendFittedReal(text_, value, width, decimals))
+        overflow(ShortestDecimal(value), width, quantity);
+    return *this;
 }
 
 CardText& CardText::integer(long long value, int width) {

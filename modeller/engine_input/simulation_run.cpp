@@ -237,7 +237,7 @@ template <class Fits> int skylightNoLongerFitting(const HouseModel& model, int z
     int k = 1;
     for (; k < model.Zones(z).SkylightCount; ++k) {
         const TSkylightRec& skylight = model.ZoneSkylights(z, k);
-        if (!skylight.Clerestory) covered += skylight.Width * skylight.Height / 1.0e6;
+        if (!skylight.Clerestory) covered += SkylightArea(skylight);
         if (!fits(covered)) break;
     }
     return k;

@@ -119,7 +119,10 @@ void WriteWindowCards(ZoneWriterRun& run, int z) {
             const std::string curtainName = furnishing.FieldAsString("Material Description");
             const double eave = win.SecondEaves != 0.0 ? win.SecondEaves : win.EavesDepth;
             ZoneCard card(z, section, element);
-            card.R(win.Height, 6, 2).R(win.Width, 6, 2).R(win.Azimuth, 6, 0);
+            // The height and width the engine multiplies into the window's area, which the window keeps.
+            card.R(win.Height, kOpeningFieldWidth, kOpeningFieldDecimals)
+                .R(win.Width, kOpeningFieldWidth, kOpeningFieldDecimals)
+                .R(win.Azimuth, 6, 0);
             card.I(run.sections.HorizontalScheme(HorizontalKey(eave, win.Offset,
                                                                scheduled ? kScheduledPergola : kNoPergola,
                                                                &win.MonthlyShading, element)),
@@ -144,7 +147,9 @@ void WriteWindowCards(ZoneWriterRun& run, int z) {
         SeekElementRecord(skyFurnishing, sky.Furnishing, element);
         const std::string curtainName = skyFurnishing.FieldAsString("Material Description");
         ZoneCard card(z, section, element);
-        card.R(sky.Height / 1000.0, 6, 2).R(sky.Width / 1000.0, 6, 2).R(sky.SkyAzimuth, 6, 0);
+        card.R(sky.Height / 1000.0, kOpeningFieldWidth, kOpeningFieldDecimals)
+            .R(sky.Width / 1000.0, kOpeningFieldWidth, kOpeningFieldDecimals)
+            .R(sky.SkyAzimuth, 6, 0);
         card.I(run.sections.HorizontalScheme(
                    OnesKey(sky.ClereEavesWidth / 1000.0, sky.ClereEavesOffset / 1000.0, element)),
                6);
@@ -164,7 +169,9 @@ void WriteSkylightCards(ZoneWriterRun& run, int z) {
         const std::string element = "skylight " + std::to_string(s) + " of " + Label(model, z);
         SetSkylightAzimuth(run.scratch, z, s);
         const int section = run.sections.SkylightSection(z, s);
-        const std::string area = RealField(sky.Width * sky.Height / 1.0e6, 6, 2, element);
+        // The area the engine runs, which SkylightAreaOfMillimetres reads back.
+        const std::string area =
+            RealField(sky.Width * sky.Height / 1.0e6, kOpeningFieldWidth, kOpeningFieldDecimals, element);
         run.Card(ZoneCard(z, section, element)
                      .Text(area)
                      .R(sky.SkyAzimuth, 6, 0)

@@ -79,9 +79,26 @@ struct TWindowRec {
     bool operator==(const TWindowRec&) const = default;
 };
 
-// The area (m2) of a window or door `width` by `height` metres: the ElementArea every route keeps
-// beside the size, which the card runs and every display shows.  An editor that holds the size in
-// millimetres takes the metres it stores (OpeningAreaOfMillimetres), so that what it shows rounds as
+// The card carries the height and width of a window (m) and the area of a skylight (m2) in fields of
+// 6 characters with 2 decimals, and the engine runs what it reads back from them.
+inline constexpr int kOpeningFieldWidth = 6;
+inline constexpr int kOpeningFieldDecimals = 2;
+
+// The area (m2) of a window `width` by `height` metres: the product of its height and width as its card
+// carries them, which the engine runs.  It is the ElementArea every route keeps beside the size, every
+// display shows and its wall's net area leaves out: a window of 1205 x 1205 mm runs 1.21 x 1.21 m, so
+// 1.4641 m2 (not 1.452025), and one on the 10 mm grid its width times its height.  An editor that holds
+// the size in millimetres takes the metres it stores (WindowAreaOfMillimetres).
+double WindowArea(double width, double height);
+double WindowAreaOfMillimetres(double widthMm, double heightMm);
+
+// The area (m2) of a roof skylight `widthMm` by `heightMm`: its width times its height as its card's
+// area field carries it to the engine.
+double SkylightAreaOfMillimetres(double widthMm, double heightMm);
+
+// The area (m2) of a door `width` by `height` metres: the ElementArea every route keeps beside the
+// size.  The door's card carries it in a field of its own, rounded there; an editor that holds the size
+// in millimetres takes the metres it stores (OpeningAreaOfMillimetres), so that what it shows rounds as
 // the card does: 750 x 2100 mm is 1.575 m2, held a hair above as the product of 0.75 and 2.1, and
 // both show 1.58.
 inline double OpeningArea(double width, double height) {

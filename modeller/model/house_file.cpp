@@ -530,10 +530,12 @@ void setClimateZone(ValueLineReader& in, HouseModel& m) {
 }
 
 // The values a house file keeps beside the ones they follow from are worked out again from them, as
-// every route sets them: each wall and roof the solar absorptance of its colour, each window and door
-// the area of its width and height.  A file edited by hand whose two disagree is read as the one its
-// editor shows says, and a house runs alike before it is saved and after it is opened again (the file
-// keeps 15 digits, and an area such as 2.10 x 0.75 m kept so would round the other way on the card).
+// every route sets them: each wall and roof the solar absorptance of its colour, each window the area
+// its card runs of its height and width, each door the area of its width and height.  A file edited by
+// hand (or written by a build that kept a window's area unrounded) whose two disagree is read as the
+// one its editor shows says, and a house runs alike before it is saved and after it is opened again
+// (the file keeps 15 digits, and an area such as 2.10 x 0.75 m kept so would round the other way on
+// the card).
 void TakeDerivedValues(HouseModel& m) {
     const auto follow = [](double& stored, double derived) { stored = derived; };
     for (int z = 1; z <= m.ZoneCount; ++z) {
@@ -542,7 +544,7 @@ void TakeDerivedValues(HouseModel& m) {
             follow(wall.Absorptance, ColourToAbsorptance(wall.Colour));
             for (int i = 1; i <= wall.WindowCount; ++i) {
                 TWindowRec& window = m.WallWindows(z, w, i);
-                follow(window.ElementArea, OpeningArea(window.Width, window.Height));
+                follow(window.ElementArea, WindowArea(window.Width, window.Height));
             }
             for (int i = 1; i <= wall.DoorCount; ++i) {
                 TDoorRec& door = m.WallDoors(z, w, i);

@@ -194,7 +194,7 @@ TWindowRec DefaultWindow(const HouseModel& model, int level) {
     TWindowRec window;
     window.Width = d.DefWinWidth / 1000.0;
     window.Height = d.DefWinHeight / 1000.0;
-    window.ElementArea = OpeningArea(window.Width, window.Height);
+    window.ElementArea = WindowArea(window.Width, window.Height);
     window.HeadHeight = d.DefWinHeadHeight / 1000.0;
     window.Offset = d.DefWinOffset / 1000.0;
     window.SecondEaves = d.DefWin2ndEaves / 1000.0;

@@ -61,11 +61,16 @@ double BetweenLevelsAreaNow(const HouseModel& model, int upper, int lower) {
     return BetweenLevelsLessVoids(model, upper, lower, StairwellArea(model, upper, lower));
 }
 
+double SkylightArea(const TSkylightRec& skylight) {
+    if (skylight.Clerestory) return ClerestoryWindowArea(skylight);
+    return SkylightAreaOfMillimetres(skylight.Width, skylight.Height);
+}
+
 double CeilingSkylightsArea(const HouseModel& model, int zone, int except) {
     double area = 0.0; // m2
     for (int k = 1; k <= model.Zones(zone).SkylightCount; ++k) {
         const TSkylightRec& skylight = model.ZoneSkylights(zone, k);
-        if (k != except && !skylight.Clerestory) area += skylight.Width * skylight.Height / 1.0e6;
+        if (k != except && !skylight.Clerestory) area += SkylightArea(skylight);
     }
     return area;
 }
@@ -128,7 +133,7 @@ double PartitionWallArea(const HouseModel& model, int zone, int wall, double hei
 }
 
 double ClerestoryWindowArea(const TSkylightRec& s) {
-    return s.Width * s.Height / 1.0e6;
+    return WindowAreaOfMillimetres(s.Width, s.Height);
 }
 
 double ClerestoryWallArea(const TSkylightRec& s) {

@@ -43,9 +43,13 @@ inline double CeilingUnderZoneArea(const HouseModel& model, int lower, int upper
     return BetweenLevelsArea(model, upper, lower);
 }
 
+// The area (m2) a skylight runs: a roof skylight's as its card's area field carries it, a clerestory
+// window's its ClerestoryWindowArea.
+double SkylightArea(const TSkylightRec& skylight);
+
 // The plan area (m2) of the zone's skylights that open through its ceiling (a clerestory window stands
-// in a wall of its own), leaving out skylight `except` (0: none).  They take at most the zone's
-// ceiling, its floor area in plan.
+// in a wall of its own), each the area it runs, leaving out skylight `except` (0: none).  They take at
+// most the zone's ceiling, its floor area in plan.
 double CeilingSkylightsArea(const HouseModel& model, int zone, int except = 0);
 
 // The net area (m2) of wall w of the zone that faces outside, earth or a neighbour: its length by its
@@ -67,7 +71,8 @@ double PartitionWallArea(const HouseModel& model, int zone, int wall, double hei
 // The first wall of zone `other` that adjoins `zone` and is `length` m long, where a run mirrors the
 // doors of a wall of `zone` that long; -1 when none is.
 int MatchingPartitionWall(const HouseModel& model, int other, int zone, double length);
-// A clerestory window (m2), the gross area of the wall it stands in, and that wall less the window.
+// A clerestory window (m2), the area it runs (WindowArea of its height and width), the gross area of
+// the wall it stands in, and that wall less the window.
 double ClerestoryWindowArea(const TSkylightRec& skylight);
 double ClerestoryWallArea(const TSkylightRec& skylight);
 inline double ClerestoryNetWallArea(const TSkylightRec& skylight) {

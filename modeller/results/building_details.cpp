@@ -297,7 +297,7 @@ void BuildingDetails::windowTally(ReportDocument& document) {
             if (wall.AdjZone != 0) continue;
             for (int k = 1; k <= wall.WindowCount; ++k) {
                 const TWindowRec& window = model_.WallWindows(z, w, k);
-                addWindow(window.ProductCode, window.Width * window.Height);
+                addWindow(window.ProductCode, window.ElementArea);
             }
         }
         for (int n = 1; n <= model_.Zones(z).SkylightCount; ++n) {
@@ -498,11 +498,10 @@ void BuildingDetails::ZoneSection(ReportDocument& document, const ReportSwitches
                     frameText.clear();
                 }
             }
-            document.add(5, "Skylight   " + IntText(n) + " " +
-                                RealField(sky.Width * sky.Height / 1.0e6, 8, 2) + slopeField(slope, 8) +
-                                RealField(azimuth, 8, 0) + RealField(sky.Height / 1000.0, 8, 2) +
-                                RealField(sky.Width / 1000.0, 8, 2) + "    " + name + "   " + type + "   " +
-                                frameText);
+            document.add(5, "Skylight   " + IntText(n) + " " + RealField(SkylightArea(sky), 8, 2) +
+                                slopeField(slope, 8) + RealField(azimuth, 8, 0) +
+                                RealField(sky.Height / 1000.0, 8, 2) + RealField(sky.Width / 1000.0, 8, 2) +
+                                "    " + name + "   " + type + "   " + frameText);
         }
     }
 

@@ -323,6 +323,40 @@ TEST(FixedWidthWrite, WrittenValuesReadBack) {
     }
 }
 
+// A card file's real is what its reader takes back from the field written: the value with the
+// decimals asked for where it fits, with fewer where it needs the room (read as written, never with
+// implied decimals), and nothing where not even the whole number fits.
+TEST(FixedWidthWrite, AFittedRealIsTheValueItsFieldIsReadBackAs) {
+    const struct {
+        double value;
+        int width, decimals;
+        const char* field;
+        double read; // NaN: refused
+    } cases[] = {
+        {1.205, 6, 2, "  1.21", 1.21},        // 1.205 is held a hair above, so it rounds up
+        {0.75 * 2.1, 6, 2, "  1.58", 1.58},   // so is this product, 1.575 written
+        {1.575, 6, 2, "  1.57", 1.57},        // where the number 1.575 is held a hair below
+        {0.125, 6, 2, "  0.12", 0.12},        // an exact half goes to even
+        {1234.567, 6, 2, "1234.6", 1234.6},   // one decimal less to fit
+        {123456.7, 6, 2, "123457", 123457.0}, // a whole number without its point, not 1234.57
+        {-2.5, 6, 0, "    -2", -2.0},         // no decimals: a whole number, halves to even
+        {1.0e7, 6, 2, "", std::nan("")},      // too wide
+        {std::nan(""), 6, 2, "", std::nan("")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::string out = "ab";
+        EXPECT_EQ(fw::appendFittedReal(out, c.value, c.width, c.decimals), std::string(c.field) != "");
+        EXPECT_EQ(out, "ab" + std::string(c.field));
+        const double read = fw::fittedRealValue(c.value, c.width, c.decimals);
+        if (std::isnan(c.read)) {
+            EXPECT_TRUE(std::isnan(read));
+        } else {
+            EXPECT_EQ(read, c.read);
+        }
+    }
+}
+
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(common::roundHalfEven(2.5), 2.0);
     EXPECT_EQ(common::roundHalfEven(3.5), 4.0);

@@ -441,6 +441,62 @@ TEST_F(SkylightEditorTest, EveryClerestoryFigureFollowsAPresetSize) {
     EXPECT_EQ(e.TotalAreaLabel, "1.08 m²");
 }
 
+// A skylight or clerestory window of any size shows the area it runs and the figures of that area: a
+// clerestory window its height and width as its card carries them (1205 x 1205 mm runs 1.21 x 1.21 =
+// 1.4641 m2), a skylight its area as its card carries it (1.452025 m2 runs 1.45).  The clerestory
+// window has the test's product with heavy drapes, Rt = 1 / 4.8 + 0.15 = 0.3583, in a wall of 3 m x 2 m;
+// the skylight GEN-04-001a, U 5.1584.
+TEST_F(SkylightEditorTest, ASizeOffTheGridShowsTheAreaItRuns) {
+    const struct {
+        bool clerestory;
+        const char* height;
+        const char* width;
+        const char* area;
+        const char* ua;
+        const char* netWall; // the clerestory window's wall less the window
+        const char* total;   // the zone's skylights
+    } cases[] = {
+        // 1.4641 / 0.3583 = 4.086; 6 - 1.4641 = 4.5359.
+        {true, "1205", "1205", "Window A      1.46 m²", "UA                 4.09", "Net Wall A    4.54 m²",
+         "1.46 m²"},
+        // 1.21 x 1.20 = 1.452: 1.452 / 0.3583 = 4.052; 6 - 1.452 = 4.548.
+        {true, "1206", "1204", "Window A      1.45 m²", "UA                 4.05", "Net Wall A    4.55 m²",
+         "1.45 m²"},
+        // 2.16 / 0.3583 = 6.028.
+        {true, "1800", "1200", "Window A      2.16 m²", "UA                 6.03", "Net Wall A    3.84 m²",
+         "2.16 m²"},
+        // 5.1584 x 1.45 = 7.480 (its size alone gave 7.490).
+        {false, "1205", "1205", "     Area  1.45 m²", "UA                 7.48", "", "1.45 m²"},
+        // 5.1584 x 2.16 = 11.142.
+        {false, "1800", "1200", "     Area  2.16 m²", "UA                 11.14", "", "2.16 m²"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.height) + " x " + c.width + (c.clerestory ? " clerestory" : " skylight"));
+        model().Zones(zone_).SkylightCount = 0;
+        AddSkylight(600.0, 600.0);
+        TSkylightRec& s = model().ZoneSkylights(zone_, 1);
+        s.Clerestory = c.clerestory;
+        s.ClereWallWidth = 3000.0;
+        s.ClereWallHeight = 2000.0;
+        s.Glass = 4;      // with frame row 1: the generic window of the test's product
+        s.Style = 3;      // casement, 90 % openable
+        s.Furnishing = 4; // heavy drapes, added R 0.15
+        s.WindowCode = kTestWindowCode;
+        Open();
+        SkylightEditor& e = *editor_;
+        e.HEdit.SetText(c.height);
+        e.WEdit.SetText(c.width);
+        EXPECT_TRUE(messages_.informations().empty());
+        EXPECT_EQ(e.Figures.AreaLabel, c.area);
+        EXPECT_EQ(e.Figures.UALabel, c.ua);
+        if (c.clerestory) {
+            EXPECT_EQ(e.Figures.NettWallAreaLabel, c.netWall);
+        }
+        EXPECT_EQ(e.TotalAreaLabel, c.total);
+        Ok();
+    }
+}
+
 TEST_F(SkylightEditorTest, AClerestoryWindowIsNeverLargerThanItsWall) {
     const QString tooHigh = "Window height can not be greater than wall height.";
     const QString tooWide = "Window width can not be greater than wall width.";

@@ -4,13 +4,17 @@
 
 #include "modeller/editors/door_editor.h"
 #include "modeller/editors/ext_wall_editor.h"
+#include "modeller/editors/glazing_editor.h"
 #include "modeller/editors/roof_editor.h"
 #include "modeller/model/house_file.h"
+#include "modeller/model/level_defaults.h"
 
 #include "house_routes_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -119,6 +123,115 @@ TEST(DerivedValues, AnOpeningsAreaIsItsSizeOnEveryRouteAHouseFileAmongThem) {
         House read(folder.path(), folder / "disagreeing.VOR", false);
         EXPECT_EQ(FirstDifference(read.Card(), opened), "") << "line " << line + 1;
         EXPECT_TRUE(ChangedLines(Lines(houseFileText(*read.model)), lines).empty()) << "line " << line + 1;
+    }
+}
+
+// The one surface card of zone `zone` with a card number in first..last whose azimuth field (the third
+// for a window, the fourth for a wall) reads `azimuth`; its fields of 6 characters after the card number.
+std::vector<std::string> SurfaceCard(const std::string& card, int zone, int first, int last, int azimuthField,
+                                     const std::string& azimuth) {
+    // A field of three columns as an integer; -1 when it holds none (the zone card's blank number).
+    const auto integer = [](const std::string& text) {
+        const std::size_t digit = text.find_first_not_of(' ');
+        return digit == std::string::npos ? -1 : std::atoi(text.c_str() + digit);
+    };
+    std::vector<std::vector<std::string>> found;
+    for (const std::string& line : Lines(card)) {
+        if (line.size() < 8 || line.substr(0, 2) != " 3" || integer(line.substr(2, 3)) != zone) continue;
+        const int number = integer(line.substr(5, 3));
+        if (number < first || number > last) continue;
+        std::vector<std::string> fields;
+        for (std::size_t at = 8; at < line.size(); at += 6) fields.push_back(line.substr(at, 6));
+        if (static_cast<int>(fields.size()) >= azimuthField && fields[azimuthField - 1] == azimuth)
+            found.push_back(fields);
+    }
+    EXPECT_EQ(found.size(), 1u) << "zone " << zone << ", cards " << first << ".." << last;
+    return found.empty() ? std::vector<std::string>(4) : found[0];
+}
+
+// A window runs the product of its height and width as its card carries them (two decimals of a
+// metre), and that is the area it keeps, its editor shows and its wall's net area leaves out, on every
+// route that sizes it.  The sample's Living has one window in its east wall, 5 m long and 2.4 m high
+// (12.00 m2).  A window 1205 mm wide and high runs 1.21 x 1.21 = 1.4641 m2, so the wall 12 - 1.4641 =
+// 10.5359, carried as 10.54 (its size alone, 1.452025 m2, left 10.55 and a run 0.0141 m2 over the
+// wall); 1204 wide and 1206 high runs 1.20 x 1.21 = 1.452; one on the 10 mm grid runs its size.
+TEST(DerivedValues, AWindowsAreaIsTheAreaItsCardRunsOnEveryRoute) {
+    const struct {
+        double widthMm, heightMm;
+        const char* height;  // the card's height field
+        const char* width;   // the card's width field
+        double area;         // m2, their product
+        const char* shown;   // the editor's area
+        const char* netArea; // the wall card's net area
+    } sizes[] = {
+        {1205.0, 1205.0, "  1.21", "  1.21", 1.21 * 1.21, "1.46 m²", " 10.54"},
+        {1204.0, 1206.0, "  1.21", "  1.20", 1.21 * 1.20, "1.45 m²", " 10.55"},
+        {1200.0, 1800.0, "  1.80", "  1.20", 1.80 * 1.20, "2.16 m²", "  9.84"},
+    };
+    const char* routes[] = {"the window editor", "the window tool with the level's default",
+                            "the window without its dialog", "a house file of an earlier build"};
+    constexpr int kZone = 1, kWall = 1;
+    for (const auto& size : sizes) {
+        for (const std::string route : routes) {
+            SCOPED_TRACE(std::to_string(size.widthMm) + " x " + std::to_string(size.heightMm) + ", " + route);
+            ProgramFolder folder;
+            House h(folder.path(), SingleLevelSample(), true);
+            h.selection.CurrentWall = kWall;
+            h.selection.CurrentWindow = 1;
+            ASSERT_EQ(h.model->Walls(kZone, kWall).WindowCount, 1);
+            TLevelDefaultRec& defaults = h.model->LevelDefaults(1);
+            std::string shown;
+            const auto show = [&](GlazingEditor& e) { shown = e.AreaLabel; };
+            if (route == "the window editor") {
+                ASSERT_TRUE(h.Edit<GlazingEditor>(kZone, [&](GlazingEditor& e) {
+                    e.WEdit.SetText(std::to_string(static_cast<int>(size.widthMm)));
+                    e.HEdit.SetText(std::to_string(static_cast<int>(size.heightMm)));
+                    show(e);
+                }));
+            } else if (route == "the window tool with the level's default") {
+                defaults.DefWinWidth = size.widthMm;
+                defaults.DefWinHeight = size.heightMm;
+                h.context->main.InsertWindowDown = [] { return true; };
+                ASSERT_TRUE(h.Edit<GlazingEditor>(kZone, show));
+            } else if (route == "the window without its dialog") {
+                defaults.DefWinWidth = size.widthMm;
+                defaults.DefWinHeight = size.heightMm;
+                TWindowRec& window = h.model->WallWindows(kZone, kWall, 1);
+                TWindowRec placed = DefaultWindow(*h.model, 1);
+                placed.Position = window.Position;
+                placed.NodePoint = window.NodePoint;
+                window = placed;
+            } else {
+                // An earlier build kept the area of the size typed.
+                TWindowRec& window = h.model->WallWindows(kZone, kWall, 1);
+                window.Width = size.widthMm / 1000.0;
+                window.Height = size.heightMm / 1000.0;
+                window.ElementArea = window.Width * window.Height;
+                WriteLines(folder / "earlier.VOR", Lines(houseFileText(*h.model)));
+                h.model = std::make_unique<HouseModel>();
+                ReadHouseFile(*h.model, folder / "earlier.VOR");
+                h.model->RootDir = folder.path().string();
+                h.cards = std::make_unique<simulation_test::CardFileWriter>(*h.model);
+            }
+            const TWindowRec& window = h.model->WallWindows(kZone, kWall, 1);
+            ASSERT_EQ(window.Width, size.widthMm / 1000.0);
+            ASSERT_EQ(window.Height, size.heightMm / 1000.0);
+            EXPECT_NEAR(window.ElementArea, size.area, 1e-12);
+            if (route.starts_with("the window editor") || route.starts_with("the window tool")) {
+                EXPECT_EQ(shown, size.shown);
+            }
+
+            const std::string card = h.Card();
+            const std::vector<std::string> win = SurfaceCard(card, kZone, 1, 10, 3, "    90");
+            EXPECT_EQ(win[0], size.height);
+            EXPECT_EQ(win[1], size.width);
+            const std::vector<std::string> wall = SurfaceCard(card, kZone, 21, 30, 4, "    90");
+            EXPECT_EQ(wall[0] + wall[1], "  2.40  5.00");
+            EXPECT_EQ(wall[2], size.netArea);
+            // The wall and its window make up the wall's whole area in the run, to the card's rounding.
+            EXPECT_NEAR(std::stod(wall[2]) + std::stod(win[0]) * std::stod(win[1]),
+                        std::stod(wall[0]) * std::stod(wall[1]), 0.005);
+        }
     }
 }
 

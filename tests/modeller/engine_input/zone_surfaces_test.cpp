@@ -324,6 +324,62 @@ TEST_F(ZoneSurfaces, SkylightsAndClerestories) {
     EXPECT_EQ(walls[4].substr(8, 24), "  0.80  2.00  1.00    90");
 }
 
+// A clerestory window runs the product of its height and width as its card carries them, and a
+// skylight the area its card carries; the surface around each is written less that area, so that the
+// two make up the surface in the run.  Hand figures: a clerestory window of 1205 x 1205 mm runs 1.21 x
+// 1.21 = 1.4641 m2 and leaves its 2 m x 1.5 m wall 1.5359 (its size alone, 1.452025 m2, left 1.55 and
+// a run 0.0141 m2 over the wall); a skylight of 310 x 500 mm (0.155 m2) runs 0.15 and leaves the
+// 10 m x 5 m flat ceiling under a roof space 49.85 (its size alone left 49.84).  One on the 10 mm grid
+// runs its size.
+TEST_F(ZoneSurfaces, AnOpeningThroughTheRoofAndTheSurfaceAroundItMakeUpTheSurface) {
+    const struct {
+        const char* what;
+        bool clerestory;
+        double width, height;         // mm
+        double wallWidth, wallHeight; // mm, a clerestory window's wall
+        const char* opening;          // the opening card's size fields
+        int surfaceCard;
+        const char* surface; // the surface card's fields up to its net area
+        double whole;        // m2, the surface with the opening
+    } cases[] = {
+        {"a clerestory window off the grid", true, 1205.0, 1205.0, 2000.0, 1500.0, "  1.21  1.21", 21,
+         "  1.50  2.00  1.54", 3.0},
+        {"a clerestory window on the grid", true, 1200.0, 1800.0, 2000.0, 2000.0, "  1.80  1.20", 21,
+         "  2.00  2.00  1.84", 4.0},
+        {"a skylight off the grid", false, 310.0, 500.0, 0.0, 0.0, "  0.15", 91, " 49.85", 50.0},
+        {"a skylight on the grid", false, 600.0, 1200.0, 0.0, 0.0, "  0.72", 91, " 49.28", 50.0},
+    };
+    const int z = addZone(0, 0, 10, 5);
+    model_->ZoneRoofs(z).Slope = 22.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        model_->Zones(z).SkylightCount = 0;
+        TSkylightRec& sky = model_->ZoneSkylights(z, model_->AddSkylight(z).index);
+        sky = TSkylightRec{};
+        sky.Width = c.width;
+        sky.Height = c.height;
+        sky.Slope = 22.0;
+        sky.Furnishing = 1;
+        sky.Clerestory = c.clerestory;
+        sky.ClereWallWidth = c.wallWidth;
+        sky.ClereWallHeight = c.wallHeight;
+        lines_->clear();
+        WriteZoneData(*run_);
+        const auto openings = cards(z, c.clerestory ? 1 : 11);
+        const auto surfaces = cards(z, c.surfaceCard);
+        ASSERT_EQ(openings.size(), 1u);
+        ASSERT_FALSE(surfaces.empty());
+        const std::string opening = openings[0].substr(8, std::string(c.opening).size());
+        const std::string surface = surfaces.back().substr(8, std::string(c.surface).size());
+        EXPECT_EQ(opening, c.opening);
+        EXPECT_EQ(surface, c.surface);
+        const double runArea =
+            c.clerestory ? number(openings[0], 1) * number(openings[0], 2) : number(openings[0], 1);
+        const double net = c.clerestory ? number(surfaces.back(), 3) : number(surfaces.back(), 1);
+        EXPECT_NEAR(net + runArea, c.whole, 0.005) << "the opening and the surface around it";
+    }
+}
+
 // A skylight or clerestory window stands in its zone's roof: where no roof is over the zone (the
 // level above covers it wholly, or another apartment is above it) the writer refuses the card file,
 // naming the skylight and why, rather than simulate it open to the sky; a zone the level above covers

@@ -416,6 +416,29 @@ TEST_F(BuildingDetailsTest, TheSummaryCountsAClerestoryWindowAndItsWall) {
     EXPECT_THAT(Block(Full(), "External Wall"), Contains("Area 49.1 m²  Weatherboard  None"));
 }
 
+// The report prints the area each window runs, the area it keeps: the bedroom's window of 1195 x
+// 1205 mm runs 1.20 x 1.21 = 1.452 m2 (its size alone is 1.439975), so the Kelwood windows tally 3.0 +
+// 1.452 = 4.452 m2, 4.5 (4.4 by their sizes alone); a clerestory window of 1205 x 1205 mm runs 1.21 x
+// 1.21 = 1.4641 m2, printed 1.46 (1.45 by its size alone).
+TEST_F(BuildingDetailsTest, AWindowIsReportedWithTheAreaItRuns) {
+    TWindowRec& window = model.WallWindows(kBedroom, 2, 1);
+    window.Width = 1.195;
+    window.Height = 1.205;
+    window.ElementArea = 1.20 * 1.21;
+    TSkylightRec& sky = model.ZoneSkylights(kBedroom, 1);
+    sky.Clerestory = true;
+    sky.Width = sky.Height = 1205.0;
+    sky.ClereWallWidth = 2000.0;
+    sky.ClereWallHeight = 1500.0;
+    const ReportDocument report = Full();
+    EXPECT_THAT(Block(report, "Window"),
+                Contains("Area 4.5 m²  KLW-06-101a Kelwood Joinery  Uval 4.20  SHGC 0.58"));
+    const std::vector<std::string> skylights =
+        Block(Report(Only(&ReportSwitches::Skylight)), "Zone 2      Bed 1      Sleeping Area on Level 1");
+    ASSERT_EQ(skylights.size(), 3u);
+    EXPECT_EQ(skylights[2].substr(0, 21), "Skylight   1     1.46");
+}
+
 // A skylight prints the code it is simulated with and the type and frame that code names: a generic
 // code that disagrees with the rows shown (skylight type row 1 in frame row 1 is "GEN-04-006a") is
 // that of the rows, and a library product prints its own name.
