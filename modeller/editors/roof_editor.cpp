@@ -14,6 +14,18 @@ RoofEditor::RoofEditor(EditorContext& context)
     Caption = std::string(roof_text::kDesignCaption);
     RoofVentRG.OnClick([this] { RoofVentRGClick(); });
     RoofShapeRG.OnClick([this] { RoofShapeRGClick(); });
+    // A slope typed or dragged is the roof's.
+    PaintBoxTilt.OnRedraw = [this] {
+        HeldSlope = buffers_.EditSlope;
+        CalcRvalue();
+    };
+}
+
+void RoofEditor::ShowHeldSlope() {
+    const double held = HeldSlope;
+    buffers_.EditSlope = held;
+    PaintBoxTilt.ShowSlope(); // ends with CalcRvalue
+    HeldSlope = held;
 }
 
 std::vector<int> RoofEditor::GroupZones() const {
@@ -53,7 +65,7 @@ void RoofEditor::SetValues() {
         EditRoofShape = d.DefRoofShape;
         RoofVentRG.SetItemIndex(d.DefCeilingRoofSpace);
         TakeColour(d.DefRoofColour);
-        buffers_.EditSlope = d.DefRoofSlope;
+        HeldSlope = d.DefRoofSlope;
     } else {
         const int zone = selection_.CurrentZone;
         // Over a roof space the roof the card file runs, which every zone sharing the space shows.
@@ -70,7 +82,7 @@ void RoofEditor::SetValues() {
         EditRoofShape = r.RoofShape;
         RoofVentRG.SetItemIndex(model_.ZoneCeilings(zone).RoofSpace);
         TakeColour(r.RoofColour);
-        buffers_.EditSlope = r.Slope;
+        HeldSlope = r.Slope;
     }
     ShowBuffers();
 }
@@ -79,7 +91,7 @@ void RoofEditor::ShowBuffers() {
     ShowWhetherRoofActs();
     ShowShape();
     ShowAddedR();
-    PaintBoxTilt.ShowSlope(); // ends with CalcRvalue
+    ShowHeldSlope();
 }
 
 void RoofEditor::ShowShape() {
@@ -182,7 +194,7 @@ void RoofEditor::CalcRvalue() {
 void RoofEditor::RoofVentRGClick() {
     ClosePalette();
     ShowWhetherRoofActs();
-    PaintBoxTilt.ShowSlope(); // ends with CalcRvalue
+    ShowHeldSlope();
 }
 
 void RoofEditor::RoofShapeRGClick() {
@@ -229,7 +241,7 @@ void RoofEditor::ChangeRoofValues(int z) {
     roof.RoofColour = EditRoofColour;
     roof.Absorptance = ColourToAbsorptance(EditRoofColour);
     roof.AddedR = buffers_.EditAddedR;
-    roof.Slope = buffers_.EditSlope;
+    roof.Slope = HeldSlope;
     roof.RoofShape = EditRoofShape;
     model_.ZoneCeilings(z).RoofSpace = RoofVentRG.ItemIndex();
 }
@@ -243,7 +255,7 @@ bool RoofEditor::StoreValues() {
         d.DefRoofGapCode = static_cast<std::int32_t>(insulationtable.Integer("GR"));
         d.DefRoofColour = EditRoofColour;
         d.DefRoofAddedR = buffers_.EditAddedR;
-        d.DefRoofSlope = buffers_.EditSlope;
+        d.DefRoofSlope = HeldSlope;
         d.DefRoofShape = EditRoofShape;
         d.DefCeilingRoofSpace = vent;
         return true;
@@ -258,9 +270,13 @@ bool RoofEditor::StoreValues() {
 }
 
 void RoofEditor::CopyValues() {
-    context_.clipboard.Roof =
-        RoofCopy{materialstable.RecNo(), insulationtable.RecNo(), EditRoofColour, buffers_.EditAddedR,
-                 buffers_.EditSlope,     RoofVentRG.ItemIndex(),  EditRoofShape};
+    context_.clipboard.Roof = RoofCopy{materialstable.RecNo(),
+                                       insulationtable.RecNo(),
+                                       EditRoofColour,
+                                       buffers_.EditAddedR,
+                                       HeldSlope,
+                                       RoofVentRG.ItemIndex(),
+                                       EditRoofShape};
 }
 
 void RoofEditor::PasteValues() {
@@ -271,7 +287,7 @@ void RoofEditor::PasteValues() {
     EditRoofShape = copy.Shape;
     RoofVentRG.SetItemIndex(copy.Ventilation);
     TakeColour(copy.Colour);
-    buffers_.EditSlope = copy.Slope;
+    HeldSlope = copy.Slope;
     ShowBuffers();
 }
 

@@ -17,6 +17,7 @@
 #include "modeller/plan/zone_rules.h"
 
 #include "house_routes_fixture.h"
+#include "tests/support/program_folder_mirror.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,33 @@ std::vector<EditorOK> EveryEditorOK(HouseModel& m) {
     return oks;
 }
 
+// Presses every OK of EveryEditorOK on the house in `file`, read into the program folder at `root`,
+// and expects each to leave its house file and card file as they were, with no box shown.
+void PressEveryOK(const fs::path& root, const fs::path& file) {
+    auto house = std::make_unique<House>(root, file, false);
+    const std::string savedFile = houseFileText(*house->model);
+    const std::string card = house->Card();
+    ASSERT_FALSE(card.empty());
+    const std::vector<EditorOK> oks = EveryEditorOK(*house->model);
+    // Listing the zones' editors, as the zone details do, changes nothing either.
+    ASSERT_EQ(FirstDifference(houseFileText(*house->model), savedFile), "");
+
+    for (const EditorOK& ok : oks) {
+        SCOPED_TRACE(ok.editor + ", zone " + std::to_string(ok.zone) + ", " + ok.element);
+        house->messages.clear();
+        const bool taken = ok.press(*house);
+        EXPECT_TRUE(taken) << "refused: " << testing::PrintToString(Texts(house->messages.informations()));
+        EXPECT_TRUE(house->messages.shown.empty())
+            << "a box was shown: " << house->messages.shown.front().text.toStdString();
+        const std::string fileNow = houseFileText(*house->model);
+        const std::string cardNow = house->Card();
+        EXPECT_EQ(FirstDifference(fileNow, savedFile), "") << "the house file";
+        EXPECT_EQ(FirstDifference(cardNow, card), "") << "the card file";
+        // A change found is not carried into the next editor's check.
+        if (fileNow != savedFile || cardNow != card) house = std::make_unique<House>(root, file, false);
+    }
+}
+
 class EditorOKSweep : public ::testing::Test {
   protected:
     ProgramFolder folder_;
@@ -175,39 +203,75 @@ TEST_F(EditorOKSweep, AnOKWithNothingChangedLeavesEverySampleHouseAsItWas) {
     // The single-level sample and at least one house of more levels.
     ASSERT_NE(std::find(files.begin(), files.end(), SingleLevelSample()), files.end());
     ASSERT_GE(files.size(), 2u);
+    test_support::mirrorProgramFolder(PROGRAM_FOLDER, folder_.path());
 
     bool severalLevels = false;
-    bool mirrored = false; // the test's program folder is laid out once, for the first house
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
-        auto house = std::make_unique<House>(folder_.path(), file, !mirrored);
-        mirrored = true;
-        const std::string savedFile = houseFileText(*house->model);
-        const std::string card = house->Card();
-        ASSERT_FALSE(card.empty());
-        const std::vector<EditorOK> oks = EveryEditorOK(*house->model);
-        severalLevels = severalLevels || HighestLevelInUse(*house->model) > 1;
-        // Listing the zones' editors, as the zone details do, changes nothing either.
-        ASSERT_EQ(FirstDifference(houseFileText(*house->model), savedFile), "");
-
-        for (const EditorOK& ok : oks) {
-            SCOPED_TRACE(ok.editor + ", zone " + std::to_string(ok.zone) + ", " + ok.element);
-            house->messages.clear();
-            const bool taken = ok.press(*house);
-            EXPECT_TRUE(taken) << "refused: "
-                               << testing::PrintToString(Texts(house->messages.informations()));
-            EXPECT_TRUE(house->messages.shown.empty())
-                << "a box was shown: " << house->messages.shown.front().text.toStdString();
-            const std::string fileNow = houseFileText(*house->model);
-            const std::string cardNow = house->Card();
-            EXPECT_EQ(FirstDifference(fileNow, savedFile), "") << "the house file";
-            EXPECT_EQ(FirstDifference(cardNow, card), "") << "the card file";
-            // A change found is not carried into the next editor's check.
-            if (fileNow != savedFile || cardNow != card)
-                house = std::make_unique<House>(folder_.path(), file, false);
-        }
+        HouseModel m;
+        ReadHouseFile(m, file);
+        severalLevels = severalLevels || HighestLevelInUse(m) > 1;
+        PressEveryOK(folder_.path(), file);
     }
     EXPECT_TRUE(severalLevels) << "a sample of more than one level";
+}
+
+// Values a house file can hold that the editors show otherwise (a box shows a slope within its range,
+// an added R in tenths), and elements the samples lack: an OK that changed nothing keeps them.
+TEST_F(EditorOKSweep, AnOKWithNothingChangedKeepsWhatItsBoxesShowOtherwise) {
+    test_support::mirrorProgramFolder(PROGRAM_FOLDER, folder_.path());
+    const struct {
+        const char* name;
+        std::function<void(House&)> change;
+    } cases[] = {
+        {"flat roofs",
+         [](House& h) {
+             for (int z = 1; z <= h.model->ZoneCount; ++z) h.model->ZoneRoofs(z).Slope = 0.0;
+         }},
+        {"roofs of 75 degrees",
+         [](House& h) {
+             for (int z = 1; z <= h.model->ZoneCount; ++z) h.model->ZoneRoofs(z).Slope = 75.0;
+         }},
+        {"added R in hundredths",
+         [](House& h) {
+             HouseModel& m = *h.model;
+             for (int z = 1; z <= m.ZoneCount; ++z) {
+                 for (int w = 0; w < m.Zones(z).NodeCount; ++w) {
+                     m.Walls(z, w).ExtAddedR = 1.25;
+                     m.Walls(z, w).PartAddedR = 1.25;
+                 }
+                 for (int i = 1; i <= m.Zones(z).IntWallCount; ++i) m.ZoneIntWalls(z, i).AddedR = 1.25;
+                 m.ZoneRoofs(z).AddedR = 1.25;
+                 m.ZoneCeilings(z).AddedR = 1.25;
+                 m.ZoneExtFloors(z).AddedR = 1.25;
+                 m.ZoneIntCeilings(z).AddedR = 1.25;
+             }
+         }},
+        {"a skylight in every roofed zone",
+         [](House& h) {
+             for (int z = 1; z <= h.model->ZoneCount; ++z) {
+                 if (!ElementButtonsFor(*h.model, z).Roof) continue;
+                 h.model->CurrentLevel = h.model->Zones(z).Level;
+                 h.selection.CurrentZone = z;
+                 h.selection.InsertSkylightMode = true;
+                 SkylightEditor tool(*h.context);
+                 tool.FormShow();
+                 EXPECT_TRUE(tool.OKSBClick());
+                 tool.FormClose();
+             }
+         }},
+    };
+    for (const fs::path& sample :
+         {SingleLevelSample(), fs::path(PROGRAM_FOLDER) / "house" / "Sample two storey_1.VOR"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(sample.filename().string() + " with " + c.name);
+            House h(folder_.path(), sample, false);
+            c.change(h);
+            const fs::path file = folder_ / (std::string(c.name) + ".VOR");
+            WriteLines(file, Lines(houseFileText(*h.model)));
+            PressEveryOK(folder_.path(), file);
+        }
+    }
 }
 
 } // namespace
