@@ -240,8 +240,8 @@ bool DoorEditor::StoreValues() {
     if (!PlaceOnWall({WallOpening::Kind::Door, s.CurrentDoor}, buffers_.EditDoorWidth, position))
         return false;
     door.Position = position;
-    door.Height = buffers_.EditDoorHeight / 1000.0;
-    door.Width = buffers_.EditDoorWidth / 1000.0;
+    door.Height = HeldOrShownMetres(door.Height, buffers_.EditDoorHeight);
+    door.Width = HeldOrShownMetres(door.Width, buffers_.EditDoorWidth);
     door.Material = DoorTable.RecNo();
     door.ElementArea = OpeningArea(door.Width, door.Height);
     return true;

@@ -102,7 +102,7 @@ bool ExtWallEditor::StoreValues() {
     w.ExtInsulation = insulationtable.RecNo();
     w.Colour = buffers_.EditColour;
     w.Absorptance = ColourToAbsorptance(buffers_.EditColour);
-    w.ExtHeight = buffers_.EditWallHeight / 1000.0;
+    w.ExtHeight = HeldOrShownMetres(w.ExtHeight, buffers_.EditWallHeight);
     w.ExtThickness = buffers_.EditThickness;
     w.ExtAddedR = buffers_.EditAddedR;
     w.Beyond = Beyond.ItemIndex();

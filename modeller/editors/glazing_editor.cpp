@@ -565,12 +565,12 @@ bool GlazingEditor::StoreValues() {
     w.Furnishing = furnishingstable.RecNo();
     w.Shading = shadingtable.RecNo();
     w.ProductCode = buffers_.CurrentWindowCode;
-    w.Height = buffers_.EditWinHeight / 1000.0;
-    w.Width = buffers_.EditWinWidth / 1000.0;
+    w.Height = HeldOrShownMetres(w.Height, buffers_.EditWinHeight);
+    w.Width = HeldOrShownMetres(w.Width, buffers_.EditWinWidth);
     w.ElementArea = WindowArea(w.Width, w.Height);
-    w.Offset = buffers_.EditWinOffset / 1000.0;
-    w.SecondEaves = buffers_.EditWin2ndEaves / 1000.0;
-    w.HeadHeight = buffers_.EditWinHeadHeight / 1000.0;
+    w.Offset = HeldOrShownMetres(w.Offset, buffers_.EditWinOffset);
+    w.SecondEaves = HeldOrShownMetres(w.SecondEaves, buffers_.EditWin2ndEaves);
+    w.HeadHeight = HeldOrShownMetres(w.HeadHeight, buffers_.EditWinHeadHeight);
     w.PermanentlyOpen = OpenCB;
     w.MonthlyShading = buffers_.EditWinShading;
     w.VertShadeLeftWidth = v(1);

@@ -169,7 +169,7 @@ bool IntWallEditor::StoreValues() {
         TIntWallRec& w = model_.ZoneIntWalls(s.CurrentZone, s.CurrentWall);
         w.Material = material;
         w.Insulation = insulation;
-        w.Height = height / 1000.0;
+        w.Height = HeldOrShownMetres(w.Height, height);
         w.Thickness = buffers_.EditThickness;
         w.AddedR = buffers_.EditAddedR;
         break;

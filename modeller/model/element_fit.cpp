@@ -148,6 +148,10 @@ double WholeMillimetres(double metres) {
     return common::roundHalfEven(metres * 1000.0);
 }
 
+double HeldOrShownMetres(double heldMetres, double shownMillimetres) {
+    return WholeMillimetres(heldMetres) == shownMillimetres ? heldMetres : shownMillimetres / 1000.0;
+}
+
 std::string OpeningAboveWall(const HouseModel& model, int zone, int wall, double heightMm) {
     const TWallRec& w = model.Walls(zone, wall);
     for (int i = 1; i <= w.WindowCount; ++i) {

@@ -16,6 +16,10 @@ namespace pelmora {
 
 // A size kept in metres, in whole millimetres: 2.03 m is 2030 mm, not 2029.9999999999998.
 double WholeMillimetres(double metres);
+// The metres an editor stores for a size it shows in whole millimetres: the size held while the box
+// still shows its millimetres (a size with a fraction of a millimetre is shown rounded, never written
+// back so), else the millimetres the user gave it.
+double HeldOrShownMetres(double heldMetres, double shownMillimetres);
 
 // One opening of a wall, or none.
 struct WallOpening {

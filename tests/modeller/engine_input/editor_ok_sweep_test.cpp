@@ -13,6 +13,7 @@
 #include "modeller/editors/roof_editor.h"
 #include "modeller/editors/skylight_editor.h"
 #include "modeller/model/house_file.h"
+#include "modeller/model/level_defaults.h"
 #include "modeller/model/plan_geometry.h"
 #include "modeller/plan/zone_rules.h"
 
@@ -217,7 +218,8 @@ TEST_F(EditorOKSweep, AnOKWithNothingChangedLeavesEverySampleHouseAsItWas) {
 }
 
 // Values a house file can hold that the editors show otherwise (a box shows a slope within its range,
-// an added R in tenths), and elements the samples lack: an OK that changed nothing keeps them.
+// sizes in whole millimetres, an added R in tenths), and elements the samples lack: an OK that changed
+// nothing keeps them.
 TEST_F(EditorOKSweep, AnOKWithNothingChangedKeepsWhatItsBoxesShowOtherwise) {
     test_support::mirrorProgramFolder(PROGRAM_FOLDER, folder_.path());
     const struct {
@@ -232,6 +234,13 @@ TEST_F(EditorOKSweep, AnOKWithNothingChangedKeepsWhatItsBoxesShowOtherwise) {
          [](House& h) {
              for (int z = 1; z <= h.model->ZoneCount; ++z) h.model->ZoneRoofs(z).Slope = 75.0;
          }},
+        {"ceilings of 75 degrees under roofs of 75 degrees",
+         [](House& h) {
+             for (int z = 1; z <= h.model->ZoneCount; ++z) {
+                 h.model->ZoneRoofs(z).Slope = 75.0;
+                 h.model->ZoneCeilings(z).Slope = 75.0;
+             }
+         }},
         {"added R in hundredths",
          [](House& h) {
              HouseModel& m = *h.model;
@@ -245,6 +254,54 @@ TEST_F(EditorOKSweep, AnOKWithNothingChangedKeepsWhatItsBoxesShowOtherwise) {
                  m.ZoneCeilings(z).AddedR = 1.25;
                  m.ZoneExtFloors(z).AddedR = 1.25;
                  m.ZoneIntCeilings(z).AddedR = 1.25;
+             }
+         }},
+        {"openings in fractions of a millimetre",
+         [](House& h) {
+             HouseModel& m = *h.model;
+             for (int z = 1; z <= m.ZoneCount; ++z)
+                 for (int w = 0; w < m.Zones(z).NodeCount; ++w) {
+                     for (int k = 1; k <= m.Walls(z, w).WindowCount; ++k) {
+                         TWindowRec& window = m.WallWindows(z, w, k);
+                         window.Height += 0.0004;
+                         window.Width -= 0.0004;
+                         window.ElementArea = WindowArea(window.Width, window.Height);
+                         window.HeadHeight += 0.0004;
+                         window.Offset += 0.0004;
+                         window.SecondEaves += 0.0004;
+                     }
+                     for (int d = 1; d <= m.Walls(z, w).DoorCount; ++d) {
+                         TDoorRec& door = m.WallDoors(z, w, d);
+                         door.Height += 0.0004;
+                         door.Width -= 0.0004;
+                         door.ElementArea = OpeningArea(door.Width, door.Height);
+                     }
+                 }
+         }},
+        {"walls in fractions of a millimetre",
+         [](House& h) {
+             HouseModel& m = *h.model;
+             for (int z = 1; z <= m.ZoneCount; ++z) {
+                 for (int w = 0; w < m.Zones(z).NodeCount; ++w) {
+                     m.Walls(z, w).ExtHeight += 0.0004;
+                     m.Walls(z, w).PartHeight += 0.0004;
+                     m.Walls(z, w).ExtThickness += 0.4;
+                     m.Walls(z, w).PartThickness += 0.4;
+                 }
+                 // The samples have no internal walls: each zone is given one, across it.
+                 if (m.Zones(z).IntWallCount == 0) {
+                     const AddResult added = m.AddIntWall(z);
+                     ASSERT_TRUE(added.added);
+                     TIntWallRec& wall = m.ZoneIntWalls(z, added.index);
+                     wall = DefaultIntWall(m, m.Zones(z).Level);
+                     wall.StartPoint = m.ZoneNodes(z, 0);
+                     wall.EndPoint = m.ZoneNodes(z, 2);
+                     wall.IntWallLength = 2.0;
+                 }
+                 for (int i = 1; i <= m.Zones(z).IntWallCount; ++i) {
+                     m.ZoneIntWalls(z, i).Height += 0.0004;
+                     m.ZoneIntWalls(z, i).Thickness += 0.4;
+                 }
              }
          }},
         {"a skylight in every roofed zone",
