@@ -41,7 +41,8 @@ void SlopeBox::Redraw() {
 }
 
 void SlopeBox::ShowSlope() {
-    slope_ = LimitSlope(slope_);
+    // A slope loaded steeper than a user may give is shown as it stands, as the run takes it.
+    if (!(slope_ > 0.0)) slope_ = LowSlope;
     AngleEdit.Show(AngleText(slope_));
     Dragging = false;
     Redraw();

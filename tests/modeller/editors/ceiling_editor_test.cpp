@@ -399,6 +399,21 @@ TEST_F(CeilingEditorTest, AStoredSlopeIsKeptUntilTheUserChangesIt) {
     EXPECT_EQ(model().ZoneCeilings(z).Slope, 22.5);
 }
 
+// A ceiling read from a file at 75 degrees, under a roof of 75, steeper than the 60 a user may give:
+// the box shows the slope the run takes, 75, and the area of a 10 m x 8 m ceiling at it, 80 / cos 75 =
+// 309.10 m2; OK keeps it.
+TEST_F(CeilingEditorTest, ACeilingSteeperThanAUserMayGiveIsShownAndKeptAtItsOwnSlope) {
+    const int z = AddBoxZone(10.0, 8.0);
+    model().ZoneRoofs(z).Slope = 75.0;
+    model().ZoneCeilings(z).Slope = 75.0;
+    CeilingEditor& e = open(z);
+    EXPECT_EQ(e.PaintBoxTilt.AngleEdit.Text(), "75");
+    EXPECT_NEAR(e.SlopedCeilingArea, 80.0 / Cos(75.0), 1e-9);
+    EXPECT_EQ(e.AreaLabel, "Area   309.10");
+    ASSERT_TRUE(e.OKSBClick());
+    EXPECT_EQ(model().ZoneCeilings(z).Slope, 75.0);
+}
+
 // Where the roof is the ceiling ("Roof, no Cavity") the ceiling lies at the roof's slope: the slope box
 // shows the roof's 30 degrees, read-only with a note, and takes no typed or dragged slope; the area
 // (80 / cos 30 = 92.38 m2) and the foil gap's R values are those of 30 degrees.  The ceiling's own

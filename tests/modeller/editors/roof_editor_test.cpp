@@ -474,4 +474,33 @@ TEST_F(RoofEditorTest, CopyAndPasteCarryEveryValue) {
     EXPECT_NE(model().ZoneRoofs(b).RoofShape, 3); // nothing written before OK
 }
 
+// A roof read from a file at 75 degrees, steeper than the 60 a user may give, is shown at the slope
+// the run takes: the box reads 75, its handle stands at (cos 75, sin 75) x 100 px = (26, 97) px from
+// the pivot, and with no roof space the planes of a 10 m x 8 m hip roof cover 80 / cos 75 = 309.10 m2.
+// A slope typed steeper is refused and leaves it; OK keeps it, and a slope dragged is the user's.
+TEST_F(RoofEditorTest, ARoofSteeperThanAUserMayGiveIsShownAndKeptAtItsOwnSlope) {
+    const int z = AddBoxZone(10.0, 8.0);
+    model().ZoneRoofs(z).Slope = 75.0;
+    model().ZoneRoofs(z).RoofShape = 0;
+    model().ZoneCeilings(z).RoofSpace = kRoofUnventedNoCavity;
+    RoofEditor& e = open(z);
+    EXPECT_EQ(e.PaintBoxTilt.AngleEdit.Text(), "75");
+    EXPECT_EQ(buffers_.EditSlope, 75.0);
+    EXPECT_EQ(e.PaintBoxTilt.TiltPoint, (BoxPoint{26, 120 - 97}));
+    EXPECT_EQ(e.AreaLabel, "A  " + FixedText(80.0 / Cos(75.0), 2));
+    EXPECT_EQ(e.AreaLabel, "A  309.10");
+    e.PaintBoxTilt.AngleEdit.SetText("80");
+    EXPECT_EQ(buffers_.EditSlope, 75.0);
+    ASSERT_TRUE(e.OKSBClick());
+    EXPECT_EQ(model().ZoneRoofs(z).Slope, 75.0);
+    e.FormClose();
+
+    RoofEditor& f = open(z);
+    f.PaintBoxTilt.PaintBoxTiltMouseDown(26, 23);
+    f.PaintBoxTilt.PaintBoxTiltMouseMove(50, 70); // arctan(50 / 50)
+    f.PaintBoxTilt.PaintBoxTiltMouseUp();
+    ASSERT_TRUE(f.OKSBClick());
+    EXPECT_EQ(model().ZoneRoofs(z).Slope, 45.0);
+}
+
 } // namespace
