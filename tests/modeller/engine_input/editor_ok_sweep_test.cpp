@@ -315,6 +315,7 @@ TEST_F(EditorOKSweep, AnOKWithNothingChangedKeepsWhatItsBoxesShowOtherwise) {
                  tool.FormShow();
                  EXPECT_TRUE(tool.OKSBClick());
                  tool.FormClose();
+                 EXPECT_EQ(h.model->Zones(z).SkylightCount, 1) << "zone " << z;
              }
          }},
     };
