@@ -93,11 +93,7 @@ void CeilingEditor::ShowActingSlope() {
     PaintBoxTilt.ReadOnlyNote = std::string(ceiling_text::kRoofSlopeNote);
     PaintBoxTilt.Dragging = false;
     buffers_.EditSlope = isRoof ? RoofSlope() : OwnSlope;
-    // Showing the slope is no change of it: a flat ceiling held at 0, which the box shows at its
-    // flattest slope, stays at 0 until the user types or drags another.
-    const double own = OwnSlope;
     PaintBoxTilt.ShowSlope(); // ends with CalcRvalue
-    OwnSlope = own;
 }
 
 void CeilingEditor::CalcRvalue() {

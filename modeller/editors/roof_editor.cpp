@@ -14,18 +14,6 @@ RoofEditor::RoofEditor(EditorContext& context)
     Caption = std::string(roof_text::kDesignCaption);
     RoofVentRG.OnClick([this] { RoofVentRGClick(); });
     RoofShapeRG.OnClick([this] { RoofShapeRGClick(); });
-    // A slope typed or dragged is the roof's.
-    PaintBoxTilt.OnRedraw = [this] {
-        HeldSlope = buffers_.EditSlope;
-        CalcRvalue();
-    };
-}
-
-void RoofEditor::ShowHeldSlope() {
-    const double held = HeldSlope;
-    buffers_.EditSlope = held;
-    PaintBoxTilt.ShowSlope(); // ends with CalcRvalue
-    HeldSlope = held;
 }
 
 std::vector<int> RoofEditor::GroupZones() const {
@@ -65,7 +53,7 @@ void RoofEditor::SetValues() {
         EditRoofShape = d.DefRoofShape;
         RoofVentRG.SetItemIndex(d.DefCeilingRoofSpace);
         TakeColour(d.DefRoofColour);
-        HeldSlope = d.DefRoofSlope;
+        buffers_.EditSlope = d.DefRoofSlope;
     } else {
         const int zone = selection_.CurrentZone;
         // Over a roof space the roof the card file runs, which every zone sharing the space shows.
@@ -82,7 +70,7 @@ void RoofEditor::SetValues() {
         EditRoofShape = r.RoofShape;
         RoofVentRG.SetItemIndex(model_.ZoneCeilings(zone).RoofSpace);
         TakeColour(r.RoofColour);
-        HeldSlope = r.Slope;
+        buffers_.EditSlope = r.Slope;
     }
     ShowBuffers();
 }
@@ -91,7 +79,7 @@ void RoofEditor::ShowBuffers() {
     ShowWhetherRoofActs();
     ShowShape();
     ShowAddedR();
-    ShowHeldSlope();
+    PaintBoxTilt.ShowSlope(); // ends with CalcRvalue
 }
 
 void RoofEditor::ShowShape() {
@@ -194,7 +182,7 @@ void RoofEditor::CalcRvalue() {
 void RoofEditor::RoofVentRGClick() {
     ClosePalette();
     ShowWhetherRoofActs();
-    ShowHeldSlope();
+    PaintBoxTilt.ShowSlope(); // ends with CalcRvalue
 }
 
 void RoofEditor::RoofShapeRGClick() {
@@ -241,7 +229,7 @@ void RoofEditor::ChangeRoofValues(int z) {
     roof.RoofColour = EditRoofColour;
     roof.Absorptance = ColourToAbsorptance(EditRoofColour);
     roof.AddedR = buffers_.EditAddedR;
-    roof.Slope = HeldSlope;
+    roof.Slope = buffers_.EditSlope;
     roof.RoofShape = EditRoofShape;
     model_.ZoneCeilings(z).RoofSpace = RoofVentRG.ItemIndex();
 }
@@ -255,7 +243,7 @@ bool RoofEditor::StoreValues() {
         d.DefRoofGapCode = static_cast<std::int32_t>(insulationtable.Integer("GR"));
         d.DefRoofColour = EditRoofColour;
         d.DefRoofAddedR = buffers_.EditAddedR;
-        d.DefRoofSlope = HeldSlope;
+        d.DefRoofSlope = buffers_.EditSlope;
         d.DefRoofShape = EditRoofShape;
         d.DefCeilingRoofSpace = vent;
         return true;
@@ -270,13 +258,9 @@ bool RoofEditor::StoreValues() {
 }
 
 void RoofEditor::CopyValues() {
-    context_.clipboard.Roof = RoofCopy{materialstable.RecNo(),
-                                       insulationtable.RecNo(),
-                                       EditRoofColour,
-                                       buffers_.EditAddedR,
-                                       HeldSlope,
-                                       RoofVentRG.ItemIndex(),
-                                       EditRoofShape};
+    context_.clipboard.Roof =
+        RoofCopy{materialstable.RecNo(), insulationtable.RecNo(), EditRoofColour, buffers_.EditAddedR,
+                 buffers_.EditSlope,     RoofVentRG.ItemIndex(),  EditRoofShape};
 }
 
 void RoofEditor::PasteValues() {
@@ -287,7 +271,7 @@ void RoofEditor::PasteValues() {
     EditRoofShape = copy.Shape;
     RoofVentRG.SetItemIndex(copy.Ventilation);
     TakeColour(copy.Colour);
-    HeldSlope = copy.Slope;
+    buffers_.EditSlope = copy.Slope;
     ShowBuffers();
 }
 

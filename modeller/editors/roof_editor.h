@@ -57,9 +57,6 @@ class RoofEditor : public SlopedEditor {
     RadioChoice RoofShapeRG{static_cast<int>(roof_text::kShapeItems.size())};
     std::int32_t EditRoofColour = 0; // the colour being edited, shown in colourpanel
     int EditRoofShape = 0;           // the shape being edited, shown in RoofShapeRG
-    // The roof's slope (degrees), which OK stores: the one loaded until the user types or drags
-    // another.  The slope box shows it within its range (a flat roof held at 0 at its flattest slope).
-    double HeldSlope = 0.0;
     // Under a neighbour's roof nothing of the roof is simulated: its construction, colour, shape and
     // slope are shown read-only, each with the note, and kept for a roof of the zone's own.
     bool RoofReadOnly = false;
@@ -95,8 +92,6 @@ class RoofEditor : public SlopedEditor {
     void DarkPClick();
     void MedPClick();
     void LightPClick();
-    // Shows the slope held in the slope box; showing it changes no slope.
-    void ShowHeldSlope();
     // Gives zone z the roof being edited, and what stands above its ceiling.
     void ChangeRoofValues(int z);
 

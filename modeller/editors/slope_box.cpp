@@ -41,8 +41,8 @@ void SlopeBox::Redraw() {
 }
 
 void SlopeBox::ShowSlope() {
-    // A slope loaded steeper than a user may give is shown as it stands, as the run takes it.
-    if (!(slope_ > 0.0)) slope_ = LowSlope;
+    // A slope loaded is shown as it stands, as the run takes it: a flat one at 0 and one steeper than
+    // a user may give at its own slope.  Only a slope the user types or drags is kept within the range.
     AngleEdit.Show(AngleText(slope_));
     Dragging = false;
     Redraw();

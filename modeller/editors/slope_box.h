@@ -3,7 +3,7 @@
 // box AngleEdit that shows the slope with the fraction typed.  A slope the user gives (EditSlope,
 // degrees) stays within 0.0001..60: a typed 0 becomes 0.0001, a dragged value outside is limited
 // silently, and a typed text that is not a number or lies outside 0..60 is refused with a message, the
-// slope staying as it was.  A steeper slope read from a house file is shown as it stands.  A typed slope is
+// slope staying as it was.  A slope read from a house file is shown and kept as it stands.  A typed slope is
 // kept as typed: the box never writes back a rounded slope. Whatever changes the slope, the picture is drawn
 // again at the slope held, and the editor's redraw handler recomputes what depends on it.
 #pragma once
@@ -77,8 +77,8 @@ class SlopeBox {
     // Runs when the user types into AngleEdit, before the text is read (the editor closes its palette).
     std::function<void()> OnTyping;
 
-    // Shows a slope the editor has just loaded (opening, Reset, Paste): one not above 0 as the
-    // flattest slope, any other as it is (one steeper than 60 as the run takes it), then drawn.
+    // Shows a slope the editor has just loaded (opening, Reset, Paste) as it is, a flat one at 0 and
+    // one steeper than 60 as the run takes it, then drawn; showing it never changes it.
     void ShowSlope();
     // Draws the slope held: the tilt point, the slope in AngleEdit and the redraw handler.
     void DrawNew();

@@ -124,9 +124,9 @@ TEST_F(CeilingEditorTest, DefaultsModeEditsTheLevelsCeilingAndShowsU) {
     EXPECT_FALSE(e.AreaLabelVisible);
     EXPECT_FALSE(e.SharePanelVisible);
     EXPECT_TRUE(e.ShareRows.empty());
-    // The factory default: plasterboard, no insulation, flat (shown as 0, held as 0.0001 degrees).
+    // The factory default: plasterboard, no insulation, flat (shown and held as 0 degrees).
     EXPECT_EQ(e.PaintBoxTilt.AngleEdit.Text(), "0");
-    EXPECT_EQ(buffers_.EditSlope, slope_box::kMinSlope);
+    EXPECT_EQ(buffers_.EditSlope, 0.0);
     // U = 1 / (0.04 + 0.159) = 5.03.
     EXPECT_EQ(e.UAUpLabel, "Uu  5.03");
     EXPECT_EQ(e.UADnLabel, "Ud  5.03");
