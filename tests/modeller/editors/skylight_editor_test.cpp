@@ -18,6 +18,15 @@ using editor_test::kTestWindowCode;
 
 class SkylightEditorTest : public editor_test::SkylightTest {};
 
+// Gives a skylight the glazing of the test's window product: the generic window (glass 4 with frame
+// row 1), casement, 90 % openable, with heavy drapes (added R 0.15).
+void GiveTheTestWindow(TSkylightRec& s) {
+    s.Glass = 4;
+    s.Style = 3;
+    s.Furnishing = 4;
+    s.WindowCode = kTestWindowCode;
+}
+
 TEST_F(SkylightEditorTest, InsertingSavesTheNewSkylightWithTheLevelDefaultsAtOnce) {
     AddSkylight(900.0, 900.0);
     AddSkylight(1200.0, 600.0);
@@ -362,10 +371,7 @@ TEST_F(SkylightEditorTest, DefaultsModeEditsTheLevelDefaultAndCancelDropsIt) {
 TEST_F(SkylightEditorTest, TheFiguresAndTheDrawingFollowTheKind) {
     AddSkylight(600.0, 600.0);
     TSkylightRec& s = model().ZoneSkylights(zone_, 1);
-    s.Glass = 4;      // with frame row 1: the generic window of the test's product
-    s.Style = 3;      // casement, 90 % openable
-    s.Furnishing = 4; // heavy drapes, added R 0.15
-    s.WindowCode = kTestWindowCode;
+    GiveTheTestWindow(s);
     Open();
     SkylightEditor& e = *editor_;
     // U = 5.798 x 0.8 + 2.6 x 0.2 = 5.1584: Rt = 0.1939, UA = 5.1584 x 0.36 = 1.857.
@@ -419,10 +425,7 @@ TEST_F(SkylightEditorTest, EveryClerestoryFigureFollowsAPresetSize) {
     s.Clerestory = true;
     s.ClereWallWidth = 3000.0;
     s.ClereWallHeight = 2000.0;
-    s.Glass = 4;      // with frame row 1: the generic window of the test's product
-    s.Style = 3;      // casement, 90 % openable
-    s.Furnishing = 4; // heavy drapes, added R 0.15
-    s.WindowCode = kTestWindowCode;
+    GiveTheTestWindow(s);
     Open();
     SkylightEditor& e = *editor_;
     // U 4.8, Rt = 1 / 4.8 + 0.15 = 0.3583: UA = 0.36 / 0.3583 = 1.00.
@@ -478,10 +481,7 @@ TEST_F(SkylightEditorTest, ASizeOffTheGridShowsTheAreaItRuns) {
         s.Clerestory = c.clerestory;
         s.ClereWallWidth = 3000.0;
         s.ClereWallHeight = 2000.0;
-        s.Glass = 4;      // with frame row 1: the generic window of the test's product
-        s.Style = 3;      // casement, 90 % openable
-        s.Furnishing = 4; // heavy drapes, added R 0.15
-        s.WindowCode = kTestWindowCode;
+        GiveTheTestWindow(s);
         Open();
         SkylightEditor& e = *editor_;
         e.HEdit.SetText(c.height);

@@ -76,6 +76,17 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+// The error reading `text` as the window library (`windows`) or the skylight library gives, as the
+// program reports it, or "" when it is read.
+std::string libraryErrorOf(bool windows, const std::string& text) {
+    return model_test::modelErrorOf([&] {
+        if (windows)
+            pelmora::parseWindowLibrary(linesOf(text), "VORTwindows.txt");
+        else
+            pelmora::parseSkylightLibrary(linesOf(text), "VORTskylights.txt");
+    });
+}
+
 std::string skylightRecord(const std::string& code, const std::string& name,
                            const std::string& glassU = "   2.900") {
     return code + "  3  2" + name + "\r\n" + glassU + "   4.100   0.850\r\nnot used\r\n   0.123\r\n";
@@ -141,10 +152,7 @@ TEST(WindowLibrary, ReportsABadLineWithItsFileAndLine) {
          "line 18: \"0.5\" follows the 2 numbers of the line"},
     };
     for (const auto& c : cases) {
-        EXPECT_THAT(model_test::modelErrorOf(
-                        [&] { pelmora::parseWindowLibrary(linesOf(c.text), "VORTwindows.txt"); }),
-                    HasSubstr(c.expected))
-            << c.what;
+        EXPECT_THAT(libraryErrorOf(true, c.text), HasSubstr(c.expected)) << c.what;
     }
 }
 
@@ -186,12 +194,7 @@ TEST(ProductLibraries, AValueAfterTheLastFixedFieldOrACodeGivenTwiceIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string error = model_test::modelErrorOf([&] {
-            if (c.windows)
-                pelmora::parseWindowLibrary(linesOf(c.text), "VORTwindows.txt");
-            else
-                pelmora::parseSkylightLibrary(linesOf(c.text), "VORTskylights.txt");
-        });
+        const std::string error = libraryErrorOf(c.windows, c.text);
         EXPECT_EQ(error, *c.expected ? c.expected : "no error");
     }
 }
@@ -223,12 +226,7 @@ TEST(ProductLibraries, ALineCutInsideAFixedFieldIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string error = model_test::modelErrorOf([&] {
-            if (c.windows)
-                pelmora::parseWindowLibrary(linesOf(c.text), "VORTwindows.txt");
-            else
-                pelmora::parseSkylightLibrary(linesOf(c.text), "VORTskylights.txt");
-        });
+        const std::string error = libraryErrorOf(c.windows, c.text);
         EXPECT_EQ(error, c.expected);
     }
 }
@@ -278,9 +276,7 @@ TEST(WindowLibrary, RefusesValuesNoWindowCanHave) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string text = good + replaced(windowRecord({"AAA-01-002a", 2}), c.from, c.to);
-        EXPECT_THAT(
-            model_test::modelErrorOf([&] { pelmora::parseWindowLibrary(linesOf(text), "VORTwindows.txt"); }),
-            HasSubstr(std::string("VORTwindows.txt, ") + c.expected));
+        EXPECT_THAT(libraryErrorOf(true, text), HasSubstr(std::string("VORTwindows.txt, ") + c.expected));
     }
     // The limits themselves are products a window can be: all glass, a pane passing all the sun at
     // normal incidence and absorbing none, and a transmittance that rises from 0 to 10 degrees, as a
@@ -327,9 +323,7 @@ TEST(SkylightLibrary, RefusesValuesNoSkylightCanHave) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string text = good + replaced(skylightRecord("GEN-04-002a", " Flat"), c.from, c.to);
-        EXPECT_THAT(model_test::modelErrorOf(
-                        [&] { pelmora::parseSkylightLibrary(linesOf(text), "VORTskylights.txt"); }),
-                    HasSubstr(std::string("VORTskylights.txt, ") + c.expected));
+        EXPECT_THAT(libraryErrorOf(false, text), HasSubstr(std::string("VORTskylights.txt, ") + c.expected));
     }
 }
 
